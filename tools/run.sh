@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets everything up and starts Q7-ZOLT on the bundled installation tree.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/setup.sh" "$top/build"
+source "$top/tools/folders.sh"
+exec "$top/build/frame/Q7-ZOLT" "$@"
