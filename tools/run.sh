@@ -4,4 +4,4 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh" "$top/build"
 source "$top/tools/folders.sh"
-exec "$top/build/frame/Q7-ZOLT" "$@"
+exec "$top/build/install/Q7-ZOLT/Q7-ZOLT" "$@"

@@ -1,0 +1,90 @@
+// Gust velocity pressure q(z) in kN/m² for every wind calculation:
+// the simplified constant, the normative height profiles of the German rules,
+// the general methods (German annex and EN 1991-1-4) with the orography
+// factor, and the user-defined spline profile.
+//
+// Invalid results travel as marker values, never as NaN or infinity:
+//   99.9    the simplified method does not allow the combination,
+//  -999.0   no profile, a height outside the method's range, no v_b,0,
+//           a missing NAD table, or a user profile that could not be built,
+//   999.0   Evaluate_Spline without a prepared spline.
+// Every place that shows or prints a q tests it with Is_Valid_Gust_Pressure
+// and marks an invalid one as "unzulässig".
+#pragma once
+
+#include <cstdint>
+
+inline constexpr double GUST_INVALID_SIMPLIFIED = 99.9;
+inline constexpr double GUST_INVALID_PROFILE = -999.0;
+inline constexpr double SPLINE_INVALID = 999.0;
+
+// True when q is a pressure, false for a marker value, NaN or infinity.
+bool Is_Valid_Gust_Pressure(double q);
+
+// ---- entry point and the methods without NAD tables -----------------------
+
+double Compute_Gust_Pressure(double z);
+double Compute_Simplified_Gust_Pressure();
+double Compute_Profile_Gust_Pressure(double z);
+double Compute_Preview_Gust_Pressure(double z);
+// The normative profile of the German rules for the record's site profile:
+// altitude factor x q_ref x f(z); the North Sea islands by their own
+// equations in kN/m².  -999.0 for a site profile outside 0..5, q_ref <= 0 or z above 300 m.
+double Compute_Normative_Profile_Pressure(double z);
+
+// ---- general methods ------------------------------------------------------
+
+// Orography of the last Compute_Peak_Velocity_Pressure call.
+extern int32_t NO_OROGRAPHY;         // 1 when c_o was exactly 1.0, or a user-profile call
+extern double LAST_OROGRAPHY_S;      // location factor s
+extern double LAST_OROGRAPHY_CO;     // orography factor c_o
+
+double Compute_Peak_Velocity_Pressure(double z);
+double Compute_NA_Mean_Velocity(double z);
+double Compute_NA_Turbulence_Intensity(double z);
+// The EN 1991-1-4 method (4.3 to 4.5) with the orography factor c_o given.
+double Compute_EN_Peak_Velocity_Pressure(double z, double c_o);
+// The German-annex method with the orography factor c_o given.
+double Compute_NA_Peak_Velocity_Pressure(double z, double c_o);
+
+// ---- orography (EN 1991-1-4 Annex A.3) ------------------------------------
+
+enum : int32_t {
+    TOPO_NONE = 0,     // "Regelfall"
+    TOPO_UPWIND = 1,   // site on the upwind slope
+    TOPO_CLIFF = 2,    // site downwind of a cliff or escarpment
+    TOPO_HILL = 3,     // site at a hill or ridge
+};
+
+double Compute_S_Upwind(double lu, double h, double x, double z);
+double Compute_S_Downwind_Cliff(double lu, double h, double x, double z);
+double Compute_S_Downwind_Hill(double lu, double ld, double h, double x, double z);
+// s and c_o at height z from the record's topography fields.
+void Compute_Orography_Factor(double z, double* s, double* c_o);
+// Effective length Le of the upwind slope.
+double Effective_Slope_Length(double lu, double h);
+
+// Input area "Berücksichtigung der Topographie" of the base page.
+void Build_Topography_Area(int32_t area, int32_t* y);
+int Draw_Topography_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+
+// ---- user-defined profile (natural cubic spline) --------------------------
+
+extern int32_t SPLINE_FAILED;
+extern double SPLINE_A[6];
+extern double SPLINE_B[6];
+extern double SPLINE_C[6];
+extern double SPLINE_D[6];
+extern double SPLINE_Q_MAX;
+extern int32_t SPLINE_HELP_REQUEST;
+
+// The number of points of the user profile: the whole part of count + 0.1,
+// held to 3..6.
+int User_Profile_Point_Count();
+double Evaluate_User_Profile(double z);
+int Prepare_Spline();
+int Evaluate_Spline(double z, double* q);
+int Solve_Linear_6x6(double a[6][6], double b[6][6]);
+
+void Build_User_Profile_Editor(int32_t area, int32_t* y);
+int Draw_User_Profile_Graph(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);

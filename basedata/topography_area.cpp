@@ -1,0 +1,140 @@
+// The input area "Berücksichtigung der Topographie" of the base page: the
+// choice of the topography case, its picture with the fields Lu, Ld, X, H,
+// and the verdict that names why the chosen terrain has no effect.
+#include <cstdio>
+
+#include "basedata/gust_pressure.h"
+#include "cp437.h"
+#include "frame/project_record.h"
+#include "sheetlib/view_area.h"
+
+static constexpr int32_t TOPO_FONT = 0x1000;
+static const char* const TOPO_PICTURE = "Topographie.bmp";
+
+static int32_t Black()
+{
+    static int32_t black = 0;
+    if (black == 0) black = Nearest_Color_Index_(0, 0, 0);
+    return black;
+}
+
+static void Add_Topo_Text(int32_t area, int32_t x, int32_t y, const char* text)
+{
+    Add_Text(area, x, y, text, TOPO_FONT, Black(), 0);
+}
+
+static void Add_Topo_Field(int32_t area, int32_t x, int32_t y, double* value)
+{
+    Add_Number_Field(area, x, y, value, "%5.0f", TOPO_FONT, Black(), nullptr);
+}
+
+// A verdict at (22, y + 90) with the arrow to "Regelfall" below it.
+static void Add_Verdict(int32_t area, int32_t y, const char* verdict)
+{
+    Add_Topo_Text(area, 22, y + 90, verdict);
+    Add_Topo_Text(area, 22, y + 110, "ê Regelfall"_cp);
+}
+
+static void Add_Slope_Verdict(int32_t area, int32_t y, const char* format, double phi)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, phi);
+    Add_Verdict(area, y, text);
+}
+
+void Build_Topography_Area(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    *y += 20;
+    Add_Topo_Text(area, 22, *y, "Berücksichtigung der Topographie"_cp);
+    *y += 10;
+    Add_Picture_Menu(area, 22, *y, TOPO_PICTURE, 94, 56, 4, 0, &p->topography_case, nullptr);
+
+    const double lu = p->topography_lu;
+    const double ld = p->topography_ld;
+    const double h = p->topography_h;
+    const double x = p->topography_x;
+    switch (p->topography_case) {
+    case TOPO_NONE:
+        *y += 20;
+        Add_Topo_Text(area, 162, *y, "ê Regelfall"_cp);
+        *y += 30;
+        break;
+    case TOPO_UPWIND:
+        Add_Draw_Area(area, 200, *y, 510, *y + 190, &p->topography_case, Draw_Topography_Picture);
+        Add_Topo_Field(area, 323, *y + 18, &p->topography_lu);
+        Add_Topo_Field(area, 349, *y + 47, &p->topography_x);
+        Add_Topo_Field(area, 212, *y + 122, &p->topography_h);
+        if (lu > 0.0) {
+            const double phi = h / lu;
+            if (phi < 0.05)
+                Add_Slope_Verdict(area, *y, "Ñ = %.2f < 0.05"_cp, phi);
+            else if (phi > 0.3)
+                Add_Slope_Verdict(area, *y, "Ñ = %.2f > 0.3"_cp, phi);
+            else if (x > lu / 2.0)
+                Add_Verdict(area, *y, "X > Lu/2");
+        }
+        *y += 190;
+        break;
+    case TOPO_CLIFF:
+        Add_Draw_Area(area, 160, *y, 450, *y + 190, &p->topography_case, Draw_Topography_Picture);
+        Add_Topo_Field(area, 277, *y + 18, &p->topography_lu);
+        Add_Topo_Field(area, 375, *y + 18, &p->topography_x);
+        Add_Topo_Field(area, 172, *y + 116, &p->topography_h);
+        if (lu > 0.0) {
+            const double phi = h / lu;
+            const double le = Effective_Slope_Length(lu, h);
+            if (phi < 0.05)
+                Add_Slope_Verdict(area, *y, "Ñ = %.2f < 0.05"_cp, phi);
+            else if (phi < 0.3 && x > 1.5 * le)
+                Add_Verdict(area, *y, "Ñ < 0.3 und X > 1.5*Le"_cp);
+            else if (phi >= 0.3 && x >= 5.0 * h)
+                Add_Verdict(area, *y, "Ñ >= 0.3 und X >= 5*H"_cp);
+        }
+        *y += 170;
+        break;
+    case TOPO_HILL:
+        Add_Draw_Area(area, 160, *y, 450, *y + 190, &p->topography_case, Draw_Topography_Picture);
+        Add_Topo_Field(area, 283, *y + 17, &p->topography_lu);
+        Add_Topo_Field(area, 406, *y + 16, &p->topography_ld);
+        Add_Topo_Field(area, 309, *y + 46, &p->topography_x);
+        Add_Topo_Field(area, 172, *y + 121, &p->topography_h);
+        if (lu > 0.0 && ld > 0.0) {
+            const double phi = h / lu;
+            const double phi_d = h / ld;
+            const bool applies = (phi > 0.05 && phi <= 0.3 && x <= lu / 2.0) ||
+                                 (phi_d > 0.05 && phi_d <= 0.3 && x <= ld / 2.0) ||
+                                 (phi_d >= 0.3 && x <= 1.6 * h);
+            if (phi < 0.05 && phi_d < 0.05)
+                Add_Slope_Verdict(area, *y, "Ñ = %.2f < 0.05"_cp, phi);
+            else if (!applies)
+                Add_Topo_Text(area, 22, *y + 110, "ê Regelfall"_cp);
+        }
+        *y += 190;
+        break;
+    default:
+        *y += 50;
+        break;
+    }
+}
+
+int Draw_Topography_Picture(int32_t x1, int32_t y1, int32_t, int32_t, void* user)
+{
+    if (user == nullptr) return 0;
+    // The cell of the case in the picture: origin and size.
+    int sx, sy, w, h;
+    switch (*static_cast<const int32_t*>(user)) {
+    case TOPO_UPWIND: sx = 97; sy = 0; w = 273; h = 190; break;
+    case TOPO_CLIFF: sx = 97; sy = 190; w = 318; h = 170; break;
+    case TOPO_HILL: sx = 97; sy = 371; w = 345; h = 188; break;
+    default: return 0;
+    }
+    // Nothing to draw when the picture lies wholly outside the visible part
+    // of the area; a picture scrolled partly out is clipped.
+    int vx1, vy1, vx2, vy2;
+    pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+    if (x1 > vx2 || y1 > vy2 || x1 + w - 1 < vx1 || y1 + h - 1 < vy1) return 0;
+    pxDrawPartialTransparentDIB_(TOPO_PICTURE, sx, sy, sx + w - 1, sy + h - 1, x1, y1, x1 + w - 1, y1 + h - 1,
+                                 201, -1, 255, 251, 240);
+    return 0;
+}

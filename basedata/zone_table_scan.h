@@ -1,0 +1,21 @@
+// Reading the municipality table: every read goes through the scratch file
+// "ZOLT.LIN" in the work folder, which holds one plain record line at a time
+// and is deleted after the read.
+#pragma once
+
+#include "basedata/zone_record_codec.h"
+
+// Called for each municipality of the table; returns 1 to go on, 0 to stop.
+typedef int (*Zone_Record_Visitor)(const Zone_Record_Values* record, void* user);
+
+// Scans "ZOLT.bin" of the data folder; returns the number of records
+// visited, -1 when the table or the scratch file could not be opened.
+int Scan_Zone_Table(Zone_Record_Visitor visit, void* user);
+
+// Re-reads earthquake zone, subsoil class and S_aP,R of the current
+// project's municipality; nothing changes when the key is not found.
+void Refresh_Quake_Data();
+
+// Longitude and latitude codes of the current project's municipality; 1
+// when found, 0 otherwise (outputs unchanged).
+int Get_Place_Coordinates(int* longitude, int* latitude);

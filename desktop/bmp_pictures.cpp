@@ -1,0 +1,154 @@
+// Pictures: BMP files (uncompressed 24- and 32-bit, 8-bit with a palette;
+// bottom-up or top-down), found in the data path, decoded once and cached,
+// drawn with a transparent colour left out.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "quibwin.h"
+#include "vkd_internal.h"
+
+struct Vkd_Picture {
+    bool ok;
+    int width, height;
+    std::vector<uint32_t> pixels;   // top row first, 0x00RRGGBB
+};
+
+static std::map<std::string, Vkd_Picture> PICTURES;   // by resolved path
+static std::set<std::string> REPORTED;                  // names reported missing
+
+static uint32_t U16(const std::vector<unsigned char>& d, size_t at)
+{
+    return d[at] | (d[at + 1] << 8);
+}
+static uint32_t U32(const std::vector<unsigned char>& d, size_t at)
+{
+    return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
+}
+
+// False when the bytes are no BMP of the supported kinds.
+static bool Decode_Bmp(const std::vector<unsigned char>& d, Vkd_Picture* pic)
+{
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
+    const uint32_t data_at = U32(d, 10), header = U32(d, 14);
+    if (header < 40 || 14 + static_cast<size_t>(header) > d.size()) return false;
+    const int32_t width = static_cast<int32_t>(U32(d, 18));
+    const int32_t raw_height = static_cast<int32_t>(U32(d, 22));
+    const uint32_t bits = U16(d, 28), compression = U32(d, 30);
+    uint32_t colours_used = U32(d, 46);
+    if (width <= 0 || raw_height == 0 || raw_height == INT32_MIN) return false;
+    const bool top_down = raw_height < 0;
+    const int32_t height = top_down ? -raw_height : raw_height;
+    if (width > 20000 || height > 20000) return false;
+    if (!(bits == 24 || bits == 32 || bits == 8)) return false;
+    if (!(compression == 0 || (compression == 3 && bits == 32))) return false;
+    const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
+    if (data_at > d.size() || stride * height > d.size() - data_at) return false;
+    std::vector<uint32_t> palette;
+    if (bits == 8) {
+        if (colours_used == 0 || colours_used > 256) colours_used = 256;
+        const size_t at = 14 + header;
+        if (at + 4 * static_cast<size_t>(colours_used) > d.size()) return false;
+        for (uint32_t i = 0; i < colours_used; ++i)
+            palette.push_back((d[at + 4 * i + 2] << 16) | (d[at + 4 * i + 1] << 8) | d[at + 4 * i]);
+    }
+    pic->width = width;
+    pic->height = height;
+    pic->pixels.assign(static_cast<size_t>(width) * height, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        const size_t row = data_at + stride * static_cast<size_t>(top_down ? y : height - 1 - y);
+        uint32_t* out = &pic->pixels[static_cast<size_t>(y) * width];
+        for (int32_t x = 0; x < width; ++x) {
+            if (bits == 8) {
+                const unsigned idx = d[row + x];
+                out[x] = idx < palette.size() ? palette[idx] : 0;
+            } else {
+                const size_t p = row + static_cast<size_t>(x) * (bits / 8);
+                out[x] = (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
+            }
+        }
+    }
+    pic->ok = true;
+    return true;
+}
+
+// The picture of a name, or null (reported once per name on stderr).
+static const Vkd_Picture* Picture_Of(const char* file)
+{
+    if (!file || !*file) return nullptr;
+    const std::string path = Vkd_Find_Data_File(file);
+    auto found = PICTURES.find(path);
+    if (found == PICTURES.end()) {
+        Vkd_Picture pic{false, 0, 0, {}};
+        if (!path.empty()) {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (in.good() || in.eof()) Decode_Bmp(bytes, &pic);
+        }
+        found = PICTURES.emplace(path, std::move(pic)).first;
+    }
+    if (!found->second.ok) {
+        if (REPORTED.insert(file).second)
+            std::fprintf(stderr, "vkd: picture \"%s\" missing or unreadable\n", file);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+// Source sx1..sx2 x sy1..sy2 of the picture; -1 as the first corner means
+// 0, as the second the picture's last column or row, so that -1, -1, -1, -1
+// and 0, 0, -1, -1 both take all of it.  It goes into the target dx1..dx2 x
+// dy1..dy2: same size, copied to the target's top-left; another size, scaled
+// to it (nearest pixel); a target with x2 < x1 or y2 < y1 takes the source
+// unscaled at (dx1, dy1).  Pixels of the transparent RGB (tr < 0: none) are
+// left out; the part of the source outside the picture is not drawn.  The
+// mode words are not needed by this layer.
+void pxDrawPartialTransparentDIB_(const char* file, int sx1, int sy1, int sx2, int sy2,
+                                  int dx1, int dy1, int dx2, int dy2, int, int,
+                                  int tr, int tg, int tb)
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    const Vkd_Picture* pic = Picture_Of(file);
+    if (!pic) return;
+    if (sx1 == -1) sx1 = 0;
+    if (sy1 == -1) sy1 = 0;
+    if (sx2 == -1) sx2 = pic->width - 1;
+    if (sy2 == -1) sy2 = pic->height - 1;
+    if (sx1 > sx2) std::swap(sx1, sx2);
+    if (sy1 > sy2) std::swap(sy1, sy2);
+    const int64_t src_w = int64_t(sx2) - sx1 + 1, src_h = int64_t(sy2) - sy1 + 1;
+    const bool unscaled = dx2 < dx1 || dy2 < dy1 || (int64_t(dx2) - dx1 + 1 == src_w && int64_t(dy2) - dy1 + 1 == src_h);
+    const int64_t dst_w = unscaled ? src_w : int64_t(dx2) - dx1 + 1;
+    const int64_t dst_h = unscaled ? src_h : int64_t(dy2) - dy1 + 1;
+    const bool keyed = tr >= 0;
+    const uint32_t key = keyed ? (static_cast<uint32_t>(tr & 0xFF) << 16) | ((tg & 0xFF) << 8) | (tb & 0xFF) : 0;
+    // Only the target pixels inside the viewport are visited.
+    const int64_t ty_from = std::max<int64_t>(0, int64_t(VKD_CLIP.y1) - dy1);
+    const int64_t ty_to = std::min<int64_t>(dst_h - 1, int64_t(VKD_CLIP.y2) - dy1);
+    const int64_t tx_from = std::max<int64_t>(0, int64_t(VKD_CLIP.x1) - dx1);
+    const int64_t tx_to = std::min<int64_t>(dst_w - 1, int64_t(VKD_CLIP.x2) - dx1);
+    for (int64_t ty = ty_from; ty <= ty_to; ++ty) {
+        const int64_t py = sy1 + (unscaled ? ty : ty * src_h / dst_h);
+        if (py < 0 || py >= pic->height) continue;
+        const uint32_t* src = &pic->pixels[static_cast<size_t>(py) * pic->width];
+        uint32_t* out = &VKD_FRAME[(dy1 + ty) * VKD_FRAME_W];
+        for (int64_t tx = tx_from; tx <= tx_to; ++tx) {
+            const int64_t px = sx1 + (unscaled ? tx : tx * src_w / dst_w);
+            if (px < 0 || px >= pic->width) continue;
+            const uint32_t rgb = src[px];
+            if (keyed && rgb == key) continue;
+            out[dx1 + tx] = rgb;
+        }
+    }
+}
+
+void pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode1, int mode2,
+                           int tr, int tg, int tb)
+{
+    pxDrawPartialTransparentDIB_(file, -1, -1, -1, -1, x1, y1, x2, y2, mode1, mode2, tr, tg, tb);
+}

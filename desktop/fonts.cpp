@@ -1,0 +1,205 @@
+// The numbered fonts: DejaVu faces through FreeType at fixed pixel sizes
+// (the em size), chosen so that the sheets' pixel layouts fit (rows 16 px
+// apart, option rows 13 px, field boxes from 13 px above to 5 px below the
+// baseline, labels in 8 px boxes).
+//
+//   font     face              px   use
+//   0        DejaVu Sans       12   the desktop's plain font
+//   1        DejaVu Sans Bold  12
+//   2        DejaVu Sans       10
+//   3        DejaVu Sans       11
+//   4        DejaVu Sans       14
+//   5        DejaVu Sans Bold  14
+//   6        DejaVu Sans Mono  12
+//   0x1000   DejaVu Sans       12   fields and texts of the sheets
+//   0x1001   DejaVu Sans Bold  12
+//   0x1002   DejaVu Sans        9   small labels
+//   0x1003   DejaVu Sans       11
+//   0x1004   DejaVu Sans       14
+//   0x1005   DejaVu Sans Bold  13   sub-headings
+//   0x1006   DejaVu Sans Bold  16   headings
+//
+// Only the low 16 bits of a font number select the font (the sheet library
+// adds style bits above); an unknown number gives 0x1000.  The metrics of the
+// current font: _RFONT_HEIGHT ascent + descent, _RFONT_WIDTH the average
+// advance of digits and small letters, _RFONT_SPACE 1 (spacing between
+// characters).
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "quibwin.h"
+#include "vkd_fonts.h"
+#include "vkd_internal.h"
+
+#ifndef VKD_FONT_DIR
+#define VKD_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+int _RFONT_HEIGHT = 0, _RFONT_WIDTH = 0, _RFONT_SPACE = 0;
+
+struct Vkd_Font {
+    int number;
+    const char* file;
+    int pixels;
+    bool loaded;
+    FT_Face face;
+    int ascent, descent, average_width;
+    Vkd_Glyph glyphs[256];
+};
+
+static Vkd_Font FONTS[] = {
+    {0, "DejaVuSans.ttf", 12, false, nullptr, 0, 0, 0, {}},
+    {1, "DejaVuSans-Bold.ttf", 12, false, nullptr, 0, 0, 0, {}},
+    {2, "DejaVuSans.ttf", 10, false, nullptr, 0, 0, 0, {}},
+    {3, "DejaVuSans.ttf", 11, false, nullptr, 0, 0, 0, {}},
+    {4, "DejaVuSans.ttf", 14, false, nullptr, 0, 0, 0, {}},
+    {5, "DejaVuSans-Bold.ttf", 14, false, nullptr, 0, 0, 0, {}},
+    {6, "DejaVuSansMono.ttf", 12, false, nullptr, 0, 0, 0, {}},
+    {0x1000, "DejaVuSans.ttf", 12, false, nullptr, 0, 0, 0, {}},
+    {0x1001, "DejaVuSans-Bold.ttf", 12, false, nullptr, 0, 0, 0, {}},
+    {0x1002, "DejaVuSans.ttf", 9, false, nullptr, 0, 0, 0, {}},
+    {0x1003, "DejaVuSans.ttf", 11, false, nullptr, 0, 0, 0, {}},
+    {0x1004, "DejaVuSans.ttf", 14, false, nullptr, 0, 0, 0, {}},
+    {0x1005, "DejaVuSans-Bold.ttf", 13, false, nullptr, 0, 0, 0, {}},
+    {0x1006, "DejaVuSans-Bold.ttf", 16, false, nullptr, 0, 0, 0, {}},
+};
+static const int FONT_COUNT = sizeof(FONTS) / sizeof(FONTS[0]);
+static const int FALLBACK_FONT = 7;   // 0x1000
+
+static FT_Library LIBRARY = nullptr;
+static int CURRENT = 0;               // index into FONTS
+static std::vector<int> FONT_STACK;
+
+[[noreturn]] static void Font_Failure(const std::string& what)
+{
+    std::fprintf(stderr, "vkd: %s\n", what.c_str());
+    std::exit(1);
+}
+
+static int Index_Of(int number)
+{
+    const int low = number & 0xFFFF;
+    for (int i = 0; i < FONT_COUNT; ++i)
+        if (FONTS[i].number == low) return i;
+    return FALLBACK_FONT;
+}
+
+static void Load(Vkd_Font* f)
+{
+    if (f->loaded) return;
+    if (!LIBRARY && FT_Init_FreeType(&LIBRARY) != 0) Font_Failure("FreeType could not be started");
+    const std::string path = std::string(VKD_FONT_DIR) + "/" + f->file;
+    if (FT_New_Face(LIBRARY, path.c_str(), 0, &f->face) != 0)
+        Font_Failure("font file missing or unreadable: " + path);
+    if (FT_Set_Pixel_Sizes(f->face, 0, f->pixels) != 0) Font_Failure("font size not available: " + path);
+    f->ascent = static_cast<int>((f->face->size->metrics.ascender + 63) >> 6);
+    f->descent = static_cast<int>((-f->face->size->metrics.descender + 63) >> 6);
+    f->loaded = true;
+    int sum = 0, count = 0;
+    for (const char* c = "0123456789abcdefghijklmnopqrstuvwxyz"; *c; ++c, ++count) {
+        FT_Load_Char(f->face, static_cast<FT_ULong>(*c), FT_LOAD_DEFAULT);
+        sum += static_cast<int>(f->face->glyph->advance.x);
+    }
+    f->average_width = static_cast<int>(std::lround(sum / 64.0 / count));
+}
+
+static void Publish_Metrics()
+{
+    const Vkd_Font& f = FONTS[CURRENT];
+    _RFONT_HEIGHT = f.ascent + f.descent;
+    _RFONT_WIDTH = f.average_width;
+    _RFONT_SPACE = 1;
+}
+
+static Vkd_Font& Current()
+{
+    Vkd_Font& f = FONTS[CURRENT];
+    if (!f.loaded) {
+        Load(&f);
+        Publish_Metrics();
+    }
+    return f;
+}
+
+// Loads every font, so that a missing file shows at start.
+int Init_RFont_()
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    for (Vkd_Font& f : FONTS) Load(&f);
+    Publish_Metrics();
+    return 1;
+}
+
+void Pop_RFont_(int font)
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    FONT_STACK.push_back(CURRENT);
+    CURRENT = Index_Of(font);
+    Load(&FONTS[CURRENT]);
+    Publish_Metrics();
+}
+
+void Push_RFont_()
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    if (FONT_STACK.empty()) return;
+    CURRENT = FONT_STACK.back();
+    FONT_STACK.pop_back();
+    Load(&FONTS[CURRENT]);
+    Publish_Metrics();
+}
+
+int Vkd_Font_Ascent() { return Current().ascent; }
+int Vkd_Font_Descent() { return Current().descent; }
+
+// The programs' fonts draw some bytes as Greek letters and symbols.
+char32_t Vkd_Glyph_Code_Point(unsigned char byte)
+{
+    switch (byte) {
+    case 0xA5: return U'Φ';
+    case 0xCB: return U'ρ';
+    case 0xCC: return U'σ';
+    case 0xB0: return U'θ';
+    case 0xBA: return U'α';
+    case 0xB8: return U'ψ';
+    case 0xC5: return U'λ';
+    case 0xDA: return U'φ';
+    case 0xC6: return U'μ';
+    case 0xD3: return U'z';
+    case 0xA3: return U'e';
+    case 0x8C: return U'⌀';
+    case 0x88: return U'→';
+    default: return Cp437_To_Code_Point(byte);
+    }
+}
+
+const Vkd_Glyph& Vkd_Glyph_Of(unsigned char byte)
+{
+    Vkd_Font& f = Current();
+    Vkd_Glyph& g = f.glyphs[byte];
+    if (g.ready) return g;
+    g.ready = true;
+    g.advance = g.left = g.top = g.width = g.height = 0;
+    if (byte < 0x20) return g;   // control bytes draw nothing
+    const FT_UInt index = FT_Get_Char_Index(f.face, Vkd_Glyph_Code_Point(byte));
+    if (FT_Load_Glyph(f.face, index, FT_LOAD_DEFAULT) != 0) return g;
+    if (FT_Render_Glyph(f.face->glyph, FT_RENDER_MODE_NORMAL) != 0) return g;
+    const FT_GlyphSlot slot = f.face->glyph;
+    g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.width = static_cast<int>(slot->bitmap.width);
+    g.height = static_cast<int>(slot->bitmap.rows);
+    g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+    for (int r = 0; r < g.height; ++r)
+        for (int c = 0; c < g.width; ++c)
+            g.coverage[static_cast<size_t>(r) * g.width + c] = slot->bitmap.buffer[r * slot->bitmap.pitch + c];
+    return g;
+}

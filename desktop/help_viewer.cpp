@@ -1,0 +1,69 @@
+// The help viewer: the installation's help text is one HTML file (it keeps
+// the name the programs give it, e.g. "ZOLT.HLP"); each topic is an anchor
+// in it.  A topic is shown by opening "file://<path>#<topic>" with the
+// desktop's viewer.  Without a display only "help: <topic>" goes to stderr
+// (unless VKD_SHELL=1, as for every shell service).
+// A missing help file shows nothing, without a message.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "cp437.h"
+#include "quibwin.h"
+#include "shell.h"
+#include "vkd_internal.h"
+
+namespace {
+
+std::string HELP_FILE;   // the resolved help file, "" when there is none
+
+// Percent-encodes every byte outside the unreserved characters and keep.
+std::string Percent_Encode(std::string_view text, std::string_view keep)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || keep.find(ch) != std::string_view::npos;
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Init_Helpview_(const char* folder, const char* file)
+{
+    HELP_FILE.clear();
+    if (!file || !file[0]) return;
+    std::string path = Vkd_Path_From_Windows(file);
+    if (path[0] != '/' && folder && folder[0]) path = Vkd_Path_From_Windows(folder) + '/' + path;
+    path = Vkd_Resolve_Any_Case(path);
+    if (path.empty()) return;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error || !std::filesystem::is_regular_file(absolute, error)) return;
+    HELP_FILE = absolute.lexically_normal().string();
+}
+
+void Helpview_(const char* topic)
+{
+    if (HELP_FILE.empty()) return;
+    const std::string utf8_topic = Cp437_To_Utf8(topic ? topic : "");
+    if (Vkd_Shell_Is_Simulated()) {
+        std::fprintf(stderr, "help: %s\n", utf8_topic.c_str());
+        return;
+    }
+    std::string address = "file://" + Percent_Encode(HELP_FILE, "/");
+    if (!utf8_topic.empty()) address += '#' + Percent_Encode(utf8_topic, "");
+    Shell_Open_Document(address.c_str());
+}

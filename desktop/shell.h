@@ -1,0 +1,27 @@
+// What the desktop's shell gives the programs: opening a document or web
+// address with the application the user chose for it, the user's desktop and
+// documents folders, and copying a file.  Texts here are UTF-8, as the file
+// system and the desktop expect them; convert code-page-437 texts first
+// (Cp437_To_Utf8).
+#pragma once
+
+// Opens a file path or an address (http:, https:, file:, mailto:) with the
+// desktop's viewer for it, without waiting for the viewer.  Returns 1 when
+// the opener was started, 0 when there is none or it could not be started.
+// Without a display (headless) only "open: <target>" is written to stderr
+// and 1 returned, unless VKD_SHELL=1 asks for the real opener.
+int Shell_Open_Document(const char* utf8_target);
+
+enum Shell_Folder_Kind {
+    SHELL_FOLDER_DESKTOP = 1,    // the user's desktop folder
+    SHELL_FOLDER_DOCUMENTS = 2   // the user's documents folder
+};
+
+// The user's desktop or documents folder (the XDG user folders), created
+// when missing, without a trailing '/'.  Returns 1 and the path in out, or 0
+// (out "") when it cannot be found, made, or does not fit capacity.
+int Shell_User_Folder(int kind, char* out, int capacity);
+
+// Copies the file from to the path to; an existing file at to is replaced
+// only when replace is nonzero.  Returns 1 on success, 0 on failure.
+int Shell_Copy_File(const char* from, const char* to, int replace);

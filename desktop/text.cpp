@@ -1,0 +1,79 @@
+// Drawing code-page-437 texts in the current font and foreground colour:
+// straight, turned in steps of 90 degrees, and measured.
+#include "quibwin.h"
+#include "vkd_fonts.h"
+#include "vkd_internal.h"
+
+static int Length(const char* text, int n)
+{
+    if (!text) return 0;
+    int len = 0;
+    while (len < n && text[len] != 0) ++len;
+    return len;
+}
+
+// quarter: 0 normal, 1 turned 90 degrees counter-clockwise (running upward),
+// 2 upside down (running leftward), 3 turned clockwise (running downward).
+// (x, y) is the start of the baseline.
+static void Draw(int x, int y, const char* text, int n, int quarter)
+{
+    const int len = Length(text, n);
+    int pen = 0;
+    for (int i = 0; i < len; ++i) {
+        const Vkd_Glyph& g = Vkd_Glyph_Of(static_cast<unsigned char>(text[i]));
+        for (int r = 0; r < g.height; ++r) {
+            const unsigned char* row = &g.coverage[static_cast<size_t>(r) * g.width];
+            const int v = r - g.top;                 // below the baseline
+            for (int c = 0; c < g.width; ++c) {
+                if (!row[c]) continue;
+                const int u = pen + g.left + c;       // along the baseline
+                int px, py;
+                switch (quarter) {
+                case 1: px = x + v; py = y - u; break;
+                case 2: px = x - u; py = y - v; break;
+                case 3: px = x - v; py = y + u; break;
+                default: px = x + u; py = y + v; break;
+                }
+                Vkd_Blend_Clipped(px, py, VKD_FG_RGB, row[c]);
+            }
+        }
+        pen += g.advance;
+    }
+}
+
+void pxText_(int x, int y_baseline, const char* text, int n)
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    Draw(x, y_baseline, text, n, 0);
+}
+
+// Angle codes 0, 0x100 (90 degrees), 0x200 (180), 0x400 (270); the second
+// point is not needed.
+void pxBTxt_(int x, int y, int, int, const char* text, int n, int angle_code)
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    const int quarter = angle_code == 0x100 ? 1 : angle_code == 0x200 ? 2 : angle_code == 0x400 ? 3 : 0;
+    Draw(x, y, text, n, quarter);
+}
+
+// Rotation in units of 256 per quarter turn counter-clockwise.
+void pxRTxt_(int x, int y, const char* text, int n, int rotation)
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    Draw(x, y, text, n, ((rotation / 256) % 4 + 4) % 4);
+}
+
+// corners: x0, y0, x1, y1 of the text at the origin on the baseline; x1 - x0
+// is exactly the advance pxText_ moves over.
+void pxQTxX_(const char* text, int n, int* corners)
+{
+    const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
+    if (!corners) return;
+    const int len = Length(text, n);
+    int width = 0;
+    for (int i = 0; i < len; ++i) width += Vkd_Glyph_Of(static_cast<unsigned char>(text[i])).advance;
+    corners[0] = 0;
+    corners[1] = -Vkd_Font_Ascent();
+    corners[2] = width;
+    corners[3] = Vkd_Font_Descent();
+}

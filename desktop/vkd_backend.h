@@ -1,0 +1,67 @@
+// Inside the screen and event part of the desktop layer only: the two
+// backends, the event queue and the script reader.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "vkd_internal.h"
+
+// ---- backend ------------------------------------------------------------------
+extern bool VKD_HEADLESS;         // chosen by Init_Grafik_Mode_ (true before)
+extern bool VKD_SDL_OPEN;         // the SDL window exists
+
+bool Vkd_Sdl_Open(int width, int height);   // false: no display
+void Vkd_Sdl_Close();
+void Vkd_Sdl_Present();
+bool Vkd_Sdl_On_Window_Thread();           // SDL may be used from this thread
+// Next translated user event; timeout_ms < 0 waits.  False: none in time.
+bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms);
+void Vkd_Sdl_Frame_Resized();                 // framebuffer changed size
+void Vkd_Sdl_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h);
+void Vkd_Sdl_Set_Window_Size(int width, int height);
+void Vkd_Sdl_Set_Cursor(int shape);
+void Vkd_Sdl_Show_Cursor(bool on);
+void Vkd_Sdl_Warp_Mouse(int x, int y);
+int64_t Vkd_Sdl_Ticks();
+
+// ---- cross cursor (drawn over the presented picture, never into the frame) -
+struct Vkd_Cross_Cursor {
+    bool active;
+    int x1, y1, x2, y2;
+    uint32_t rgb;
+};
+extern Vkd_Cross_Cursor VKD_CROSS;
+
+// ---- event queue ---------------------------------------------------------------
+struct Vkd_Queued_Event {
+    Vkd_Event ev;
+    bool applied;   // its effect on the mouse state was already taken
+};
+extern std::deque<Vkd_Queued_Event> VKD_QUEUE;
+// Fills the queue from the source (script or window) without blocking.
+void Vkd_Pump_Events();
+// True when a CLOSE is waiting (queued, next in the script, or the script
+// has run out).
+bool Vkd_Close_Pending();
+
+// ---- script ----------------------------------------------------------------------
+// Opens VKD_SCRIPT on first use.  True when a script drives the input.
+bool Vkd_Script_Active();
+// Reads lines up to the next event command and appends its events; "shot"
+// and "file" lines on the way are carried out.  False: the script has run
+// out (the caller sends a CLOSE).
+bool Vkd_Script_Next(std::deque<Vkd_Queued_Event>* out);
+// Like Vkd_Script_Next, but takes the next command only when it is "key" or
+// "type"; anything else stays unread.
+bool Vkd_Script_Next_If_Key(std::deque<Vkd_Queued_Event>* out);
+// The next command is "close" or the script has run out (reads nothing).
+bool Vkd_Script_Close_Next();
+
+// ---- limits applied to reported events ------------------------------------------
+void Vkd_Clamp_To_Mouse_Restriction(int* x, int* y);   // mouse_keys.cpp
+void Vkd_Clamp_To_Size_Limits(int* width, int* height); // window.cpp
+extern bool VKD_WHEEL_ACTIVE;                           // window.cpp
+void Vkd_Reset_Event_Queue();   // event_source.cpp: drops queued events
+const char* Vkd_Sdl_Error_Text();   // backend_sdl.cpp: the last SDL error
+int Vkd_Mouse_Cursor_Shape();   // mouse_keys.cpp: the shape last set

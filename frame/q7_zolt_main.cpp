@@ -1,0 +1,33 @@
+// Q7-ZOLT: wind and snow loads.  Start-up inside the desktop, then the main
+// sheet, again after every resize.
+#include <cstdio>
+
+#include "frame/frame_calls.h"
+#include "frame/main_sheet.h"
+#include "frame/program_folders.h"
+#include "frame/stdio_bridge.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+
+int main(int, char**)
+{
+    Init_Stdio_Bridge();
+    if (!Read_Program_Folders()) return 0;
+
+    Init_Grafik_Mode_();
+    Init_RFont_();
+    Init_Prop_Sheets_();
+    VKDSetCloseFct_(On_Window_Closing);
+    VKDSetSizeFct_(On_Window_Resized);
+    Init_Helpview_(DATA_DIR, "ZOLT.HLP");
+    Set_VKD_Data_Path_(DATA_DIR);
+    std::snprintf(LIBRARY_NAME, sizeof LIBRARY_NAME, "%s", Pad_With_Blanks(CurOb_Filername_(), 25));
+
+    Reset_Project_Record(CURRENT_PROJECT);
+    Load_Project_Store();
+
+    do {
+        Run_Main_Register();
+    } while (RELAYOUT_PENDING);
+    return 0;
+}

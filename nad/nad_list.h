@@ -1,0 +1,57 @@
+// The list of the available NADs, their activation by name with its
+// fallbacks, and the sheets to choose one.
+#pragma once
+
+#include <cstdint>
+
+#include "nad/ec1_tables.h"
+
+inline constexpr int NAD_LIST_CAPACITY = 300;
+inline constexpr int NAD_CODE_EC_STANDARD = 19;
+inline constexpr int NAD_CODE_GERMANY = 18;
+
+extern int32_t NAD_COUNT;                            // at least 2 once built
+extern char* NAD_NAMES[NAD_LIST_CAPACITY];           // owned copies
+extern int32_t NAD_CODES[NAD_LIST_CAPACITY];         // flag rows
+extern int32_t NAD_FILE_NUMBERS[NAD_LIST_CAPACITY];  // user file n, 0 for the two built-ins
+extern char* ACTIVE_NAD_NAME;                        // null until the first activation
+extern int32_t ACTIVE_NAD_CODE;
+extern char* NAD_LIST_CLICKED;                       // the entry clicked last on the sheet
+
+// Runs the one-time migration check, then rebuilds the list: the two
+// built-ins "EC-Standardparameter" and "Deutschland", then the user NADs
+// 1.NAD, 2.NAD, ... up to the first gap.
+void Build_NAD_List();
+// Makes the named NAD active and loads it; a name not in the list becomes
+// "Deutschland" with the sheet "Warnung".  Null or "lokale Definitionen"
+// activate "Deutschland" silently.
+void Activate_NAD_By_Name(const char* name);
+// Loads the NAD named by ACTIVE_NAD_NAME into ACTIVE_NAD over the EC
+// standard defaults, falling back to "Deutschland".
+void Load_Active_NAD();
+void Load_EC_Standard_Defaults();
+// Applies the EC1 value set "DIN 1055-(4+5)" to the active NAD.
+void Load_DIN_1055_Set();
+// The EC1 block of ACTIVE_NAD, activating a NAD first when none is.
+NAD_EC1_Block* Get_EC1_Block();
+// ACTIVE_NAD_NAME, activating a NAD first when none has a name yet.
+const char* Get_Active_NAD_Name();
+
+// The sheet "Nationale Anwendungsdokumente"; the caller runs
+// Refresh_Current_NAD afterwards.  On OK the chosen name is also written into
+// the live project record's nad_name.
+void Run_NAD_Selection_Sheet();
+// The sheet "Warnung": the requested NAD is missing, another was taken.
+void Warn_NAD_Missing(const char* requested, const char* taken);
+// What an activation calls to tell that a NAD is missing: Warn_NAD_Missing
+// (a headless check may put its own function here).
+extern void (*NAD_MISSING_WARNING)(const char* requested, const char* taken);
+// Starts the NAD editor TURVEX in EXEC with the active NAD's name and waits.
+void Start_NAD_Editor();
+// The list on the sheet: one row per entry with its flag and name.
+void Draw_NAD_List(int32_t area);
+int Draw_NAD_List_Flag(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+// The name as the list shows it: cut with "..." to 180 pixels.
+const char* Measure_NAD_Name(const char* name);
+// Draws the flag of ACTIVE_NAD_CODE into the pixel rectangle.
+void Draw_Active_NAD_Flag(int x1, int y1, int x2, int y2);

@@ -1,0 +1,183 @@
+// The sheet "Nationale Anwendungsdokumente": the NAD list with the flags,
+// and the button that starts the NAD editor.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "cp437.h"
+#include "frame/project_record.h"
+#include "nad/nad_list.h"
+#include "nad/nad_record.h"
+#include "nad/nad_text.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "sheetlib/view_area.h"
+
+namespace {
+
+constexpr int SHEET_WIDTH = 290;
+constexpr int SHEET_HEIGHT = 289;
+constexpr int CODE_LIST = 1;
+constexpr int CODE_OK = 2;
+constexpr int CODE_CANCEL = 3;
+constexpr int CODE_STRIP = 4;
+constexpr int ROW_HEIGHT = 24;
+constexpr int LIST_FONT = 0x1000;
+constexpr int NAME_WIDTH = 180;
+
+int SHEET_CENTRE_X = -1, SHEET_CENTRE_Y = -1;
+intptr_t LIST_CLICK = 0;        // the click areas store the entry's index + 1
+int32_t EDITOR_PRESSED = 0;
+
+int Colour(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
+
+void Set_Clicked(const char* name)
+{
+    std::free(NAD_LIST_CLICKED);
+    NAD_LIST_CLICKED = NAD_Duplicate(name);
+}
+
+void Set_Active_Name(const char* name)
+{
+    char* copy = NAD_Duplicate(name);
+    if (!copy) return;
+    std::free(ACTIVE_NAD_NAME);
+    ACTIVE_NAD_NAME = copy;
+}
+
+}  // namespace
+
+const char* Measure_NAD_Name(const char* name)
+{
+    static char shown[128];
+    NAD_Copy_Text(shown, name, sizeof shown);
+    if (Text_Width_In_Font(shown, LIST_FONT) <= NAME_WIDTH) return shown;
+    std::size_t n = std::strlen(shown);
+    char trial[132];
+    while (n > 0) {
+        --n;
+        std::memcpy(trial, shown, n);
+        std::memcpy(trial + n, "...", 4);
+        if (Text_Width_In_Font(trial, LIST_FONT) <= NAME_WIDTH) break;
+    }
+    std::memcpy(shown, trial, n + 4);
+    return shown;
+}
+
+int Draw_NAD_List_Flag(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user)
+{
+    char strip[1024];
+    if (!NAD_Make_Path(strip, sizeof strip, "DATA", "NAD/EuroFlags.bmp")) return 0;
+    const int top = 19 * static_cast<int>(reinterpret_cast<intptr_t>(user));
+    pxDrawPartialTransparentDIB_(strip, 0, top, 24, top + 18, x1, y1, x2, y2, 0, 0, 255, 251, 240);
+    return 0;
+}
+
+void Draw_NAD_List(int32_t area)
+{
+    if (NAD_LIST_CLICKED)
+        for (int i = 0; i < NAD_COUNT; ++i)
+            if (std::strcmp(NAD_NAMES[i], NAD_LIST_CLICKED) == 0) Set_Active_Name(NAD_NAMES[i]);
+    Clear_View_Area(area);
+    const int width = VIEW_AREAS[area].x2 - VIEW_AREAS[area].x1 - 20;
+    int active_row = 0;
+    for (int i = 0; i < NAD_COUNT; ++i) {
+        const int y = 4 + i * ROW_HEIGHT;
+        if (ACTIVE_NAD_NAME && std::strcmp(NAD_NAMES[i], ACTIVE_NAD_NAME) == 0) {
+            active_row = i;
+            Add_Filled_Box(area, 2, y - 2, width, y + ROW_HEIGHT - 3, Colour(255, 240, 200));
+            Add_Line(area, 2, y - 2, width, y - 2, Colour(160, 120, 40));
+            Add_Line(area, 2, y + ROW_HEIGHT - 3, width, y + ROW_HEIGHT - 3, Colour(160, 120, 40));
+            Add_Line(area, 2, y - 2, 2, y + ROW_HEIGHT - 3, Colour(160, 120, 40));
+            Add_Line(area, width, y - 2, width, y + ROW_HEIGHT - 3, Colour(160, 120, 40));
+        }
+        Add_Draw_Area(area, 8, y, 32, y + 18, reinterpret_cast<void*>(static_cast<intptr_t>(NAD_CODES[i])),
+                      Draw_NAD_List_Flag);
+        Add_Text(area, 42, y + 14, Measure_NAD_Name(NAD_NAMES[i]), LIST_FONT, _BLACK_CI, 0);
+        Add_Click_Area(area, 2, y - 2, width, y + ROW_HEIGHT - 3, i + 1, &LIST_CLICK);
+    }
+    // Keep the active entry in sight.
+    Scrollable_View_Area& a = VIEW_AREAS[area];
+    const int visible = a.y2 - a.y1;
+    const int top = 4 + active_row * ROW_HEIGHT - 2, bottom = top + ROW_HEIGHT;
+    if (top < a.scroll_y) a.scroll_y = top;
+    if (bottom > a.scroll_y + visible) a.scroll_y = bottom - visible;
+    Finish_View_Area(area);
+}
+
+void Run_NAD_Selection_Sheet()
+{
+    Build_NAD_List();
+    char* entry_name = NAD_Duplicate(ACTIVE_NAD_NAME);
+    Set_Clicked(nullptr);
+    if (SHEET_CENTRE_X < 0) {
+        SHEET_CENTRE_X = _NPIXEL_X / 2;
+        SHEET_CENTRE_Y = _NPIXEL_Y / 2;
+    }
+    int x1 = SHEET_CENTRE_X - SHEET_WIDTH / 2, y1 = SHEET_CENTRE_Y - SHEET_HEIGHT / 2;
+    int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
+    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Nationale Anwendungsdokumente", 41, 1);
+    Add_Std_Button_to_PS_(x1 + 12, y2 - 34, CODE_CANCEL, STD_BUTTON_BREAK, nullptr);
+    Add_Std_Button_to_PS_(x1 + 110, y2 - 34, 0, STD_BUTTON_HELP, "NAD_SELECTION_SHEET");
+    const int ok = Add_Std_Button_to_PS_(x1 + 208, y2 - 34, CODE_OK, STD_BUTTON_OK, nullptr);
+    Add_Escape_Area_to_PS_(x1 + 10, y1 + 34, x2 - 10, y2 - 84, 1, CODE_LIST);
+    const int list = Create_View_Area(x1 + 10, y1 + 34, x2 - 10, y2 - 84, 0, 1);
+    Add_Escape_Area_to_PS_(x1 + 10, y2 - 78, x2 - 10, y2 - 44, 1, CODE_STRIP);
+    const int strip = Create_View_Area(x1 + 10, y2 - 78, x2 - 10, y2 - 44, 0, 0);
+    Set_Windows_Break_Button_(CODE_CANCEL);
+
+    EDITOR_PRESSED = 0;
+    Clear_View_Area(strip);
+    Add_Text(strip, 6, 22, "Auswahl:", 0x1000 | TEXT_BOLD, _BLACK_CI, 0);
+    Add_Bitmap_Button(strip, 150, 3, 28, 28, "NAD\\Buttons.bmp", 0, Colour(192, 192, 192), 0, nullptr, 0,
+                      nullptr, nullptr);
+    Add_Bitmap_Button(strip, 190, 3, 28, 28, "NAD\\Buttons.bmp", 1, Colour(192, 192, 192), 18,
+                      "Anwendungs-\ndokumente\nbearbeiten", 1, &EDITOR_PRESSED, nullptr);
+    Finish_View_Area(strip);
+    Draw_NAD_List(list);
+    (void)ok;
+    msStCu_(x1 + 208 + 20, y2 - 34 + 10);
+    Activate_Prop_Sheet_();
+
+    int r = 0;
+    for (;;) {
+        r = Edit_Prop_Sheet_();
+        if (r == CODE_OK || r == CODE_CANCEL) break;
+        if (r == CODE_LIST) {
+            LIST_CLICK = 0;
+            if (Handle_View_Area_Event(list)) {
+                if (LIST_CLICK > 0 && LIST_CLICK <= NAD_COUNT) Set_Clicked(NAD_NAMES[LIST_CLICK - 1]);
+                Draw_NAD_List(list);
+            }
+        } else if (r == CODE_STRIP) {
+            EDITOR_PRESSED = 0;
+            Handle_View_Area_Event(strip);
+            if (EDITOR_PRESSED) {
+                Start_NAD_Editor();
+                Set_Clicked(nullptr);
+                Build_NAD_List();
+                Draw_NAD_List(list);
+            }
+        } else if (r == 0) {
+            break;   // made to return (the window was resized)
+        }
+    }
+    if (r == CODE_OK) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+        SHEET_CENTRE_X = x1 + SHEET_WIDTH / 2 + dx;
+        SHEET_CENTRE_Y = y1 + SHEET_HEIGHT / 2 + dy;
+    } else if (entry_name) {
+        Set_Active_Name(entry_name);
+    }
+    Free_View_Area(list);
+    Free_View_Area(strip);
+    Undefine_Prop_Sheet_();
+    std::free(entry_name);
+    Set_Clicked(nullptr);
+    Load_Active_NAD();
+    // The choice belongs to the project: it is saved and opened with it.
+    if (r == CODE_OK && ACTIVE_NAD_NAME)
+        NAD_Copy_Text(CURRENT_PROJECT->nad_name, ACTIVE_NAD_NAME, sizeof CURRENT_PROJECT->nad_name);
+}

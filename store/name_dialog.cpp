@@ -1,0 +1,56 @@
+// The small sheet that asks for the name of a folder or data sheet.
+#include <cstdio>
+#include <cstring>
+
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "store/store_manager.h"
+#include "store/store_stream.h"
+
+namespace {
+
+constexpr int DIALOG_WIDTH = 333, DIALOG_HEIGHT = 125;
+enum : int { CODE_OK = 1, CODE_BREAK = 2, CODE_HELP = 3 };
+
+}  // namespace
+
+void Edit_Name_Dialog(char* name, const char* title)
+{
+    static int centre_x = -1, centre_y = -1;
+    if (centre_x < 0) {
+        centre_x = _NPIXEL_X / 2;
+        centre_y = _NPIXEL_Y / 2;
+    }
+    int x1 = centre_x - DIALOG_WIDTH / 2, y1 = centre_y - DIALOG_HEIGHT / 2;
+    int x2 = x1 + DIALOG_WIDTH - 1, y2 = y1 + DIALOG_HEIGHT - 1;
+    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+    centre_x = x1 + DIALOG_WIDTH / 2;
+    centre_y = y1 + DIALOG_HEIGHT / 2;
+
+    char field[STORE_NAME_SIZE];
+    std::snprintf(field, sizeof field, "%-25.25s", name);
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, title, 31, 1);
+    Add_Label_to_PS_(x1 + 12, y1 + 65, "Bezeichnung", 0x1000);
+    const int text = Add_Text_to_PS_(x1 + 94, y1 + 52, field, 25, 25, -1);
+    Add_Std_Button_to_PS_(x1 + 16, y1 + 96, CODE_BREAK, STD_BUTTON_BREAK, nullptr);
+    Add_Std_Button_to_PS_(x1 + 154, y1 + 96, CODE_HELP, STD_BUTTON_HELP, "");
+    Add_Std_Button_to_PS_(x1 + 292, y1 + 96, CODE_OK, STD_BUTTON_OK, nullptr);
+    Set_Windows_Break_Button_(CODE_BREAK);
+    msStCu_(x1 + 292 + 16, y1 + 96 + 12);
+    Activate_Prop_Sheet_();
+    Quick_Mark_Next_WinTextBuffer_();
+    Set_Forced_Next_Event_to_Prop_Sheet_(text);
+    int r;
+    do {
+        r = Edit_Prop_Sheet_();
+    } while (r != CODE_OK && r != CODE_BREAK);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+    centre_x += dx;
+    centre_y += dy;
+    Undefine_Prop_Sheet_();
+    if (r != CODE_OK) return;
+    Drop_Store_Quotes(field);
+    const char* trimmed = Trim_Blanks(field);
+    Set_Fixed_Text(name, STORE_NAME_SIZE, trimmed);
+}

@@ -1,0 +1,83 @@
+// The project store: data sheets ("Datenblatt"), each a named copy of a
+// Project_Record, filed in a flat list of folders ("Ordner").  The store lives
+// in memory for the whole run and is kept on disk as the text file
+// "Q7-ZOLT.DAT" in the user data folder DRAM_DIR, read once at start and
+// rewritten whole on every save.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "frame/project_record.h"
+
+inline constexpr int32_t STORE_FORMAT_VERSION = 19;
+inline constexpr int STORE_NAME_SIZE = 26;   // folder and sheet names: 25 characters
+inline constexpr const char* STORE_FILE_NAME = "Q7-ZOLT.DAT";
+
+struct Sheet_Folder {
+    int32_t id;                    // 1..n in list order after every save; 0 only for DELETED_SHEETS_FOLDER
+    char name[STORE_NAME_SIZE];
+    Sheet_Folder* next;
+    Sheet_Folder* prev;
+};
+
+struct Data_Sheet {
+    char name[STORE_NAME_SIZE];
+    Sheet_Folder* folder;          // the folder that holds the sheet, or &DELETED_SHEETS_FOLDER
+    Project_Record* record;        // owned by the sheet
+    Data_Sheet* next;
+    Data_Sheet* prev;
+};
+
+extern Sheet_Folder* FOLDER_LIST_HEAD;
+extern Sheet_Folder* FOLDER_LIST_TAIL;
+extern Data_Sheet* SHEET_LIST_HEAD;      // all sheets of all folders, in creation order
+extern Data_Sheet* SHEET_LIST_TAIL;
+extern Sheet_Folder* CURRENT_FOLDER;     // the folder shown in the store manager
+extern Sheet_Folder* CLICKED_FOLDER;     // hit by the last click in the store manager
+extern Data_Sheet* CLICKED_SHEET;
+extern Data_Sheet* CURRENT_SHEET;        // the sheet the live record was opened from or saved to
+extern Data_Sheet* CLIPBOARD_SHEET;      // marked by cut (mode 1) or copy (mode 0)
+extern int32_t CLIPBOARD_MODE;
+extern int32_t STORE_FILE_VERSION;       // the version read from the store file; 0 when none
+extern int32_t STORE_DIRTY;              // 1 when the store in memory differs from the file
+// Holds the sheets whose folder id was not found on reading; never shown,
+// kept and written back with folder id 0.  Not in the folder list.
+extern Sheet_Folder DELETED_SHEETS_FOLDER;
+
+// A new folder (id 0, empty name) at the tail of the folder list; none when
+// memory is short.
+Sheet_Folder* Allocate_Folder();
+// Unlinks and frees the folder (not its sheets).  When it was CURRENT_FOLDER,
+// the previous folder, else the next, else none becomes current.
+void Free_Folder(Sheet_Folder* folder);
+// A new sheet with its own record (contents not set, no folder, empty name)
+// at the tail of the sheet list; none when memory is short.
+Data_Sheet* Allocate_Sheet();
+// Unlinks the sheet and frees it with its record.  When it was CURRENT_SHEET,
+// the previous sheet of the whole list, else the next, else none becomes
+// current.  A sheet freed is also dropped from CLICKED_SHEET and the
+// clipboard, and from the sheet the store manager restores on "abbrechen".
+void Free_Sheet(Data_Sheet* sheet);
+
+// The record body in the newest layout (version 19).  Clamps
+// facade_element_count to 33 in the record itself.  Null record: nothing.
+void Write_Project_Record(FILE* stream, Project_Record* record);
+// Resets the record, then reads the body as written in the given format
+// version (a group only when the version exceeds its gate).  Reading stops
+// at the first value that can not be read; the fields after it keep their
+// defaults.  Null record: nothing.
+void Read_Project_Record(FILE* stream, Project_Record* record, int32_t version);
+
+// Reads the store file, or builds the example store when there is none.
+void Load_Project_Store();
+// Rewrites the store file: a new file is written beside the old one and
+// replaces it only when every write and the close succeeded.  On failure the
+// old file stays, STORE_DIRTY stays set and the user is told.
+void Save_Project_Store();
+
+// Path of the store file: DRAM_DIR + "/Q7-ZOLT.DAT".
+const char* Project_Store_Path();
+
+// Tells the user that the store file could not be written.
+void Show_Store_Save_Failure(const char* path);

@@ -1,0 +1,51 @@
+// The store manager sheet "Verwaltung gespeicherter Bauvorhaben" and the two
+// save questions: the one sheet through which a saved data sheet is opened
+// into the live record, the live record is saved into a data sheet, and the
+// folders and sheets of the store are organised.
+#pragma once
+
+#include <cstdint>
+
+#include "store/project_store.h"
+
+// Modes of Run_Store_Manager.
+enum : int {
+    STORE_MANAGER_NO_SHEET = 0,   // only clears CURRENT_SHEET
+    STORE_MANAGER_OPEN = 1,
+    STORE_MANAGER_SAVE = 2
+};
+
+// Centre of the manager sheet, kept where the user left it.
+extern int32_t MANAGER_POS_X, MANAGER_POS_Y;
+// The sheet that was current when the manager opened; "abbrechen" makes it
+// current again.  Cleared when that sheet is freed.
+extern Data_Sheet* MANAGER_ENTRY_SHEET;
+
+// The cells the click areas of the folder tree and the sheet list write the
+// clicked folder or sheet into (0: none).
+extern intptr_t MANAGER_CLICK_FOLDER, MANAGER_CLICK_SHEET;
+
+void Run_Store_Manager(int mode);
+// "Datenzustand sichern?": asks, when the live record differs from the state
+// of its last open or save (or from a new record), and saves on yes.
+void Ask_Save_Project_State();
+// "Internen Datenzustand sichern?": asks when the store changed, and writes
+// the store file on yes.
+void Ask_Save_Store();
+// A name of at most 25 characters; on OK the text, trimmed of blanks,
+// replaces name.
+void Edit_Name_Dialog(char* name, const char* title);
+void Step_Sheet_In_Folder(int direction, int list_area);
+void Paste_Sheet();
+void Delete_Current_Sheet();
+void Delete_Current_Folder();
+void Rename_Current_Sheet();
+void Rename_Current_Folder();
+void New_Sheet();
+void New_Folder();
+void Draw_Sheet_List(int area);
+void Draw_Folder_Tree(int area);
+
+// Removes the quotes of the store file (« and ») from a typed name, so that
+// no free text can end early in the store file.
+void Drop_Store_Quotes(char* text);

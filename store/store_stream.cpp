@@ -1,0 +1,140 @@
+#include "store/store_stream.h"
+
+#include "sheetlib/text_utils.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Longest number text taken; a longer one is consumed but not read.
+constexpr int NUMBER_TEXT_CAPACITY = 512;
+
+locale_t C_Number_Locale()
+{
+    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c_locale;
+}
+
+bool Is_Store_Blank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool Is_Number_Letter(int c)
+{
+    // The letters of "inf", "infinity" and "nan", as a %lf reader takes them.
+    switch (std::tolower(c)) {
+    case 'i': case 'n': case 'f': case 'a': case 't': case 'y': return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+locale_t Use_C_Number_Locale()
+{
+    return uselocale(C_Number_Locale());
+}
+
+void Restore_Number_Locale(locale_t previous)
+{
+    uselocale(previous);
+}
+
+int Peek_After_Blanks(FILE* stream)
+{
+    int c = std::getc(stream);
+    while (c != EOF && Is_Store_Blank(c)) c = std::getc(stream);
+    if (c != EOF) std::ungetc(c, stream);
+    return c;
+}
+
+int Read_Store_Int(FILE* stream, int32_t* value)
+{
+    int c = Peek_After_Blanks(stream);
+    if (c == EOF) return 0;
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        std::getc(stream);
+        c = std::getc(stream);
+        if (c == EOF) return 0;
+        if (c < '0' || c > '9') {
+            std::ungetc(c, stream);
+            return 0;
+        }
+        std::ungetc(c, stream);
+    }
+    if (c < '0' || c > '9') return 0;
+    long long magnitude = 0;
+    while ((c = std::getc(stream)) != EOF && c >= '0' && c <= '9') {
+        if (magnitude <= static_cast<long long>(INT32_MAX) + 1) magnitude = magnitude * 10 + (c - '0');
+    }
+    if (c != EOF) std::ungetc(c, stream);
+    long long v = negative ? -magnitude : magnitude;
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < INT32_MIN) v = INT32_MIN;
+    *value = static_cast<int32_t>(v);
+    return 1;
+}
+
+int Read_Store_Double(FILE* stream, double* value)
+{
+    int c = Peek_After_Blanks(stream);
+    if (c == EOF) return 0;
+    if (!(c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || Is_Number_Letter(c))) return 0;
+    char text[NUMBER_TEXT_CAPACITY];
+    int n = 0;
+    bool too_long = false;
+    while ((c = std::getc(stream)) != EOF) {
+        const bool part = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' ||
+                          c == '-' || Is_Number_Letter(c);
+        if (!part) {
+            std::ungetc(c, stream);
+            break;
+        }
+        if (n < NUMBER_TEXT_CAPACITY - 1) text[n++] = static_cast<char>(c);
+        else too_long = true;
+    }
+    text[n] = '\0';
+    if (too_long || n == 0) return 0;
+    char* end = nullptr;
+    errno = 0;
+    const double v = strtod_l(text, &end, C_Number_Locale());
+    if (end == text || *end != '\0') return 0;
+    *value = v;
+    return 1;
+}
+
+int Read_Store_Text(FILE* stream, char* field, int capacity)
+{
+    if (Peek_After_Blanks(stream) != QUOTE_OPEN) return 0;
+    char text[100];
+    int32_t n = Read_Quoted_Text(stream, text);
+    if (n > capacity - 1) n = capacity - 1;
+    std::memset(field, 0, static_cast<size_t>(capacity));
+    std::memcpy(field, text, static_cast<size_t>(n));
+    return 1;
+}
+
+void Write_Store_Text(FILE* stream, const char* field, int capacity)
+{
+    std::fputc(QUOTE_OPEN, stream);
+    for (int i = 0; i < capacity && field[i] != '\0'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(field[i]);
+        if (c == QUOTE_OPEN || c == QUOTE_CLOSE) continue;
+        std::fputc(c, stream);
+    }
+    std::fputc(QUOTE_CLOSE, stream);
+}
+
+void Set_Fixed_Text(char* field, int capacity, const char* text)
+{
+    const size_t n = strnlen(text, static_cast<size_t>(capacity - 1));
+    std::memmove(field, text, n);
+    std::memset(field + n, 0, static_cast<size_t>(capacity) - n);
+}

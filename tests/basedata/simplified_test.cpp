@@ -1,0 +1,57 @@
+// The simplified constant velocity pressure: DIN 1055-4:2005-03 Tabelle 2 and
+// DIN EN 1991-1-4/NA Tabelle NA.B.3, times the altitude factor.
+#include "gust_fixture.h"
+
+using Simplified_Pressure = Gust_Test;
+
+struct Simplified_Case {
+    int32_t wind_zone;
+    int32_t site_profile;
+    double h;
+    double q;   // kN/m², or 99.9
+};
+
+TEST_F(Simplified_Pressure, TableNaB3)
+{
+    const Simplified_Case cases[] = {
+        // zone 1 inland, the band bounds belong to the lower band
+        {1, 3, 10.0, 0.50}, {1, 4, 18.0, 0.65}, {1, 5, 25.0, 0.75},
+        // zone 2 inland and coast (site profiles 1 and 2)
+        {2, 3, 5.0, 0.65}, {2, 3, 10.01, 0.80}, {2, 3, 18.01, 0.90},
+        {2, 1, 10.0, 0.85}, {2, 2, 18.0, 1.00}, {2, 1, 25.0, 1.10},
+        // zone 3
+        {3, 3, 10.0, 0.80}, {3, 3, 18.0, 0.95}, {3, 3, 25.0, 1.10},
+        {3, 1, 10.0, 1.05}, {3, 1, 18.0, 1.20}, {3, 2, 25.0, 1.30},
+        // zone 4, North Sea islands only up to 10 m
+        {4, 4, 10.0, 0.95}, {4, 3, 18.0, 1.15}, {4, 5, 25.0, 1.30},
+        {4, 1, 10.0, 1.25}, {4, 1, 18.0, 1.40}, {4, 2, 25.0, 1.55},
+        {4, 0, 10.0, 1.40}, {4, 0, 11.0, 99.9},
+        // combinations the table does not have
+        {1, 1, 10.0, 99.9}, {1, 2, 18.0, 99.9}, {1, 1, 25.0, 99.9},
+        {2, 0, 10.0, 99.9}, {3, 0, 10.0, 99.9},
+        {2, 3, 25.01, 99.9},
+        {0, 3, 10.0, 99.9}, {5, 3, 10.0, 99.9},
+        {2, 6, 10.0, 99.9}, {2, -1, 10.0, 99.9},
+    };
+    for (const Simplified_Case& c : cases) {
+        CURRENT_PROJECT->simplified_q = 1;
+        CURRENT_PROJECT->wind_zone = c.wind_zone;
+        CURRENT_PROJECT->site_profile = c.site_profile;
+        CURRENT_PROJECT->simplified_building_height = c.h;
+        CURRENT_PROJECT->altitude_factor = 1.0;
+        EXPECT_DOUBLE_EQ(Compute_Gust_Pressure(123.0), c.q)
+            << "zone " << c.wind_zone << ", site " << c.site_profile << ", h " << c.h;
+        // The altitude factor raises every value, the marker excepted.
+        CURRENT_PROJECT->altitude_factor = 1.2;
+        EXPECT_DOUBLE_EQ(Compute_Gust_Pressure(123.0), c.q == 99.9 ? 99.9 : 1.2 * c.q);
+        EXPECT_EQ(Is_Valid_Gust_Pressure(Compute_Gust_Pressure(5.0)), c.q != 99.9);
+    }
+}
+
+TEST_F(Simplified_Pressure, HeightThatIsNoNumberIsInvalid)
+{
+    CURRENT_PROJECT->simplified_q = 1;
+    CURRENT_PROJECT->wind_zone = 2;
+    CURRENT_PROJECT->simplified_building_height = std::nan("");
+    EXPECT_EQ(Compute_Gust_Pressure(10.0), 99.9);
+}

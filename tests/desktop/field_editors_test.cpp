@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "cp437.h"
+#include "sheet_fixture.h"
+
+using Field_Editors = Sheet_Test;
+
+TEST_F(Field_Editors, NumberEditorTakesTypedNumbers)
+{
+    struct Case { const char* format; double start; const char* script; double expected; int result; } cases[] = {
+        {"%7.2f", 3.0, "type 12,5\nkey Enter", 12.5, 1},        // ',' as decimal point
+        {"%7.2f", 3.0, "type 2.5\nkey Tab", 2.5, 1},
+        {"%7.2f", 3.0, "type 12,5\nkey Esc", 3.0, 0},
+        {"%7.2f", 3.0, "type 123456789\nkey Enter", 1234567, 1}, // 7 characters fit
+        {"%7.2f", 3.0, "type abc\nkey Enter", 3.0, 1},          // letters refused, nothing typed
+        {"%7.2f", 3.0, "type 1e999\nkey Enter", 3.0, 1},        // no finite number
+        {"%7.2f", 3.0, "type 1-2\nkey Enter", 3.0, 1},          // does not read as a number
+        {"%7.2f", 3.0, "key Backspace\ntype -7\nkey Enter", -7.0, 1},
+        {"%6.3f", -1.5, "key End\nkey Backspace\ntype 9\nkey Enter", -1.509, 1},
+        {"%6.3f", -1.5, "key Home\nkey Delete\nkey Enter", 1.5, 1},
+        {"%7.2f", 3.0, "type 4\nclose", 3.0, 0},
+    };
+    for (const Case& c : cases) {
+        double v = c.start;
+        Script(c.script);
+        EXPECT_EQ(Short_Edit_Float_(100, 100, c.format, &v), c.result) << c.script;
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.script;
+    }
+}
+
+TEST_F(Field_Editors, ClickOutsideCommitsAndIsPutBack)
+{
+    double v = 3.0;
+    Script("type 4\nclick 600 400");
+    EXPECT_EQ(Short_Edit_Float_(100, 100, "%7.2f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 4.0);
+    const Vkd_Event ev = Vkd_Wait_Event();
+    EXPECT_EQ(ev.kind, VKD_EV_DOWN);
+    EXPECT_EQ(ev.x, 600);
+    EXPECT_EQ(ev.y, 400);
+}
+
+TEST_F(Field_Editors, TextEditorKeepsWithinMaxChars)
+{
+    struct Case { const char* start; int max_chars; int mark; const char* script; const char* expected; int result; } cases[] = {
+        {"abc", 8, 0, "type defghijkl\nkey Enter", "abcdefgh", 1},
+        {"abc", 8, 1, "type xy\nkey Enter", "xy", 1},              // marked: typing replaces
+        {"ab   ", 5, 0, "type c\nkey Enter", "abc  ", 1},           // padding kept
+        {"abc", 8, 0, "key Backspace\nkey Esc", "abc", 0},
+        {"abc", 8, 0, "key Home\ntype X\nkey Enter", "Xabc", 1},
+        {"abcdefghij", 4, 0, "key Enter", "abcd", 1},               // cut to max_chars
+    };
+    for (const Case& c : cases) {
+        char buf[16];
+        std::memset(buf, 'Z', sizeof buf);
+        std::memcpy(buf, c.start, std::strlen(c.start) + 1);
+        if (c.mark) Quick_Mark_Next_WinTextBuffer_();
+        Script(c.script);
+        EXPECT_EQ(Short_Edit_Text_(100, 100, buf, c.max_chars, 0), c.result) << c.script;
+        EXPECT_STREQ(buf, c.expected) << c.script;
+        EXPECT_EQ(buf[c.max_chars + 1 < 11 ? 11 : c.max_chars + 1], 'Z') << c.script;   // nothing written behind
+    }
+}
+
+TEST_F(Field_Editors, TextEditorRefusesTheStoreQuoteMarks)
+{
+    char buf[20] = "";
+    Script("type a«b»c\nkey Enter");
+    Short_Edit_Text_(100, 100, buf, 19, 0);
+    EXPECT_STREQ(buf, "abc");
+    Script("type Höhe\nkey Enter");
+    buf[0] = '\0';
+    Short_Edit_Text_(100, 100, buf, 19, 0);
+    EXPECT_STREQ(buf, "Höhe"_cp);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "cp437.h"
+#include "mail.h"
+#include "quibwin.h"
+#include "services_temp.h"
+#include "shell.h"
+
+// The desktop tools are replaced by scripts in a private PATH that write
+// their arguments, one "[argument]" a line, and "end" to the file
+// VKD_TEST_OUT, then exit with VKD_TEST_EXIT.
+struct Shell_Test : Temp_Folder_Test {
+    std::string out;
+    void SetUp() override
+    {
+        Temp_Folder_Test::SetUp();
+        out = dir + "/args.txt";
+        for (const char* tool : {"xdg-open", "xdg-email"}) {
+            const std::string path = dir + "/bin/" + tool;
+            Write_File(path, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$VKD_TEST_OUT\"\n"
+                             "printf 'end\\n' >> \"$VKD_TEST_OUT\"\nexit ${VKD_TEST_EXIT:-0}\n");
+            chmod(path.c_str(), 0700);
+        }
+    }
+    // The file the tool wrote; the opener is not waited for, so look until it is complete.
+    std::string Tool_Arguments()
+    {
+        for (int i = 0; i < 1000; ++i) {
+            const std::string text = Read_File(out);
+            if (text.size() >= 4 && text.compare(text.size() - 4, 4, "end\n") == 0) return text;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Read_File(out);
+    }
+};
+
+TEST_F(Shell_Test, HeadlessOnlyNamesWhatItWouldDo)
+{
+    Scoped_Env real("VKD_SHELL", nullptr);
+    Scoped_Env path("PATH", (dir + "/bin").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Shell_Open_Document("https://example.org/Bad Tölz"), 1);
+    EXPECT_EQ(Mail_Send_With_Attachment("Hotline", "hotline@example.org", "Paket", "Text", "/tmp/Versand.zpk"), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "open: https://example.org/Bad Tölz\nmail: hotline@example.org Paket /tmp/Versand.zpk\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(Shell_Test, OpenerGetsTheTargetAsOneArgument)
+{
+    Scoped_Env real("VKD_SHELL", "1");
+    Scoped_Env path("PATH", (dir + "/bin").c_str());
+    Scoped_Env file("VKD_TEST_OUT", out.c_str());
+    EXPECT_EQ(Shell_Open_Document("https://maps.example.org/?q=Bad Tölz; rm -rf ~"), 1);
+    EXPECT_EQ(Tool_Arguments(), "[https://maps.example.org/?q=Bad Tölz; rm -rf ~]\nend\n");
+
+    Scoped_Env no_tool("PATH", (dir + "/none").c_str());
+    EXPECT_EQ(Shell_Open_Document("https://example.org"), 0);
+}
+
+TEST_F(Shell_Test, MailProgramGetsSubjectBodyAttachmentAndAddress)
+{
+    Scoped_Env real("VKD_SHELL", "1");
+    Scoped_Env path("PATH", (dir + "/bin").c_str());
+    Scoped_Env file("VKD_TEST_OUT", out.c_str());
+    const std::string body = "Ingenieurbüro\r\n\r\nBearbeiter:\r\n";
+    EXPECT_EQ(Mail_Send_With_Attachment("Hotline", "hotline@example.org", "Q7-ZOLT Paket", body.c_str(),
+                                        "/tmp/mein Paket.zpk"), 1);
+    EXPECT_EQ(Read_File(out), "[--utf8]\n[--subject]\n[Q7-ZOLT Paket]\n[--body]\n[" + body +
+                                  "]\n[--attach]\n[/tmp/mein Paket.zpk]\n[hotline@example.org]\nend\n");
+
+    Scoped_Env fails("VKD_TEST_EXIT", "3");   // xdg-email: no mail program found
+    EXPECT_EQ(Mail_Send_With_Attachment("", "a@example.org", "s", "b", "/tmp/x.zpk"), 0);
+    Scoped_Env no_tool("PATH", (dir + "/none").c_str());
+    EXPECT_EQ(Mail_Send_With_Attachment("", "a@example.org", "s", "b", "/tmp/x.zpk"), 0);
+}
+
+TEST_F(Shell_Test, HelpOpensTheTopicAnchorOfTheHelpFile)
+{
+    Write_File(dir + "/Hilfe Daten/ZOLT.HLP", "<html></html>");
+    Scoped_Env path("PATH", (dir + "/bin").c_str());
+    Scoped_Env file("VKD_TEST_OUT", out.c_str());
+    {
+        Scoped_Env real("VKD_SHELL", nullptr);
+        Init_Helpview_((dir + "\\hilfe daten").c_str(), "zolt.hlp");
+        testing::internal::CaptureStderr();
+        Helpview_("NAD_SELECTION_SHEET");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "help: NAD_SELECTION_SHEET\n");
+    }
+    Scoped_Env real("VKD_SHELL", "1");
+    Helpview_("Größe"_cp);
+    EXPECT_EQ(Tool_Arguments(), "[file://" + dir + "/Hilfe%20Daten/ZOLT.HLP#Gr%C3%B6%C3%9Fe]\nend\n");
+
+    Init_Helpview_(dir.c_str(), "missing.hlp");   // no help file: nothing at all
+    std::filesystem::remove(out);
+    testing::internal::CaptureStderr();
+    Helpview_("Index");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+struct User_Folder_Test : Temp_Folder_Test {};
+
+TEST_F(User_Folder_Test, XdgUserFoldersCreatedWhenMissing)
+{
+    Scoped_Env home("HOME", dir.c_str());
+    Scoped_Env config("XDG_CONFIG_HOME", nullptr);
+    Scoped_Env desktop("XDG_DESKTOP_DIR", nullptr);
+    Scoped_Env documents("XDG_DOCUMENTS_DIR", nullptr);
+    char folder[260];
+    EXPECT_EQ(Shell_User_Folder(SHELL_FOLDER_DESKTOP, folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), dir + "/Desktop");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    Write_File(dir + "/.config/user-dirs.dirs",
+               "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\r\n"
+               "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(Shell_User_Folder(SHELL_FOLDER_DESKTOP, folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), dir + "/Schreibtisch");
+    EXPECT_EQ(Shell_User_Folder(SHELL_FOLDER_DOCUMENTS, folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), dir + "/Dokumente");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    Scoped_Env named("XDG_DOCUMENTS_DIR", (dir + "/Eigene Dateien/").c_str());
+    EXPECT_EQ(Shell_User_Folder(SHELL_FOLDER_DOCUMENTS, folder, sizeof folder), 1);
+    EXPECT_EQ(std::string(folder), dir + "/Eigene Dateien");
+
+    char small[4] = "abc";
+    EXPECT_EQ(Shell_User_Folder(SHELL_FOLDER_DOCUMENTS, small, sizeof small), 0);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(Shell_User_Folder(99, folder, sizeof folder), 0);
+}
+
+TEST_F(User_Folder_Test, CopyReplacesOnlyWhenAsked)
+{
+    const std::string from = dir + "/ZOLTPACK.UUE", to = dir + "/Versand.zpk";
+    Write_File(from, "new package");
+    EXPECT_EQ(Shell_Copy_File(from.c_str(), to.c_str(), 0), 1);
+    EXPECT_EQ(Read_File(to), "new package");
+    Write_File(to, "old");
+    EXPECT_EQ(Shell_Copy_File(from.c_str(), to.c_str(), 0), 0);
+    EXPECT_EQ(Read_File(to), "old");
+    EXPECT_EQ(Shell_Copy_File(from.c_str(), to.c_str(), 1), 1);
+    EXPECT_EQ(Read_File(to), "new package");
+    EXPECT_EQ(Shell_Copy_File((dir + "/missing").c_str(), to.c_str(), 1), 0);
+    EXPECT_EQ(Shell_Copy_File(from.c_str(), (dir + "/no/such/folder/x").c_str(), 1), 0);
+}

@@ -1,0 +1,102 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+Program_Run New_Program_Run(const std::string& name)
+{
+    Program_Run run;
+    run.folder = (fs::temp_directory_path() / ("zolt-e2e-" + std::to_string(getpid()) + "-" + name)).string();
+    fs::remove_all(run.folder);
+    run.dram = run.folder + "/dram";
+    run.temp = run.folder + "/temp";
+    fs::create_directories(run.dram);
+    fs::create_directories(run.temp);
+    fs::permissions(run.temp, fs::perms::owner_all, fs::perm_options::replace);
+    return run;
+}
+
+void Run_Program(Program_Run* run, const char* program, const std::string& script,
+                 const std::map<std::string, std::string>& env)
+{
+    const std::string script_path = run->folder + "/script.vks";
+    std::ofstream(script_path) << script;
+    const std::string out_path = run->folder + "/output.txt";
+
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string kv = *e;
+        const auto eq = kv.find('=');
+        if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    vars["EXEC"] = ZOLT_STAGE_DIR;
+    vars["DATA"] = std::string(ZOLT_STAGE_DIR) + "/DATA";
+    vars["DRAM"] = run->dram;
+    vars["TEMP"] = run->temp;
+    vars["VKD_BACKEND"] = "headless";
+    vars["VKD_SCRIPT"] = script_path;
+    vars["VKD_LOG_MESSAGES"] = "1";
+    vars["XDG_CONFIG_HOME"] = run->folder + "/config";
+    for (const auto& [k, v] : env) {
+        if (v == "-") vars.erase(k);
+        else vars[k] = v;
+    }
+    std::vector<std::string> strings;
+    for (const auto& [k, v] : vars) strings.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& s : strings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, run->folder.c_str());
+    std::string prog = program;
+    char* argv[] = {prog.data(), nullptr};
+    pid_t pid = 0;
+    run->status = -1;
+    if (posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0) {
+        int st = 0;
+        if (waitpid(pid, &st, 0) == pid && WIFEXITED(st)) run->status = WEXITSTATUS(st);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(out_path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    run->output = ss.str();
+}
+
+long Shot_Pixel(const std::string& png_path, int x, int y)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, png_path.c_str())) return -1;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return -1;
+    if (x < 0 || y < 0 || x >= static_cast<int>(image.width) || y >= static_cast<int>(image.height)) return -1;
+    const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
+    return (long(p[0]) << 16) | (long(p[1]) << 8) | p[2];
+}
+
+bool File_Exists(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}

@@ -1,0 +1,28 @@
+// Starting a program of the installation headless with a script, in a
+// fresh set of desktop folders, and reading what it left.
+#pragma once
+
+#include <map>
+#include <string>
+
+struct Program_Run {
+    std::string folder;   // the run's own folder: dram/, temp/ and the script below it
+    std::string dram;
+    std::string temp;
+    int status = -1;      // exit status, -1 when it did not end normally
+    std::string output;   // what it wrote to stdout and stderr
+};
+
+// Makes a fresh run folder with dram/ and temp/ below it.
+Program_Run New_Program_Run(const std::string& name);
+
+// Runs the program with the script text; env holds extra variables (a value
+// of "-" removes the variable).  EXEC, DATA, DRAM, TEMP point at the staged
+// installation and the run's folders.
+void Run_Program(Program_Run* run, const char* program, const std::string& script,
+                 const std::map<std::string, std::string>& env = {});
+
+// RGB of a pixel of a PNG shot (0xRRGGBB), -1 when the file cannot be read.
+long Shot_Pixel(const std::string& png_path, int x, int y);
+
+bool File_Exists(const std::string& path);

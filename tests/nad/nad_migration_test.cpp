@@ -1,0 +1,94 @@
+// The one-time conversion of the old NAD store into user NAD files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "cp437.h"
+#include "nad/nad_migration.h"
+#include "nad/nad_record.h"
+#include "nad_test_support.h"
+
+namespace {
+
+// One old-format NAD: header, the EC2 items right after the name (here only
+// the first line, so the rest keep their defaults), then optional keyword
+// sections of EC5 and EC0.
+std::string Old_Nad(int code, const char* name, bool with_load_factors, double first_factor)
+{
+    std::string text = "#NAD\n " + std::to_string(code) + " " + "«"_cp + name + "»"_cp + "\n";
+    text += " 3 3 3 3 3 3 3 3 3 0.5 0.5 0.5 0.5 0.5\n";
+    text += "x\n";   // ends the EC2 items: the reader stops at the first failed conversion
+    text += " EC5 Parameter\n 0\n 1\n 2.5\n";   // version 0: one real, then the end
+    if (with_load_factors) {
+        text += " Lastfaktoren 1\n";
+        for (int r = 0; r < 28; ++r) text += " " + std::to_string(first_factor) + " 1.00\n";
+        for (int r = 0; r < 12; ++r) text += " 0.5 0.5 0.5\n";
+        text += " 4\n";
+    }
+    return text;
+}
+
+class NadMigration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = Make_Test_Folders("migration");
+        std::memset(&MIGRATION_NAD, 0, sizeof MIGRATION_NAD);
+    }
+    NAD_Record Read_User(int n)
+    {
+        static NAD_Record r;
+        std::memset(&r, 0, sizeof r);
+        FILE* f = std::fopen((root + "/DRAM/NADS/" + std::to_string(n) + ".NAD").c_str(), "rb");
+        EXPECT_TRUE(f) << n;
+        if (f) {
+            EXPECT_EQ(1, Read_NAD_File(f, &r));
+            std::fclose(f);
+        }
+        return r;
+    }
+    std::string root;
+};
+
+TEST_F(NadMigration, ConvertsEveryNadOnceAndNeverAgain)
+{
+    Write_Text_File(root + "/DRAM/NADs-EC2.DEF",
+                    "alter Speicher\n" + Old_Nad(3, "Eins", true, 1.25) + Old_Nad(4, "Zwei", false, 0) +
+                        Old_Nad(5, "Drei mit einem Namen über fünfundzwanzig Zeichen", true, 1.45));
+    Safeguard_Proper_Version();
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(File_Exists(root + "/DRAM/NADS/" + std::to_string(n) + ".NAD"));
+    EXPECT_FALSE(File_Exists(root + "/DRAM/NADS/4.NAD"));
+    const NAD_Record one = Read_User(1);
+    EXPECT_EQ(3, one.code);
+    EXPECT_STREQ("Eins", one.name);
+    EXPECT_EQ(0, one.german_annex);
+    EXPECT_EQ(3, one.ec2.line1_ints[0]);
+    EXPECT_DOUBLE_EQ(0.26, one.ec2.line2[0]);   // the EC2 default behind the items read
+    EXPECT_EQ(1, one.ec5.annex);
+    EXPECT_DOUBLE_EQ(1.25, one.ec0.a[0][0]);
+    // The second has no load factors: it keeps those of the first.
+    const NAD_Record two = Read_User(2);
+    EXPECT_STREQ("Zwei", two.name);
+    EXPECT_DOUBLE_EQ(1.25, two.ec0.a[0][0]);
+    const NAD_Record three = Read_User(3);
+    EXPECT_EQ(25u, std::strlen(three.name));
+    EXPECT_DOUBLE_EQ(1.45, three.ec0.a[0][0]);
+
+    // Once the folder exists nothing is converted again.
+    std::remove((root + "/DRAM/NADS/2.NAD").c_str());
+    Safeguard_Proper_Version();
+    EXPECT_FALSE(File_Exists(root + "/DRAM/NADS/2.NAD"));
+}
+
+TEST_F(NadMigration, WithoutAnOldStoreTheFolderStaysEmpty)
+{
+    Safeguard_Proper_Version();
+    EXPECT_TRUE(File_Exists(root + "/DRAM/NADS"));
+    EXPECT_FALSE(File_Exists(root + "/DRAM/NADS/1.NAD"));
+    Write_Text_File(root + "/DRAM/NADs-EC2.DEF", Old_Nad(3, "Spät", true, 1.0));
+    Safeguard_Proper_Version();
+    EXPECT_FALSE(File_Exists(root + "/DRAM/NADS/1.NAD"));
+}
+
+}  // namespace

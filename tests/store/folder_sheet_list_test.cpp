@@ -1,0 +1,53 @@
+// Folders and sheets: which one becomes current when one is freed, and no
+// pointer outlives what it points to.
+#include "cp437.h"
+#include "store/store_manager.h"
+#include "store_test_support.h"
+
+using Store_Lists = Store_Test;
+
+TEST_F(Store_Lists, Freeing_A_Sheet_Makes_The_Previous_Else_The_Next_Current)
+{
+    Data_Sheet* a = Allocate_Sheet();
+    Data_Sheet* b = Allocate_Sheet();
+    Data_Sheet* c = Allocate_Sheet();
+    CURRENT_SHEET = b;
+    CLIPBOARD_SHEET = b;
+    CLICKED_SHEET = b;
+    MANAGER_ENTRY_SHEET = b;
+    Free_Sheet(b);
+    EXPECT_EQ(CURRENT_SHEET, a);
+    EXPECT_EQ(CLIPBOARD_SHEET, nullptr);
+    EXPECT_EQ(CLICKED_SHEET, nullptr);
+    EXPECT_EQ(MANAGER_ENTRY_SHEET, nullptr);
+    EXPECT_EQ(a->next, c);
+    EXPECT_EQ(c->prev, a);
+    Free_Sheet(a);
+    EXPECT_EQ(CURRENT_SHEET, c);
+    EXPECT_EQ(SHEET_LIST_HEAD, c);
+    Free_Sheet(c);
+    EXPECT_EQ(CURRENT_SHEET, nullptr);
+    EXPECT_EQ(SHEET_LIST_TAIL, nullptr);
+    Free_Sheet(nullptr);
+}
+
+TEST_F(Store_Lists, Freeing_A_Folder_Makes_The_Previous_Else_The_Next_Current)
+{
+    Sheet_Folder* a = Allocate_Folder();
+    Sheet_Folder* b = Allocate_Folder();
+    Data_Sheet* in_a = Allocate_Sheet();
+    in_a->folder = a;
+    CURRENT_FOLDER = a;
+    CLICKED_FOLDER = a;
+    Free_Folder(a);
+    EXPECT_EQ(CURRENT_FOLDER, b);
+    EXPECT_EQ(CLICKED_FOLDER, nullptr);
+    EXPECT_EQ(FOLDER_LIST_HEAD, b);
+    EXPECT_EQ(b->prev, nullptr);
+    EXPECT_EQ(in_a->folder, &DELETED_SHEETS_FOLDER);
+    Free_Folder(b);
+    EXPECT_EQ(CURRENT_FOLDER, nullptr);
+    EXPECT_EQ(FOLDER_LIST_TAIL, nullptr);
+    Free_Folder(&DELETED_SHEETS_FOLDER);   // never freed
+    EXPECT_STREQ(DELETED_SHEETS_FOLDER.name, "gelöschte Datenblätter"_cp);
+}

@@ -1,0 +1,249 @@
+// The store manager driven by scripted clicks and keys on a headless
+// 640 x 480 screen.
+#include <cstring>
+#include <string>
+
+#include "cp437.h"
+#include "quibwin.h"
+#include "store/store_manager.h"
+#include "store_test_support.h"
+
+namespace {
+
+// Window positions of the manager's elements: the sheet is centred on the
+// screen (488 x 389 on 640 x 480).
+constexpr int X1 = 320 - 244, Y1 = 240 - 194;
+
+std::string Click(int x, int y)
+{
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+std::string Button(int x) { return Click(X1 + x + 11, Y1 + 41 + 10); }
+std::string Open_Save() { return Click(X1 + 345 + 20, Y1 + 354 + 10); }
+std::string Cancel() { return Click(X1 + 442 + 12, Y1 + 354 + 10); }
+std::string Sheet_Row(int row) { return Click(X1 + 233 + 80, Y1 + 74 + 18 + 16 * row); }
+std::string Folder_Row(int row) { return Click(X1 + 11 + 80, Y1 + 74 + 34 + 16 * row); }
+std::string Key(const char* name) { return std::string("key ") + name + "\n"; }
+// The OK button of the name dialog (333 x 125, centred).
+std::string Name_Ok() { return Click(320 - 166 + 292 + 16, 240 - 62 + 96 + 12); }
+
+Sheet_Folder* Add_Folder(const char* name)
+{
+    Sheet_Folder* f = Allocate_Folder();
+    std::strcpy(f->name, name);
+    return f;
+}
+
+Data_Sheet* Add_Sheet(Sheet_Folder* folder, const char* name, double building_height)
+{
+    Data_Sheet* s = Allocate_Sheet();
+    s->folder = folder;
+    std::strcpy(s->name, name);
+    Reset_Project_Record(s->record);
+    s->record->building_height = building_height;
+    return s;
+}
+
+}  // namespace
+
+class Store_Manager : public Store_Test {
+protected:
+    void SetUp() override
+    {
+        Store_Test::SetUp();
+        a = Add_Folder("A");
+        b = Add_Folder("B");
+        a1 = Add_Sheet(a, "a1", 11.0);
+        b1 = Add_Sheet(b, "b1", 21.0);
+        a2 = Add_Sheet(a, "a2", 12.0);
+        CURRENT_FOLDER = a;
+        Reset_Project_Record(CURRENT_PROJECT);
+        Reset_Project_Record(&PROJECT_SNAPSHOT);
+    }
+    void Run(int mode, const std::string& script)
+    {
+        Script(script.c_str());
+        Run_Store_Manager(mode);
+    }
+    Sheet_Folder *a = nullptr, *b = nullptr;
+    Data_Sheet *a1 = nullptr, *b1 = nullptr, *a2 = nullptr;
+};
+
+TEST_F(Store_Manager, Opening_A_Clicked_Sheet_Makes_Its_Record_Live)
+{
+    std::strcpy(a2->record->location_name, "Ort");
+    Run(STORE_MANAGER_OPEN, Sheet_Row(1) + Open_Save());
+    EXPECT_EQ(CURRENT_SHEET, a2);
+    EXPECT_EQ(CURRENT_PROJECT->building_height, 12.0);
+    EXPECT_STREQ(CURRENT_PROJECT->sheet_name, "a2");
+    EXPECT_EQ(std::string(CURRENT_PROJECT->location_name), "Ort" + std::string(31, ' '));
+    EXPECT_EQ(std::string(CURRENT_PROJECT->looked_up_name), "***" + std::string(31, ' '));   // no key
+    EXPECT_EQ(std::memcmp(CURRENT_PROJECT, &PROJECT_SNAPSHOT, sizeof(Project_Record)), 0);
+    EXPECT_EQ(STORE_DIRTY, 0);
+}
+
+TEST_F(Store_Manager, Opening_A_Sheet_With_A_Municipality_Takes_Its_Name_As_Looked_Up)
+{
+    a1->record->municipality_key = 5711000;
+    std::strcpy(a1->record->location_name, "Bielefeld, Stadt");
+    Run(STORE_MANAGER_OPEN, Sheet_Row(0) + Open_Save());
+    EXPECT_EQ(std::string(CURRENT_PROJECT->looked_up_name), "Bielefeld, Stadt" + std::string(18, ' '));
+}
+
+TEST_F(Store_Manager, Saving_Under_The_Same_Name_Overwrites_The_Sheet)
+{
+    CURRENT_SHEET = a1;
+    CURRENT_PROJECT->building_height = 99.0;
+    Run(STORE_MANAGER_SAVE, Open_Save());
+    EXPECT_EQ(Sheet_Count(), 3);
+    EXPECT_EQ(CURRENT_SHEET, a1);
+    EXPECT_EQ(a1->record->building_height, 99.0);
+    EXPECT_EQ(STORE_DIRTY, 0);   // the manager wrote the store file
+    EXPECT_NE(Read_File(store_path).find("«a1»"_cp), std::string::npos);
+}
+
+TEST_F(Store_Manager, Saving_Under_Another_Name_Makes_A_New_Sheet_In_The_Current_Folder)
+{
+    CURRENT_SHEET = a1;
+    CURRENT_PROJECT->building_height = 99.0;
+    Run(STORE_MANAGER_SAVE, "type Neubau\n" + Open_Save());
+    ASSERT_EQ(Sheet_Count(), 4);
+    EXPECT_EQ(CURRENT_SHEET, SHEET_LIST_TAIL);
+    EXPECT_STREQ(CURRENT_SHEET->name, "Neubau");
+    EXPECT_EQ(CURRENT_SHEET->folder, a);
+    EXPECT_EQ(CURRENT_SHEET->record->building_height, 99.0);
+    EXPECT_STREQ(CURRENT_PROJECT->sheet_name, "Neubau");
+    EXPECT_EQ(a1->record->building_height, 11.0);
+}
+
+TEST_F(Store_Manager, Quotes_Typed_Into_The_Name_Are_Refused)
+{
+    Run(STORE_MANAGER_SAVE, "type Halle »3«\n" + Open_Save());
+    ASSERT_EQ(Sheet_Count(), 4);
+    EXPECT_STREQ(SHEET_LIST_TAIL->name, "Halle 3");
+}
+
+TEST_F(Store_Manager, Saving_When_Every_Folder_Is_Gone_Files_The_Sheet_In_A_New_Folder)
+{
+    Free_Folder(a);
+    Free_Folder(b);
+    ASSERT_EQ(CURRENT_FOLDER, nullptr);
+    Run(STORE_MANAGER_SAVE, "type Rest\n" + Open_Save());
+    ASSERT_EQ(Folder_Count(), 1);
+    EXPECT_EQ(SHEET_LIST_TAIL->folder, FOLDER_LIST_HEAD);
+    EXPECT_STREQ(SHEET_LIST_TAIL->name, "Rest");
+}
+
+TEST_F(Store_Manager, Cancel_Restores_The_Sheet_That_Was_Current_Before)
+{
+    CURRENT_SHEET = a1;
+    Run(STORE_MANAGER_OPEN, Sheet_Row(1) + Cancel());
+    EXPECT_EQ(CURRENT_SHEET, a1);
+    EXPECT_EQ(CURRENT_PROJECT->building_height, 16.0);   // nothing opened
+}
+
+TEST_F(Store_Manager, Paste_And_Delete_Keys_Without_Their_Sheet_Do_Nothing)
+{
+    Run(STORE_MANAGER_OPEN, Key("22") + Key("Delete") + Cancel());
+    EXPECT_EQ(Sheet_Count(), 3);
+    EXPECT_EQ(STORE_DIRTY, 0);
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(Store_Manager, Cut_And_Paste_Moves_The_Sheet_Copy_And_Paste_Appends_One)
+{
+    CURRENT_SHEET = a1;
+    Run(STORE_MANAGER_OPEN, Key("24") + Folder_Row(1) + Key("22") + Cancel());
+    EXPECT_EQ(Sheet_Count(), 3);
+    EXPECT_EQ(SHEET_LIST_HEAD, a1);   // the list order is unchanged
+    EXPECT_EQ(a1->folder, b);
+
+    CURRENT_FOLDER = a;
+    CURRENT_SHEET = a2;
+    Run(STORE_MANAGER_OPEN, Key("3") + Folder_Row(1) + Key("22") + Cancel());
+    ASSERT_EQ(Sheet_Count(), 4);
+    EXPECT_EQ(a2->folder, a);
+    EXPECT_EQ(SHEET_LIST_TAIL->folder, b);
+    EXPECT_STREQ(SHEET_LIST_TAIL->name, "a2");
+    EXPECT_EQ(SHEET_LIST_TAIL->record->building_height, 12.0);
+    EXPECT_EQ(CLIPBOARD_SHEET, nullptr);
+}
+
+TEST_F(Store_Manager, Deleting_The_Current_Sheet_Makes_The_Previous_Of_The_Whole_List_Current)
+{
+    CURRENT_SHEET = a2;   // the list: a1, b1, a2
+    Run(STORE_MANAGER_OPEN, Key("Delete") + Key("Enter") + Open_Save());
+    EXPECT_NE(Messages().find("Datenblatt löschen?"), std::string::npos);
+    EXPECT_EQ(Sheet_Count(), 2);
+    EXPECT_EQ(CURRENT_SHEET, b1);   // in the other folder
+    EXPECT_EQ(CURRENT_PROJECT->building_height, 21.0);
+}
+
+TEST_F(Store_Manager, A_Sheet_Deleted_While_The_Manager_Is_Open_Is_Not_Restored_By_Cancel)
+{
+    CURRENT_SHEET = a2;
+    Run(STORE_MANAGER_OPEN, Key("Delete") + Key("Enter") + Cancel());
+    EXPECT_EQ(CURRENT_SHEET, nullptr);
+
+    // A folder deleted with its sheets: the same.
+    CURRENT_FOLDER = b;
+    CURRENT_SHEET = b1;
+    Free_Folder(a);
+    Run(STORE_MANAGER_OPEN, Button(44) + Key("Esc") + Cancel());   // asked, and "Nein"
+    EXPECT_EQ(CURRENT_SHEET, b1);
+    EXPECT_EQ(Folder_Count(), 1);
+}
+
+TEST_F(Store_Manager, A_Folder_With_Sheets_Is_Kept_Unless_The_User_Says_Yes)
+{
+    Run(STORE_MANAGER_OPEN, Button(44) + Key("Enter") + Cancel());   // Enter: the default "Nein"
+    EXPECT_EQ(Folder_Count(), 2);
+    EXPECT_NE(Messages().find("Datenblätter im Ordner!"), std::string::npos);
+
+    Sheet_Folder* empty = Add_Folder("leer");
+    CURRENT_FOLDER = empty;
+    Run(STORE_MANAGER_OPEN, Button(44) + Key("Enter") + Cancel());   // Enter: the default "Ja"
+    EXPECT_EQ(Folder_Count(), 2);
+    EXPECT_EQ(FOLDER_LIST_TAIL, b);
+}
+
+TEST_F(Store_Manager, A_New_Folder_Takes_The_Name_Typed_In_The_Dialog)
+{
+    Run(STORE_MANAGER_OPEN, Button(10) + "type Statik\n" + Name_Ok() + Cancel());
+    ASSERT_EQ(Folder_Count(), 3);
+    EXPECT_STREQ(FOLDER_LIST_TAIL->name, "Statik");
+    EXPECT_EQ(CURRENT_FOLDER, FOLDER_LIST_TAIL);
+    EXPECT_EQ(STORE_DIRTY, 0);
+    EXPECT_NE(Read_File(store_path).find(" 3 «Statik»"_cp), std::string::npos);
+}
+
+using Save_Prompts = Store_Test;
+
+TEST_F(Save_Prompts, The_Project_State_Is_Asked_For_Only_When_It_Changed)
+{
+    Reset_Project_Record(CURRENT_PROJECT);
+    CURRENT_SHEET = nullptr;
+    Script("key Esc");
+    Ask_Save_Project_State();   // equal to a new record: no question
+    EXPECT_EQ(Messages(), "");
+
+    CURRENT_PROJECT->building_height = 30.0;
+    Script("key Esc");
+    Ask_Save_Project_State();
+    EXPECT_NE(Messages().find("Soll der aktuelle Datenzustand gesichert werden?"), std::string::npos);
+}
+
+TEST_F(Save_Prompts, A_Changed_Store_Is_Written_On_Yes)
+{
+    Script("key Enter");
+    Ask_Save_Store();   // unchanged: no question
+    EXPECT_EQ(Messages(), "");
+
+    Allocate_Folder();
+    STORE_DIRTY = 1;
+    Script("key Enter");
+    Ask_Save_Store();
+    EXPECT_NE(Messages().find("Internen Datenzustand sichern?"), std::string::npos);
+    EXPECT_EQ(STORE_DIRTY, 0);
+    EXPECT_FALSE(Read_File(store_path).empty());
+}

@@ -1,0 +1,76 @@
+// A save that can not be completed keeps the old file, leaves the store
+// marked changed and tells the user.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "cp437.h"
+#include "frame/program_folders.h"
+#include "store_test_support.h"
+
+using Store_Save_Failure = Store_Test;
+
+TEST_F(Store_Save_Failure, Keeps_The_Old_File_Table)
+{
+    struct Case {
+        const char* what;
+        void (*make_it_fail)(const std::string& dram, const std::string& store_path);
+        bool old_file;   // whether an old store file is there to keep
+    };
+    const Case cases[] = {
+        {"the store file's place is a folder",
+         [](const std::string&, const std::string& path) { mkdir(path.c_str(), 0700); },
+         false},
+        {"the DRAM folder does not exist",
+         [](const std::string& dram, const std::string&) {
+             std::snprintf(DRAM_DIR, sizeof DRAM_DIR, "%s/missing", dram.c_str());
+         },
+         false},
+        {"a folder that is not empty stands where the new file goes",
+         [](const std::string&, const std::string& path) {
+             mkdir((path + ".new").c_str(), 0700);
+             Write_File(path + ".new/keep", "x");
+         },
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        // Each case in a DRAM folder of its own.
+        const std::string folder = dram + "/" + std::to_string(++n);
+        mkdir(folder.c_str(), 0700);
+        std::snprintf(DRAM_DIR, sizeof DRAM_DIR, "%s", folder.c_str());
+        const std::string target = folder + "/" + STORE_FILE_NAME;
+        Clear_Store();
+        Sheet_Folder* f = Allocate_Folder();
+        std::strcpy(f->name, "A");
+        const std::string old_text = "#VERSION\n 19\n#FOLDER\n 1 «alt»\n 0\n"_cp;
+        if (c.old_file) Write_File(target, old_text);
+        c.make_it_fail(folder, target);
+        STORE_DIRTY = 1;
+
+        Script("key Enter");   // takes the message
+        Save_Project_Store();
+        EXPECT_EQ(STORE_DIRTY, 1) << c.what;
+        EXPECT_NE(Messages().find("konnte nicht geschrieben werden."), std::string::npos) << c.what;
+        if (c.old_file) {
+            EXPECT_EQ(Read_File(target), old_text) << c.what;
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::string(Project_Store_Path()) + ".new")) << c.what;
+    }
+}
+
+TEST_F(Store_Save_Failure, A_Later_Save_Replaces_The_Old_File)
+{
+    Write_File(store_path, "old");
+    Write_File(store_path + ".new", "left over by an interrupted save");
+    Sheet_Folder* f = Allocate_Folder();
+    std::strcpy(f->name, "A");
+    STORE_DIRTY = 1;
+    Save_Project_Store();
+    EXPECT_EQ(STORE_DIRTY, 0);
+    EXPECT_EQ(Messages(), "");
+    EXPECT_NE(Read_File(store_path).find("#FOLDER\n 1 «A»\n"_cp), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(store_path + ".new"));
+}

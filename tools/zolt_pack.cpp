@@ -1,0 +1,206 @@
+// zolt_pack: builds the zone database files "ZOLT.bin" (municipality table)
+// and "ZOLT-Tree.DAT" (regions) from CSV files.
+//
+//   zolt_pack MUNICIPALITIES.csv REGIONS.csv WINDZONES.csv OUT-FOLDER
+//
+// municipalities.csv: ags,name,kind,area_ha,postcode,lon,lat and optionally
+//   height, snow_zone, remark, quake_zone, subsoil_class, sapr (any order;
+//   a missing column or an empty field means unknown).
+// regions.csv: key,name,level,kind (2-, 3- or 5-digit keys).
+// windzones.csv: key,level,name,zone,part_zone,... (8-digit municipality
+//   rows take precedence over 5-digit district rows; where a district has a
+//   part described only in words, the higher of zone and part_zone is taken,
+//   on the safe side).
+// UTF-8 texts become code page 437; names are cut to 99 characters.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "basedata/zone_record_codec.h"
+#include "cp437.h"
+
+namespace {
+
+using Csv_Row = std::map<std::string, std::string>;
+
+// Splits one CSV line (comma separated, fields quoted with "..." where
+// needed, "" inside quotes for a quote).
+std::vector<std::string> Split_Csv_Line(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') { fields.back() += '"'; ++i; }
+            else if (c == '"') quoted = false;
+            else fields.back() += c;
+        } else if (c == '"') quoted = true;
+        else if (c == ',') fields.emplace_back();
+        else if (c != '\r') fields.back() += c;
+    }
+    return fields;
+}
+
+std::vector<Csv_Row> Read_Csv(const char* path)
+{
+    std::vector<Csv_Row> rows;
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "zolt_pack: cannot read %s\n", path);
+        std::exit(1);
+    }
+    std::string line;
+    if (!std::getline(in, line)) return rows;
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    const std::vector<std::string> header = Split_Csv_Line(line);
+    while (std::getline(in, line)) {
+        if (line.empty() || line == "\r") continue;
+        const std::vector<std::string> fields = Split_Csv_Line(line);
+        Csv_Row row;
+        for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) row[header[i]] = fields[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int Int_Field(const Csv_Row& row, const char* column, int unknown)
+{
+    const auto it = row.find(column);
+    if (it == row.end() || it->second.empty()) return unknown;
+    char* end = nullptr;
+    const long v = std::strtol(it->second.c_str(), &end, 10);
+    return end == it->second.c_str() ? unknown : static_cast<int>(v);
+}
+
+double Real_Field(const Csv_Row& row, const char* column, double unknown)
+{
+    const auto it = row.find(column);
+    if (it == row.end() || it->second.empty()) return unknown;
+    char* end = nullptr;
+    const double v = std::strtod(it->second.c_str(), &end);
+    return end == it->second.c_str() ? unknown : v;
+}
+
+std::string Text_Field(const Csv_Row& row, const char* column)
+{
+    const auto it = row.find(column);
+    return it == row.end() ? std::string() : it->second;
+}
+
+// Decimal degrees as D*10000 + M*100 + S, seconds rounded.
+int Degrees_To_Code(double degrees)
+{
+    long seconds = std::lround(degrees * 3600.0);
+    const int d = static_cast<int>(seconds / 3600);
+    seconds -= d * 3600L;
+    const int m = static_cast<int>(seconds / 60);
+    const int s = static_cast<int>(seconds - m * 60L);
+    return d * 10000 + m * 100 + s;
+}
+
+// A name in code page 437, without « and », at most 99 characters.
+std::string Dos_Name(const std::string& utf8, std::size_t max_chars)
+{
+    std::string name = Utf8_To_Cp437(utf8);
+    name.erase(std::remove_if(name.begin(), name.end(),
+                              [](char c) { return c == '\xAE' || c == '\xAF' || c == '\n'; }),
+               name.end());
+    if (name.size() > max_chars) name.resize(max_chars);
+    return name;
+}
+
+std::map<std::string, int> Read_Wind_Zones(const char* path)
+{
+    std::map<std::string, int> zones;
+    for (const Csv_Row& row : Read_Csv(path)) {
+        const int zone = Int_Field(row, "zone", 0);
+        const int part = Int_Field(row, "part_zone", 0);
+        const int z = std::max(zone, part);
+        if (z > 0) zones[Text_Field(row, "key")] = z;
+    }
+    return zones;
+}
+
+int Wind_Zone_Of(const std::map<std::string, int>& zones, const std::string& ags)
+{
+    auto it = zones.find(ags);
+    if (it != zones.end()) return it->second;
+    it = zones.find(ags.substr(0, 5));
+    return it != zones.end() ? it->second : 0;
+}
+
+int Write_Table(const std::vector<Csv_Row>& municipalities, const std::map<std::string, int>& zones,
+                const std::string& path)
+{
+    FILE* table = std::fopen(path.c_str(), "wb");
+    if (table == nullptr) return -1;
+    int written = 0;
+    for (const Csv_Row& row : municipalities) {
+        const std::string ags = Text_Field(row, "ags");
+        if (ags.size() != 8) continue;
+        Zone_Record_Values v{};
+        v.key = std::atoi(ags.c_str());
+        std::snprintf(v.name, sizeof v.name, "%s", Dos_Name(Text_Field(row, "name"), 99).c_str());
+        v.kind = Int_Field(row, "kind", 0);
+        v.postcode = Int_Field(row, "postcode", 0);
+        v.area = Int_Field(row, "area_ha", 0);
+        v.longitude = Degrees_To_Code(Real_Field(row, "lon", 0.0));
+        v.latitude = Degrees_To_Code(Real_Field(row, "lat", 0.0));
+        v.height = Int_Field(row, "height", -999);
+        v.wind_zone = Wind_Zone_Of(zones, ags);
+        v.snow_zone = Int_Field(row, "snow_zone", 0);
+        v.remark = Int_Field(row, "remark", 0);
+        v.quake_zone = Int_Field(row, "quake_zone", 0);
+        v.subsoil_class = Int_Field(row, "subsoil_class", 0);
+        v.sapr = Real_Field(row, "sapr", 0.0);
+        char line[ZONE_LINE_CAPACITY];
+        if (Format_Zone_Record_Line(&v, line, sizeof line) < 0 || !Scramble_Zone_Record(table, line)) {
+            std::fprintf(stderr, "zolt_pack: municipality %s left out\n", ags.c_str());
+            continue;
+        }
+        ++written;
+    }
+    return std::fclose(table) == 0 ? written : -1;
+}
+
+int Write_Regions(const std::vector<Csv_Row>& regions, const std::string& path)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const Csv_Row& row : regions) {
+        const std::string key = Text_Field(row, "key");
+        if (key.size() != 2 && key.size() != 3 && key.size() != 5) continue;
+        std::string pattern = key;
+        pattern.resize(8, '?');
+        lines.emplace_back(key, pattern + " " + Dos_Name(Text_Field(row, "name"), 200));
+    }
+    std::sort(lines.begin(), lines.end());
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) return -1;
+    for (const auto& l : lines) std::fprintf(out, "%s\n", l.second.c_str());
+    return std::fclose(out) == 0 ? static_cast<int>(lines.size()) : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: zolt_pack MUNICIPALITIES.csv REGIONS.csv WINDZONES.csv OUT-FOLDER\n");
+        return 2;
+    }
+    const std::string out = argv[4];
+    const int n = Write_Table(Read_Csv(argv[1]), Read_Wind_Zones(argv[3]), out + "/ZOLT.bin");
+    const int r = Write_Regions(Read_Csv(argv[2]), out + "/ZOLT-Tree.DAT");
+    if (n < 0 || r < 0) {
+        std::fprintf(stderr, "zolt_pack: cannot write into %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("zolt_pack: %d municipalities, %d regions\n", n, r);
+    return 0;
+}
