@@ -1,0 +1,109 @@
+// The NAD sheets on a headless 640 x 480 screen, driven by scripted clicks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "frame/project_record.h"
+#include "nad/nad_list.h"
+#include "nad_test_support.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "vkd_internal.h"
+
+namespace {
+
+// The selection sheet (290 x 289) centred on the screen.
+constexpr int X1 = 320 - 145, Y1 = 240 - 144, Y2 = Y1 + 288;
+
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string List_Row(int row) { return Click(X1 + 10 + 60, Y1 + 34 + 4 + 24 * row + 8); }
+std::string Ok() { return Click(X1 + 208 + 20, Y2 - 34 + 10); }
+std::string Cancel() { return Click(X1 + 12 + 12, Y2 - 34 + 10); }
+
+int Ignore_Close() { return 0; }
+
+class NadSheets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("VKD_BACKEND", "headless", 1);
+        root = Make_Test_Folders("sheets");
+        Copy_Shipped_NAD_Folder(root);
+        Write_User_NAD(root, 1, 3, "Nordland", 0);
+        Reset_NAD_State();
+        Init_Grafik_Mode_();
+        Init_RFont_();
+        Vkd_Resize_Frame(640, 480);
+        pxView_(0, 0, 639, 479);
+        Init_Prop_Sheets_();
+        VKDSetCloseFct_(Ignore_Close);
+        Vkd_Load_Script_Text("");
+        Reset_Project_Record(CURRENT_PROJECT);
+    }
+    std::string root;
+};
+
+TEST_F(NadSheets, TheChoiceOnOkIsActiveAndGoesIntoTheProject)
+{
+    Vkd_Load_Script_Text((List_Row(2) + Ok()).c_str());
+    Run_NAD_Selection_Sheet();
+    EXPECT_STREQ("Nordland", ACTIVE_NAD_NAME);
+    EXPECT_STREQ("Nordland", CURRENT_PROJECT->nad_name);
+    EXPECT_EQ(3, ACTIVE_NAD_CODE);
+}
+
+TEST_F(NadSheets, CancelBringsBackTheNadActiveAtEntry)
+{
+    Vkd_Load_Script_Text((List_Row(2) + List_Row(0) + Cancel()).c_str());
+    Run_NAD_Selection_Sheet();
+    EXPECT_STREQ("Deutschland", ACTIVE_NAD_NAME);
+    EXPECT_STREQ("Deutschland", CURRENT_PROJECT->nad_name);
+    EXPECT_EQ(18, ACTIVE_NAD_CODE);
+}
+
+TEST_F(NadSheets, TheWarningEndsAndTheFallbackStays)
+{
+    NAD_MISSING_WARNING = Warn_NAD_Missing;
+    // The warning (260 x 224) is centred; its OK button sits 90 and 34
+    // pixels in from the lower right corner.
+    const int x2 = 320 - 130 + 259, y2 = 240 - 112 + 223;
+    Vkd_Load_Script_Text(Click(x2 - 90 + 20, y2 - 34 + 10).c_str());
+    Activate_NAD_By_Name("Atlantis");
+    EXPECT_STREQ("Deutschland", ACTIVE_NAD_NAME);
+}
+
+TEST_F(NadSheets, LongNamesAreCutToTheListWidth)
+{
+    const std::string long_name(80, 'W');
+    const std::string shown = Measure_NAD_Name(long_name.c_str());
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ("...", shown.substr(shown.size() - 3));
+    EXPECT_LE(Text_Width_In_Font(shown.c_str(), 0x1000), 180);
+    EXPECT_STREQ("Nordland", Measure_NAD_Name("Nordland"));
+}
+
+}  // namespace
+
+namespace {
+
+// The editor gets the active NAD's name as one argument, whatever it holds.
+TEST(NadEditor, StartedWithTheNameAsOneArgument)
+{
+    const std::string root = Make_Test_Folders("editor");
+    Copy_Shipped_NAD_Folder(root);
+    Reset_NAD_State();
+    const std::string tricky = "Nord; rm -rf \"x\" $(y)";
+    Write_User_NAD(root, 1, 3, tricky, 0);
+    Activate_NAD_By_Name(tricky.c_str());
+    ASSERT_STREQ(tricky.c_str(), ACTIVE_NAD_NAME);
+    const std::string program = root + "/EXEC/TURVEX";
+    Write_Text_File(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    Start_NAD_Editor();
+    EXPECT_EQ("1\n" + tricky + "\n", Read_Text_File(program + ".args"));
+}
+
+}  // namespace

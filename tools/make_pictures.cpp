@@ -1,0 +1,101 @@
+// make_pictures INSTALL-FOLDER: draws every registered picture and writes it
+// below the installation folder.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pictures/picture_registry.h"
+#include "quibwin.h"
+#include "vkd_internal.h"
+
+namespace {
+
+struct Picture_Entry {
+    const char* path;
+    int width;
+    int height;
+    Picture_Draw_Fn draw;
+};
+
+std::vector<Picture_Entry>& Picture_List()
+{
+    static std::vector<Picture_Entry> list;
+    return list;
+}
+
+void Put_Le(std::vector<unsigned char>* out, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out->push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+// The framebuffer's top-left width x height pixels as a bottom-up 24-bit BMP.
+bool Write_Bmp(const std::string& path, int width, int height)
+{
+    const int row_bytes = (width * 3 + 3) & ~3;
+    const uint32_t image_bytes = static_cast<uint32_t>(row_bytes) * height;
+    std::vector<unsigned char> out;
+    out.push_back('B');
+    out.push_back('M');
+    Put_Le(&out, 54 + image_bytes, 4);
+    Put_Le(&out, 0, 4);
+    Put_Le(&out, 54, 4);
+    Put_Le(&out, 40, 4);
+    Put_Le(&out, static_cast<uint32_t>(width), 4);
+    Put_Le(&out, static_cast<uint32_t>(height), 4);
+    Put_Le(&out, 1, 2);
+    Put_Le(&out, 24, 2);
+    Put_Le(&out, 0, 4);
+    Put_Le(&out, image_bytes, 4);
+    Put_Le(&out, 2835, 4);
+    Put_Le(&out, 2835, 4);
+    Put_Le(&out, 0, 4);
+    Put_Le(&out, 0, 4);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t rgb = VKD_FRAME[y * VKD_FRAME_W + x];
+            out.push_back(static_cast<unsigned char>(rgb & 0xFF));
+            out.push_back(static_cast<unsigned char>((rgb >> 8) & 0xFF));
+            out.push_back(static_cast<unsigned char>((rgb >> 16) & 0xFF));
+        }
+        for (int p = width * 3; p < row_bytes; ++p) out.push_back(0);
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int Register_Picture(const char* path, int width, int height, Picture_Draw_Fn draw)
+{
+    Picture_List().push_back({path, width, height, draw});
+    return 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_pictures INSTALL-FOLDER\n");
+        return 2;
+    }
+    setenv("VKD_BACKEND", "headless", 1);
+    Init_RFont_();
+    for (const Picture_Entry& p : Picture_List()) {
+        Vkd_Resize_Frame(p.width, p.height);
+        pxView_(0, 0, p.width - 1, p.height - 1);
+        pxFgc_(Nearest_RGB_Color_(255, 255, 255));
+        pxRect_(0, 0, p.width - 1, p.height - 1);
+        p.draw(p.width, p.height);
+        const std::string out = std::string(argv[1]) + "/" + p.path;
+        if (!Write_Bmp(out, p.width, p.height)) {
+            std::fprintf(stderr, "make_pictures: cannot write %s\n", out.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
