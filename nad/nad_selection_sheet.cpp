@@ -67,8 +67,10 @@ const char* Measure_NAD_Name(const char* name)
 int Draw_NAD_List_Flag(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user)
 {
     char strip[1024];
+    const intptr_t code = reinterpret_cast<intptr_t>(user);
+    if (code < 0 || code > 1000) return 0;   // no row of the strip
     if (!NAD_Make_Path(strip, sizeof strip, "DATA", "NAD/EuroFlags.bmp")) return 0;
-    const int top = 19 * static_cast<int>(reinterpret_cast<intptr_t>(user));
+    const int top = 19 * static_cast<int>(code);
     pxDrawPartialTransparentDIB_(strip, 0, top, 24, top + 18, x1, y1, x2, y2, 0, 0, 255, 251, 240);
     return 0;
 }

@@ -55,6 +55,9 @@ void Use_Shipped_NADs(const char* tag)
     ASSERT_TRUE(source);
     const fs::path root = fs::temp_directory_path() / ("record-test-" + std::to_string(getpid()) + "-" + tag);
     fs::remove_all(root);
+    static fs::path made;
+    if (made.empty()) std::atexit([] { std::error_code ignored; fs::remove_all(made, ignored); });
+    made = root;
     fs::create_directories(root / "DATA");
     fs::create_directories(root / "DRAM");
     fs::copy(fs::path(source) / "install" / "DATA" / "NAD", root / "DATA" / "NAD", fs::copy_options::recursive);

@@ -6,15 +6,31 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> MADE_ROOTS;
+
+void Remove_Made_Roots()
+{
+    std::error_code ignored;
+    for (const fs::path& root : MADE_ROOTS) fs::remove_all(root, ignored);
+}
+
+}  // namespace
 
 std::string Make_Test_Folders(const char* tag)
 {
     static int serial = 0;
+    if (MADE_ROOTS.empty()) std::atexit(Remove_Made_Roots);
     const fs::path root = fs::temp_directory_path() /
                           ("nad-test-" + std::to_string(getpid()) + "-" + tag + "-" + std::to_string(++serial));
     fs::remove_all(root);
+    MADE_ROOTS.push_back(root);
     fs::create_directories(root / "DATA" / "NAD");
     fs::create_directories(root / "DRAM");
     fs::create_directories(root / "EXEC");

@@ -1,0 +1,62 @@
+// District and federal state of a municipality key from the region file
+// "ZOLT-Tree.DAT": lines of an 8-character key pattern (leading digits, the
+// rest '?'), a separator and the region's name.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "basedata/location_lookup.h"
+#include "cp437.h"
+#include "frame/program_folders.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+constexpr int REGION_NAME_CHARS = 49;
+
+void Copy_Name(char* out, int capacity, const char* name)
+{
+    if (out == nullptr || capacity <= 0) return;
+    int n = static_cast<int>(std::strlen(name));
+    if (n > REGION_NAME_CHARS) n = REGION_NAME_CHARS;
+    if (n > capacity - 1) n = capacity - 1;
+    std::memcpy(out, name, static_cast<std::size_t>(n));
+    out[n] = '\0';
+}
+
+}  // namespace
+
+void Look_Up_Region_Names_In(const char* path, int32_t key, char* district, char* state, int capacity)
+{
+    const char* unknown = "keine Angaben";
+    Copy_Name(district, capacity, unknown);
+    Copy_Name(state, capacity, unknown);
+    FILE* file = path ? std::fopen(path, "r") : nullptr;
+    if (file == nullptr) return;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08d", static_cast<int>(key));
+    bool have_state = false, have_district = false;
+    char line[256];
+    while (!(have_state && have_district) && Read_Line(line, 255, file)) {
+        if (std::strlen(line) < 9) break;   // shorter than 10 with its line end: the end
+        const char* name = line + 9;
+        if (line[2] == '?') {
+            if (!have_state && std::strncmp(line, digits, 2) == 0) {
+                Copy_Name(state, capacity, name);
+                have_state = true;
+            }
+        } else if (line[3] == '?') {
+            continue;   // government district
+        } else if (!have_district && std::strncmp(line, digits, 5) == 0) {
+            Copy_Name(district, capacity, name);
+            have_district = true;
+        }
+    }
+    std::fclose(file);
+}
+
+void Look_Up_Region_Names(int32_t key, char* district, char* state, int capacity)
+{
+    const std::string path = std::string(DATA_DIR) + "/ZOLT-Tree.DAT";
+    Look_Up_Region_Names_In(path.c_str(), key, district, state, capacity);
+}
