@@ -12,12 +12,44 @@ static int Length(const char* text, int n)
     return len;
 }
 
+// Upright text, clipped glyph by glyph: a line wholly outside the clip band
+// costs nothing, so long scrolled pages draw only what shows.
+static void Draw_Upright(int x, int y, const char* text, int len)
+{
+    const int ascent = Vkd_Font_Ascent();
+    const int descent = Vkd_Font_Descent();
+    // Accents and symbols may reach beyond ascent and descent: keep a margin.
+    if (y - 2 * ascent - 2 > VKD_CLIP.y2 || y + descent + ascent + 2 < VKD_CLIP.y1 || x > VKD_CLIP.x2) return;
+    int pen = x;
+    for (int i = 0; i < len; ++i) {
+        const Vkd_Glyph& g = Vkd_Glyph_Of(static_cast<unsigned char>(text[i]));
+        const int gx = pen + g.left;
+        const int gy = y - g.top;
+        pen += g.advance;
+        if (gx > VKD_CLIP.x2) break;
+        if (gx + g.width - 1 < VKD_CLIP.x1 || gy > VKD_CLIP.y2 || gy + g.height - 1 < VKD_CLIP.y1) continue;
+        const int r0 = gy < VKD_CLIP.y1 ? VKD_CLIP.y1 - gy : 0;
+        const int r1 = gy + g.height - 1 > VKD_CLIP.y2 ? VKD_CLIP.y2 - gy : g.height - 1;
+        const int c0 = gx < VKD_CLIP.x1 ? VKD_CLIP.x1 - gx : 0;
+        const int c1 = gx + g.width - 1 > VKD_CLIP.x2 ? VKD_CLIP.x2 - gx : g.width - 1;
+        for (int r = r0; r <= r1; ++r) {
+            const unsigned char* row = &g.coverage[static_cast<size_t>(r) * g.width];
+            for (int c = c0; c <= c1; ++c)
+                if (row[c]) Vkd_Blend_Clipped(gx + c, gy + r, VKD_FG_RGB, row[c]);
+        }
+    }
+}
+
 // quarter: 0 normal, 1 turned 90 degrees counter-clockwise (running upward),
 // 2 upside down (running leftward), 3 turned clockwise (running downward).
 // (x, y) is the start of the baseline.
 static void Draw(int x, int y, const char* text, int n, int quarter)
 {
     const int len = Length(text, n);
+    if (quarter == 0) {
+        Draw_Upright(x, y, text, len);
+        return;
+    }
     int pen = 0;
     for (int i = 0; i < len; ++i) {
         const Vkd_Glyph& g = Vkd_Glyph_Of(static_cast<unsigned char>(text[i]));
