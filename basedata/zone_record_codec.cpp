@@ -131,7 +131,9 @@ int Read_Zone_Record_Line(FILE* scratch, Zone_Record_Values* v)
     if (std::fscanf(scratch, "%d", &v->key) != 1) return 0;
     char name[256] = "";
     Read_Long_Quoted_Text(scratch, name);
-    std::snprintf(v->name, sizeof v->name, "%s", name);
+    const std::size_t name_length = strnlen(name, ZONE_NAME_SIZE - 1);
+    std::memcpy(v->name, name, name_length);
+    v->name[name_length] = '\0';
     int32_t* fields[] = {&v->kind, &v->postcode, &v->area, &v->longitude, &v->latitude, &v->height,
                          &v->wind_zone, &v->snow_zone, &v->remark, &v->quake_zone, &v->subsoil_class};
     for (int32_t* f : fields)

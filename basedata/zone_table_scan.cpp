@@ -1,10 +1,28 @@
 #include "basedata/zone_table_scan.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
 #include "frame/program_folders.h"
 #include "frame/project_record.h"
+
+namespace {
+
+// The scratch file, readable and writable by the user only; a link planted
+// in its place is not followed.
+FILE* Create_Scratch_File(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, "w+");
+    if (file == nullptr) close(fd);
+    return file;
+}
+
+}  // namespace
 
 int Scan_Zone_Table(Zone_Record_Visitor visit, void* user)
 {
@@ -12,7 +30,7 @@ int Scan_Zone_Table(Zone_Record_Visitor visit, void* user)
     const std::string scratch_path = std::string(TEMP_DIR) + "/ZOLT.LIN";
     FILE* table = std::fopen(table_path.c_str(), "rb");
     if (table == nullptr) return -1;
-    FILE* scratch = std::fopen(scratch_path.c_str(), "w+");
+    FILE* scratch = Create_Scratch_File(scratch_path);
     if (scratch == nullptr) {
         std::fclose(table);
         return -1;

@@ -1,5 +1,5 @@
 // The globals shared by the "Wind(1)" page and its sketches.
-#include "wind1_sketches.h"
+#include "building/wind1_sketches.h"
 
 int32_t SKETCH_MARGINS[SKETCH_MARGIN_COUNT] = {30, 30, 60, 110, 5, 60};
 

@@ -69,27 +69,33 @@ constexpr char32_t Utf8_Decode_One(std::string_view s, std::size_t* pos)
 }
 
 // Compile-time literal: "Höhe"_cp.
+// The literal's bytes are kept unsigned: a compiler that prints a template
+// argument in a note then never meets a negative character.
 template <std::size_t N>
 struct Utf8_Literal {
-    char bytes[N]{};
+    unsigned char bytes[N]{};
     consteval Utf8_Literal(const char (&s)[N])
     {
-        for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+        for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<unsigned char>(s[i]);
     }
 };
 
 template <Utf8_Literal S>
 struct Cp437_Literal_Holder {
-    static consteval auto Make()
+    static constexpr auto Make()
     {
-        struct Out { char data[sizeof(S.bytes)]{}; } out{};
-        std::string_view in(S.bytes, sizeof(S.bytes) - 1);
+        constexpr std::size_t N = sizeof(S.bytes);
+        struct Out { char data[N]{}; } out{};
+        char utf8[N]{};
+        for (std::size_t i = 0; i < N; ++i) utf8[i] = static_cast<char>(S.bytes[i]);
+        std::string_view in(utf8, N - 1);
         std::size_t pos = 0, n = 0;
         while (pos < in.size()) {
             const int b = Cp437_From_Code_Point(Utf8_Decode_One(in, &pos));
             if (b < 0) throw "character not in code page 437";
             out.data[n++] = static_cast<char>(b);
         }
+        while (n < N) out.data[n++] = '\0';
         return out;
     }
     static constexpr auto value = Make();

@@ -36,17 +36,17 @@ void Print_Heading(FILE* stream, const char* text);
 // ---------------------------------------------------------------------------
 // Escapes inside texts (each begins with the byte of '╬').
 
-inline constexpr const char* PRINT_ESC_SUBSCRIPT = "╬\\"_cp;      // subscript follows
-inline constexpr const char* PRINT_ESC_SUPERSCRIPT = "╬/"_cp;     // superscript follows
-inline constexpr const char* PRINT_ESC_NORMAL = "╬r"_cp;          // back to normal text
-inline constexpr const char* PRINT_ESC_BOLD = "╬b"_cp;            // bold follows
-inline constexpr const char* PRINT_ESC_EMPHASIS = "╬H"_cp;        // heading style follows
-inline constexpr const char* PRINT_ESC_NUMBERED = "╬@"_cp;        // a numbered heading
-inline constexpr const char* PRINT_ESC_RED = "╬{╬R0xf00}"_cp;     // the following text in red
+inline const char* const PRINT_ESC_SUBSCRIPT = "╬\\"_cp;      // subscript follows
+inline const char* const PRINT_ESC_SUPERSCRIPT = "╬/"_cp;     // superscript follows
+inline const char* const PRINT_ESC_NORMAL = "╬r"_cp;          // back to normal text
+inline const char* const PRINT_ESC_BOLD = "╬b"_cp;            // bold follows
+inline const char* const PRINT_ESC_EMPHASIS = "╬H"_cp;        // heading style follows
+inline const char* const PRINT_ESC_NUMBERED = "╬@"_cp;        // a numbered heading
+inline const char* const PRINT_ESC_RED = "╬{╬R0xf00}"_cp;     // the following text in red
 
 // The quotes around texts of graphic commands and the arrow glyph.
-inline constexpr char PRINT_TEXT_OPEN = "«"_cp[0];   // 0xAE
-inline constexpr char PRINT_TEXT_CLOSE = "»"_cp[0];  // 0xAF
+inline const char PRINT_TEXT_OPEN = "«"_cp[0];   // 0xAE
+inline const char PRINT_TEXT_CLOSE = "»"_cp[0];  // 0xAF
 inline constexpr char PRINT_ARROW = '\x88';          // drawn as an arrow by the list font
 
 // ---------------------------------------------------------------------------
@@ -129,3 +129,21 @@ enum Print_Mode : int {
 int Run_Print_Selection_Sheet();
 void Init_Print_Tree_Colours();
 void Init_Print_Sheet_Colours();
+
+// ---------------------------------------------------------------------------
+// The writers behind Print_Data_Sheet.
+
+// The whole print list into an open stream: the header, the start bookmark,
+// then the chapters of the set print options, PRINT_CHAPTER_NUMBER counting
+// from 1 and advanced after each chapter.  Numbers in the C locale.
+void Write_Print_List(FILE* stream);
+
+// The chapter "Basisdaten" of the live project.
+void Print_Base_Data_Chapter(FILE* stream);
+
+// The block "wichtige Anmerkungen" of remark `remark_no` from the remarks
+// file `path` (nothing when the file or the remark is not there).
+void Print_Remarks_Block(FILE* stream, const char* path, int32_t remark_no);
+
+// The snow chapter (snow loads).
+void Print_Snow_Chapter(FILE* stream);

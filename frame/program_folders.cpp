@@ -14,15 +14,16 @@ int Read_Program_Folders()
 {
     const char* exec = VKDGetEnv_("EXEC");
     if (exec == nullptr) return 0;
-    std::snprintf(EXEC_DIR, sizeof EXEC_DIR, "%s", exec);
-    std::snprintf(DATA_DIR, sizeof DATA_DIR, "%s/Q7-ZOLT/DATA", EXEC_DIR);
+    // A folder whose path does not fit counts as missing.
+    if (std::snprintf(EXEC_DIR, sizeof EXEC_DIR, "%s", exec) >= FOLDER_CAPACITY) return 0;
+    if (std::snprintf(DATA_DIR, sizeof DATA_DIR, "%s/Q7-ZOLT/DATA", EXEC_DIR) >= FOLDER_CAPACITY) return 0;
 
     const char* dram = VKDGetEnv_("DRAM");
     if (dram == nullptr) return 0;
-    std::snprintf(DRAM_DIR, sizeof DRAM_DIR, "%s", dram);
+    if (std::snprintf(DRAM_DIR, sizeof DRAM_DIR, "%s", dram) >= FOLDER_CAPACITY) return 0;
 
     const char* temp = VKDGetEnv_("TEMP");
     if (temp == nullptr) return 0;
-    std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s", temp);
+    if (std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s", temp) >= FOLDER_CAPACITY) return 0;
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "store/package_sheet_calls.h"
+#include "basedata/base_data_page.h"
 #include "basedata/zone_table_scan.h"
 #include "store/store_manager.h"
 #include "store/store_manager_glyphs.h"
@@ -110,6 +111,8 @@ void Open_Current_Sheet()
     if (live->base_norm == BASE_NORM_DIN_1055) Load_DIN_1055_Set();
     else Activate_NAD_By_Name(live->nad_name);
     Refresh_Current_NAD();
+    // Its parameter set is loaded: the next page build keeps its stored values.
+    LAST_BASE_NORM = live->base_norm;
 }
 
 // The folder a new sheet is saved into: the current one; when every folder

@@ -7,7 +7,7 @@ build=${1:-$top/build}
 shift || true
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev fonts-dejavu-core
-          libcairo2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev sharutils)
+          libcairo2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev sharutils poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,51 @@
+// The hand-over file "ZOLT-DB.rtv" of the zone database program: one line
+// "«name» key kind wind snow height remark quake subsoil sapr".
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "basedata/location_lookup.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+bool In_Range(int v, int low, int high) { return v >= low && v <= high; }
+
+// Values a municipality of the table can have; anything else is a damaged
+// or foreign file.
+bool Plausible(const Zone_Record_Values& v)
+{
+    return v.name[0] != '\0' && In_Range(v.key, 1, 99999999) && In_Range(v.kind, 0, 99) &&
+           In_Range(v.wind_zone, 0, 5) && In_Range(v.snow_zone, 0, 6) && In_Range(v.height, -9999, 5000) &&
+           In_Range(v.remark, 0, 9999) && In_Range(v.quake_zone, 0, 6) && In_Range(v.subsoil_class, 0, 5) &&
+           std::isfinite(v.sapr) && v.sapr >= 0.0 && v.sapr <= 50.0;
+}
+
+}  // namespace
+
+int Read_Hand_Over_File(const char* path, std::time_t not_before, Zone_Record_Values* out)
+{
+    if (path == nullptr) return 0;
+    struct stat info {};
+    if (stat(path, &info) != 0) return 0;
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) return 0;
+    Zone_Record_Values v{};
+    char name[256] = "";
+    const int name_length = Read_Long_Quoted_Text(file, name);
+    float sapr = 0.0f;
+    const int n = std::fscanf(file, "%d%d%d%d%d%d%d%d%f", &v.key, &v.kind, &v.wind_zone, &v.snow_zone,
+                              &v.height, &v.remark, &v.quake_zone, &v.subsoil_class, &sapr);
+    std::fclose(file);
+    std::remove(path);
+    if (name_length <= 0 || n < 9) return 0;
+    if (not_before != 0 && info.st_mtime < not_before) return 0;   // left from an earlier run
+    std::snprintf(v.name, sizeof v.name, "%.99s", name);
+    v.sapr = sapr;
+    v.postcode = 0;
+    if (!Plausible(v)) return 0;
+    if (out != nullptr) *out = v;
+    return 1;
+}

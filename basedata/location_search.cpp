@@ -1,0 +1,112 @@
+// The location search by name: every municipality of the table whose name
+// begins with the typed location name becomes a candidate; the chosen one
+// is transferred into the live project record.
+#include <cstdio>
+#include <cstring>
+
+#include "basedata/location_lookup.h"
+#include "basedata/zone_table_scan.h"
+#include "basedata/zone_values.h"
+#include "cp437.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+struct Name_Search {
+    char typed[128];
+};
+
+int Collect_Candidate(const Zone_Record_Values* record, void* user)
+{
+    const Name_Search* search = static_cast<const Name_Search*>(user);
+    if (Place_Name_Matches(record->name, search->typed))
+        Add_Place_Candidate(record->key, record->name, record->postcode);
+    return 1;
+}
+
+struct Key_Lookup {
+    int32_t key;
+    int found;
+    Zone_Record_Values record;
+};
+
+int Find_Key(const Zone_Record_Values* record, void* user)
+{
+    Key_Lookup* lookup = static_cast<Key_Lookup*>(user);
+    if (record->key != lookup->key) return 1;
+    lookup->record = *record;
+    lookup->found = 1;
+    return 0;
+}
+
+void Set_Text(char* field, std::size_t size, const char* text)
+{
+    std::snprintf(field, size, "%s", text);
+}
+
+}  // namespace
+
+void Transfer_Municipality(const Zone_Record_Values* m)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    if (r == nullptr || m == nullptr) return;
+    r->municipality_key = m->key;
+    r->municipality_kind = m->kind;
+    r->remark_no = m->remark;
+    r->db_wind_zone = m->wind_zone;
+    if (r->auto_wind_zone) r->wind_zone = m->wind_zone;
+    r->db_snow_zone = m->snow_zone;
+    if (r->auto_snow_zone) r->snow_zone = m->snow_zone;
+    r->db_altitude = m->height;
+    if (r->auto_altitude) r->altitude = m->height;
+    Set_Text(r->location_name, sizeof r->location_name, Pad_With_Blanks(m->name, 34));
+    Set_Text(r->looked_up_name, sizeof r->looked_up_name, r->location_name);
+    r->quake_zone = m->quake_zone;
+    r->subsoil_class = m->subsoil_class;
+    r->quake_sapr = m->sapr;
+    Set_Wind_Zone_Values();
+    Compute_Ground_Snow_Load();
+    Compute_Altitude_Factor();
+}
+
+int Search_Place_By_Name()
+{
+    Project_Record* r = CURRENT_PROJECT;
+    if (r == nullptr) return 0;
+    char typed_as_is[128];
+    Set_Text(typed_as_is, sizeof typed_as_is, Trim_Blanks(r->location_name));
+    Name_Search search{};
+    Set_Text(search.typed, sizeof search.typed, typed_as_is);
+    Lower_Case_Text(search.typed);
+    if (std::strlen(search.typed) < 2) {
+        Init_Message_();
+        Fill_Message_("Geben Sie bitte eine"_cp);
+        Fill_Message_("sinnvolle Ortsbezeichnung ein"_cp);
+        Draw_Message_();
+        r->municipality_key = 0;
+        return 0;
+    }
+    Clear_Place_Candidates();
+    Scan_Zone_Table(Collect_Candidate, &search);
+    if (PLACE_CANDIDATES.count == 0) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%s%s%s", "Keinen Ort mit dem Namen '"_cp, typed_as_is, "' gefunden!"_cp);
+        Init_Message_();
+        Fill_Message_(line);
+        Draw_Message_();
+        r->municipality_key = 0;
+        return 0;
+    }
+    char district[REGION_NAME_SIZE], state[REGION_NAME_SIZE];
+    Key_Lookup lookup{};
+    lookup.key = Choose_Place(district, state);
+    if (lookup.key == 0) return 0;
+    Scan_Zone_Table(Find_Key, &lookup);
+    if (!lookup.found) return 0;
+    Set_Text(r->district, sizeof r->district, district);
+    Set_Text(r->federal_state, sizeof r->federal_state, state);
+    Transfer_Municipality(&lookup.record);
+    return 1;
+}

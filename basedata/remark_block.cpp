@@ -1,0 +1,35 @@
+// Reading one block of the remarks file "ZOLT.Bem": a line "#n" starts the
+// block of remark number n, which runs up to the next line beginning with
+// '#' or the end of the file.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "basedata/location_services.h"
+#include "sheetlib/text_utils.h"
+
+int Read_Remark_Block(const char* path, int32_t number, char (*lines)[REMARK_LINE_SIZE], int capacity)
+{
+    FILE* file = path ? std::fopen(path, "r") : nullptr;
+    if (file == nullptr) return 0;
+    char line[REMARK_LINE_SIZE];
+    bool inside = false;
+    int count = 0;
+    while (Read_Line(line, 255, file)) {
+        if (line[0] == '#') {
+            if (inside) break;
+            inside = std::atoi(line + 1) == number;
+            continue;
+        }
+        if (!inside || count >= capacity) continue;
+        std::memcpy(lines[count], line, sizeof line);
+        ++count;
+    }
+    std::fclose(file);
+    return count;
+}
+
+int Is_Remark_Link(const char* line)
+{
+    return line != nullptr && std::strncmp(line, " http://www.", 12) == 0;
+}

@@ -1,0 +1,77 @@
+// The web map's place page of the location, and the two addresses that are
+// settings of the installation.
+#include <cstdio>
+#include <cstring>
+
+#include "basedata/location_services.h"
+#include "cp437.h"
+#include "desktop/shell.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+const char* Setting(const char* key, const char* fallback, char* buffer, int size)
+{
+    if (VKDGetUserString_(key, buffer, size) && buffer[0] != '\0') return buffer;
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", fallback);
+    return buffer;
+}
+
+bool Is_Unreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+const char* Web_Map_Base_Address()
+{
+    static char address[512];
+    return Setting("web_map_place_address", "https://www.google.de/maps/place/", address, sizeof address);
+}
+
+const char* Globe_Viewer_Info_Address()
+{
+    static char address[512];
+    return Setting("globe_viewer_info_address", "https://www.google.de/earth/", address, sizeof address);
+}
+
+int Web_Map_Address(const char* base, const char* cp437_name, char* out, int capacity)
+{
+    if (out == nullptr || capacity <= 0) return 0;
+    out[0] = '\0';
+    const char* utf8 = Convert_Dos_To_Ansi(cp437_name ? cp437_name : "");
+    int n = std::snprintf(out, static_cast<std::size_t>(capacity), "%s", base ? base : "");
+    if (n < 0 || n >= capacity) return 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p; ++p) {
+        if (n + 4 > capacity) return 0;
+        if (Is_Unreserved(*p)) {
+            out[n++] = static_cast<char>(*p);
+        } else {
+            std::snprintf(out + n, 4, "%%%02X", *p);
+            n += 3;
+        }
+    }
+    out[n] = '\0';
+    return 1;
+}
+
+void Show_Location_In_Map()
+{
+    const Project_Record* r = CURRENT_PROJECT;
+    if (r == nullptr) return;
+    char name[LOCATION_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", Trim_Blanks(r->location_name));
+    if (std::strlen(name) < 2) {
+        Init_Message_();
+        Fill_Message_("Geben Sie bitte eine"_cp);
+        Fill_Message_("sinnvolle Ortsbezeichnug ein"_cp);
+        Draw_Message_();
+        return;
+    }
+    char address[1024];
+    if (Web_Map_Address(Web_Map_Base_Address(), name, address, sizeof address)) Shell_Open_Document(address);
+}

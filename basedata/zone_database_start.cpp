@@ -1,0 +1,44 @@
+// Starting the zone database program ZOLT-DB and taking over the
+// municipality it hands back.
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "basedata/location_lookup.h"
+#include "cp437.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+
+int Run_Zone_Database()
+{
+    Project_Record* r = CURRENT_PROJECT;
+    if (r == nullptr) return 0;
+    const std::string program = std::string(EXEC_DIR) + "/Q7-ZOLT/ZOLT-DB";
+    const std::string hand_over = std::string(TEMP_DIR) + "/ZOLT-DB.rtv";
+    char key[16];
+    std::snprintf(key, sizeof key, "%08d", static_cast<int>(r->municipality_key));
+    const char* argv[3] = {program.c_str(), r->municipality_key != 0 ? key : nullptr, nullptr};
+
+    // Only a file written by this run counts.
+    std::remove(hand_over.c_str());
+    const std::time_t started = std::time(nullptr);
+    const int status = VKDSpawnv_(0, program.c_str(), argv);
+    if (status != 0) {
+        std::remove(hand_over.c_str());
+        if (status == -1) {
+            Init_Message_();
+            Fill_Message_("Die ZOLT-Datenbasis konnte"_cp);
+            Fill_Message_("nicht gestartet werden."_cp);
+            Draw_Message_();
+        }
+        return 0;
+    }
+    Zone_Record_Values m{};
+    if (!Read_Hand_Over_File(hand_over.c_str(), started, &m)) return 0;
+    Transfer_Municipality(&m);
+    Clear_Place_Candidates();
+    Add_Place_Candidate(m.key, m.name, 0);
+    Choose_Place(r->district, r->federal_state);
+    return 1;
+}

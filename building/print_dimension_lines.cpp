@@ -1,0 +1,43 @@
+// Dimension lines of the print graphics: the line, its end ticks and dots,
+// and the value along the line or, for a short one, beside it.
+#include "building/print_graphic_line.h"
+#include "building/print_graphics.h"
+#include "desktop/cp437.h"
+
+static void Print_Dimension_Value(FILE* fp, double x1, double y1, double x2, double y2, int32_t code,
+                                  double value)
+{
+    Print_Graphic_Line(fp, " 20 0\n");
+    Print_Graphic_Line(fp, "  7 3\n");
+    Print_Graphic_Line(fp, " 23 1 15\n");
+    Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «%.2f»\n"_cp, x1, y1, x2, y2, code, value);
+}
+
+void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, double value)
+{
+    Print_Graphic_Line(fp, " 4 1\n");
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x, y1 - 0.1, x, y2 + 0.1);
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x - 0.4, y1, x + 0.4, y1);
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x - 0.4, y2, x + 0.4, y2);
+    Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y1);
+    Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y2);
+    if (y2 - y1 < 0.2)
+        Print_Dimension_Value(fp, x - 0.4, y2 + 0.2, x - 0.1, y2 + 0.1, SEGMENT_TEXT_BESIDE, value);
+    else
+        Print_Dimension_Value(fp, x - 0.2, y2, x + 0.2, y1, SEGMENT_TEXT_ALONG, value);
+}
+
+void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, double value)
+{
+    if (!(value > 0)) return;
+    Print_Graphic_Line(fp, " 4 1\n");
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x1 - 0.1, y, x2 + 0.1, y);
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x1, y - 0.1, x1, y + 0.4);
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x2, y - 0.1, x2, y + 0.4);
+    Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x1, y);
+    Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x2, y);
+    if (x2 - x1 < 0.65)
+        Print_Dimension_Value(fp, x1, y + 0.3, x2 - 0.15, y + 0.3, SEGMENT_TEXT_BESIDE, value);
+    else
+        Print_Dimension_Value(fp, x1, y, x2, y, SEGMENT_TEXT_ALONG, value);
+}

@@ -1,0 +1,94 @@
+// The roof plan for wind from the front (along the ridge of a duo-pitch or
+// trough roof, along the eaves of a mono-pitch roof): edge zones F, G, F
+// across the windward edge, then H and I downwind.
+#include <algorithm>
+
+#include "building/print_graphic_line.h"
+#include "building/print_roof_plan_setup.h"
+#include "building/print_roof_plans.h"
+#include "building/roof_codes.h"
+#include "desktop/cp437.h"
+#include "frame/project_record.h"
+
+void Print_Roof_Zone_Plan_Front(FILE* fp)
+{
+    const int32_t form = CURRENT_PROJECT->roof_form;
+    const Roof_Zone_Result* f_low = nullptr;   // slots F (lower), G, F (upper), H, I
+    const Roof_Zone_Result* g_zone = nullptr;
+    const Roof_Zone_Result* f_up = nullptr;
+    const Roof_Zone_Result* h_zone = nullptr;
+    const Roof_Zone_Result* i_zone = nullptr;
+    if (form == ROOF_FLAT || form == ROOF_DUO_PITCH || form == ROOF_TROUGH) {
+        const Roof_Zone_Result* r = form == ROOF_FLAT ? FLAT_ROOF_ZONES : DUO_PITCH_ZONES_FRONT;
+        f_low = &r[ROOF_ZONE_F];
+        g_zone = &r[ROOF_ZONE_G];
+        f_up = &r[ROOF_ZONE_F];
+        h_zone = &r[ROOF_ZONE_H];
+        i_zone = &r[ROOF_ZONE_I];
+    } else if (form == ROOF_MONO_PITCH) {
+        const Roof_Zone_Result* r = MONO_PITCH_ZONES_FRONT;
+        f_low = &r[MONO_ZONE_F_LOW];
+        g_zone = &r[MONO_ZONE_G];
+        f_up = &r[MONO_ZONE_F_UP];
+        h_zone = &r[MONO_ZONE_H];
+        i_zone = &r[MONO_ZONE_I];
+    } else {
+        return;   // the hipped roof has plans of its own
+    }
+
+    Roof_Plan_Geometry g;
+    if (!Compute_Roof_Plan_Geometry(0, &g)) return;
+    const double e = g.e;
+    const double w1 = std::min(e / 10, g.lx_d);
+    const double w2 = std::min(e / 2, g.lx_d);
+    const int32_t mono = form == ROOF_MONO_PITCH;
+    const int32_t ridged = form == ROOF_DUO_PITCH || form == ROOF_TROUGH;
+
+    Roof_Plan_Zone zones[5] = {
+        {0, w1, 0, e / 4, f_low, "F", mono ? "u" : nullptr},
+        {0, w1, e / 4, g.ly_d - e / 4, g_zone, "G", nullptr},
+        {0, w1, g.ly_d - e / 4, g.ly_d, f_up, "F", mono ? "o" : nullptr},
+        {w1, w2, 0, g.ly_d, h_zone, "H", nullptr},
+        {w2, g.lx_d, 0, g.ly_d, i_zone, "I", nullptr},
+    };
+    if (!(e / 10 < g.lx_d)) zones[3].u1 = zones[3].u0;
+    if (!(e / 2 < g.lx_d)) zones[4].u1 = zones[4].u0;
+    const Roof_Zone_Result slots[5] = {*f_low, *g_zone, *f_up, *h_zone, *i_zone};
+    const Zone_Colour_Scale scale = Roof_Plan_Colour_Scale(slots, 5);
+
+    const double x_end = g.x0 + g.lx_d * g.s;
+    const double y_mid = g.y0 + g.ly_d * g.s / 2;
+    const double y_top = g.y0 + g.ly_d * g.s;
+
+    Print_Roof_Plan_Begin(fp, &g);
+    Print_Roof_Plan_Fills(fp, &g, &scale, zones, 5);
+    if (ridged) {
+        Print_Graphic_Line(fp, " 4 2\n");
+        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", g.x0, y_mid, x_end, y_mid);
+        Print_Graphic_Line(fp, " 7 4\n");
+        Print_Graphic_Line(fp, form == ROOF_TROUGH ? " 2 %.3f %.3f «Kehle»\n"_cp : " 2 %.3f %.3f «First»\n"_cp,
+                           x_end - 0.9, y_mid + 0.1);
+    }
+    if (g.cut_along) Print_Dash_Band_Vertical(fp, x_end - 2.0, g.y0, y_top);
+    Print_Roof_Plan_Boxes(fp, &g, zones, 5);
+
+    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, g.x0 + w1 * g.s, e / 10);
+    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w1 * g.s, g.x0 + w2 * g.s,
+                                    g.lx <= e / 2 ? g.lx - e / 10 : 0.4 * e);
+    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w2 * g.s, x_end, g.lx - e / 2);
+    Print_Roof_Plan_Edge_Dimensions(fp, &g);
+    Print_Roof_Plan_Wind_Symbol(fp);
+
+    if (mono) {
+        const double xr = x_end + 0.1;
+        Print_Graphic_Line(fp, " 7 3\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «hohe»\n"_cp, xr, y_top - 0.15);
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «Traufe»\n"_cp, xr, y_top - 0.45);
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «niedrige»\n"_cp, xr, g.y0 + 0.3);
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «Traufe»\n"_cp, xr, g.y0);
+    } else if (ridged) {
+        Print_Dimension_Line_Vertical(fp, x_end + 1.0, g.y0, y_mid, g.ly / 2);
+        Print_Dimension_Line_Vertical(fp, x_end + 1.0, y_mid, y_top, g.ly / 2);
+    }
+    Print_Graphic_Line(fp, " -1\n");
+}

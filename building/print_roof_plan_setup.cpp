@@ -1,0 +1,135 @@
+#include "building/print_roof_plan_setup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "building/print_graphic_line.h"
+#include "building/roof_codes.h"
+#include "frame/project_record.h"
+
+static constexpr double PLAN_X0 = 3.5;
+static constexpr double PLAN_Y0 = 1.2;
+static constexpr double PLAN_HEIGHT = 6.0;     // drawn width across the wind
+static constexpr double PLAN_MAX_LENGTH = 12.0;
+
+static double Finite_Or_Zero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+int32_t Compute_Roof_Plan_Geometry(int32_t side, Roof_Plan_Geometry* g)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double b = Finite_Or_Zero(p->building_width);
+    const double d = Finite_Or_Zero(p->building_depth);
+    const double h = Finite_Or_Zero(p->building_height);
+    const double along_front = d + Finite_Or_Zero(p->overhang_front) + Finite_Or_Zero(p->overhang_back);
+    const double across_front = b + Finite_Or_Zero(p->overhang_left) + Finite_Or_Zero(p->overhang_right);
+    *g = Roof_Plan_Geometry{};
+    g->x0 = PLAN_X0;
+    g->y0 = PLAN_Y0;
+    g->lx = side ? across_front : along_front;
+    g->ly = side ? along_front : across_front;
+    if (!(g->lx > 0) || !(g->ly > 0)) return 0;
+
+    // A parapet lowers the height that sets e.
+    double he = h;
+    if (p->roof_form == ROOF_FLAT && p->eaves_type == EAVES_PARAPET)
+        he = h - Finite_Or_Zero(p->parapet_height);
+    g->e = 2 * he <= g->ly ? 2 * he : g->ly;
+    if (!(g->e > 0)) g->e = 0;
+
+    g->ly_d = g->ly;
+    if (side && g->e > 0 && 1.5 * g->e < g->ly) {
+        g->ly_d = 1.2 * g->e;
+        g->cut_across = 1;
+    }
+    if (!(g->ly_d > 0)) return 0;
+    g->s = PLAN_HEIGHT / g->ly_d;
+    g->lx_d = g->lx;
+    if (g->s * g->lx > PLAN_MAX_LENGTH) {
+        g->lx_d = PLAN_MAX_LENGTH / g->s;
+        g->cut_along = 1;
+    }
+    return 1;
+}
+
+void Print_Roof_Plan_Begin(FILE* fp, const Roof_Plan_Geometry* g)
+{
+    Print_Graphic_Line(fp, "#SHOWGRAFIC\n");
+    Print_Graphic_Line(fp, "0 0 0\n");
+    Print_Graphic_Line(fp, "0 0 0\n");
+    Print_Graphic_Line(fp, "-1\n");
+    Print_Graphic_Line(fp, "0.0 18.0 0.0 7.3\n");
+    const double xr = g->x0 + g->lx_d * g->s;
+    const double yt = g->y0 + g->ly_d * g->s;
+    const double x[4] = {g->x0, xr, xr, g->x0};
+    const double y[4] = {g->y0, g->y0, yt, yt};
+    Print_Outlined_Polygon(fp, 4, x, y, 0);
+}
+
+Zone_Colour_Scale Roof_Plan_Colour_Scale(const Roof_Zone_Result* slots, int32_t count)
+{
+    Zone_Colour_Scale scale{};
+    for (int32_t i = 0; i < count; ++i) {
+        const double v = slots[i].ordinate;
+        const double va = slots[i].ordinate_alt;
+        if (i == 0 || v < scale.suction_dark_value) scale.suction_dark_value = v;
+        if (i == 0 || v > scale.suction_light_value) scale.suction_light_value = v;
+        if (i == 0 || va > scale.pressure_dark_value) scale.pressure_dark_value = va;
+        if (i == 0 || va < scale.pressure_light_value) scale.pressure_light_value = va;
+    }
+    return scale;
+}
+
+int32_t Is_Roof_Plan_Zone_Drawn(const Roof_Plan_Zone* zone)
+{
+    return zone->u1 - zone->u0 > 1e-9 && zone->v1 - zone->v0 > 1e-9;
+}
+
+static void Roof_Plan_Zone_Rectangle(const Roof_Plan_Geometry* g, const Roof_Plan_Zone* zone,
+                                     double x[2], double y[2])
+{
+    x[0] = g->x0 + zone->u0 * g->s;
+    x[1] = g->x0 + zone->u1 * g->s;
+    y[0] = g->y0 + zone->v0 * g->s;
+    y[1] = g->y0 + zone->v1 * g->s;
+}
+
+void Print_Roof_Plan_Fills(FILE* fp, const Roof_Plan_Geometry* g, const Zone_Colour_Scale* scale,
+                           const Roof_Plan_Zone* zones, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        if (!Is_Roof_Plan_Zone_Drawn(&zones[i])) continue;
+        double x[2], y[2];
+        Roof_Plan_Zone_Rectangle(g, &zones[i], x, y);
+        Print_Zone_Quad(fp, x, y, *scale, zones[i].values->ordinate, zones[i].values->ordinate_alt);
+    }
+}
+
+void Print_Roof_Plan_Boxes(FILE* fp, const Roof_Plan_Geometry* g, const Roof_Plan_Zone* zones,
+                           int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        if (!Is_Roof_Plan_Zone_Drawn(&zones[i])) continue;
+        double x[2], y[2];
+        Roof_Plan_Zone_Rectangle(g, &zones[i], x, y);
+        Print_Zone_Box(fp, x, y, zones[i].name, zones[i].suffix, zones[i].values->ordinate,
+                       zones[i].values->ordinate_alt);
+    }
+}
+
+void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g)
+{
+    const double x = g->x0 - 1.0;
+    const double e4 = g->e / 4;
+    const double y_low = g->y0 + e4 * g->s;
+    const double y_high = g->y0 + (g->ly_d - e4) * g->s;
+    const double y_top = g->y0 + g->ly_d * g->s;
+    // An edge zone that vanishes (e = 0) gets no dimension.
+    if (e4 > 0) Print_Dimension_Line_Vertical(fp, x, g->y0, y_low, e4);
+    Print_Dimension_Line_Vertical(fp, x, y_low, y_high, g->ly - g->e / 2);
+    if (e4 > 0) Print_Dimension_Line_Vertical(fp, x, y_high, y_top, e4);
+}
+
+void Print_Roof_Plan_Wind_Symbol(FILE* fp)
+{
+    Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
+}

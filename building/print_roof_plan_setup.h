@@ -1,0 +1,54 @@
+// What the roof plans of the print list share: the drawing geometry, the
+// block's beginning, the colour scale of the zone slots, a zone rectangle
+// and the dimension lines across the wind.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "building/print_graphics.h"
+#include "building/zone_results.h"
+
+struct Roof_Plan_Geometry {
+    double x0, y0;    // drawing origin, the plan's lower left corner
+    double lx, ly;    // true roof lengths along and across the wind, overhangs included (m)
+    double e;         // edge-zone parameter (m)
+    double lx_d, ly_d;  // drawn lengths (m)
+    double s;         // drawing units per metre
+    int32_t cut_across;  // 1: drawn shortened across the wind (side plan)
+    int32_t cut_along;   // 1: drawn shortened along the wind
+};
+
+// The geometry of the live record's roof (side 0: wind from the front,
+// 1: wind from the right or left).  Returns 0, and leaves the plan unwritten,
+// when the roof has no extent to draw.
+int32_t Compute_Roof_Plan_Geometry(int32_t side, Roof_Plan_Geometry* g);
+
+// "#SHOWGRAFIC", its header and frame lines, and the roof outline.
+void Print_Roof_Plan_Begin(FILE* fp, const Roof_Plan_Geometry* g);
+
+// The colour scale of the zone slots (ordinate, ordinate_alt pairs).
+Zone_Colour_Scale Roof_Plan_Colour_Scale(const Roof_Zone_Result* slots, int32_t count);
+
+// A zone rectangle in metres from the origin: [u0, u1] along, [v0, v1] across.
+struct Roof_Plan_Zone {
+    double u0, u1, v0, v1;
+    const Roof_Zone_Result* values;
+    const char* name;
+    const char* suffix;
+};
+
+// 1 when the zone's rectangle has an extent in both directions.
+int32_t Is_Roof_Plan_Zone_Drawn(const Roof_Plan_Zone* zone);
+
+// The fills (Print_Zone_Quad) and the boxes (Print_Zone_Box) of drawn zones.
+void Print_Roof_Plan_Fills(FILE* fp, const Roof_Plan_Geometry* g, const Zone_Colour_Scale* scale,
+                           const Roof_Plan_Zone* zones, int32_t count);
+void Print_Roof_Plan_Boxes(FILE* fp, const Roof_Plan_Geometry* g, const Roof_Plan_Zone* zones,
+                           int32_t count);
+
+// The three dimension lines left of the plan: e/4, Ly - e/2, e/4.
+void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g);
+
+// The wind-direction drawing.
+void Print_Roof_Plan_Wind_Symbol(FILE* fp);

@@ -1,0 +1,107 @@
+// The roof plan for wind from the right or the left (across the ridge of a
+// duo-pitch or trough roof, onto the eaves of a mono-pitch roof).
+#include <algorithm>
+
+#include "building/print_graphic_line.h"
+#include "building/print_roof_plan_setup.h"
+#include "building/print_roof_plans.h"
+#include "building/roof_codes.h"
+#include "desktop/cp437.h"
+#include "frame/project_record.h"
+
+void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
+{
+    const int32_t form = CURRENT_PROJECT->roof_form;
+    if (form != ROOF_FLAT && form != ROOF_MONO_PITCH && form != ROOF_DUO_PITCH && form != ROOF_TROUGH)
+        return;   // the hipped roof has plans of its own
+    const int32_t flat = form == ROOF_FLAT;
+    const int32_t mono = form == ROOF_MONO_PITCH;
+    const int32_t ridged = !flat && !mono;
+    const Roof_Zone_Result* r = flat ? FLAT_ROOF_ZONES
+                              : mono ? (from_left ? MONO_PITCH_ZONES_LEFT : MONO_PITCH_ZONES_RIGHT)
+                                     : DUO_PITCH_ZONES_RIGHT;
+    static const Roof_Zone_Result NO_ZONE{};
+
+    Roof_Plan_Geometry g;
+    if (!Compute_Roof_Plan_Geometry(1, &g)) return;
+    const double e = g.e;
+    const double half = g.lx_d / 2;
+    double w1 = std::min(e / 10, g.lx_d);
+    if (ridged) w1 = std::min(w1, half);
+    const double w2 = flat ? std::min(e / 2, g.lx_d) : mono ? g.lx_d : half;
+    const double w3 = std::min(e / 10, half);
+
+    // F lower, G, F upper, H, then I (flat) or J and I (duo-pitch, trough).
+    Roof_Plan_Zone zones[6] = {
+        {0, w1, 0, e / 4, &r[ROOF_ZONE_F], "F", nullptr},
+        {0, w1, e / 4, g.ly_d - e / 4, &r[ROOF_ZONE_G], "G", nullptr},
+        {0, w1, g.ly_d - e / 4, g.ly_d, &r[ROOF_ZONE_F], "F", nullptr},
+        {w1, w2, 0, g.ly_d, &r[ROOF_ZONE_H], "H", nullptr},
+        {0, 0, 0, 0, &NO_ZONE, nullptr, nullptr},
+        {0, 0, 0, 0, &NO_ZONE, nullptr, nullptr},
+    };
+    // H only downwind of the edge zones; a strip of no width is no zone.
+    if (!(e / 10 < g.lx_d)) zones[3].u1 = zones[3].u0;
+    const int32_t h_drawn = Is_Roof_Plan_Zone_Drawn(&zones[3]);
+    int32_t count = 4;
+    if (flat) {
+        const double start = h_drawn ? w2 : w1;
+        if ((g.lx_d - start) * g.s > 0.05) zones[count++] = {start, g.lx_d, 0, g.ly_d, &r[ROOF_ZONE_I], "I", nullptr};
+    } else if (ridged) {
+        zones[count++] = {half, half + w3, 0, g.ly_d, &r[ROOF_ZONE_J], "J", nullptr};
+        if (w3 < half) zones[count++] = {half + w3, g.lx_d, 0, g.ly_d, &r[ROOF_ZONE_I], "I", nullptr};
+    }
+
+    Roof_Zone_Result slots[6] = {r[ROOF_ZONE_F], r[ROOF_ZONE_G], r[ROOF_ZONE_F], r[ROOF_ZONE_H], NO_ZONE, NO_ZONE};
+    if (flat) slots[4] = r[ROOF_ZONE_I];
+    if (ridged) {
+        slots[4] = r[ROOF_ZONE_I];
+        slots[5] = r[ROOF_ZONE_J];
+    }
+    const Zone_Colour_Scale scale = Roof_Plan_Colour_Scale(slots, 6);
+
+    const double x_end = g.x0 + g.lx_d * g.s;
+    const double x_mid = g.x0 + half * g.s;
+    const double y_top = g.y0 + g.ly_d * g.s;
+
+    Print_Roof_Plan_Begin(fp, &g);
+    Print_Roof_Plan_Fills(fp, &g, &scale, zones, count);
+    if (ridged) {
+        const int32_t trough = form == ROOF_TROUGH;
+        const double yc = y_top - (trough ? 0.9 : 0.8);
+        Print_Graphic_Line(fp, " 4 2\n");
+        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x_mid, g.y0, x_mid, y_top);
+        Print_Graphic_Line(fp, " 7 4\n");
+        Print_Graphic_Line(fp, trough ? " 9 %.3f %.3f %.3f %.3f %d «Kehle»\n"_cp
+                                      : " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp,
+                           x_mid - 0.1, yc, x_mid - 0.1, yc, SEGMENT_TEXT_UPRIGHT);
+    }
+    if (g.cut_across) Print_Dash_Band_Horizontal(fp, g.y0 + g.ly_d * g.s / 2 + 0.7, g.x0, x_end);
+    if (g.cut_along) {
+        if (ridged) Print_Dash_Band_Vertical(fp, x_mid - 1.0, g.y0, y_top);
+        Print_Dash_Band_Vertical(fp, x_end - 1.0, g.y0, y_top);
+    }
+    Print_Roof_Plan_Boxes(fp, &g, zones, count);
+
+    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, g.x0 + w1 * g.s, w1);
+    if (h_drawn) {
+        const double u2 = std::min(flat ? e / 2 : mono ? g.lx : g.lx / 2, g.lx);
+        Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w1 * g.s, g.x0 + w2 * g.s, u2 - e / 10);
+    }
+    if (ridged) {
+        Print_Dimension_Line_Horizontal(fp, 0.2, x_mid, g.x0 + (half + w3) * g.s, w3);
+        if (w3 < half) Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + (half + w3) * g.s, x_end, g.lx / 2 - w3);
+    } else if (flat && g.lx_d > e / 2) {
+        Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w2 * g.s, x_end, g.lx - e / 2);
+    }
+    Print_Roof_Plan_Edge_Dimensions(fp, &g);
+    Print_Roof_Plan_Wind_Symbol(fp);
+
+    if (mono) {
+        Print_Graphic_Line(fp, " 7 3\n");
+        Print_Graphic_Line(fp, from_left ? " 9 %.3f %.3f %.3f %.3f %d «niedrige Traufe»\n"_cp
+                                         : " 9 %.3f %.3f %.3f %.3f %d «hohe Traufe»\n"_cp,
+                           x_end + 0.35, g.y0, x_end + 0.35, g.y0, SEGMENT_TEXT_UPRIGHT);
+    }
+    Print_Graphic_Line(fp, " -1\n");
+}

@@ -1,0 +1,275 @@
+#include "building/print_wall_view_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "building/roof_codes.h"
+#include "frame/project_record.h"
+
+static constexpr double DEGREE = 0.017453292519;
+static constexpr double MAX_DRAWN_PITCH = 89.5;
+
+static double Finite_Or_Zero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// A pitch as the views draw it: its size, at most 89.5 degrees.
+static double Drawn_Pitch(double pitch)
+{
+    return std::min(std::fabs(Finite_Or_Zero(pitch)), MAX_DRAWN_PITCH);
+}
+
+// Zones A, B, C along a wall of the given length (bounds from its windward end).
+static int32_t Parallel_Wall_Zones(double e, double length, double bounds[WALL_VIEW_MAX_ZONES + 1])
+{
+    bounds[0] = 0;
+    if (e >= 5 * length) {
+        bounds[1] = length;
+        return 1;
+    }
+    bounds[1] = e / 5;
+    if (e >= length) {
+        bounds[2] = length;
+        return 2;
+    }
+    bounds[2] = e;
+    bounds[3] = length;
+    return 3;
+}
+
+static void Compute_Rises(Wall_View_Geometry* g)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double alpha = Drawn_Pitch(p->roof_pitch) * DEGREE;
+    const double alpha2 = Drawn_Pitch(p->roof_pitch2) * DEGREE;
+    g->ridge_offset = g->b / 2;
+    switch (g->form) {
+    case ROOF_MONO_PITCH:
+        g->rise = g->b * std::tan(alpha);
+        break;
+    case ROOF_DUO_PITCH:
+        if (g->symmetric) {
+            g->rise = g->b / 2 * std::tan(alpha);
+        } else {
+            g->ridge_offset = std::clamp(Finite_Or_Zero(p->ridge_offset), 0.0, g->b);
+            g->rise1 = g->ridge_offset * std::tan(alpha);
+            g->rise2 = (g->b - g->ridge_offset) * std::tan(alpha2);
+            g->rise = std::max(g->rise1, g->rise2);
+        }
+        break;
+    case ROOF_TROUGH:
+    case ROOF_HIPPED:
+        g->rise = g->b / 2 * std::tan(alpha);
+        break;
+    default:
+        break;
+    }
+    if (g->form != ROOF_DUO_PITCH || g->symmetric) g->rise1 = g->rise2 = g->rise;
+    // Hip ends without pitch would put the ridge ends at infinity: they then
+    // meet in the middle of the eaves wall (clamped where the wall is drawn).
+    const double t2 = std::tan(alpha2);
+    g->hip_inset = t2 > 1e-9 ? g->rise / t2 : HUGE_VAL;
+}
+
+int32_t Compute_Wall_View_Geometry(int32_t view, Wall_View_Geometry* g)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    *g = Wall_View_Geometry{};
+    g->view = view;
+    g->form = p->roof_form;
+    g->symmetric = p->duo_pitch_symmetric != 0;
+    g->eurocode = p->base_norm == BASE_NORM_EUROCODE;
+    g->h = Finite_Or_Zero(p->building_height);
+    g->b = Finite_Or_Zero(p->building_width);
+    const double d = Finite_Or_Zero(p->building_depth);
+    if (!(g->h > 0) || !(g->b > 0) || !(d > 0)) return 0;
+    const int32_t front = view == WALL_VIEW_FRONT;
+    g->w = front ? g->b : d;
+    g->l = front ? d : g->b;
+    g->e = std::min(g->w, 2 * g->h);
+    g->results = front ? WALL_ZONES_FRONT : WALL_ZONES_SIDE;
+
+    // Tall buildings are drawn 2.5 W high, deep ones 2e deep.
+    g->height_cut = g->h > (front ? 2.7 : 3.0) * g->w;
+    g->h_d = g->height_cut ? 2.5 * g->w : g->h;
+    g->length_cut = d > 2.5 * g->e;
+    const double d_d = g->length_cut ? 2 * g->e : d;
+    g->w_d = front ? g->w : d_d;
+    g->l_d = front ? d_d : g->l;
+
+    // Height strips: counted on the true height, ending at the drawn one.
+    const double h = g->h, w = g->w, hd = g->h_d;
+    if (h <= w || p->simplified_q != 0) {
+        g->strip_count = 1;
+        const double t[2] = {0, h}, s[2] = {0, hd};
+        std::copy(t, t + 2, g->strip_true);
+        std::copy(s, s + 2, g->strip_drawn);
+    } else if (h <= 2 * w) {
+        g->strip_count = 2;
+        const double t[3] = {0, w, h}, s[3] = {0, w, hd};
+        std::copy(t, t + 3, g->strip_true);
+        std::copy(s, s + 3, g->strip_drawn);
+    } else {
+        g->strip_count = 3;
+        const double t[4] = {0, w, h - w, h}, s[4] = {0, w, hd - w, hd};
+        std::copy(t, t + 4, g->strip_true);
+        std::copy(s, s + 4, g->strip_drawn);
+    }
+
+    // Zones of the parallel wall, drawn on L'; their true lengths on L.
+    g->zone_count = Parallel_Wall_Zones(g->e, g->l_d, g->zone_drawn);
+    double true_bounds[WALL_VIEW_MAX_ZONES + 1] = {};
+    const int32_t true_count = Parallel_Wall_Zones(g->e, g->l, true_bounds);
+    for (int32_t k = 0; k < g->zone_count; ++k)
+        g->zone_true_length[k] = k < true_count ? true_bounds[k + 1] - true_bounds[k]
+                                                : g->zone_drawn[k + 1] - g->zone_drawn[k];
+
+    Compute_Rises(g);
+    g->split = g->height_cut && g->rise >= g->h_d / 2;
+
+    g->s = 14.6 / (2 * g->w_d + g->l_d);
+    if (2.4 + g->s * g->h_d > 12.0) g->s = 9.6 / g->h_d;
+    g->y_top = 2.4 + g->s * g->h_d;
+    g->y_ground = 2.2;
+    g->y_t = 2.2 + g->s * g->h_d;
+
+    static const char* const LABEL[4] = {"vorne", "rechts", "hinten", "links"};
+    static const int32_t WALLS[3][3] = {
+        {BUILDING_WALL_FRONT, BUILDING_WALL_RIGHT, BUILDING_WALL_BACK},   // wind from the front
+        {BUILDING_WALL_RIGHT, BUILDING_WALL_BACK, BUILDING_WALL_LEFT},    // from the right
+        {BUILDING_WALL_LEFT, BUILDING_WALL_FRONT, BUILDING_WALL_RIGHT},   // from the left
+    };
+    const int32_t v = view == WALL_VIEW_RIGHT ? 1 : view == WALL_VIEW_LEFT ? 2 : 0;
+    const double x_left[3] = {0.2, 1.2 + g->s * g->w_d, 3.2 + g->s * (g->w_d + g->l_d)};
+    const double length[3] = {g->w_d, g->l_d, g->w_d};
+    for (int i = 0; i < 3; ++i) {
+        const int32_t wall = WALLS[v][i];
+        g->walls[i] = {wall, wall == BUILDING_WALL_FRONT || wall == BUILDING_WALL_BACK, x_left[i], length[i],
+                       LABEL[wall]};
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Top edges
+
+// The points of a sloping side from its low point E (at u_e, true height
+// h - r_s) toward its high point H (at u_h, true height h), H itself left
+// out: E alone when the side lies in the drawing's top part, else the eave
+// point, the lower and the upper crossing of the break line.
+static int32_t Sloping_Side_Points(const Wall_View_Geometry* g, double u_e, double u_h, double r_s,
+                                   Wall_Point out[3])
+{
+    const double h = g->h, hd = g->h_d, half = g->h_d / 2;
+    if (!g->split) {
+        out[0] = {u_e, std::max(0.0, hd - r_s)};
+        return 1;
+    }
+    const double run = u_h - u_e;   // signed: from E toward H
+    out[0] = {u_e, std::max(0.0, std::min(h - r_s, half))};
+    out[1] = h - r_s < half ? Wall_Point{u_e + (half - h + r_s) * run / r_s, half} : Wall_Point{u_e, half};
+    out[2] = r_s >= half ? Wall_Point{u_h - half * run / r_s, half} : Wall_Point{u_e, hd - r_s};
+    return 3;
+}
+
+static void Append(Wall_Point* list, int32_t* n, Wall_Point p) { list[(*n)++] = p; }
+
+void Build_Gable_Top_Edge(const Wall_View_Geometry* g, int32_t wall, Gable_Top_Edge* out)
+{
+    *out = Gable_Top_Edge{};
+    const double b = g->b, top = g->h_d;
+    const int32_t back = wall == BUILDING_WALL_BACK;
+    Wall_Point side1[3], side2[3];
+    switch (g->form) {
+    case ROOF_MONO_PITCH: {
+        // Front wall high at its left end, the back wall (seen from behind) at its right.
+        const double u_high = back ? b : 0, u_low = back ? 0 : b;
+        const int32_t n = Sloping_Side_Points(g, u_low, u_high, g->rise, side1);
+        if (back) {
+            for (int32_t i = 0; i < n; ++i) Append(out->edge, &out->edge_count, side1[i]);
+            Append(out->edge, &out->edge_count, {u_high, top});
+        } else {
+            Append(out->edge, &out->edge_count, {u_high, top});
+            for (int32_t i = n - 1; i >= 0; --i) Append(out->edge, &out->edge_count, side1[i]);
+        }
+        Wall_Point* r = out->region[0];
+        int32_t* k = &out->region_size[0];
+        Append(r, k, {u_high, top});
+        Append(r, k, {u_low, top});
+        for (int32_t i = 0; i < n; ++i) Append(r, k, side1[i]);
+        out->region_count = 1;
+        break;
+    }
+    case ROOF_DUO_PITCH:
+    case ROOF_HIPPED: {
+        // The unsymmetrical roof seen from behind shows its right half on the left.
+        const double ridge = back ? b - g->ridge_offset : g->ridge_offset;
+        const double r_left = back ? g->rise2 : g->rise1;
+        const double r_right = back ? g->rise1 : g->rise2;
+        const int32_t nl = Sloping_Side_Points(g, 0, ridge, r_left, side1);
+        const int32_t nr = Sloping_Side_Points(g, b, ridge, r_right, side2);
+        for (int32_t i = 0; i < nl; ++i) Append(out->edge, &out->edge_count, side1[i]);
+        Append(out->edge, &out->edge_count, {ridge, top});
+        for (int32_t i = nr - 1; i >= 0; --i) Append(out->edge, &out->edge_count, side2[i]);
+        for (int32_t half = 0; half < 2; ++half) {
+            Wall_Point* r = out->region[half];
+            int32_t* k = &out->region_size[half];
+            const Wall_Point* side = half ? side2 : side1;
+            const int32_t n = half ? nr : nl;
+            Append(r, k, {half ? b : 0, top});
+            Append(r, k, {ridge, top});
+            for (int32_t i = n - 1; i >= 0; --i) Append(r, k, side[i]);
+        }
+        out->region_count = 2;
+        break;
+    }
+    case ROOF_TROUGH: {
+        const double valley = b / 2;
+        const int32_t nl = Sloping_Side_Points(g, valley, 0, g->rise, side1);
+        const int32_t nr = Sloping_Side_Points(g, valley, b, g->rise, side2);
+        Append(out->edge, &out->edge_count, {0, top});
+        for (int32_t i = nl - 1; i >= 0; --i) Append(out->edge, &out->edge_count, side1[i]);
+        for (int32_t i = 1; i < nr; ++i) Append(out->edge, &out->edge_count, side2[i]);
+        Append(out->edge, &out->edge_count, {b, top});
+        Wall_Point* r = out->region[0];
+        int32_t* k = &out->region_size[0];
+        if (!g->split) {
+            Append(r, k, {0, top});
+            Append(r, k, side1[0]);
+            Append(r, k, {b, top});
+        } else {
+            Append(r, k, {0, top});
+            Append(r, k, {b, top});
+            for (int32_t i = nr - 1; i >= 0; --i) Append(r, k, side2[i]);
+            for (int32_t i = 1; i < nl; ++i) Append(r, k, side1[i]);
+        }
+        out->region_count = 1;
+        break;
+    }
+    default:   // flat: the wall's full height, nothing to cover
+        Append(out->edge, &out->edge_count, {0, top});
+        Append(out->edge, &out->edge_count, {b, top});
+        break;
+    }
+}
+
+double Eave_Line_Drawn_Height(const Wall_View_Geometry* g, int32_t wall)
+{
+    double r_w = -1;
+    const int32_t right = wall == BUILDING_WALL_RIGHT, left = wall == BUILDING_WALL_LEFT;
+    if (!right && !left) return -1;
+    switch (g->form) {
+    case ROOF_MONO_PITCH:
+        if (right) r_w = g->rise;   // the low eaves; the left wall's eaves are at h
+        break;
+    case ROOF_DUO_PITCH:
+        r_w = right ? g->rise2 : g->rise1;
+        break;
+    case ROOF_HIPPED:
+        r_w = g->rise;
+        break;
+    default:
+        break;
+    }
+    if (r_w < 0) return -1;
+    const double t = !g->height_cut || r_w < g->h_d / 2 ? g->h_d - r_w : std::min(g->h - r_w, g->h_d / 2);
+    return std::max(0.0, t);
+}

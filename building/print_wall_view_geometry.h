@@ -1,0 +1,75 @@
+// The geometry of a wall view of the print list: which walls are drawn, the
+// true and drawn lengths, heights, strips and zones, the scale and the
+// positions of the three walls, and the drawn top edges of the walls.
+#pragma once
+
+#include <cstdint>
+
+#include "building/zone_results.h"
+
+enum : int32_t { WALL_VIEW_FRONT = 0, WALL_VIEW_RIGHT = 1, WALL_VIEW_LEFT = 2 };
+
+// The building's walls as seen from outside.
+enum : int32_t { BUILDING_WALL_FRONT = 0, BUILDING_WALL_RIGHT = 1, BUILDING_WALL_BACK = 2, BUILDING_WALL_LEFT = 3 };
+
+// One drawn wall: windward, parallel or leeward.
+struct Wall_View_Wall {
+    int32_t wall;        // BUILDING_WALL_*
+    int32_t is_gable;    // front or back wall: its top edge follows the roof
+    double x_left;       // drawing x of its left end
+    double length;       // drawn length (m)
+    const char* label;   // "vorne", "rechts", "hinten", "links"
+};
+
+inline constexpr int WALL_VIEW_MAX_STRIPS = 3;
+inline constexpr int WALL_VIEW_MAX_ZONES = 3;
+
+struct Wall_View_Geometry {
+    int32_t view;              // WALL_VIEW_*
+    int32_t form;              // roof form 0..4
+    int32_t symmetric;         // duo-pitch roof symmetrical
+    int32_t eurocode;          // base norm Eurocode: full-height boxes E, A, B, C
+    double h, b, w, l, e;      // true height, gable length, crosswind width, along-wind length, e (m)
+    double h_d, w_d, l_d;      // drawn height h', width W', length L' (m)
+    int32_t height_cut, length_cut;
+    double rise, rise1, rise2; // R, R1 (left half), R2 (right half) (m)
+    double ridge_offset;       // a (m)
+    double hip_inset;          // c: ridge ends from the ends of an eaves wall (m)
+    int32_t split;             // height cut with R >= h'/2: sloping sides cross the break
+    double s;                  // drawing units per metre
+    double y_top;              // top of the frame
+    double y_ground, y_t;      // ground line and wall tops
+    Wall_View_Wall walls[3];   // windward (D), parallel (A, B, C), leeward (E)
+    int32_t strip_count;
+    double strip_true[WALL_VIEW_MAX_STRIPS + 1];   // true strip bounds (m)
+    double strip_drawn[WALL_VIEW_MAX_STRIPS + 1];  // drawn strip bounds (m)
+    int32_t zone_count;                            // drawn zones A, B, C of the parallel wall
+    double zone_true_length[WALL_VIEW_MAX_ZONES];  // true zone lengths (m)
+    double zone_drawn[WALL_VIEW_MAX_ZONES + 1];    // drawn zone bounds along the wall (m)
+    const Wall_Zone_Result* results;               // WALL_ZONES_FRONT or WALL_ZONES_SIDE
+};
+
+// The geometry of the view from the live record.  Returns 0 (nothing to
+// draw) when the building has no height, width or depth.
+int32_t Compute_Wall_View_Geometry(int32_t view, Wall_View_Geometry* g);
+
+// A point of a wall: u along it from its left end, t its drawn height (m).
+struct Wall_Point {
+    double u, t;
+};
+
+// The drawn top edge of a gable wall from left to right (at most 7 points),
+// and the white regions above it (at most two, of at most 7 points).
+struct Gable_Top_Edge {
+    int32_t edge_count;
+    Wall_Point edge[7];
+    int32_t region_count;
+    int32_t region_size[2];
+    Wall_Point region[2][7];
+};
+
+void Build_Gable_Top_Edge(const Wall_View_Geometry* g, int32_t wall, Gable_Top_Edge* out);
+
+// The drawn height of an eaves wall's eave line, or a negative value when
+// the wall has none.
+double Eave_Line_Drawn_Height(const Wall_View_Geometry* g, int32_t wall);

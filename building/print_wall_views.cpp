@@ -1,0 +1,268 @@
+// The wall views of the wind chapter: windward, parallel and leeward wall
+// unfolded side by side, filled by load, covered above the roof, outlined,
+// marked where shortened, labelled, boxed and dimensioned.
+#include "building/print_wall_views.h"
+
+#include <algorithm>
+
+#include "building/print_graphic_line.h"
+#include "building/print_graphics.h"
+#include "building/print_wall_view_geometry.h"
+#include "building/roof_codes.h"
+#include "desktop/cp437.h"
+
+enum : int32_t { STRIP_SINGLE = 0, STRIP_BOTTOM = 1, STRIP_TOP = 2, STRIP_MIDDLE = 3 };
+
+static int32_t Strip_Kind(const Wall_View_Geometry* g, int32_t i)
+{
+    if (g->strip_count == 1) return STRIP_SINGLE;
+    if (i == 0) return STRIP_BOTTOM;
+    if (i == g->strip_count - 1) return STRIP_TOP;
+    return STRIP_MIDDLE;
+}
+
+static double Drawn_Y(const Wall_View_Geometry* g, double t) { return g->y_ground + g->s * t; }
+
+// The suction scale of the view: zones A, B, C and E, upper and lower ordinates.
+static void Suction_Scale(const Wall_View_Geometry* g, double* v_min, double* v_max)
+{
+    static const int32_t ZONES[4] = {WALL_ZONE_A, WALL_ZONE_B, WALL_ZONE_C, WALL_ZONE_E};
+    *v_min = *v_max = g->results[WALL_ZONE_A].ordinate_upper;
+    for (int32_t z : ZONES) {
+        for (double v : {g->results[z].ordinate_upper, g->results[z].ordinate_lower}) {
+            *v_min = std::min(*v_min, v);
+            *v_max = std::max(*v_max, v);
+        }
+    }
+}
+
+static RGB_Colour Suction_Colour(double v_min, double v_max, double v)
+{
+    RGB_Colour c{};
+    Interpolate_Print_Colour(v_min, SUCTION_COLOUR_DARK, v_max, SUCTION_COLOUR_LIGHT, v, &c);
+    return c;
+}
+
+// A solid strip, or the ramp of a middle strip.
+static void Print_Strip_Fill(FILE* fp, const double x[2], const double y[2], int32_t kind, RGB_Colour lower,
+                             RGB_Colour upper)
+{
+    if (kind == STRIP_MIDDLE)
+        Print_Colour_Ramp(fp, x, y, lower, upper);
+    else
+        Print_Filled_Quad(fp, x, y, kind == STRIP_BOTTOM ? lower : upper);
+}
+
+static void Print_Wall_Fills(FILE* fp, const Wall_View_Geometry* g)
+{
+    double v_min = 0, v_max = 0;
+    Suction_Scale(g, &v_min, &v_max);
+    const Wall_View_Wall& windward = g->walls[0];
+    const Wall_View_Wall& parallel = g->walls[1];
+    const Wall_View_Wall& leeward = g->walls[2];
+    for (int32_t i = 0; i < g->strip_count; ++i) {
+        const int32_t kind = Strip_Kind(g, i);
+        const double y[2] = {Drawn_Y(g, g->strip_drawn[i]), Drawn_Y(g, g->strip_drawn[i + 1])};
+        const double xd[2] = {windward.x_left, windward.x_left + g->s * windward.length};
+        Print_Strip_Fill(fp, xd, y, kind, PRESSURE_COLOUR_LIGHT, PRESSURE_COLOUR_DARK);
+        const Wall_Zone_Result& e = g->results[WALL_ZONE_E];
+        const double xe[2] = {leeward.x_left, leeward.x_left + g->s * leeward.length};
+        Print_Strip_Fill(fp, xe, y, kind, Suction_Colour(v_min, v_max, e.ordinate_lower),
+                         Suction_Colour(v_min, v_max, e.ordinate_upper));
+        for (int32_t k = 0; k < g->zone_count; ++k) {
+            const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
+            const double xz[2] = {parallel.x_left + g->s * g->zone_drawn[k],
+                                  parallel.x_left + g->s * g->zone_drawn[k + 1]};
+            Print_Strip_Fill(fp, xz, y, kind, Suction_Colour(v_min, v_max, z.ordinate_lower),
+                             Suction_Colour(v_min, v_max, z.ordinate_upper));
+        }
+    }
+}
+
+static void Print_Cover_Polygon(FILE* fp, const Wall_View_Geometry* g, const Wall_View_Wall* wall,
+                                const Wall_Point* points, int32_t n)
+{
+    Print_Graphic_Line(fp, "18 %d", n);
+    for (int32_t i = 0; i < n; ++i)
+        Print_Graphic_Line(fp, " %f %f", wall->x_left + g->s * points[i].u, Drawn_Y(g, points[i].t));
+    Print_Graphic_Line(fp, "\n");
+}
+
+// The band above the drawn eave line of a hipped roof, from x_a to x_b.
+static void Print_Hipped_Cover_Band(FILE* fp, const Wall_View_Geometry* g, double x_a, double x_b, double y_e)
+{
+    Print_Graphic_Line(fp, "18 4 %f %f %f %f %f %f %f %f\n", x_a, g->y_t, x_b, g->y_t, x_b, y_e, x_a, y_e);
+}
+
+static void Print_White_Cover(FILE* fp, const Wall_View_Geometry* g)
+{
+    if (g->form == ROOF_HIPPED) {
+        const double y_e = Drawn_Y(g, Eave_Line_Drawn_Height(g, BUILDING_WALL_RIGHT));
+        if (g->view == WALL_VIEW_FRONT) {
+            for (const Wall_View_Wall& w : g->walls)
+                Print_Hipped_Cover_Band(fp, g, w.x_left, w.x_left + g->s * w.length, y_e);
+        } else {
+            const Wall_View_Wall& leeward = g->walls[2];
+            Print_Hipped_Cover_Band(fp, g, 0.2, leeward.x_left + g->s * leeward.length, y_e);
+        }
+        return;
+    }
+    for (const Wall_View_Wall& w : g->walls) {
+        if (!w.is_gable) continue;
+        Gable_Top_Edge edge;
+        Build_Gable_Top_Edge(g, w.wall, &edge);
+        for (int32_t r = 0; r < edge.region_count; ++r)
+            Print_Cover_Polygon(fp, g, &w, edge.region[r], edge.region_size[r]);
+    }
+}
+
+// The outline of one wall, directly followed by its roof mark.
+static void Print_Wall_Outline(FILE* fp, const Wall_View_Geometry* g, const Wall_View_Wall* w)
+{
+    const double x0 = w->x_left, x1 = w->x_left + g->s * w->length;
+    double x[9], y[9];
+    int32_t n = 0;
+    x[n] = x0, y[n++] = g->y_ground;
+    x[n] = x1, y[n++] = g->y_ground;
+    if (w->is_gable) {
+        Gable_Top_Edge edge;
+        Build_Gable_Top_Edge(g, w->wall, &edge);
+        for (int32_t i = edge.edge_count - 1; i >= 0; --i) {
+            x[n] = x0 + g->s * edge.edge[i].u;
+            y[n++] = Drawn_Y(g, edge.edge[i].t);
+        }
+        Print_Outlined_Polygon(fp, n, x, y, 0);
+        if (g->form == ROOF_HIPPED) Print_Outlined_Polygon(fp, n - 2, x + 2, y + 2, 1);
+        return;
+    }
+    const double t_e = Eave_Line_Drawn_Height(g, w->wall);
+    const double y_e = Drawn_Y(g, t_e);
+    if (g->form == ROOF_HIPPED) {
+        const double c = std::min(g->hip_inset, w->length / 2);
+        x[n] = x1, y[n++] = y_e;
+        x[n] = x0 + g->s * (w->length - c), y[n++] = g->y_t;
+        x[n] = x0 + g->s * c, y[n++] = g->y_t;
+        x[n] = x0, y[n++] = y_e;
+        Print_Outlined_Polygon(fp, n, x, y, 0);
+        Print_Outlined_Polygon(fp, 4, x + 2, y + 2, 1);
+        return;
+    }
+    x[n] = x1, y[n++] = g->y_t;
+    x[n] = x0, y[n++] = g->y_t;
+    Print_Outlined_Polygon(fp, n, x, y, 0);
+    // The eave band of a duo-pitch roof's eaves walls and of the mono-pitch roof's low eaves.
+    if (t_e >= 0 && (g->form == ROOF_DUO_PITCH || g->form == ROOF_MONO_PITCH)) {
+        const double mx[4] = {x0, x1, x1, x0};
+        const double my[4] = {y_e, y_e, g->y_t, g->y_t};
+        Print_Outlined_Polygon(fp, 4, mx, my, 1);
+    }
+}
+
+static void Print_Break_Marks(FILE* fp, const Wall_View_Geometry* g)
+{
+    if (g->length_cut) {
+        if (g->view == WALL_VIEW_FRONT) {
+            const Wall_View_Wall& p = g->walls[1];
+            Print_Dash_Band_Vertical(fp, p.x_left + g->s * p.length - 1.0, g->y_ground, g->y_t);
+        } else {
+            for (int i : {0, 2}) {
+                const Wall_View_Wall& w = g->walls[i];
+                Print_Dash_Band_Vertical(fp, w.x_left + g->s * w.length - 1.5, g->y_ground, g->y_t);
+            }
+        }
+    }
+    if (g->height_cut) {
+        const double y = Drawn_Y(g, g->h_d / 2);
+        for (const Wall_View_Wall& w : g->walls)
+            Print_Dash_Band_Horizontal(fp, y, w.x_left, w.x_left + g->s * w.length);
+    }
+}
+
+static void Print_Strip_Box(FILE* fp, const double x[2], const double y[2], const char* name, int32_t kind,
+                            const Wall_Zone_Result& z)
+{
+    switch (kind) {
+    case STRIP_BOTTOM: Print_Zone_Box(fp, x, y, name, "u", z.ordinate_lower, 0); break;
+    case STRIP_TOP: Print_Zone_Box(fp, x, y, name, "o", z.ordinate_upper, 0); break;
+    case STRIP_MIDDLE: Print_Zone_Box(fp, x, y, nullptr, nullptr, 0, 0); break;
+    default: Print_Zone_Box(fp, x, y, name, nullptr, z.ordinate_upper, 0); break;
+    }
+}
+
+static void Print_Labels_Boxes_Dimensions(FILE* fp, const Wall_View_Geometry* g)
+{
+    Print_Graphic_Line(fp, " 7 4\n");
+    for (const Wall_View_Wall& w : g->walls)
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, w.x_left, 1.8, w.label);
+
+    static const char* const ZONE_NAME[3] = {"A", "B", "C"};
+    const Wall_View_Wall& windward = g->walls[0];
+    const Wall_View_Wall& parallel = g->walls[1];
+    const Wall_View_Wall& leeward = g->walls[2];
+    const double xd[2] = {windward.x_left, windward.x_left + g->s * windward.length};
+    const double xe[2] = {leeward.x_left, leeward.x_left + g->s * leeward.length};
+    double xz[WALL_VIEW_MAX_ZONES][2];
+    for (int32_t k = 0; k < g->zone_count; ++k) {
+        xz[k][0] = parallel.x_left + g->s * g->zone_drawn[k];
+        xz[k][1] = parallel.x_left + g->s * g->zone_drawn[k + 1];
+    }
+    const double full[2] = {g->y_ground, g->y_t};
+    for (int32_t i = 0; i < g->strip_count; ++i) {
+        const int32_t kind = Strip_Kind(g, i);
+        const double y[2] = {Drawn_Y(g, g->strip_drawn[i]), Drawn_Y(g, g->strip_drawn[i + 1])};
+        Print_Strip_Box(fp, xd, y, "D", kind, g->results[WALL_ZONE_D]);
+        if (g->eurocode) {
+            // One box over the full height, with the value at the top.
+            if (i > 0) continue;
+            Print_Zone_Box(fp, xe, full, "E", nullptr, g->results[WALL_ZONE_E].ordinate_upper, 0);
+            for (int32_t k = 0; k < g->zone_count; ++k)
+                Print_Zone_Box(fp, xz[k], full, ZONE_NAME[k], nullptr, g->results[WALL_ZONE_A + k].ordinate_upper, 0);
+            continue;
+        }
+        Print_Strip_Box(fp, xe, y, "E", kind, g->results[WALL_ZONE_E]);
+        for (int32_t k = 0; k < g->zone_count; ++k)
+            Print_Strip_Box(fp, xz[k], y, ZONE_NAME[k], kind, g->results[WALL_ZONE_A + k]);
+    }
+
+    Print_Dimension_Line_Horizontal(fp, 1.2, xd[0], xd[1], g->w);
+    Print_Dimension_Line_Horizontal(fp, 1.2, xe[0], xe[1], g->w);
+    for (int32_t k = 0; k < g->zone_count; ++k)
+        Print_Dimension_Line_Horizontal(fp, 1.2, xz[k][0], xz[k][1], g->zone_true_length[k]);
+    const double x_dim = 2.2 + g->s * (g->w_d + g->l_d);
+    for (int32_t i = 0; i < g->strip_count; ++i)
+        Print_Dimension_Line_Vertical(fp, x_dim, Drawn_Y(g, g->strip_drawn[i]), Drawn_Y(g, g->strip_drawn[i + 1]),
+                                      g->strip_true[i + 1] - g->strip_true[i]);
+}
+
+static void Print_Wall_Zone_View(FILE* fp, int32_t view)
+{
+    Wall_View_Geometry g;
+    if (!Compute_Wall_View_Geometry(view, &g)) return;
+    Print_Graphic_Line(fp, "#SHOWGRAFIC\n");
+    Print_Graphic_Line(fp, "0 0 0\n");
+    Print_Graphic_Line(fp, "0 0 1\n");
+    Print_Graphic_Line(fp, " Die hier in Höhe der Dachkante ausgewiesenen Werte gelten auch für die "
+                           "Unterseite der Dachfläche im Bereich von Dachüberständen\n"_cp);
+    Print_Graphic_Line(fp, "-1\n");
+    Print_Graphic_Line(fp, "0.0 18.0 1.0 %.3f\n", g.y_top);
+    Print_Graphic_Line(fp, "61\n");
+    Print_Wall_Fills(fp, &g);
+    Print_Graphic_Line(fp, "50 255 255 255\n");
+    Print_White_Cover(fp, &g);
+    Print_Graphic_Line(fp, "50 0 0 0\n");
+    Print_Graphic_Line(fp, "60\n");
+    // Outlines: front view windward, leeward, parallel; side views parallel first.
+    static const int ORDER_FRONT[3] = {0, 2, 1}, ORDER_SIDE[3] = {1, 0, 2};
+    const int* order = view == WALL_VIEW_FRONT ? ORDER_FRONT : ORDER_SIDE;
+    for (int i = 0; i < 3; ++i) Print_Wall_Outline(fp, &g, &g.walls[order[i]]);
+    Print_Break_Marks(fp, &g);
+    Print_Labels_Boxes_Dimensions(fp, &g);
+    Print_Graphic_Line(fp, " -1\n");
+}
+
+void Print_Wall_Zone_View_Front(FILE* fp) { Print_Wall_Zone_View(fp, WALL_VIEW_FRONT); }
+
+void Print_Wall_Zone_View_Side(FILE* fp, int32_t from_left)
+{
+    Print_Wall_Zone_View(fp, from_left ? WALL_VIEW_LEFT : WALL_VIEW_RIGHT);
+}

@@ -1,0 +1,42 @@
+// The box of a zone in the print graphics: its outline, and either the
+// zone's mark with name, suffix and values, or the mark of a strip whose
+// load varies.
+#include "building/print_graphic_line.h"
+#include "building/print_graphics.h"
+#include "desktop/cp437.h"
+
+static void Print_Box_Line(FILE* fp, double xa, double ya, double xb, double yb)
+{
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", xa, ya, xb, yb);
+}
+
+void Print_Zone_Box(FILE* fp, const double x[2], const double y[2], const char* name,
+                    const char* suffix, double main_value, double alt_value)
+{
+    const double cx = (x[0] + x[1]) / 2;
+    const double cy = (y[0] + y[1]) / 2;
+    Print_Graphic_Line(fp, " 4 1\n");
+    Print_Box_Line(fp, x[0], y[0], x[1], y[0]);
+    Print_Box_Line(fp, x[1], y[0], x[1], y[1]);
+    Print_Box_Line(fp, x[1], y[1], x[0], y[1]);
+    Print_Box_Line(fp, x[0], y[1], x[0], y[0]);
+    if (!name) {
+        Print_Box_Line(fp, x[0], y[0], cx, y[1]);
+        Print_Box_Line(fp, cx, y[1], x[1], y[0]);
+        return;
+    }
+    Print_Box_Line(fp, x[1], y[0], x[0], y[1]);
+    Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", cx, cy);
+    Print_Graphic_Line(fp, " 7 4\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, cx - (suffix ? 0.2 : 0.1), cy - 0.11, name);
+    if (suffix) {
+        Print_Graphic_Line(fp, " 7 3\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, cx + 0.03, cy - 0.16, suffix);
+    }
+    if (main_value != 0) {
+        Print_Graphic_Line(fp, "  7 3\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, cx - 0.3, cy - 0.5, main_value);
+        if (alt_value != 0 && alt_value != main_value)
+            Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, cx - 0.4, cy - 0.75, alt_value);
+    }
+}

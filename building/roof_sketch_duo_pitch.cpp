@@ -1,0 +1,122 @@
+// The plans of the symmetrical duo-pitch and the trough roof: wind across
+// the ridge (from the right, zones F, G, H, I, J) and along it (from the
+// front, zones F, G, H, I on both roof halves).
+#include "building/roof_codes.h"
+#include "building/roof_plan_dimensions.h"
+#include "building/roof_sketch_edge_strips.h"
+#include "building/sketch_primitives.h"
+#include "building/wind1_sketches.h"
+#include "building/zone_results.h"
+#include "desktop/cp437.h"
+#include "frame/project_record.h"
+
+namespace {
+
+const char* Ridge_Caption(const Project_Record& r) { return r.roof_form == ROOF_DUO_PITCH ? "First"_cp : "Kehle"_cp; }
+
+struct Side_Zone {
+    int32_t zone;
+    const char* letter;
+    double ua, ub, va, vb;
+    int32_t colour;
+    bool hatch;
+};
+
+}  // namespace
+
+int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
+    const Roof_Plan_Frame f =
+        Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, Roof_Plan_Width(r), Roof_Plan_Depth(r), r.building_height);
+    const double L = f.length, W = f.width, e = f.e;
+
+    // Windward slope from 0 to the ridge, leeward slope beyond it; the edge
+    // strips e/10 wide only where they fit on a slope.
+    const bool four = L / 2.0 > e / 10.0;
+    const double u[5] = {0.0, four ? e / 10.0 : L / 2.0, L / 2.0, four ? L / 2.0 + e / 10.0 : L, L};
+
+    const Roof_Zone_Result* z = DUO_PITCH_ZONES_RIGHT;
+    const double ordinates[5] = {z[ROOF_ZONE_F].ordinate, z[ROOF_ZONE_G].ordinate, z[ROOF_ZONE_H].ordinate,
+                                 z[ROOF_ZONE_I].ordinate, z[ROOF_ZONE_J].ordinate};
+    Sign_Ramp ramp = Make_Sign_Ramp(ordinates, 5);
+    // Colours in drawing order, since a zone without load keeps the colour
+    // of the zone before it.
+    const int32_t order[5] = {ROOF_ZONE_F, ROOF_ZONE_G, ROOF_ZONE_J, ROOF_ZONE_H, ROOF_ZONE_I};
+    int32_t colour[5] = {};
+    bool hatch[5] = {};
+    for (int32_t zone : order) {
+        colour[zone] = Sign_Ramp_Colour(&ramp, z[zone].ordinate);
+        hatch[zone] = Side_Hatch_Wanted(z[zone].ordinate, z[zone].ordinate_alt);
+    }
+    auto Zone = [&](int32_t zone, const char* letter, double ua, double ub, double va, double vb) {
+        return Side_Zone{zone, letter, ua, ub, va, vb, colour[zone], hatch[zone]};
+    };
+    Side_Zone zones[6] = {
+        Zone(ROOF_ZONE_F, "F", u[0], u[1], 0.0, e / 4.0),
+        Zone(ROOF_ZONE_F, "F", u[0], u[1], W - e / 4.0, W),
+        Zone(ROOF_ZONE_G, "G", u[0], u[1], e / 4.0, W - e / 4.0),
+        Zone(ROOF_ZONE_J, "J", u[2], u[3], 0.0, W),
+        Zone(ROOF_ZONE_H, "H", u[1], u[2], 0.0, W),
+        Zone(ROOF_ZONE_I, "I", u[3], u[4], 0.0, W),
+    };
+    const int32_t zone_count = four ? 6 : 4;
+
+    bool drawn[6] = {};
+    for (int32_t i = 0; i < zone_count; ++i) {
+        const Side_Zone& s = zones[i];
+        drawn[i] = Draw_Plan_Zone(f, s.ua, s.ub, s.va, s.vb, s.colour);
+        if (drawn[i] && s.hatch) Draw_Plan_Hatch(f, s.ua, s.ub, s.va, s.vb);
+    }
+    for (int32_t i = 0; i < zone_count; ++i) {
+        if (!drawn[i]) continue;
+        const Side_Zone& s = zones[i];
+        const int32_t x = i < 3 ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
+                                : Sketch_Pixel((s.ua + s.ub) * f.scale / 2.0 + f.x0);
+        Draw_Sketch_Halo_Text(x, Sketch_Pixel((s.va + s.vb) * f.scale / 2.0 + f.y0), s.letter, nullptr);
+    }
+
+    Draw_Along_Chain_Line(f);
+    for (double boundary : u) Draw_Along_Chain_Tick(f, boundary);
+    Draw_Along_Chain_Label(f, u[0], u[1], -1);
+    Draw_Along_Chain_Label(f, u[2], u[3], 0);
+    if (four) {
+        Draw_Along_Chain_Label(f, u[1], u[2], 0);
+        Draw_Along_Chain_Label(f, u[3], u[4], 0);
+    }
+    const double across[4] = {0.0, e / 4.0, W - e / 4.0, W};
+    Draw_Cross_Chain(f, across, 4);
+    Draw_Wind_Arrows(f);
+    Draw_Sketch_Caption(Sketch_Pixel(f.scale * L / 2.0 + f.x0 - 4), f.y0 + 30, Ridge_Caption(r), 256);
+    return 0;
+}
+
+int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
+    const Roof_Plan_Frame f =
+        Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, Roof_Plan_Depth(r), Roof_Plan_Width(r), r.building_height);
+
+    const Roof_Zone_Result* z = DUO_PITCH_ZONES_FRONT;
+    double smallest = z[ROOF_ZONE_F].ordinate, largest = smallest;
+    for (int32_t i = ROOF_ZONE_F; i <= ROOF_ZONE_I; ++i) {
+        if (z[i].ordinate < smallest) smallest = z[i].ordinate;
+        if (z[i].ordinate > largest) largest = z[i].ordinate;
+    }
+    Edge_Strip_Plan p{};
+    p.colour[STRIP_ZONE_F_UPPER] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_F].ordinate);
+    p.colour[STRIP_ZONE_F_LOWER] = p.colour[STRIP_ZONE_F_UPPER];
+    p.colour[STRIP_ZONE_G] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_G].ordinate);
+    p.colour[STRIP_ZONE_H] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_H].ordinate);
+    p.colour[STRIP_ZONE_I] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_I].ordinate);
+    p.hatch[STRIP_ZONE_I] = z[ROOF_ZONE_I].ordinate_alt > 0.0;
+    p.up_to_three = true;
+    p.halves = true;
+    Draw_Edge_Strip_Plan(f, p);
+
+    Draw_Sketch_Caption(Sketch_Pixel(f.scale * f.length + f.x0 - 30), Sketch_Pixel(f.scale * f.width / 2.0 + f.y0 - 2),
+                        Ridge_Caption(r), 0);
+    return 0;
+}

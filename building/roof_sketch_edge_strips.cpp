@@ -1,0 +1,106 @@
+// The roof plan cut into edge strips (roof_sketch_edge_strips.h).
+#include "building/roof_sketch_edge_strips.h"
+
+#include "building/sketch_primitives.h"
+
+namespace {
+
+struct Zone_Rect {
+    int32_t zone;
+    double ua, ub, va, vb;
+};
+
+void Draw_Zone_With_Hatch(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p, const Zone_Rect& r)
+{
+    if (Draw_Plan_Zone(f, r.ua, r.ub, r.va, r.vb, p.colour[r.zone]) && p.hatch[r.zone])
+        Draw_Plan_Hatch(f, r.ua, r.ub, r.va, r.vb);
+}
+
+const char* Zone_Letter(int32_t zone)
+{
+    switch (zone) {
+    case STRIP_ZONE_G: return "G";
+    case STRIP_ZONE_H: return "H";
+    case STRIP_ZONE_I: return "I";
+    default: return "F";
+    }
+}
+
+const char* Zone_Subscript(const Edge_Strip_Plan& p, int32_t zone)
+{
+    if (zone == STRIP_ZONE_F_UPPER) return p.upper_subscript;
+    if (zone == STRIP_ZONE_F_LOWER) return p.lower_subscript;
+    return nullptr;
+}
+
+}  // namespace
+
+void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
+{
+    const double W = f.width, e = f.e, half = W / 2.0;
+    const Plan_Strips strips = Edge_Strips(f.length, e, p.up_to_three);
+    const double* u = strips.u;
+
+    // The rectangles of every zone in drawing order; the strips beyond the
+    // first span the whole width (or each roof half).
+    Zone_Rect rects[12];
+    int32_t n = 0, first_strip_end = 0, strip_end[4] = {0, 0, 0, 0};
+    rects[n++] = {STRIP_ZONE_F_UPPER, u[0], u[1], 0.0, e / 4.0};
+    if (p.halves) {
+        rects[n++] = {STRIP_ZONE_F_LOWER, u[0], u[1], W - e / 4.0, W};
+        rects[n++] = {STRIP_ZONE_G, u[0], u[1], e / 4.0, half};
+        rects[n++] = {STRIP_ZONE_G, u[0], u[1], half, W - e / 4.0};
+    } else if (p.middle_before_lower) {
+        rects[n++] = {STRIP_ZONE_G, u[0], u[1], e / 4.0, W - e / 4.0};
+        rects[n++] = {STRIP_ZONE_F_LOWER, u[0], u[1], W - e / 4.0, W};
+    } else {
+        rects[n++] = {STRIP_ZONE_F_LOWER, u[0], u[1], W - e / 4.0, W};
+        rects[n++] = {STRIP_ZONE_G, u[0], u[1], e / 4.0, W - e / 4.0};
+    }
+    first_strip_end = n;
+    strip_end[1] = n;
+    for (int32_t k = 2; k <= strips.count; ++k) {
+        const int32_t zone = k == 2 ? STRIP_ZONE_H : STRIP_ZONE_I;
+        if (p.halves) {
+            rects[n++] = {zone, u[k - 1], u[k], 0.0, half};
+            rects[n++] = {zone, u[k - 1], u[k], half, W};
+        } else {
+            rects[n++] = {zone, u[k - 1], u[k], 0.0, W};
+        }
+        strip_end[k] = n;
+    }
+
+    // Zones strip by strip, each strip followed by its part of the chain.
+    for (int32_t i = 0; i < first_strip_end; ++i) Draw_Zone_With_Hatch(f, p, rects[i]);
+    Draw_Along_Chain_Line(f);
+    Draw_Along_Chain_Tick(f, u[0]);
+    Draw_Along_Chain_Tick(f, u[1]);
+    Draw_Along_Chain_Label(f, u[0], u[1], -1);
+    for (int32_t k = 2; k <= strips.count; ++k) {
+        for (int32_t i = strip_end[k - 1]; i < strip_end[k]; ++i) Draw_Zone_With_Hatch(f, p, rects[i]);
+        Draw_Along_Chain_Tick(f, u[k]);
+        Draw_Along_Chain_Label(f, u[k - 1], u[k], 0);
+    }
+
+    // Letters: in the first strip 14 pixels before its end, elsewhere at the
+    // centre of the rectangle.
+    for (int32_t i = 0; i < n; ++i) {
+        const Zone_Rect& r = rects[i];
+        if (!(r.ub > r.ua) || !(r.vb > r.va)) continue;
+        const int32_t x = i < first_strip_end ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
+                                              : Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0);
+        const int32_t y = Sketch_Pixel((r.va + r.vb) * f.scale / 2.0 + f.y0);
+        Draw_Sketch_Halo_Text(x, y, Zone_Letter(r.zone), Zone_Subscript(p, r.zone));
+    }
+
+    if (p.halves) {
+        const double across[5] = {0.0, e / 4.0, half, W - e / 4.0, W};
+        Draw_Cross_Chain(f, across, 5);
+        const double halves[3] = {0.0, half, W};
+        Draw_Cross_Chain_Right(f, halves, 3);
+    } else {
+        const double across[4] = {0.0, e / 4.0, W - e / 4.0, W};
+        Draw_Cross_Chain(f, across, 4);
+    }
+    Draw_Wind_Arrows(f);
+}

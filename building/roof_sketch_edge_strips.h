@@ -1,0 +1,32 @@
+// The roof plan cut along the wind into edge strips at e/10 (and e/2): the
+// common drawing of the flat-roof plan, both mono-pitch plans and the
+// duo-pitch front plan.
+#pragma once
+
+#include <cstdint>
+
+#include "building/sketch_common.h"
+
+// Zones of such a plan in the order they are described here.
+enum : int32_t {
+    STRIP_ZONE_F_UPPER = 0,   // first strip, corner 0 .. e/4
+    STRIP_ZONE_F_LOWER = 1,   // first strip, corner W - e/4 .. W
+    STRIP_ZONE_G = 2,         // first strip, middle
+    STRIP_ZONE_H = 3,         // second strip
+    STRIP_ZONE_I = 4,         // third strip
+    STRIP_ZONE_COUNT = 5
+};
+
+struct Edge_Strip_Plan {
+    int32_t colour[STRIP_ZONE_COUNT];
+    bool hatch[STRIP_ZONE_COUNT];       // overlay of an alternative pressure
+    bool up_to_three;                   // false: a second strip at most (mono-pitch side plan)
+    bool halves;                        // cut across at W/2 as well (duo-pitch front plan)
+    bool middle_before_lower;           // first strip drawn upper, middle, lower corner
+    const char* upper_subscript;        // index of the letters of the corner zones, or null
+    const char* lower_subscript;
+};
+
+// Draws the zones, the along-wind chain, the letters, the cross-wind
+// chain(s) and the wind arrows; the caller adds its caption.
+void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p);

@@ -1,0 +1,36 @@
+// The plan of the flat roof with its zones F, G, H and I.
+#include "building/roof_codes.h"
+#include "building/roof_plan_dimensions.h"
+#include "building/roof_sketch_edge_strips.h"
+#include "building/wind1_sketches.h"
+#include "building/zone_results.h"
+#include "frame/project_record.h"
+
+int Draw_Flat_Roof_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    const bool from_right = Sketch_View_Code(view_code) == 2;
+    SKETCH_SCALE = from_right ? ROOF_SIDE_SKETCH_SCALE : ROOF_FRONT_SKETCH_SCALE;
+    const double length = from_right ? Roof_Plan_Width(r) : Roof_Plan_Depth(r);
+    const double width = from_right ? Roof_Plan_Depth(r) : Roof_Plan_Width(r);
+    // Above a parapet the edge zones are measured from the roof surface.
+    const double h_ref = r.eaves_type == EAVES_PARAPET ? r.building_height - r.parapet_height : r.building_height;
+    const Roof_Plan_Frame f = Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, length, width, h_ref);
+
+    const Roof_Zone_Result* z = FLAT_ROOF_ZONES;
+    double smallest = z[ROOF_ZONE_F].ordinate, largest = smallest;
+    for (int32_t i = ROOF_ZONE_F; i <= ROOF_ZONE_I; ++i) {
+        if (z[i].ordinate < smallest) smallest = z[i].ordinate;
+        if (z[i].ordinate > largest) largest = z[i].ordinate;
+    }
+    Edge_Strip_Plan p{};
+    p.colour[STRIP_ZONE_F_UPPER] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_F].ordinate);
+    p.colour[STRIP_ZONE_F_LOWER] = p.colour[STRIP_ZONE_F_UPPER];
+    p.colour[STRIP_ZONE_G] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_G].ordinate);
+    p.colour[STRIP_ZONE_H] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_H].ordinate);
+    p.colour[STRIP_ZONE_I] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_I].ordinate);
+    p.hatch[STRIP_ZONE_I] = z[ROOF_ZONE_I].ordinate_alt > 0.0;
+    p.up_to_three = true;
+    Draw_Edge_Strip_Plan(f, p);
+    return 0;
+}

@@ -1,0 +1,70 @@
+// The plans of the mono-pitch roof: wind along the slope (from the right or
+// the left, zones F, G, H) and along the eaves (from the front, zones Fo, Fu,
+// G, H, I).
+#include "building/roof_plan_dimensions.h"
+#include "building/roof_sketch_edge_strips.h"
+#include "building/wind1_sketches.h"
+#include "building/zone_results.h"
+#include "desktop/cp437.h"
+#include "frame/project_record.h"
+
+int Draw_Mono_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    const bool from_right = Sketch_View_Code(view_code) == 1;
+    SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
+    const Roof_Plan_Frame f =
+        Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, Roof_Plan_Width(r), Roof_Plan_Depth(r), r.building_height);
+
+    const Roof_Zone_Result* z = from_right ? MONO_PITCH_ZONES_RIGHT : MONO_PITCH_ZONES_LEFT;
+    const double ordinates[3] = {z[ROOF_ZONE_F].ordinate, z[ROOF_ZONE_G].ordinate, z[ROOF_ZONE_H].ordinate};
+    Sign_Ramp ramp = Make_Sign_Ramp(ordinates, 3);
+    Edge_Strip_Plan p{};
+    p.colour[STRIP_ZONE_F_UPPER] = Sign_Ramp_Colour(&ramp, z[ROOF_ZONE_F].ordinate);
+    p.colour[STRIP_ZONE_F_LOWER] = p.colour[STRIP_ZONE_F_UPPER];
+    p.colour[STRIP_ZONE_G] = Sign_Ramp_Colour(&ramp, z[ROOF_ZONE_G].ordinate);
+    p.colour[STRIP_ZONE_H] = Sign_Ramp_Colour(&ramp, z[ROOF_ZONE_H].ordinate);
+    p.hatch[STRIP_ZONE_F_UPPER] = Side_Hatch_Wanted(z[ROOF_ZONE_F].ordinate, z[ROOF_ZONE_F].ordinate_alt);
+    p.hatch[STRIP_ZONE_F_LOWER] = p.hatch[STRIP_ZONE_F_UPPER];
+    p.hatch[STRIP_ZONE_G] = Side_Hatch_Wanted(z[ROOF_ZONE_G].ordinate, z[ROOF_ZONE_G].ordinate_alt);
+    p.hatch[STRIP_ZONE_H] = Side_Hatch_Wanted(z[ROOF_ZONE_H].ordinate, z[ROOF_ZONE_H].ordinate_alt);
+    p.up_to_three = false;
+    Draw_Edge_Strip_Plan(f, p);
+
+    // The eaves on the leeward edge: high with wind from the right.
+    Draw_Sketch_Caption(Sketch_Pixel(f.scale * f.length + f.x0 + 10), Sketch_Pixel(f.scale * f.width + f.y0 - 2),
+                        from_right ? "hohe Traufe"_cp : "niedrige Traufe"_cp, 256);
+    return 0;
+}
+
+int Draw_Mono_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
+    const Roof_Plan_Frame f =
+        Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, Roof_Plan_Depth(r), Roof_Plan_Width(r), r.building_height);
+
+    const Roof_Zone_Result* z = MONO_PITCH_ZONES_FRONT;
+    double smallest = z[MONO_ZONE_F_UP].ordinate, largest = smallest;
+    for (int32_t i = MONO_ZONE_F_UP; i <= MONO_ZONE_I; ++i) {
+        if (z[i].ordinate < smallest) smallest = z[i].ordinate;
+        if (z[i].ordinate > largest) largest = z[i].ordinate;
+    }
+    Edge_Strip_Plan p{};
+    p.colour[STRIP_ZONE_F_UPPER] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_F_UP].ordinate);
+    p.colour[STRIP_ZONE_G] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_G].ordinate);
+    p.colour[STRIP_ZONE_F_LOWER] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_F_LOW].ordinate);
+    p.colour[STRIP_ZONE_H] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_H].ordinate);
+    p.colour[STRIP_ZONE_I] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_I].ordinate);
+    p.hatch[STRIP_ZONE_I] = z[MONO_ZONE_I].ordinate_alt > 0.0;
+    p.up_to_three = true;
+    p.middle_before_lower = true;
+    p.upper_subscript = "o";
+    p.lower_subscript = "u";
+    Draw_Edge_Strip_Plan(f, p);
+
+    const int32_t x = Sketch_Pixel(f.scale * f.length + f.x0 + 5);
+    Draw_Sketch_Caption(x, f.y0 + 8, "hohe Traufe"_cp, 0);
+    Draw_Sketch_Caption(x, Sketch_Pixel(f.scale * f.width + f.y0 - 2), "niedrige Traufe"_cp, 0);
+    return 0;
+}

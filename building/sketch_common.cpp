@@ -1,0 +1,240 @@
+// Shared pieces of the load-distribution sketches (sketch_common.h).
+#include "building/sketch_common.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "quibwin.h"
+#include "building/sketch_primitives.h"
+#include "building/wind1_sketches.h"
+
+namespace {
+
+constexpr double FAR_PIXEL = 1.0e6;
+
+int32_t Screen_Colour(const RGB_Colour& c) { return Nearest_RGB_Color_(c.red, c.green, c.blue); }
+
+}  // namespace
+
+const Sketch_Screen_Colours& Get_Sketch_Screen_Colours()
+{
+    static Sketch_Screen_Colours colours{};
+    static bool resolved = false;
+    if (!resolved) {
+        colours.suction_dark = Screen_Colour(SUCTION_COLOUR_DARK);
+        colours.suction_light = Screen_Colour(SUCTION_COLOUR_LIGHT);
+        colours.pressure_dark = Screen_Colour(PRESSURE_COLOUR_DARK);
+        colours.pressure_light = Screen_Colour(PRESSURE_COLOUR_LIGHT);
+        colours.hatch = Screen_Colour(SKETCH_HATCH_COLOUR);
+        colours.dimension = Screen_Colour(SKETCH_DIMENSION_COLOUR);
+        colours.wind = Screen_Colour(SKETCH_WIND_COLOUR);
+        resolved = true;
+    }
+    return colours;
+}
+
+int32_t Sketch_Pixel(double v)
+{
+    if (!(v > -FAR_PIXEL)) return static_cast<int32_t>(-FAR_PIXEL);
+    if (v > FAR_PIXEL) return static_cast<int32_t>(FAR_PIXEL);
+    return static_cast<int32_t>(v);
+}
+
+int32_t Ordinate_Position(double ordinate) { return Sketch_Pixel(100.0 * ordinate); }
+
+int32_t Sketch_View_Code(const void* user) { return user ? *static_cast<const int*>(user) : 0; }
+
+double Edge_Zone_Width(double h_ref, double crosswind)
+{
+    const double e = 2.0 * h_ref <= crosswind ? 2.0 * h_ref : crosswind;
+    return e > 0.0 ? e : 0.0;
+}
+
+int32_t Suction_Ramp_Colour(double smallest, double largest, double ordinate)
+{
+    const Sketch_Screen_Colours& c = Get_Sketch_Screen_Colours();
+    return Interpolate_Screen_Colour(Ordinate_Position(smallest), c.suction_dark, Ordinate_Position(largest),
+                                     c.suction_light, Ordinate_Position(ordinate));
+}
+
+Sign_Ramp Make_Sign_Ramp(const double* ordinates, int32_t count)
+{
+    Sign_Ramp r{};
+    bool any_negative = false, any_positive = false;
+    for (int32_t i = 0; i < count; ++i) {
+        const double o = ordinates[i];
+        if (o < 0.0) {
+            if (!any_negative || o < r.most_negative) r.most_negative = o;
+            if (!any_negative || o > r.least_negative) r.least_negative = o;
+            any_negative = true;
+        } else if (o > 0.0) {
+            if (!any_positive || o > r.largest_positive) r.largest_positive = o;
+            if (!any_positive || o < r.smallest_positive) r.smallest_positive = o;
+            any_positive = true;
+        }
+    }
+    // A first zone without load takes the weakest suction shade.
+    r.previous = Get_Sketch_Screen_Colours().suction_light;
+    return r;
+}
+
+int32_t Sign_Ramp_Colour(Sign_Ramp* ramp, double ordinate)
+{
+    const Sketch_Screen_Colours& c = Get_Sketch_Screen_Colours();
+    if (ordinate < 0.0)
+        ramp->previous = Interpolate_Screen_Colour(Ordinate_Position(ramp->most_negative), c.suction_dark,
+                                                   Ordinate_Position(ramp->least_negative), c.suction_light,
+                                                   Ordinate_Position(ordinate));
+    else if (ordinate > 0.0)
+        ramp->previous = Interpolate_Screen_Colour(Ordinate_Position(ramp->largest_positive), c.pressure_dark,
+                                                   Ordinate_Position(ramp->smallest_positive), c.pressure_light,
+                                                   Ordinate_Position(ordinate));
+    return ramp->previous;
+}
+
+Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, double length, double width, double h_ref)
+{
+    Roof_Plan_Frame f{};
+    f.scale = scale;
+    f.x0 = x1 + SKETCH_MARGINS[3];
+    f.y0 = y1 + SKETCH_MARGINS[4];
+    f.length = length;
+    f.width = width;
+    f.e = Edge_Zone_Width(h_ref, width);
+    return f;
+}
+
+int32_t Plan_X(const Roof_Plan_Frame& f, double u) { return Sketch_Pixel(f.scale * u + f.x0); }
+int32_t Plan_Y(const Roof_Plan_Frame& f, double v) { return Sketch_Pixel(f.scale * v + f.y0); }
+
+Plan_Strips Edge_Strips(double length, double e, bool up_to_three)
+{
+    Plan_Strips s{};
+    s.u[0] = 0.0;
+    if (e / 10.0 >= length) {
+        s.u[1] = length;
+        s.count = 1;
+    } else if (!up_to_three) {
+        s.u[1] = e / 10.0;
+        s.u[2] = length;
+        s.count = 2;
+    } else {
+        s.u[1] = e / 10.0;
+        if (e / 2.0 >= length) {
+            s.u[2] = length;
+            s.count = 2;
+        } else {
+            s.u[2] = e / 2.0;
+            s.u[3] = length;
+            s.count = 3;
+        }
+    }
+    return s;
+}
+
+bool Draw_Plan_Zone(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb, int32_t colour)
+{
+    if (!(ub > ua) || !(vb > va)) return false;
+    const int32_t xa = Plan_X(f, ua), xb = Plan_X(f, ub), ya = Plan_Y(f, va), yb = Plan_Y(f, vb);
+    const int32_t xs[4] = {xa, xb, xb, xa}, ys[4] = {yb, yb, ya, ya};
+    Draw_Sketch_Polygon(xs, ys, 4, colour);
+    return true;
+}
+
+void Draw_Plan_Hatch(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb)
+{
+    if (!(ub > ua) || !(vb > va)) return;
+    const int32_t xa = Plan_X(f, ua) + 2, xb = Plan_X(f, ub) - 2, ya = Plan_Y(f, va) + 2, yb = Plan_Y(f, vb) - 2;
+    if (xb < xa || yb < ya) return;   // too small to hold an overlay
+    const int xs[4] = {xa, xb, xb, xa}, ys[4] = {yb, yb, ya, ya};
+    pxFgc_(Get_Sketch_Screen_Colours().hatch);
+    pxSUFA_(SKETCH_HATCH_PATTERN);
+    pxFill_(4, xs, ys);
+    pxSFA_(0);
+}
+
+bool Side_Hatch_Wanted(double ordinate, double ordinate_alt)
+{
+    return ordinate_alt > 0.0 && std::fabs(ordinate_alt - ordinate) > 0.01;
+}
+
+void Draw_Along_Chain_Line(const Roof_Plan_Frame& f)
+{
+    const int32_t yb = Plan_Y(f, f.width);
+    pxFgc_(Get_Sketch_Screen_Colours().dimension);
+    pxLine_(f.x0 - 5, yb + 25, Plan_X(f, f.length) + 5, yb + 25);
+}
+
+void Draw_Along_Chain_Tick(const Roof_Plan_Frame& f, double u)
+{
+    const int32_t yb = Plan_Y(f, f.width), x = Plan_X(f, u);
+    pxFgc_(Get_Sketch_Screen_Colours().dimension);
+    pxLine_(x, yb + 10, x, yb + 30);
+    Draw_Sketch_Dot(x, yb + 25);
+}
+
+void Draw_Along_Chain_Label(const Roof_Plan_Frame& f, double ua, double ub, int32_t alignment)
+{
+    const int32_t xa = Plan_X(f, ua), xb = Plan_X(f, ub);
+    Draw_Dimension_Value((xa + xb) / 2, Plan_Y(f, f.width) + 25, ub - ua, xb - xa, alignment);
+}
+
+void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n)
+{
+    const int32_t x = f.x0 - 35;
+    const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
+    pxFgc_(dimension);
+    pxLine_(x, Plan_Y(f, 0.0) - 5, x, Plan_Y(f, f.width) + 5);
+    for (int32_t i = 0; i < n; ++i) {
+        pxFgc_(dimension);
+        pxLine_(x - 5, Plan_Y(f, v[i]), x + 15, Plan_Y(f, v[i]));
+        Draw_Sketch_Dot(x, Plan_Y(f, v[i]));
+    }
+    for (int32_t i = 0; i + 1 < n; ++i)
+        Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
+}
+
+void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n)
+{
+    const int32_t x = Sketch_Pixel(f.scale * f.length + f.x0 + 30);
+    const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
+    pxFgc_(dimension);
+    pxLine_(x, Plan_Y(f, 0.0) - 5, x, Plan_Y(f, f.width) + 5);
+    for (int32_t i = 0; i < n; ++i) {
+        pxFgc_(dimension);
+        pxLine_(x + 5, Plan_Y(f, v[i]), x - 15, Plan_Y(f, v[i]));
+        Draw_Sketch_Dot(x, Plan_Y(f, v[i]));
+    }
+    for (int32_t i = 0; i + 1 < n; ++i)
+        Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
+}
+
+void Draw_Wind_Arrows(const Roof_Plan_Frame& f)
+{
+    const int32_t x = f.x0 - 65, y_end = Plan_Y(f, f.width);
+    pxFgc_(Get_Sketch_Screen_Colours().wind);
+    for (int32_t y = f.y0; y <= y_end; y += 9) {
+        pxMask_(x, y - 2, x + 5, y + 2, SKETCH_ARROW_HEAD_MASK, 1);
+        pxLine_(x - 15, y, x, y);
+    }
+}
+
+void Draw_Dimension_Value(int32_t x, int32_t y, double metres, int32_t width, int32_t alignment)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", metres);
+    Draw_Sketch_Label(x, y, text, width, alignment);
+}
+
+void Draw_Sketch_Caption(int32_t x, int32_t y, const char* text, int32_t rotation)
+{
+    Pop_RFont_(4098);
+    pxFgc_(_BLACK_CI);
+    const int n = static_cast<int>(std::strlen(text));
+    if (rotation)
+        pxRTxt_(x, y, text, n, rotation);
+    else
+        pxText_(x, y, text, n);
+    Push_RFont_();
+}

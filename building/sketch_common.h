@@ -1,0 +1,89 @@
+// Shared pieces of the load-distribution sketches of the "Wind(1)" page
+// (wind1_sketches.h): their screen colours, the pixel frame of a roof plan,
+// zone rectangles with their hatch, the dimension chains and the wind arrows.
+#pragma once
+
+#include <cstdint>
+
+#include "building/zone_colours.h"
+
+inline constexpr RGB_Colour SKETCH_HATCH_COLOUR = {130, 167, 204};
+inline constexpr RGB_Colour SKETCH_DIMENSION_COLOUR = {120, 120, 120};
+inline constexpr RGB_Colour SKETCH_WIND_COLOUR = {0, 187, 0};
+
+// The sketch colours as palette colours, resolved on the first call.
+struct Sketch_Screen_Colours {
+    int32_t suction_dark, suction_light;
+    int32_t pressure_dark, pressure_light;
+    int32_t hatch, dimension, wind;
+};
+const Sketch_Screen_Colours& Get_Sketch_Screen_Colours();
+
+// trunc(v) as a pixel position; values beyond the reach of any window (and
+// NaN) are held at a far-off position instead of overflowing.
+int32_t Sketch_Pixel(double v);
+// A load ordinate (kN/m²) as integer hundredths, trunc(100·o).
+int32_t Ordinate_Position(double ordinate);
+// The view code behind a sketch's user pointer; null reads as 0.
+int32_t Sketch_View_Code(const void* user);
+// Width of the edge zones: 2·h_ref, at most the crosswind width, never below 0.
+double Edge_Zone_Width(double h_ref, double crosswind);
+
+// Colour on the suction ramp between the smallest ordinate (dark) and the
+// largest (light).
+int32_t Suction_Ramp_Colour(double smallest, double largest, double ordinate);
+
+// The sign ramp of the side plans: suctions and pressures each on their own
+// ramp; an ordinate of exactly 0 keeps the colour of the zone before it.
+struct Sign_Ramp {
+    double most_negative, least_negative;   // 0 when there is no suction
+    double largest_positive, smallest_positive;
+    int32_t previous;                       // colour of the zone drawn last
+};
+Sign_Ramp Make_Sign_Ramp(const double* ordinates, int32_t count);
+int32_t Sign_Ramp_Colour(Sign_Ramp* ramp, double ordinate);
+
+// The pixel frame of a roof plan: u metres along the wind lie at
+// x = trunc(s·u + x0), v metres across it at y = trunc(s·v + y0).
+struct Roof_Plan_Frame {
+    double scale;
+    int32_t x0, y0;
+    double length, width;   // L along, W across the wind (m)
+    double e;               // edge-zone width (m)
+};
+Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, double length, double width, double h_ref);
+int32_t Plan_X(const Roof_Plan_Frame& f, double u);
+int32_t Plan_Y(const Roof_Plan_Frame& f, double v);
+
+// Boundaries along the wind of the plans cut into up to three strips at e/10
+// and e/2 (flat roof, mono-pitch and duo-pitch front): u[0] = 0 .. u[count].
+struct Plan_Strips {
+    double u[5];
+    int32_t count;
+};
+Plan_Strips Edge_Strips(double length, double e, bool up_to_three);
+
+// One zone rectangle from ua to ub along and va to vb across; false (and
+// nothing drawn) when the zone has no area.
+bool Draw_Plan_Zone(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb, int32_t colour);
+// The hatch overlay of an alternative pressure over that rectangle, shrunk by
+// 2 pixels each side; nothing when the zone has no area.
+void Draw_Plan_Hatch(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb);
+// Hatch rule of the side plans: an alternative pressure that differs from
+// the main value by more than 0.01 kN/m².
+bool Side_Hatch_Wanted(double ordinate, double ordinate_alt);
+
+// Along-wind dimension chain below the plan.
+void Draw_Along_Chain_Line(const Roof_Plan_Frame& f);
+void Draw_Along_Chain_Tick(const Roof_Plan_Frame& f, double u);
+void Draw_Along_Chain_Label(const Roof_Plan_Frame& f, double ua, double ub, int32_t alignment);
+// Cross-wind dimension chain at x = x0 - 35 over the boundaries v[0..n-1].
+void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n);
+// The second cross-wind chain right of the plan (duo-pitch front plan).
+void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n);
+// The column of wind arrows left of the plan, pointing at it.
+void Draw_Wind_Arrows(const Roof_Plan_Frame& f);
+// A dimension value "%.2f" through Draw_Sketch_Label.
+void Draw_Dimension_Value(int32_t x, int32_t y, double metres, int32_t width, int32_t alignment);
+// A caption in font 4098 and black; rotated (256) when rotation is nonzero.
+void Draw_Sketch_Caption(int32_t x, int32_t y, const char* text, int32_t rotation);

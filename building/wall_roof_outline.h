@@ -1,0 +1,27 @@
+// The outline of the roof drawn over a wall elevation of the "Wind(1)"
+// page's wall sketches: the part of a gable above the roof line cut away in
+// the page background, and the roof rising behind an eaves wall shown as a
+// faded band.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/project_record.h"
+
+enum : int32_t {
+    WALL_VIEW_GABLE_FRONT = 0,   // the front wall, width b, seen from the front
+    WALL_VIEW_GABLE_BACK = 1,    // the back wall, width b, seen from behind
+    WALL_VIEW_EAVES_RIGHT = 2,   // the right wall, width d
+    WALL_VIEW_EAVES_LEFT = 3,    // the left wall, width d
+};
+
+// A wall elevation on screen: u metres from its left edge at
+// trunc(s·u + xv), z metres below the top of the wall at trunc(s·z + yv).
+struct Wall_View_Frame {
+    double scale;
+    int32_t xv, yv;
+    double width;   // metres
+    int32_t kind;   // WALL_VIEW_
+};
+
+void Draw_Wall_Roof_Outline(const Wall_View_Frame& v, const Project_Record& r);

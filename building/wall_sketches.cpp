@@ -1,0 +1,262 @@
+// The wall elevations of the "Wind(1)" page: the windward wall (zone D) in
+// its height strips, the wall parallel to the wind (zones A, B, C) and the
+// leeward wall (zone E), coloured, lettered, dimensioned and with the roof
+// outline over their tops.
+#include <cstring>
+
+#include "building/sketch_common.h"
+#include "building/sketch_primitives.h"
+#include "building/wall_roof_outline.h"
+#include "building/wind1_sketches.h"
+#include "building/zone_results.h"
+#include "desktop/cp437.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+
+namespace {
+
+// Height strips, z measured down from the top of the wall: z[0] = 0 ..
+// z[count] = h.
+struct Height_Strips {
+    double z[4];
+    int32_t count;
+};
+
+Height_Strips Velocity_Pressure_Strips(double h, double width, bool simplified)
+{
+    Height_Strips s{};
+    if (h <= width || simplified) {
+        s.z[1] = h;
+        s.count = 1;
+    } else if (h <= 2.0 * width) {
+        s.z[1] = h - width;
+        s.z[2] = h;
+        s.count = 2;
+    } else {
+        s.z[1] = width;
+        s.z[2] = h - width;
+        s.z[3] = h;
+        s.count = 3;
+    }
+    return s;
+}
+
+int32_t View_X(const Wall_View_Frame& v, double u) { return Sketch_Pixel(v.scale * u + v.xv); }
+int32_t View_Y(const Wall_View_Frame& v, double z) { return Sketch_Pixel(v.scale * z + v.yv); }
+
+// One strip of a wall or zone from ua to ub and za to zb: the top strip in
+// the upper colour, the bottom strip in the lower colour, a middle strip as
+// a gradient between them.  False when it has no area.
+bool Draw_Wall_Strip(const Wall_View_Frame& v, double ua, double ub, const Height_Strips& s, int32_t k,
+                     int32_t c_upper, int32_t c_lower)
+{
+    const double za = s.z[k], zb = s.z[k + 1];
+    if (!(ub > ua) || !(zb > za)) return false;
+    const int32_t xa = View_X(v, ua), xb = View_X(v, ub), ya = View_Y(v, za), yb = View_Y(v, zb);
+    const int32_t xs[4] = {xa, xb, xb, xa}, ys[4] = {yb, yb, ya, ya};
+    if (k == 0)
+        Draw_Sketch_Polygon(xs, ys, 4, c_upper);
+    else if (k == s.count - 1)
+        Draw_Sketch_Polygon(xs, ys, 4, c_lower);
+    else
+        Draw_Sketch_Arrow(xs, ys, 4, c_upper, c_lower);
+    return true;
+}
+
+void Draw_Wall_Strips(const Wall_View_Frame& v, double ua, double ub, const Height_Strips& s, int32_t c_upper,
+                      int32_t c_lower)
+{
+    for (int32_t k = 0; k < s.count; ++k) Draw_Wall_Strip(v, ua, ub, s, k, c_upper, c_lower);
+}
+
+// The zone letter in every strip: "o" on the top and "u" on the bottom strip
+// when there are several, none on a middle strip.
+void Draw_Wall_Letters(const Wall_View_Frame& v, double ua, double ub, const Height_Strips& s, const char* letter)
+{
+    if (!(ub > ua)) return;
+    for (int32_t k = 0; k < s.count; ++k) {
+        if (!(s.z[k + 1] > s.z[k])) continue;
+        const char* subscript = nullptr;
+        if (s.count > 1) {
+            if (k == 0) subscript = "o";
+            else if (k == s.count - 1) subscript = "u";
+            else continue;
+        }
+        const int32_t x = (View_X(v, ua) + View_X(v, ub)) / 2, y = (View_Y(v, s.z[k]) + View_Y(v, s.z[k + 1])) / 2;
+        Draw_Sketch_Halo_Text(x, y, letter, subscript);
+    }
+}
+
+// The view's caption below its foot, drawn twice one pixel apart (bold).
+void Draw_Wall_Caption(const Wall_View_Frame& v, double h, const char* caption)
+{
+    const int32_t y_foot = View_Y(v, h);
+    const int n = static_cast<int>(std::strlen(caption));
+    Pop_RFont_(4096);
+    pxFgc_(_BLACK_CI);
+    pxText_(v.xv + 6, y_foot + 15, caption, n);
+    pxText_(v.xv + 7, y_foot + 15, caption, n);
+    Push_RFont_();
+}
+
+void Draw_Width_Tick(int32_t x, int32_t y_foot)
+{
+    pxFgc_(Get_Sketch_Screen_Colours().dimension);
+    pxLine_(x, y_foot + 20, x, y_foot + 40);
+    Draw_Sketch_Dot(x, y_foot + 35);
+}
+
+void Draw_Width_Line(const Wall_View_Frame& v, double h)
+{
+    const int32_t y_foot = View_Y(v, h);
+    pxFgc_(Get_Sketch_Screen_Colours().dimension);
+    pxLine_(v.xv - 5, y_foot + 35, View_X(v, v.width) + 5, y_foot + 35);
+    Draw_Width_Tick(v.xv, y_foot);
+}
+
+// Windward or leeward wall: strips, caption, width chain, roof, letters.
+void Draw_End_Wall_View(const Wall_View_Frame& v, const Project_Record& r, const Height_Strips& s,
+                        int32_t c_upper, int32_t c_lower, const char* caption, const char* letter)
+{
+    const double h = r.building_height;
+    Draw_Wall_Strips(v, 0.0, v.width, s, c_upper, c_lower);
+    Draw_Wall_Caption(v, h, caption);
+    Draw_Width_Line(v, h);
+    const int32_t y_foot = View_Y(v, h), x_end = View_X(v, v.width);
+    Draw_Width_Tick(x_end, y_foot);
+    Draw_Dimension_Value((v.xv + x_end) / 2, y_foot + 35, v.width, x_end - v.xv, 0);
+    Draw_Wall_Roof_Outline(v, r);
+    Draw_Wall_Letters(v, 0.0, v.width, s, letter);
+}
+
+struct Wall_Sketch_Layout {
+    const Wall_Zone_Result* zones;
+    double scale;
+    int32_t one_row;
+    double width_windward;   // L1: windward and leeward wall
+    double width_parallel;   // L2: the wall parallel to the wind
+    int32_t kinds[3];        // WALL_VIEW_ of views 1, 2, 3
+    const char* captions[3];
+};
+
+void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    SKETCH_SCALE = w.scale;
+    // The page never passes a pitch above 89°; any other caller gets nothing.
+    if (r.roof_pitch > 89.0) return;
+    const int32_t m0 = SKETCH_MARGINS[0], m1 = SKETCH_MARGINS[1], m2 = SKETCH_MARGINS[2];
+    const int32_t m4 = SKETCH_MARGINS[4], m5 = SKETCH_MARGINS[5];
+    const double s = w.scale, h = r.building_height, L1 = w.width_windward, L2 = w.width_parallel;
+    const Sketch_Screen_Colours& c = Get_Sketch_Screen_Colours();
+
+    const Height_Strips windward = Velocity_Pressure_Strips(h, L1, r.simplified_q == 1);
+    Height_Strips others = windward;
+    if (r.base_norm == BASE_NORM_EUROCODE) others = Velocity_Pressure_Strips(h, L1, true);
+
+    // Zones A, B, C of the parallel wall.
+    const double e = 2.0 * h <= L1 ? 2.0 * h : L1;
+    double zone_end[3] = {L2, L2, L2};
+    int32_t zone_count = 1;
+    if (5.0 * L2 > e) {
+        zone_end[0] = e / 5.0;
+        zone_count = 2;
+        if (e < L2) {
+            zone_end[1] = e;
+            zone_count = 3;
+        }
+    }
+
+    // The suction ramp over A, B, C and E.
+    const int32_t ramp_zones[4] = {WALL_ZONE_A, WALL_ZONE_B, WALL_ZONE_C, WALL_ZONE_E};
+    double smallest = w.zones[WALL_ZONE_A].ordinate_upper, largest = smallest;
+    for (int32_t zone : ramp_zones)
+        for (double o : {w.zones[zone].ordinate_upper, w.zones[zone].ordinate_lower}) {
+            if (o < smallest) smallest = o;
+            if (o > largest) largest = o;
+        }
+    auto Colour = [&](double o) { return Suction_Ramp_Colour(smallest, largest, o); };
+
+    const Wall_View_Frame view1 = {s, x1 + m0, y1 + m4, L1, w.kinds[0]};
+    const Wall_View_Frame view2 = {s, Sketch_Pixel(s * L1 + (x1 + m0) + m1), y1 + m4, L2, w.kinds[1]};
+    Wall_View_Frame view3 = {s, x1 + m0, Sketch_Pixel(s * h + (y1 + m4) + m5) + m4, L1, w.kinds[2]};
+    if (w.one_row) {
+        view3.xv = Sketch_Pixel(s * L1 + (x1 + m0) + m1 + s * L2 + m2);
+        view3.yv = y1 + m4;
+    }
+
+    // View 1: the windward wall D in fixed blues.
+    Draw_End_Wall_View(view1, r, windward, c.pressure_dark, c.pressure_light, w.captions[0], "D");
+
+    // View 2: zone by zone.
+    static const char* const LETTERS[3] = {"A", "B", "C"};
+    for (int32_t i = 0; i < zone_count; ++i) {
+        const Wall_Zone_Result& z = w.zones[WALL_ZONE_A + i];
+        Draw_Wall_Strips(view2, i ? zone_end[i - 1] : 0.0, zone_end[i], others, Colour(z.ordinate_upper),
+                         Colour(z.ordinate_lower));
+    }
+    Draw_Wall_Caption(view2, h, w.captions[1]);
+    Draw_Width_Line(view2, h);
+    Draw_Wall_Roof_Outline(view2, r);
+    const int32_t y_foot2 = View_Y(view2, h);
+    for (int32_t i = 0; i < zone_count; ++i) {
+        const double ua = i ? zone_end[i - 1] : 0.0, ub = zone_end[i];
+        Draw_Wall_Letters(view2, ua, ub, others, LETTERS[i]);
+        const int32_t xa = View_X(view2, ua), xb = View_X(view2, ub);
+        Draw_Width_Tick(xb, y_foot2);
+        const int32_t alignment = i == 0 ? -1 : i == zone_count - 1 ? 1 : 0;
+        Draw_Dimension_Value((xa + xb) / 2, y_foot2 + 35, ub - ua, xb - xa, alignment);
+    }
+
+    // The height chain right of view 2.
+    const int32_t x_chain = Sketch_Pixel(s * L2 + view2.xv + m1);
+    pxFgc_(c.dimension);
+    pxLine_(x_chain, view2.yv - 5, x_chain, View_Y(view2, h) + 5);
+    for (int32_t k = 0; k <= others.count; ++k) {
+        const int32_t y = View_Y(view2, others.z[k]);
+        pxFgc_(c.dimension);
+        pxLine_(x_chain - 15, y, x_chain + 5, y);
+        Draw_Sketch_Dot(x_chain, y);
+    }
+    for (int32_t k = 0; k < others.count; ++k)
+        Draw_Dimension_Value(x_chain, (View_Y(view2, others.z[k]) + View_Y(view2, others.z[k + 1])) / 2,
+                             others.z[k + 1] - others.z[k], 0, 0);
+
+    // View 3: the leeward wall E.
+    const Wall_Zone_Result& lee = w.zones[WALL_ZONE_E];
+    Draw_End_Wall_View(view3, r, others, Colour(lee.ordinate_upper), Colour(lee.ordinate_lower), w.captions[2], "E");
+}
+
+}  // namespace
+
+int Draw_Walls_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    const Wall_Sketch_Layout w = {
+        WALL_ZONES_FRONT, WALLS_FRONT_SKETCH_SCALE, WALLS_FRONT_SKETCH_ONE_ROW, r.building_width, r.building_depth,
+        {WALL_VIEW_GABLE_FRONT, WALL_VIEW_EAVES_RIGHT, WALL_VIEW_GABLE_BACK},
+        {"vorne"_cp, "rechts"_cp, "hinten"_cp},
+    };
+    Draw_Wall_Sketch(x1, y1, w);
+    return 0;
+}
+
+int Draw_Walls_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    Wall_Sketch_Layout w = {
+        WALL_ZONES_SIDE, WALLS_SIDE_SKETCH_SCALE, WALLS_SIDE_SKETCH_ONE_ROW, r.building_depth, r.building_width,
+        {WALL_VIEW_EAVES_RIGHT, WALL_VIEW_GABLE_BACK, WALL_VIEW_EAVES_LEFT},
+        {"rechts"_cp, "hinten"_cp, "links"_cp},
+    };
+    if (Sketch_View_Code(view_code) != 1) {   // wind from the left
+        w.kinds[0] = WALL_VIEW_EAVES_LEFT;
+        w.kinds[1] = WALL_VIEW_GABLE_FRONT;
+        w.kinds[2] = WALL_VIEW_EAVES_RIGHT;
+        w.captions[0] = "links"_cp;
+        w.captions[1] = "vorne"_cp;
+        w.captions[2] = "rechts"_cp;
+    }
+    Draw_Wall_Sketch(x1, y1, w);
+    return 0;
+}

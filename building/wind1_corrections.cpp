@@ -1,0 +1,181 @@
+// The corrections of the building inputs on the "Wind(1)" page: the silent
+// ones before the inputs are shown, and the checks with their notes and red
+// messages after them.  Every correction is written into the record.
+#include <cmath>
+#include <cstdio>
+
+#include "building/roof_codes.h"
+#include "building/wind1_page.h"
+#include "cp437.h"
+#include "nad/ec1_tables.h"
+
+namespace {
+
+constexpr double DEGREES_PER_RADIAN = 57.2957796;
+constexpr double RADIANS_PER_DEGREE = 0.017453292519;
+
+bool Symmetric_Duo_Pitch(const Project_Record* p)
+{
+    return p->roof_form == ROOF_DUO_PITCH && p->duo_pitch_symmetric == 1;
+}
+
+bool Asymmetric_Duo_Pitch(const Project_Record* p)
+{
+    return p->roof_form == ROOF_DUO_PITCH && p->duo_pitch_symmetric == 0;
+}
+
+// At least the minimum; a value that is not a number becomes the minimum.
+void Raise_To(double* v, double minimum)
+{
+    if (!(*v >= minimum)) *v = minimum;
+}
+
+void Make_Positive(double* v)
+{
+    *v = std::isnan(*v) ? 0.0 : std::fabs(*v);
+}
+
+void Add_Red(int32_t area, int32_t x, int32_t y, const char* text)
+{
+    Add_Text(area, x, y, text, 0x11000, WIND1_WARNING_COLOUR, 0);
+}
+
+void Add_Grey(int32_t area, int32_t y, const char* text)
+{
+    Add_Text(area, 22, y, text, 0x1000, WIND1_NOTE_COLOUR, 0);
+}
+
+// A red message with one value filled in.
+void Add_Red_Value(int32_t area, int32_t x, int32_t y, const char* format, double value)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, value);
+    Add_Red(area, x, y, text);
+}
+
+// The pitch limit of a roof face rising over run to height h (degrees).
+double Pitch_Limit(double h, double run) { return std::atan(h / run) * DEGREES_PER_RADIAN; }
+
+}  // namespace
+
+void Correct_Wind1_Building_Inputs(Project_Record* p)
+{
+    Raise_To(&p->building_height, 0.3);
+    Raise_To(&p->building_width, 0.3);
+    Raise_To(&p->building_depth, 0.3);
+    Make_Positive(&p->roof_pitch);
+    Make_Positive(&p->parapet_height);
+    Make_Positive(&p->eaves_radius);
+    if (p->roof_pitch > 89.0) p->roof_pitch = 89.0;
+    Make_Positive(&p->overhang_front);
+    Make_Positive(&p->overhang_right);
+    Make_Positive(&p->overhang_back);
+    Make_Positive(&p->overhang_left);
+    if (Symmetric_Duo_Pitch(p) || p->roof_form == ROOF_TROUGH) {
+        p->overhang_back = p->overhang_front;
+        p->overhang_left = p->overhang_right;
+    }
+    if (p->roof_form == ROOF_HIPPED) {
+        const double w = p->building_width + 2.0 * p->overhang_front;
+        const double alpha1_max = std::atan(2.0 * p->building_height / w) * DEGREES_PER_RADIAN;
+        if (p->roof_pitch > alpha1_max) p->roof_pitch = alpha1_max;
+        const double rise = std::tan(p->roof_pitch * RADIANS_PER_DEGREE) * w / 2.0;
+        const double alpha2_min =
+            std::atan(2.0 * rise / (p->building_depth + 2.0 * p->overhang_front)) * DEGREES_PER_RADIAN;
+        if (!(p->roof_pitch2 >= alpha2_min)) p->roof_pitch2 = alpha2_min;
+        p->overhang_right = p->overhang_front;
+        p->overhang_left = p->overhang_front;
+        p->overhang_back = p->overhang_front;
+    }
+}
+
+void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    int32_t y = *y_pos;
+    const double h = p->building_height, b = p->building_width, d = p->building_depth;
+
+    if (p->overhang_front > 0 || p->overhang_right > 0 || p->overhang_back > 0 || p->overhang_left > 0) {
+        y -= 15;
+        Add_Grey(area, y, NORM_KIND == 0
+                              ? "DIN 1055-4 12.1.1 (4): Bei Dachüberständen kann für den Unterseitendruck der"_cp
+                              : "EC1-1-4 7.2.1 (3): Bei Dachüberständen kann für den Unterseitendruck der"_cp);
+        Add_Grey(area, y + 15, "Wert der anschließenden Wandfläche angenommen werden, auf der Oberseite der"_cp);
+        Add_Grey(area, y + 30, "Druck der anschließenden Dachfläche."_cp);
+        y += 60;
+    }
+    if (p->roof_form > 0 && p->roof_pitch < 5) {
+        Add_Grey(area, y, "Dächer mit α<5° sind i. d. R. als Flachdächer einzustufen."_cp);
+        y += 25;
+    }
+    if (h > 300 && GERMAN_RULES != 0) {
+        Add_Red(area, 22, y, "Das genormte Böengeschwindigkeitsprofil gilt nur bis zu einer Höhe von 300m"_cp);
+        y += 25;
+    } else if (h > 200 && GERMAN_RULES == 0) {
+        Add_Red(area, 22, y, "Das genormte Böengeschwindigkeitsprofil gilt nur bis zu einer Höhe von 200m"_cp);
+        y += 25;
+    }
+    if (p->roof_form == ROOF_MONO_PITCH) {
+        const double limit = Pitch_Limit(h, b);
+        if (p->roof_pitch > limit) {
+            Add_Red_Value(area, 22, y, "α muss < arctan(h/b) = %.2f° sein"_cp, limit);
+            p->roof_pitch = limit - 0.01;
+            y += 25;
+        }
+    }
+    if (Symmetric_Duo_Pitch(p) || p->roof_form == ROOF_TROUGH || p->roof_form == ROOF_HIPPED) {
+        const double limit = Pitch_Limit(2.0 * h, b);
+        if (p->roof_pitch > limit) {
+            Add_Red_Value(area, 22, y, "α muss < arctan(2*h/b) = %.2f° sein"_cp, limit);
+            p->roof_pitch = limit - 0.01;
+            y += 25;
+        }
+    }
+    if (Asymmetric_Duo_Pitch(p)) {
+        if (!(p->ridge_offset >= 0.5)) {
+            Add_Red(area, 22, y, "a muss >= 0.5"_cp);
+            p->ridge_offset = 0.5;
+            y += 25;
+        }
+        if (p->ridge_offset > b - 0.5) {
+            Add_Red_Value(area, 22, y, "a muss <= %.2f m sein"_cp, b - 0.5);
+            p->ridge_offset = b - 0.5;
+            y += 25;
+        }
+        const double left_limit = Pitch_Limit(h, p->ridge_offset);
+        if (p->roof_pitch > left_limit) {
+            Add_Red_Value(area, 22, y, "α(links) muss < arctan(h/a) = %.2f° sein"_cp, left_limit);
+            p->roof_pitch = left_limit - 0.01;
+            y += 25;
+        }
+        const double right_limit = Pitch_Limit(h, b - p->ridge_offset);
+        if (p->roof_pitch2 > right_limit) {
+            Add_Red_Value(area, 22, y, "α(rechts) muss < arctan(h/(b-a)) = %.2f° sein"_cp, right_limit);
+            p->roof_pitch2 = right_limit - 0.01;
+            y += 25;
+        }
+    }
+    if (p->roof_form == ROOF_FLAT && p->eaves_type == EAVES_CURVED) {
+        if (p->eaves_radius > 0.2 * h + 0.01) {
+            Add_Red_Value(area, 22, y - 15, "r muss kleiner sein als 0.2*h = %.2fm."_cp, 0.2 * h);
+            p->eaves_radius = 0.2 * h;
+            y += 25;
+        }
+        if (p->eaves_radius < 0.05 * h - 0.01) {
+            Add_Red_Value(area, 22, y - 15, "r muss größer sein als 0.05*h = %.2fm."_cp, 0.05 * h);
+            p->eaves_radius = 0.05 * h;
+            y += 25;
+        }
+    }
+    if (p->roof_form == ROOF_FLAT && p->eaves_type == EAVES_MANSARD && p->roof_pitch < 29) {
+        Add_Red(area, 22, y - 15, "α muss größer sein als 30°."_cp);
+        p->roof_pitch = 30;
+        y += 25;
+    }
+    if (p->roof_form == ROOF_FLAT && b > d) {
+        y -= 15;
+        Add_Text(area, 22, y, "Empfehlung: Wählen Sie d > b"_cp, 0x1000, WIND1_WARNING_COLOUR, 0);
+        y += 25;
+    }
+    *y_pos = y;
+}

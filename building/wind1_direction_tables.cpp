@@ -1,0 +1,358 @@
+// The sections per wind direction of the "Wind(1)" page: the characteristic
+// values, the walls with their table, legend and sketch, and the roof with
+// its table and sketch (or the section of the hipped and the unsymmetrical
+// duo-pitch roof).
+#include <cmath>
+#include <cstdio>
+
+#include "basedata/gust_pressure.h"
+#include "building/cpe_kernels.h"
+#include "building/roof_codes.h"
+#include "building/roof_sections.h"
+#include "building/wind1_page.h"
+#include "cp437.h"
+#include "nad/ec1_tables.h"
+#include "quibwin.h"
+
+namespace {
+
+enum Direction { FROM_FRONT = 0, FROM_RIGHT = 1, FROM_LEFT = 2 };
+
+// A red note where a table's values or a load cannot be given.
+void Add_Warning(int32_t area, int32_t x, int32_t y, const char* text)
+{
+    Add_Text(area, x, y, text, 0x11000, WIND1_WARNING_COLOUR, 0);
+}
+
+const char* TABLE_MISSING_TEXT = "Die Tabelle der Außendruckbeiwerte fehlt im gewählten NAD."_cp;
+const char* Q_INVALID_TEXT = "unzulässig"_cp;
+
+void Add_Caption(int32_t area, int32_t x, int32_t y1, int32_t y2, const char* norm, const char* table)
+{
+    Add_Text(area, x, y1, norm, 0x41006, _BLACK_CI, 0);
+    Add_Text(area, x, y2, table, 0x41006, _BLACK_CI, 0);
+}
+
+void Add_Cell(int32_t area, int32_t x, int32_t y, double value, int32_t style, int32_t colour)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%+.2f", value);
+    Add_Text(area, x, y, text, style, colour, 0);
+}
+
+// ---- walls -------------------------------------------------------------------
+
+struct Wall_Setup {
+    Direction direction;
+    Wall_Zone_Result* zones;
+    double q_lower;
+};
+
+void Add_Wall_Table(int32_t area, int32_t y, const Wall_Setup& s, bool lower_row, bool q_upper_ok, bool q_lower_ok)
+{
+    const bool only_d = CURRENT_PROJECT->base_norm == BASE_NORM_EUROCODE && s.direction != FROM_LEFT;
+    for (int i = 0; i < ZONE_RESULT_COUNT; ++i) {
+        const int32_t x = 133 + 60 * i;
+        Add_Cell(area, x, y, s.zones[i].cpe10, 0, WIND1_NOTE_COLOUR);
+        if (q_upper_ok) Add_Cell(area, x, y + 24, s.zones[i].ordinate_upper, 0x10000, _BLACK_CI);
+        if (lower_row && q_lower_ok && (!only_d || i == 3))
+            Add_Cell(area, x, y + 48, s.zones[i].ordinate_lower, 0x10000, _BLACK_CI);
+    }
+    if (!q_upper_ok) Add_Warning(area, 133, y + 24, Q_INVALID_TEXT);
+    if (lower_row && !q_lower_ok) Add_Warning(area, 133, y + 48, Q_INVALID_TEXT);
+}
+
+void Add_Wall_Legend(int32_t area, int32_t y, bool lower_row, Direction direction)
+{
+    if (!lower_row) {
+        Add_Text(area, 31, y + 24, "Ordinaten", 0x1000, _BLACK_CI, 0);
+        Add_Text(area, 31, y + 48, "Ordinate = c        * q(h),", 0x1000, _BLACK_CI, 0);
+        Add_Text(area, 104, y + 49, "pe,10", 0x1002, _BLACK_CI, 0);
+        Add_Text(area, 185, y + 48, "(+) = Druck", 0x1000, _BLACK_CI, 0);
+        return;
+    }
+    Add_Text(area, 31, y + 24, "Ordinaten (o)", 0x1000, _BLACK_CI, 0);
+    Add_Text(area, 31, y + 48, "Ordinaten (u)", 0x1000, _BLACK_CI, 0);
+    Add_Text(area, 31, y + 72, "Ordinate (o) = c        * q(h),", 0x1000, _BLACK_CI, 0);
+    Add_Text(area, 125, y + 73, "pe,10", 0x1002, _BLACK_CI, 0);
+    Add_Text(area, 201, y + 72,
+             direction == FROM_FRONT ? "Ordinate (u) = c        * q(b)," : "Ordinate (u) = c        * q(d),", 0x1000,
+             _BLACK_CI, 0);
+    Add_Text(area, 296, y + 73, "pe,10", 0x1002, _BLACK_CI, 0);
+    Add_Text(area, 371, y + 72, "(+) = Druck", 0x1000, _BLACK_CI, 0);
+}
+
+void Add_Walls(int32_t area, int32_t* y_pos, const Wall_Setup& s, bool table_missing, double q_h)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double h = p->building_height, b = p->building_width, d = p->building_depth;
+    const bool front = s.direction == FROM_FRONT;
+    int32_t y = *y_pos;
+    Add_Draw_Area(area, 22, y, 472, y + 122, Building_Picture_Id(front ? 2 : 3), Draw_Building_Picture);
+    if (NORM_KIND == NORM_DIN_1055_4) Add_Caption(area, 434, y + 20, y + 35, "DIN 1055-4", "Tabelle 3");
+    else if (NORM_KIND == NORM_EC1_1_4_NA) Add_Caption(area, 434, y + 20, y + 35, "EC1-1-4/NA", "Tabelle NA.1");
+    else Add_Caption(area, 434, y + 20, y + 35, "EC1-1-4", "Tabelle 7.1");
+    y += 64;
+    const bool split = front ? b < h : d < h;
+    const bool lower_row = split && (s.direction == FROM_LEFT || p->simplified_q == 0);
+    const bool q_upper_ok = Is_Valid_Gust_Pressure(q_h);
+    const bool q_lower_ok = Is_Valid_Gust_Pressure(s.q_lower);
+    if (table_missing) {
+        Add_Warning(area, 31, y + 24, TABLE_MISSING_TEXT);
+        *y_pos = y + 80;
+        return;
+    }
+    Add_Wall_Table(area, y, s, lower_row, q_upper_ok, q_lower_ok);
+    Add_Wall_Legend(area, y, lower_row, s.direction);
+    y += lower_row ? 104 : 80;
+    static const char* const HEADINGS[3] = {
+        "Lastverteilung auf vertikale Wände (Wind von vorne)"_cp,
+        "Lastverteilung auf vertikale Wände (Wind von rechts)"_cp,
+        "Lastverteilung auf vertikale Wände (Wind von links)"_cp,
+    };
+    Add_Text(area, 22, y, HEADINGS[s.direction], 0x11000, _BLACK_CI, 0);
+    y += 19;
+    // Without valid ordinates the sketch would colour its zones by nothing.
+    if (!q_upper_ok || (lower_row && !q_lower_ok)) {
+        *y_pos = y;
+        return;
+    }
+    const Sketch_Size size = Wall_Sketch_Size(_NPIXEL_X, h, b, d, front ? b : d);
+    if (front) {
+        WALLS_FRONT_SKETCH_SCALE = size.scale;
+        WALLS_FRONT_SKETCH_ONE_ROW = size.one_row;
+        Add_Draw_Area(area, 0, y, 522, y + size.height + size.extra, Building_Picture_Id(1), Draw_Walls_Front_Sketch);
+    } else {
+        WALLS_SIDE_SKETCH_SCALE = size.scale;
+        WALLS_SIDE_SKETCH_ONE_ROW = size.one_row;
+        Add_Draw_Area(area, 0, y, 522, y + size.height + size.extra,
+                      Building_Picture_Id(s.direction == FROM_RIGHT ? 1 : 2), Draw_Walls_Side_Sketch);
+    }
+    *y_pos = y + size.height + size.extra + 15;
+}
+
+// ---- roofs -------------------------------------------------------------------
+
+struct Roof_Setup {
+    Roof_Zone_Result* zones;
+    int32_t zone_count;
+    int32_t column_x, column_step;
+    int32_t picture_one_set, picture_two_sets;
+    int32_t caption_x, caption_dy1, caption_dy2;
+    const char* norm_text;
+    const char* table_text;
+    const char* direction_text;   // null: none
+    int32_t direction_x;
+    bool direction_before;        // mono-pitch side tables: placed before the advance
+    bool flat;
+    Draw_Area_Callback sketch;
+    int32_t view_code;
+};
+
+void Add_Roof_Cell(int32_t area, int32_t x, int32_t y, double value, bool ordinate)
+{
+    if (value == 0.0) {
+        Add_Text(area, x, y, "  -", 0, WIND1_NOTE_COLOUR, 0);
+        return;
+    }
+    Add_Cell(area, x, y, value, ordinate ? 0x10000 : 0, ordinate ? _BLACK_CI : WIND1_NOTE_COLOUR);
+}
+
+void Add_Roof_Table(int32_t area, int32_t y, const Roof_Setup& s, bool one_set, bool q_ok)
+{
+    int32_t row_y[4] = {y, y + 24, y + 48, y + 72};
+    if (one_set) row_y[2] = y + 24;   // rows cpe10, ordinate
+    for (int i = 0; i < s.zone_count; ++i) {
+        const int32_t x = s.column_x + s.column_step * i;
+        const Roof_Zone_Result& z = s.zones[i];
+        Add_Roof_Cell(area, x, row_y[0], z.cpe10, false);
+        if (!one_set) Add_Roof_Cell(area, x, row_y[1], z.cpe10_alt, false);
+        if (q_ok) {
+            Add_Roof_Cell(area, x, row_y[2], z.ordinate, true);
+            if (!one_set) Add_Roof_Cell(area, x, row_y[3], z.ordinate_alt, true);
+        }
+    }
+    if (!q_ok) {
+        Add_Warning(area, s.column_x, row_y[2], Q_INVALID_TEXT);
+        if (!one_set) Add_Warning(area, s.column_x, row_y[3], Q_INVALID_TEXT);
+    }
+}
+
+// The parapet line of the flat roof: the calculation height h' = h - hp.
+void Add_Parapet_Line(int32_t area, int32_t* y, double cross, double q_h)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double e = Wind1_Edge_Distance(cross, p->building_height - p->parapet_height);
+    char text[200];
+    if (Is_Valid_Gust_Pressure(q_h))
+        std::snprintf(text, sizeof text, "(die Berechnung erfolgt mit h=h'   %c   e = %.2f m;   q(h) = %.2f kN/m²)"_cp,
+                      '\x88', e, q_h);
+    else
+        std::snprintf(text, sizeof text, "(die Berechnung erfolgt mit h=h'   %c   e = %.2f m;   q(h) unzulässig)"_cp,
+                      '\x88', e);
+    Add_Text(area, 22, *y + 2, text, 0x1000, _BLACK_CI, 0);
+    *y += 18;
+}
+
+void Add_Roof(int32_t area, int32_t* y_pos, Direction direction, const Roof_Setup& s, int32_t one_set, double q_h)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const bool table_missing = CPE_TABLE_MISSING != 0;
+    const bool q_ok = Is_Valid_Gust_Pressure(q_h);
+    const double plan_b = Roof_Plan_Width(p), plan_d = Roof_Plan_Depth(p);
+    int32_t y = *y_pos;
+    if (s.flat && p->eaves_type == EAVES_PARAPET)
+        Add_Parapet_Line(area, &y, direction == FROM_FRONT ? plan_b : plan_d, q_h);
+    if (s.flat) one_set = 0;   // the flat-roof table always shows four rows
+    Add_Draw_Area(area, 22, y, 472, y + 165, Building_Picture_Id(one_set ? s.picture_one_set : s.picture_two_sets),
+                  Draw_Building_Picture);
+    Add_Caption(area, s.caption_x, y + s.caption_dy1, y + s.caption_dy2, s.norm_text, s.table_text);
+    y += 64;
+    if (table_missing) {
+        Add_Warning(area, 31, y + 24, TABLE_MISSING_TEXT);
+        *y_pos = y + 135;
+        return;
+    }
+    Add_Roof_Table(area, y, s, one_set != 0, q_ok);
+    if (s.direction_text && s.direction_before) Add_Text(area, s.direction_x, y - 25, s.direction_text, 0x1000, _BLACK_CI, 0);
+    y += one_set ? 87 : 135;
+    if (s.direction_text && !s.direction_before) Add_Text(area, s.direction_x, y - 39, s.direction_text, 0x1000, _BLACK_CI, 0);
+    static const char* const HEADINGS[3] = {
+        "Lastverteilung auf Dachfläche (Wind von vorne)"_cp,
+        "Lastverteilung auf Dachfläche (Wind von rechts)"_cp,
+        "Lastverteilung auf Dachfläche (Wind von links)"_cp,
+    };
+    Add_Text(area, 22, y, HEADINGS[direction], 0x11000, _BLACK_CI, 0);
+    y += 19;
+    if (!q_ok) {
+        *y_pos = y;
+        return;
+    }
+    const bool front = direction == FROM_FRONT;
+    const Sketch_Size size = Roof_Sketch_Size(_NPIXEL_X, front ? plan_d : plan_b, front ? plan_b : plan_d);
+    if (front) ROOF_FRONT_SKETCH_SCALE = size.scale;
+    else ROOF_SIDE_SKETCH_SCALE = size.scale;
+    Add_Draw_Area(area, 0, y, 522, y + size.height, Building_Picture_Id(s.view_code), s.sketch);
+    *y_pos = y + size.height + 5;
+}
+
+const char* Norm_Text(const char* din, const char* ec) { return NORM_KIND == NORM_DIN_1055_4 ? din : ec; }
+
+// The roof of one direction: a section of its own for the hipped and the
+// unsymmetrical duo-pitch roof, else the kernel, table and sketch.
+void Add_Roof_Of_Direction(int32_t area, int32_t* y, Direction direction, double q_h)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const int32_t form = p->roof_form;
+    const bool asymmetric = form == ROOF_DUO_PITCH && p->duo_pitch_symmetric == 0;
+    const bool duo_like = (form == ROOF_DUO_PITCH && !asymmetric) || form == ROOF_TROUGH;
+
+    if (form == ROOF_HIPPED) {
+        if (direction == FROM_FRONT) Build_Hipped_Roof_Front_Section(area, q_h, y);
+        else if (direction == FROM_RIGHT) Build_Hipped_Roof_Right_Section(area, q_h, y);
+        return;
+    }
+    if (asymmetric) {
+        if (direction == FROM_FRONT) Build_Asym_Duo_Pitch_Front_Section(area, q_h, y);
+        else if (direction == FROM_RIGHT) Build_Asym_Duo_Pitch_Right_Section(area, q_h, y);
+        else Build_Asym_Duo_Pitch_Left_Section(area, q_h, y);
+        return;
+    }
+    if (form == ROOF_FLAT && direction != FROM_LEFT) {
+        const char* norm = "EC1-1-4";
+        const char* table = "Tabelle 7.2";
+        if (NORM_KIND == NORM_DIN_1055_4) norm = "DIN 1055-4", table = "Tabelle 4";
+        else if (NORM_KIND == NORM_EC1_1_4_NA) norm = "EC1-1-4/NA", table = "Tabelle 7.2 + NCI";
+        const Roof_Setup s = {FLAT_ROOF_ZONES, 4, 133, 60, 13, 13, 372, 20, 35, norm, table, nullptr, 0, false,
+                              true, Draw_Flat_Roof_Sketch, direction == FROM_FRONT ? 1 : 2};
+        Compute_Cpe_Flat_Roof(FLAT_ROOF_ZONES, q_h);
+        Add_Roof(area, y, direction, s, 0, q_h);
+        return;
+    }
+    if (form == ROOF_MONO_PITCH && direction == FROM_FRONT) {
+        const Roof_Setup s = {MONO_PITCH_ZONES_FRONT, 5, 133, 60, 6, 7, 434, 10, 22,
+                              Norm_Text("DIN 1055-4", "EC1-1-4"), Norm_Text("Tabelle 5", "Tabelle 7.3b"),
+                              nullptr, 0, false, false, Draw_Mono_Pitch_Front_Sketch, 1};
+        const int32_t one_set = Compute_Cpe_Mono_Pitch_Roof(MONO_PITCH_ZONES_FRONT, 90, q_h);
+        Add_Roof(area, y, direction, s, one_set, q_h);
+        return;
+    }
+    if (form == ROOF_MONO_PITCH) {
+        const bool right = direction == FROM_RIGHT;
+        Roof_Zone_Result* zones = right ? MONO_PITCH_ZONES_RIGHT : MONO_PITCH_ZONES_LEFT;
+        const Roof_Setup s = {zones, 3, 138, 71, 8, 9, 348, 10, 22,
+                              Norm_Text("DIN 1055-4", "EN 1991-1-4"), Norm_Text("Tabelle 5", "Tabelle 7.3a"),
+                              right ? "░=0°"_cp : "░=180°"_cp, 349, true, false, Draw_Mono_Pitch_Side_Sketch,
+                              right ? 1 : 2};
+        const int32_t one_set = Compute_Cpe_Mono_Pitch_Roof(zones, right ? 0 : 180, q_h);
+        Add_Roof(area, y, direction, s, one_set, q_h);
+        return;
+    }
+    if (duo_like && direction == FROM_FRONT) {
+        const Roof_Setup s = {DUO_PITCH_ZONES_FRONT, 5, 133, 60, 4, 5, 434, 10, 22,
+                              Norm_Text("DIN 1055-4", "EC1-1-4"), Norm_Text("Tabelle 6", "Tabelle 7.4b"),
+                              "(░=90°)"_cp, 374, false, false, Draw_Duo_Pitch_Front_Sketch, 1};
+        const int32_t one_set = Compute_Cpe_Duo_Pitch_Roof(DUO_PITCH_ZONES_FRONT, 90, q_h);
+        Add_Roof(area, y, direction, s, one_set, q_h);
+        return;
+    }
+    if (duo_like && direction == FROM_RIGHT) {
+        const Roof_Setup s = {DUO_PITCH_ZONES_RIGHT, 5, 133, 60, 4, 5, 434, 10, 22,
+                              Norm_Text("DIN 1055-4", "EC1-1-4"), Norm_Text("Tabelle 6", "Tabelle 7.4a"),
+                              "(░=0°)"_cp, 380, false, false, Draw_Duo_Pitch_Side_Sketch, 1};
+        const int32_t one_set = Compute_Cpe_Duo_Pitch_Roof(DUO_PITCH_ZONES_RIGHT, 0, q_h);
+        Add_Roof(area, y, direction, s, one_set, q_h);
+    }
+}
+
+void Add_Characteristic_Values(int32_t area, int32_t y, Direction direction, double e, double ratio)
+{
+    const bool front = direction == FROM_FRONT;
+    const Project_Record* p = CURRENT_PROJECT;
+    const double along = front ? p->building_depth : p->building_width;
+    char text[80];
+    Add_Text(area, 22, y, "Kennwerte:", 0x1000, _BLACK_CI, 0);
+    std::snprintf(text, sizeof text, front ? "e = min(b,2h) = %.2fm" : "e = min(d,2h) = %.2fm", e);
+    Add_Text(area, 102, y, text, 0x1000, _BLACK_CI, 0);
+    static const char* const FRONT_TYPES[3] = {"Typ: e > 5d", "Typ: d ≤ e ≤ 5d"_cp, "Typ: e < d"};
+    static const char* const SIDE_TYPES[3] = {"Typ: e > 5b", "Typ: b ≤ e ≤ 5b"_cp, "Typ: e < b"};
+    const Wall_Layout layout = Wind1_Wall_Layout(e, along);
+    Add_Text(area, 262, y, (front ? FRONT_TYPES : SIDE_TYPES)[layout], 0x1000, _BLACK_CI, 0);
+    std::snprintf(text, sizeof text, front ? "h/d = %.2f" : "h/b = %.2f", ratio);
+    Add_Text(area, 387, y, text, 0x1000, _BLACK_CI, 0);
+}
+
+void Add_Direction(int32_t area, int32_t* y, Direction direction, double q_h, double q_b, double q_d)
+{
+    static const char* const TITLES[3] = {"Wind von vorne", "Wind von rechts", "Wind von links"};
+    Project_Record* p = CURRENT_PROJECT;
+    int32_t* expanded = &WIND1_SUBSECTION_EXPANDED[3 * direction];
+    Add_Wind1_Section_Bar(area, y, TITLES[direction], &expanded[0]);
+    if (!expanded[0]) return;
+
+    const bool front = direction == FROM_FRONT;
+    const double h = p->building_height;
+    const double e = Wind1_Edge_Distance(front ? p->building_width : p->building_depth, h);
+    const double ratio = h / (front ? p->building_depth : p->building_width);
+    const Wall_Setup walls = {direction, front ? WALL_ZONES_FRONT : WALL_ZONES_SIDE, front ? q_b : q_d};
+    Compute_Cpe_Walls(walls.zones, ratio, q_h, walls.q_lower);
+    const bool wall_table_missing = CPE_TABLE_MISSING != 0;
+    Add_Characteristic_Values(area, *y, direction, e, ratio);
+    *y += 22;
+
+    Add_Wind1_Subsection_Bar(area, y, "Belastung der vertikalen Wände"_cp, &expanded[1]);
+    if (expanded[1]) Add_Walls(area, y, walls, wall_table_missing, q_h);
+    Add_Wind1_Subsection_Bar(area, y, "Belastung der Dachfläche"_cp, &expanded[2]);
+    if (expanded[2]) Add_Roof_Of_Direction(area, y, direction, q_h);
+}
+
+}  // namespace
+
+void Add_Wind1_Direction_Sections(int32_t area, int32_t* y, double q_h, double q_b, double q_d)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    Add_Direction(area, y, FROM_FRONT, q_h, q_b, q_d);
+    Add_Direction(area, y, FROM_RIGHT, q_h, q_b, q_d);
+    if (p->roof_form == ROOF_MONO_PITCH || (p->roof_form == ROOF_DUO_PITCH && p->duo_pitch_symmetric == 0))
+        Add_Direction(area, y, FROM_LEFT, q_h, q_b, q_d);
+}

@@ -1,0 +1,131 @@
+// The input block of the closed building on the "Wind(1)" page: dimensions,
+// roof form with its pitches, ridge offset and eaves, the pictures, and the
+// roof overhangs.
+#include "building/roof_codes.h"
+#include "building/wind1_page.h"
+#include "cp437.h"
+#include "quibwin.h"
+
+const Option_Entry ROOF_FORM_CHOICES[5] = {
+    {0, "Flachdach"}, {0, "Pultdach"}, {0, "Satteldach"}, {0, "Trogdach"}, {0, "Walmdach"},
+};
+
+const Option_Entry ROOF_EDGE_CHOICES[4] = {
+    {0, "scharfkantig"}, {0, "mit Attika"}, {0, "abgerundet"}, {0, "abgeschrägt"_cp},
+};
+
+namespace {
+
+int32_t* Always() { return Building_Picture_Id(1); }
+
+// "label" at (label_x, y), the field at (90, y), the unit at (165, y).
+void Add_Value_Row(int32_t area, int32_t label_x, int32_t y, const char* label, double* value, const char* unit)
+{
+    Add_Text(area, label_x, y, label, 0x1000, _BLACK_CI, 0);
+    Add_Number_Field(area, 90, y, value, "%7.2f", 0, _BLACK_CI, Always());
+    Add_Text(area, 165, y, unit, 0x1000, _BLACK_CI, 0);
+}
+
+// "α  =" with its subscript 1 or 2.
+void Add_Indexed_Pitch_Row(int32_t area, int32_t y, const char* index, int32_t index_x, double* value)
+{
+    Add_Value_Row(area, 53, y, "α  ="_cp, value, "°"_cp);
+    Add_Text(area, index_x, y + 1, index, 0x1002, _BLACK_CI, 0);
+}
+
+void Add_Picture_Area(int32_t area, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id)
+{
+    Add_Draw_Area(area, x1, y1, x2, y2, Building_Picture_Id(id), Draw_Building_Picture);
+}
+
+}  // namespace
+
+void Add_Wind1_Input_Block(int32_t area, int32_t* y_pos)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    int32_t y = *y_pos;
+    Add_Text(area, 22, y, "Gebäudemodell"_cp, 0x11000, _BLACK_CI, 0);
+    y += 27;
+    Add_Value_Row(area, 53, y, "h =", &p->building_height, "m");
+    y += 24;
+    Add_Value_Row(area, 53, y, "b =", &p->building_width, "m");
+    y += 24;
+    Add_Value_Row(area, 53, y, "d =", &p->building_depth, "m");
+    y += 24;
+    Add_Text(area, 22, y, "Dachform", 0x1000, _BLACK_CI, 0);
+    Add_Option_List(area, 90, y, ROOF_FORM_CHOICES, 0x1000, 9, 5, &p->roof_form, Always());
+    y += 24;
+
+    switch (p->roof_form) {
+    case ROOF_DUO_PITCH:
+        Add_Check_Box(area, 104, y, "symmetrisch", 0x1000, _BLACK_CI, &p->duo_pitch_symmetric, Always());
+        y += 25;
+        if (p->duo_pitch_symmetric) {
+            Add_Value_Row(area, 53, y, "α ="_cp, &p->roof_pitch, "°"_cp);
+            y += 10;
+        } else {
+            y += 20;
+            Add_Indexed_Pitch_Row(area, y, "1", 62, &p->roof_pitch);
+            y += 24;
+            Add_Indexed_Pitch_Row(area, y, "2", 61, &p->roof_pitch2);
+            y += 24;
+            Add_Value_Row(area, 53, y, "a =", &p->ridge_offset, "m");
+            y += 24;
+            Add_Picture_Area(area, 195, y - 110, 400, y + 180, 14);
+            y += 24;
+        }
+        break;
+    case ROOF_HIPPED:
+        Add_Indexed_Pitch_Row(area, y, "1", 62, &p->roof_pitch);
+        y += 24;
+        Add_Indexed_Pitch_Row(area, y, "2", 61, &p->roof_pitch2);
+        y += 10;
+        break;
+    case ROOF_MONO_PITCH:
+    case ROOF_TROUGH:
+        Add_Value_Row(area, 53, y, "α ="_cp, &p->roof_pitch, "°"_cp);
+        y += 10;
+        if (p->roof_form == ROOF_TROUGH) y += 20;
+        break;
+    case ROOF_FLAT:
+        Add_Text(area, 22, y, "Dachrand", 0x1000, _BLACK_CI, 0);
+        Add_Option_List(area, 90, y, ROOF_EDGE_CHOICES, 0x1000, 9, 4, &p->eaves_type, Always());
+        y += 24;
+        if (p->eaves_type == EAVES_PARAPET) {
+            Add_Value_Row(area, 47, y, "hp =", &p->parapet_height, "m");
+            y += 24;
+            Add_Picture_Area(area, 410, 60, 500, 204, 10);
+        } else if (p->eaves_type == EAVES_CURVED) {
+            Add_Value_Row(area, 47, y, "r =", &p->eaves_radius, "m");
+            y += 24;
+            Add_Picture_Area(area, 410, 60, 500, 204, 11);
+        } else if (p->eaves_type == EAVES_MANSARD) {
+            Add_Value_Row(area, 47, y, "α ="_cp, &p->roof_pitch, "°"_cp);
+            y += 24;
+            Add_Picture_Area(area, 410, 60, 500, 204, 12);
+        }
+        break;
+    default:
+        break;
+    }
+    Add_Draw_Area(area, 220, 57, 400, 204, nullptr, Draw_Building_Picture);
+    y += 30;
+    *y_pos = y;
+}
+
+void Add_Wind1_Overhang_Block(int32_t area, int32_t* y_pos)
+{
+    static int32_t DISABLED = 0;
+    Project_Record* p = CURRENT_PROJECT;
+    const int32_t y = *y_pos;
+    const bool hipped = p->roof_form == ROOF_HIPPED;
+    const bool mirrored = hipped || p->roof_form == ROOF_TROUGH ||
+                          (p->roof_form == ROOF_DUO_PITCH && p->duo_pitch_symmetric == 1);
+    Add_Text(area, 22, y, "Dachüberstände      vorne      rechts     hinten      links"_cp, 0x1000, _BLACK_CI, 0);
+    Add_Text(area, 22, y + 15, "in m", 0x1000, _BLACK_CI, 0);
+    Add_Number_Field(area, 142, y + 18, &p->overhang_front, "%4.2f", 0, _BLACK_CI, Always());
+    Add_Number_Field(area, 197, y + 18, &p->overhang_right, "%4.2f", 0, _BLACK_CI, hipped ? &DISABLED : Always());
+    Add_Number_Field(area, 252, y + 18, &p->overhang_back, "%4.2f", 0, _BLACK_CI, mirrored ? &DISABLED : Always());
+    Add_Number_Field(area, 307, y + 18, &p->overhang_left, "%4.2f", 0, _BLACK_CI, mirrored ? &DISABLED : Always());
+    *y_pos = y + 60;
+}

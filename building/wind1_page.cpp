@@ -1,0 +1,93 @@
+// The "Wind(1)" page builder: title, the closed rectangular building with
+// its inputs, corrections, gust pressures, wind directions and load areas,
+// then the appended load-case sections of the other structures.
+#include <cstdio>
+
+#include "basedata/gust_pressure.h"
+#include "building/wind1_page.h"
+#include "cp437.h"
+#include "frame/page_builders.h"
+#include "quibwin.h"
+#include "structures/wind1_sections.h"
+
+int32_t WIND1_SUBSECTION_EXPANDED[WIND1_SUBSECTION_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+void Add_Wind1_Section_Bar(int32_t area, int32_t* y, const char* title, int32_t* expanded)
+{
+    Add_Filled_Box(area, 19, *y - 12, 497, *y + 6, WIND1_SECTION_COLOUR);
+    Add_Check_Box(area, 41, *y, title, 0x11000, WIND1_BAR_TEXT_COLOUR, expanded, Building_Picture_Id(1));
+    Set_Check_Images(area, &WIND1_OPEN_IMAGE, &WIND1_CLOSED_IMAGE);
+    *y += 22;
+}
+
+void Add_Wind1_Subsection_Bar(int32_t area, int32_t* y, const char* title, int32_t* expanded)
+{
+    Add_Filled_Box(area, 19, *y - 12, 497, *y + 6, WIND1_SUBSECTION_COLOUR);
+    Add_Text(area, 27, *y, "...", 0x11000, WIND1_BAR_TEXT_COLOUR, 0);
+    Add_Check_Box(area, 61, *y, title, 0x11000, WIND1_BAR_TEXT_COLOUR, expanded, Building_Picture_Id(1));
+    Set_Check_Images(area, &WIND1_OPEN_IMAGE, &WIND1_CLOSED_IMAGE);
+    *y += 22;
+}
+
+namespace {
+
+// "q(h) = 0.95 kN/m²", or "q(h) = unzulässig" for a value the method could
+// not give.
+void Format_Pressure(char* out, size_t size, const char* name, double q)
+{
+    if (Is_Valid_Gust_Pressure(q)) std::snprintf(out, size, "%s = %.2f kN/m²"_cp, name, q);
+    else std::snprintf(out, size, "%s = unzulässig"_cp, name);
+}
+
+void Add_Gust_Pressures(int32_t area, int32_t* y, double q_h, double q_b, double q_d)
+{
+    char qh[60], qb[60], qd[60], line[200];
+    Format_Pressure(qh, sizeof qh, "q(h)", q_h);
+    if (q_h < q_b && q_h < q_d && Is_Valid_Gust_Pressure(q_b) && Is_Valid_Gust_Pressure(q_d)) {
+        std::snprintf(line, sizeof line, "%s", qh);
+    } else {
+        Format_Pressure(qb, sizeof qb, "q(b)", q_b);
+        Format_Pressure(qd, sizeof qd, "q(d)", q_d);
+        std::snprintf(line, sizeof line, "%s      %s      %s", qh, qb, qd);
+    }
+    Add_Text(area, 22, *y, line, 0x1000, _BLACK_CI, 0);
+    *y += 25;
+}
+
+void Add_Building_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    Correct_Wind1_Building_Inputs(p);
+    Add_Wind1_Input_Block(area, y);
+    Add_Wind1_Overhang_Block(area, y);
+    Add_Wind1_Checks(area, y);
+    const double q_h = Compute_Gust_Pressure(p->building_height);
+    const double q_b = Compute_Gust_Pressure(p->building_width);
+    const double q_d = Compute_Gust_Pressure(p->building_depth);
+    Add_Gust_Pressures(area, y, q_h, q_b, q_d);
+    Add_Wind1_Direction_Sections(area, y, q_h, q_b, q_d);
+    Add_Wind1_Load_Areas(area, y);
+}
+
+}  // namespace
+
+void Build_Wind1_Page(int area)
+{
+    Resolve_Wind1_Colours();
+    WIND1_AREA = area;
+    Clear_View_Area(area);
+    Add_Filled_Box(area, 0, 0, 510, 22, WIND1_TITLE_COLOUR);
+    Add_Text(area, 22, 15, "Wind(1):  Standard / Gesamtsysteme", 0x11000, WIND1_BAR_TEXT_COLOUR, 0);
+    int32_t y = 42;
+    Add_Filled_Box(area, 10, y - 12, 497, y + 6, WIND1_TITLE_COLOUR);
+    Add_Check_Box(area, 34, y, "Rechteckförmiges, geschlossenes Gebäude mit Standarddach"_cp, 0x11000,
+                  WIND1_BAR_TEXT_COLOUR, &CURRENT_PROJECT->building_enabled, Building_Picture_Id(1));
+    y += 25;
+    if (CURRENT_PROJECT->building_enabled != 0) Add_Building_Section(area, &y);
+    Build_Building_Resultant_Section(area, &y);
+    Build_Free_Roof_Section(area, &y);
+    Build_Curved_Roof_Section(area, &y);
+    Build_Cylinder_Section(area, &y);
+    Build_Sphere_Section(area, &y);
+    Finish_View_Area(area);
+}

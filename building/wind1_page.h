@@ -1,0 +1,107 @@
+// The "Wind(1)" page: the closed rectangular building with its corrections,
+// the gust pressures at its height, width and depth, one collapsible section
+// per wind direction with the zone coefficients, ordinates and sketches, the
+// load areas for increased loads, and the appended load-case sections.
+//
+// The page keeps nothing of a build but the zone arrays of the kernels, the
+// sketch scales and layout flags (building/wind1_sketches.h), WIND1_AREA and
+// the open or closed state of its sections.
+#pragma once
+
+#include <cstdint>
+
+#include "building/wind1_area.h"
+#include "building/wind1_sketches.h"
+#include "frame/project_record.h"
+#include "quibgrft.h"
+#include "sheetlib/view_area.h"
+
+// Open (1) or closed (0) state of the collapsible sections: per direction
+// (front 0, right 3, left 6) the section, then its walls, then its roof.
+inline constexpr int WIND1_SUBSECTION_COUNT = 9;
+extern int32_t WIND1_SUBSECTION_EXPANDED[WIND1_SUBSECTION_COUNT];
+
+// Page colours, resolved on the first build (0 until then).
+extern int32_t WIND1_TITLE_COLOUR;       // title bar, building bar
+extern int32_t WIND1_SECTION_COLOUR;     // direction bars, load-area bar and notes
+extern int32_t WIND1_SUBSECTION_COLOUR;  // walls and roof bars
+extern int32_t WIND1_BAR_TEXT_COLOUR;    // texts on the bars
+extern int32_t WIND1_NOTE_COLOUR;        // grey notes, coefficient rows
+extern int32_t WIND1_WARNING_COLOUR;     // warnings and corrections
+
+// The minus (open) and plus (closed) squares of the collapsible sections.
+extern Tree_View_Image WIND1_OPEN_IMAGE;
+extern Tree_View_Image WIND1_CLOSED_IMAGE;
+extern int32_t WIND1_OPEN_IMAGE_PALETTE[2];
+extern int32_t WIND1_CLOSED_IMAGE_PALETTE[2];
+
+// Picture ids 1, 2, 3, 4, 5, 6, 7, 13, 14, 8, 9, 10, 11, 12.  A picture
+// area's user pointer is the address of the entry holding its id; the entry
+// holding 1 is also the enable flag of every always-enabled item, and the
+// entries holding 1 and 2 are the sketches' view codes.  Never written.
+inline constexpr int BUILDING_PICTURE_COUNT = 14;
+extern int32_t BUILDING_PICTURE_IDS[BUILDING_PICTURE_COUNT];
+// The entry of BUILDING_PICTURE_IDS holding id (null for an unknown id).
+int32_t* Building_Picture_Id(int32_t id);
+
+extern const Option_Entry ROOF_FORM_CHOICES[5];   // bound to roof_form
+extern const Option_Entry ROOF_EDGE_CHOICES[4];   // bound to eaves_type
+
+// The page builder (also declared in frame/page_builders.h).
+void Build_Wind1_Page(int area);
+
+// Draw area callback of the page's pictures: user points at a picture id,
+// null means the picture of the record's roof form.
+int Draw_Building_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+
+void Init_Wind1_Palette_A();   // WIND1_CLOSED_IMAGE_PALETTE
+void Init_Wind1_Palette_B();   // WIND1_OPEN_IMAGE_PALETTE
+void Resolve_Wind1_Colours();  // the page colours and both palettes, once
+
+// ---- the page's calculations ----------------------------------------------
+
+// The silent corrections of the building inputs, written into the record:
+// h, b, d at least 0.3; pitch, hp, r and the overhangs made positive; pitch
+// at most 89; equal overhangs on symmetric roofs; the hipped roof's pitch
+// limits.
+void Correct_Wind1_Building_Inputs(Project_Record* p);
+
+// Edge-zone width e = min(crosswind, 2h).
+double Wind1_Edge_Distance(double crosswind, double h);
+
+// The layout of the walls parallel to the wind: WALL_LAYOUT_A_ONLY when e >
+// 5L ("Typ: e > 5d"), WALL_LAYOUT_A_B when L ≤ e ≤ 5L, WALL_LAYOUT_A_B_C when
+// e < L (L: the wall length along the wind).
+enum Wall_Layout : int32_t { WALL_LAYOUT_A_ONLY = 0, WALL_LAYOUT_A_B = 1, WALL_LAYOUT_A_B_C = 2 };
+Wall_Layout Wind1_Wall_Layout(double e, double along);
+
+// Plan dimensions of the roof with its overhangs: B' across the front wind,
+// D' along it.
+double Roof_Plan_Width(const Project_Record* p);
+double Roof_Plan_Depth(const Project_Record* p);
+
+// Size of a sketch area for the screen width (pixels).
+struct Sketch_Size {
+    double scale;      // pixels per metre
+    int32_t height;    // H
+    int32_t one_row;   // walls: the third view beside the other two
+    int32_t extra;     // walls: height of the second row (0 with one row)
+};
+// Walls: the three views b, d and third_length (b from the front, d from the
+// sides) at the height h.
+Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d, double third_length);
+// Roofs: the plan along and across the wind.
+Sketch_Size Roof_Sketch_Size(int32_t screen_width, double along, double across);
+
+// ---- steps of the build, each adding from *y and leaving *y below ---------
+
+void Add_Wind1_Input_Block(int32_t area, int32_t* y);
+void Add_Wind1_Overhang_Block(int32_t area, int32_t* y);
+void Add_Wind1_Checks(int32_t area, int32_t* y);
+void Add_Wind1_Direction_Sections(int32_t area, int32_t* y, double q_h, double q_b, double q_d);
+void Add_Wind1_Load_Areas(int32_t area, int32_t* y);
+
+// A collapsible section's bar with its check box bound to *expanded; y += 22.
+void Add_Wind1_Section_Bar(int32_t area, int32_t* y, const char* title, int32_t* expanded);
+// A walls or roof sub-section's bar; y += 22.
+void Add_Wind1_Subsection_Bar(int32_t area, int32_t* y, const char* title, int32_t* expanded);

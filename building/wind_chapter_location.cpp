@@ -1,0 +1,50 @@
+// The location class of the wind chapter: the German site profile or the
+// EN terrain category, with "Topographie: Regelfall" when no orography is in
+// force.
+#include "building/wind_chapter.h"
+
+#include "basedata/gust_pressure.h"
+#include "desktop/cp437.h"
+#include "frame/print_list.h"
+#include "nad/ec1_tables.h"
+
+static const char* const SITE_PROFILE_TEXTS[6] = {
+    "Nordeseeinsel", "küstennah"_cp, "Geländekategorie II"_cp,
+    "Binnenland", "Geländekategorie III"_cp, "Geländekategorie IV"_cp,
+};
+static const char* const TERRAIN_CATEGORY_TEXTS[5] = {
+    "Geländekategorie 0"_cp, "Geländekategorie I"_cp, "Geländekategorie II"_cp,
+    "Geländekategorie III"_cp, "Geländekategorie IV"_cp,
+};
+
+// The location text of the record; "unbekannt" for a code the inputs do not
+// offer (a value read from a file may be anything).
+static const char* Location_Class_Text()
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    if (GERMAN_RULES) {
+        if (p->site_profile >= 0 && p->site_profile < 6) return SITE_PROFILE_TEXTS[p->site_profile];
+    } else {
+        if (p->terrain_category_en >= 0 && p->terrain_category_en < 5)
+            return TERRAIN_CATEGORY_TEXTS[p->terrain_category_en];
+    }
+    return "unbekannt";
+}
+
+void Print_Location_Line(FILE* fp)
+{
+    fprintf(fp, "%s\n 0 1 0\n  Lage: %s    %s\n", PRINT_SHOWTABLE, Location_Class_Text(),
+            NO_OROGRAPHY ? "Topographie: Regelfall" : "");
+    fprintf(fp, "%s\n\n", PRINT_NO_TABLE_BODY);
+    fprintf(fp, "%s\n257 -0.600\n", PRINT_SETYPOS);
+}
+
+void Print_Location_Labels(FILE* fp, double x, double y)
+{
+    fprintf(fp, " 2 %.3f %.3f %c%s%c\n", x + 1.0, y, PRINT_TEXT_OPEN, Location_Class_Text(), PRINT_TEXT_CLOSE);
+    if (NO_OROGRAPHY) {
+        y += 0.45;
+        fprintf(fp, " 2 %.3f %.3f «Topographie: Regelfall»\n"_cp, x, y);
+        fprintf(fp, " 2 %.3f %.3f «Topographie:»\n"_cp, x + 0.017, y);
+    }
+}

@@ -1,0 +1,306 @@
+// Setting the blocks of a print list on pages.
+//
+// The blocks follow each other down the text area of the mask; a block that
+// does not fit below the current position begins a new page (a table longer
+// than a whole page goes on over the following pages), and a heading is
+// kept with the block after it.  World frames are set at 1 cm a unit (less
+// when the frame is wider than the text area), pixel frames at 2000 pixels
+// to the width of the text area.
+//
+// The vertical controls:
+//     #SETYPOS 257 v, 256 v   move down by v cm (up for a negative v)
+//     #SETYPOS 768 v          remember the position (a row of blocks begins)
+//     #SETYPOS 1024 v         back to the remembered position (the next
+//                             block stands beside the last ones)
+//     #SETYPOS 4 v            below the lowest block set so far on the page
+//     #SETMARGINS 257 x 0     left margin x cm within the text area
+// Bookmarks point at the block that follows them.
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "nuv_internal.h"
+
+namespace {
+
+constexpr double PIXELS_PER_WIDTH = 2000.0;
+constexpr double TABLE_GAP = 0.7 * NUV_PT_PER_CM;     // below a table (a heading's -0.6 cm rests in it)
+constexpr double GRAPHIC_GAP = 0.25 * NUV_PT_PER_CM;  // below a graphic
+constexpr double KEEP_WITH_HEADING = 3.0 * NUV_PT_PER_CM;
+
+struct Bookmark_Op {
+    int level;
+    std::string text;
+};
+
+struct Layout {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    const Nuv_Mask* mask;
+    int page;
+    double y;
+    double lowest;
+    double margin;
+    bool has_mark;
+    double mark;
+    std::vector<Bookmark_Op> pending;
+    std::vector<int> outline;   // ids of the open bookmarks
+};
+
+double Left(const Layout& l) { return l.mask->body[0] + l.margin; }
+double Width(const Layout& l) { return std::max(1.0, l.mask->body[2] - Left(l)); }
+double Body_Top(const Layout& l) { return l.mask->body[1]; }
+double Body_Bottom(const Layout& l) { return l.mask->body[3]; }
+
+void New_Page(Layout& l)
+{
+    if (l.page > 0) cairo_show_page(l.cr);
+    ++l.page;
+    Nuv_Draw_Mask(l.cr, *l.mask, l.page);
+    l.y = Body_Top(l);
+    l.lowest = l.y;
+    l.has_mark = false;
+}
+
+void Flush_Bookmarks(Layout& l)
+{
+    if (l.pending.empty()) return;
+    char target[96];
+    std::snprintf(target, sizeof target, "page=%d pos=[%.1f %.1f]", l.page, l.mask->body[0], std::max(0.0, l.y - 4));
+    for (const Bookmark_Op& op : l.pending) {
+        if (op.level == 17) {
+            if (!l.outline.empty()) l.outline.pop_back();
+            continue;
+        }
+        if (op.level != 16 && op.level != 0) continue;   // 14 starts the list
+        std::string name = Nuv_Plain_Text(op.text);
+        if (name.empty()) name = "-";
+        const int parent = l.outline.empty() ? CAIRO_PDF_OUTLINE_ROOT : l.outline.back();
+        const int id = cairo_pdf_surface_add_outline(l.surface, parent, name.c_str(), target,
+                                                     op.level == 16 ? CAIRO_PDF_OUTLINE_FLAG_OPEN
+                                                                    : static_cast<cairo_pdf_outline_flags_t>(0));
+        if (op.level == 16) l.outline.push_back(id);
+    }
+    l.pending.clear();
+}
+
+// Makes room for a block of height h: a new page when it does not fit
+// (unless the page is still empty); then the bookmarks before it point here.
+void Place(Layout& l, double h)
+{
+    if (l.page == 0) New_Page(l);
+    if (l.y + h > Body_Bottom(l) && l.y > Body_Top(l) + 1.0) New_Page(l);
+    Flush_Bookmarks(l);
+}
+
+void Advance(Layout& l, double h)
+{
+    l.y += h;
+    l.lowest = std::max(l.lowest, l.y);
+}
+
+// The scale of a graphic frame in points a unit, and its text scale.
+void Frame_Scale(const Layout& l, const Nuv_Block& b, double* scale, double* text_scale)
+{
+    const double span = std::fabs(b.frame[1] - b.frame[0]);
+    const double full = l.mask->body[2] - l.mask->body[0];
+    if (b.pixel_frame) {
+        const double natural = full / PIXELS_PER_WIDTH;
+        *scale = std::min(natural, Width(l) / span);
+        *text_scale = *scale / natural;
+    } else {
+        *scale = std::min(NUV_PT_PER_CM, Width(l) / span);
+        *text_scale = *scale / NUV_PT_PER_CM;
+    }
+}
+
+double Frame_Height(const Layout& l, const Nuv_Block& b)
+{
+    double s, ts;
+    Frame_Scale(l, b, &s, &ts);
+    return std::fabs(b.frame[2] - b.frame[3]) * s;
+}
+
+Nuv_Transform Frame_Transform(const Layout& l, const Nuv_Block& b, double top)
+{
+    double s, ts;
+    Frame_Scale(l, b, &s, &ts);
+    const double xl = b.frame[0], yb = b.frame[2], yt = b.frame[3];
+    Nuv_Transform t{Left(l) - xl * s, s, 0, 0, ts, !b.pixel_frame};
+    if (yb > yt) { t.ay = top - yt * s; t.by = s; }     // y grows downward
+    else { t.ay = top + yt * s; t.by = -s; }            // y grows upward
+    return t;
+}
+
+double Stripe_Advance(const Nuv_Block& b, std::size_t k)
+{
+    const double frame_h = std::fabs(b.frame[2] - b.frame[3]);
+    if (k > 0)
+        for (const Nuv_Command& c : b.stripes[k])
+            if (c.code == 40 && c.numbers[0] > 0) return c.numbers[0];
+    return frame_h;
+}
+
+double Block_Height(const Layout& l, const Nuv_Block& b)
+{
+    switch (b.kind) {
+    case NUV_BLOCK_TABLE:
+        return Nuv_Titles_Height(b.titles) + Nuv_Table_Rows_Height(static_cast<int>(b.lines.size())) + TABLE_GAP;
+    case NUV_BLOCK_GRAPHIC:
+        return Nuv_Titles_Height(b.titles) + Frame_Height(l, b) + Nuv_Titles_Height(b.captions) + GRAPHIC_GAP;
+    case NUV_BLOCK_STRIPES: {
+        double s, ts;
+        Frame_Scale(l, b, &s, &ts);
+        double h = Nuv_Titles_Height(b.titles) + GRAPHIC_GAP;
+        for (std::size_t k = 0; k < b.stripes.size(); ++k) h += Stripe_Advance(b, k) * s;
+        return h;
+    }
+    default:
+        return 0;
+    }
+}
+
+void Set_Table(Layout& l, const Nuv_Block& b, double keep_next)
+{
+    const double titles = Nuv_Titles_Height(b.titles);
+    const int rows = static_cast<int>(b.lines.size());
+    const double whole = Block_Height(l, b);
+    const double page = Body_Bottom(l) - Body_Top(l);
+    if (whole <= page) {
+        Place(l, whole + keep_next);
+        Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+        Advance(l, Nuv_Draw_Table_Rows(l.cr, b, 0, rows, Left(l), l.y, Width(l)));
+        Advance(l, TABLE_GAP);
+        return;
+    }
+    // Longer than a page: as many rows on each page as fit.
+    Place(l, titles + Nuv_Table_Rows_Height(std::min(rows, 3)));
+    Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+    int first = 0;
+    while (first < rows) {
+        int fit = static_cast<int>((Body_Bottom(l) - l.y - 6.0) / Nuv_Table_Line_Height());
+        if (fit < 1) {
+            New_Page(l);
+            continue;
+        }
+        const int last = std::min(rows, first + fit);
+        Advance(l, Nuv_Draw_Table_Rows(l.cr, b, first, last, Left(l), l.y, Width(l)));
+        first = last;
+        if (first < rows) New_Page(l);
+    }
+    Advance(l, TABLE_GAP);
+}
+
+void Set_Graphic(Layout& l, const Nuv_Block& b)
+{
+    const double h = Block_Height(l, b);
+    Place(l, h);
+    Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+    const Nuv_Transform t = Frame_Transform(l, b, l.y);
+    cairo_save(l.cr);
+    Nuv_Run_Commands(l.cr, b.commands, t, 0);
+    cairo_restore(l.cr);
+    Advance(l, Frame_Height(l, b));
+    Advance(l, Nuv_Draw_Titles(l.cr, b.captions, Left(l), l.y));
+    Advance(l, GRAPHIC_GAP);
+}
+
+void Set_Stripes(Layout& l, const Nuv_Block& b)
+{
+    double s, ts;
+    Frame_Scale(l, b, &s, &ts);
+    const double titles = Nuv_Titles_Height(b.titles);
+    Place(l, titles + (b.stripes.empty() ? 0 : Stripe_Advance(b, 0) * s));
+    Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+    for (std::size_t k = 0; k < b.stripes.size(); ++k) {
+        const double h = Stripe_Advance(b, k) * s;
+        Place(l, h);
+        // Each stripe has the frame of the block, its lower edge on the
+        // stripe's lower edge.
+        Nuv_Transform t = Frame_Transform(l, b, 0);
+        t.ay = l.y + h - t.by * b.frame[2];   // the page y of yb is the stripe's bottom
+        cairo_save(l.cr);
+        Nuv_Run_Commands(l.cr, b.stripes[k], t, 0);
+        cairo_restore(l.cr);
+        Advance(l, h);
+    }
+    Advance(l, GRAPHIC_GAP);
+}
+
+void Set_Position(Layout& l, const Nuv_Block& b)
+{
+    if (l.page == 0) New_Page(l);
+    switch (b.mode) {
+    case 256:
+    case 257:
+        l.y = std::clamp(l.y + b.value * NUV_PT_PER_CM, Body_Top(l), Body_Bottom(l));
+        break;
+    case 768:
+        l.has_mark = true;
+        l.mark = l.y;
+        break;
+    case 1024:
+        if (l.has_mark) l.y = l.mark;
+        break;
+    case 4:
+        l.y = l.lowest;
+        l.has_mark = false;
+        break;
+    default:
+        Nuv_Report_Once("unknown #SETYPOS mode " + std::to_string(b.mode), "ignored");
+        break;
+    }
+}
+
+bool Is_Heading(const Nuv_Block& b)
+{
+    return b.kind == NUV_BLOCK_TABLE && !b.has_body && !b.titles.empty() && b.titles[0].style == 0;
+}
+
+// A heading (titles, no body) stays with what follows it: the next block
+// when it will move to a new page whole, else its first 3 cm; a heading
+// that follows brings its own.  The height beyond the heading's own.
+double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, int depth = 0)
+{
+    if (!Is_Heading(doc.blocks[i]) || depth > 8) return 0;
+    double pulled = 0;   // the vertical moves between them
+    for (std::size_t k = i + 1; k < doc.blocks.size(); ++k) {
+        const Nuv_Block& next = doc.blocks[k];
+        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) pulled += next.value * NUV_PT_PER_CM;
+        if (next.kind == NUV_BLOCK_YPOS || next.kind == NUV_BLOCK_MARGINS || next.kind == NUV_BLOCK_BOOKMARK)
+            continue;
+        const double h = Block_Height(l, next);
+        const double page = Body_Bottom(l) - Body_Top(l);
+        const double keep = Is_Heading(next) ? h + Keep_With_Next(l, doc, k, depth + 1)
+                                             : h <= page ? h : KEEP_WITH_HEADING;
+        return std::max(0.0, keep + pulled - TABLE_GAP);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Nuv_Lay_Out(cairo_surface_t* surface, cairo_t* cr, const Nuv_Document& doc, const Nuv_Mask& mask)
+{
+    Layout l{surface, cr, &mask, 0, 0, 0, 0, false, 0, {}, {}};
+    for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+        const Nuv_Block& b = doc.blocks[i];
+        switch (b.kind) {
+        case NUV_BLOCK_TABLE: Set_Table(l, b, Keep_With_Next(l, doc, i)); break;
+        case NUV_BLOCK_GRAPHIC: Set_Graphic(l, b); break;
+        case NUV_BLOCK_STRIPES: Set_Stripes(l, b); break;
+        case NUV_BLOCK_YPOS: Set_Position(l, b); break;
+        case NUV_BLOCK_MARGINS:
+            if (b.mode == 257) l.margin = std::clamp(b.value * NUV_PT_PER_CM, 0.0, mask.body[2] - mask.body[0] - 1.0);
+            break;
+        case NUV_BLOCK_BOOKMARK: l.pending.push_back({b.mode, b.text}); break;
+        default: break;
+        }
+    }
+    if (l.page == 0) New_Page(l);
+    Flush_Bookmarks(l);
+    cairo_show_page(cr);
+    return l.page;
+}

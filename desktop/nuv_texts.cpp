@@ -1,0 +1,197 @@
+// The « » texts of a print list: escapes (sub- and superscript, bold,
+// emphasis, numbered heading, colour) and the glyphs the program fonts draw
+// for the code-page-437 bytes; drawn with cairo in the DejaVu fonts.
+#include <cstdio>
+#include <cstdlib>
+
+#include "cp437.h"
+#include "nuv_internal.h"
+#include "vkd_fonts.h"
+
+namespace {
+
+constexpr unsigned char ESCAPE = 0xCE;   // "╬"
+constexpr double SHIFT_SIZE = 0.7;       // sub- and superscript size
+
+void Append_Utf8(std::string* out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out->push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// The glyph of a byte: the program fonts' substitutions; control bytes
+// other than the tab are drawn as blanks.
+char32_t Glyph_Of(unsigned char byte)
+{
+    if (byte < 0x20) return U' ';
+    return Vkd_Glyph_Code_Point(byte);
+}
+
+// A colour escape's body "╬R0xf00": 12-bit RGB (or 24-bit with six digits).
+bool Read_Colour(std::string_view body, double rgb[3])
+{
+    const std::size_t x = body.find("0x");
+    if (x == std::string_view::npos) return false;
+    const std::string digits(body.substr(x + 2));
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(digits.c_str(), &end, 16);
+    const std::size_t n = static_cast<std::size_t>(end - digits.c_str());
+    if (n == 3) {
+        rgb[0] = ((v >> 8) & 0xF) / 15.0;
+        rgb[1] = ((v >> 4) & 0xF) / 15.0;
+        rgb[2] = (v & 0xF) / 15.0;
+        return true;
+    }
+    if (n == 6) {
+        rgb[0] = ((v >> 16) & 0xFF) / 255.0;
+        rgb[1] = ((v >> 8) & 0xFF) / 255.0;
+        rgb[2] = (v & 0xFF) / 255.0;
+        return true;
+    }
+    return false;
+}
+
+void Select_Font(cairo_t* cr, int font, bool bold, double size)
+{
+    cairo_select_font_face(cr, font == NUV_FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+                           CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+double Run_Size(const Nuv_Text_Run& run, double size)
+{
+    return run.shift == NUV_RUN_NORMAL ? size : size * SHIFT_SIZE;
+}
+
+double Run_Width(cairo_t* cr, const Nuv_Text_Run& run, double size, int font, bool base_bold, double cell)
+{
+    if (font == NUV_FONT_MONO && cell > 0) return run.chars * cell;
+    Select_Font(cr, font, base_bold || run.bold || run.emphasis, Run_Size(run, size));
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, run.utf8.c_str(), &e);
+    return e.x_advance;
+}
+
+}  // namespace
+
+Nuv_Styled_Text Nuv_Parse_Text(std::string_view s)
+{
+    Nuv_Styled_Text out{};
+    Nuv_Text_Run run{};
+    auto flush = [&]() {
+        if (!run.utf8.empty()) out.runs.push_back(run);
+        run.utf8.clear();
+        run.chars = 0;
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c != ESCAPE) {
+            Append_Utf8(&run.utf8, c == '\t' ? U' ' : Glyph_Of(c));
+            ++run.chars;
+            continue;
+        }
+        if (i + 1 >= s.size()) break;   // an escape cut off at the end
+        const char e = s[++i];
+        flush();
+        switch (e) {
+        case '\\': run.shift = NUV_RUN_SUB; break;
+        case '/': run.shift = NUV_RUN_SUPER; break;
+        case 'r': run.shift = NUV_RUN_NORMAL; run.bold = false; run.emphasis = false; break;
+        case 'b': run.bold = true; break;
+        case 'H': run.emphasis = true; break;
+        case '@': out.heading = true; break;
+        case '{': {
+            const std::size_t close = s.find('}', i + 1);
+            const std::string_view body = s.substr(i + 1, close == std::string_view::npos ? s.npos : close - i - 1);
+            double rgb[3];
+            if (Read_Colour(body, rgb)) {
+                run.coloured = true;
+                for (int k = 0; k < 3; ++k) run.rgb[k] = rgb[k];
+            } else {
+                Nuv_Report_Once("damaged colour escape", "the text keeps its colour");
+            }
+            i = close == std::string_view::npos ? s.size() : close;
+            break;
+        }
+        default:
+            Nuv_Report_Once(std::string("unknown text escape ") + e, "left out");
+            break;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string Nuv_Plain_Text(std::string_view cp437)
+{
+    const Nuv_Styled_Text t = Nuv_Parse_Text(cp437);
+    std::string out;
+    for (const Nuv_Text_Run& r : t.runs) out += r.utf8;
+    return out;
+}
+
+double Nuv_Text_Width(cairo_t* cr, const Nuv_Styled_Text& text, double size, int font, bool base_bold,
+                      double cell_width)
+{
+    double w = 0;
+    for (const Nuv_Text_Run& r : text.runs) w += Run_Width(cr, r, size, font, base_bold, cell_width);
+    return w;
+}
+
+double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double y, double size, int font,
+                     bool base_bold, double cell_width)
+{
+    double pen = x;
+    double r0, g0, b0, a0;
+    cairo_pattern_t* source = cairo_get_source(cr);
+    const bool solid = cairo_pattern_get_rgba(source, &r0, &g0, &b0, &a0) == CAIRO_STATUS_SUCCESS;
+    for (const Nuv_Text_Run& r : text.runs) {
+        const double run_size = Run_Size(r, size);
+        Select_Font(cr, font, base_bold || r.bold || r.emphasis, run_size);
+        const double dy = r.shift == NUV_RUN_SUB ? 0.25 * size : r.shift == NUV_RUN_SUPER ? -0.4 * size : 0.0;
+        if (r.coloured) cairo_set_source_rgb(cr, r.rgb[0], r.rgb[1], r.rgb[2]);
+        if (font == NUV_FONT_MONO && cell_width > 0 && r.shift != NUV_RUN_NORMAL) {
+            // One cell per glyph, whatever the run's size (a normal run's
+            // glyphs are one cell wide already).
+            std::size_t p = 0;
+            int k = 0;
+            while (p < r.utf8.size()) {
+                std::size_t q = p + 1;
+                while (q < r.utf8.size() && (static_cast<unsigned char>(r.utf8[q]) & 0xC0) == 0x80) ++q;
+                const std::string glyph = r.utf8.substr(p, q - p);
+                if (glyph != " ") {
+                    cairo_move_to(cr, pen + k * cell_width, y + dy);
+                    cairo_show_text(cr, glyph.c_str());
+                }
+                p = q;
+                ++k;
+            }
+            pen += r.chars * cell_width;
+        } else if (font == NUV_FONT_MONO && cell_width > 0) {
+            cairo_move_to(cr, pen, y + dy);
+            cairo_show_text(cr, r.utf8.c_str());
+            pen += r.chars * cell_width;
+        } else {
+            cairo_move_to(cr, pen, y + dy);
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, r.utf8.c_str(), &e);
+            cairo_show_text(cr, r.utf8.c_str());
+            pen += e.x_advance;
+        }
+        if (r.coloured && solid) cairo_set_source_rgba(cr, r0, g0, b0, a0);
+    }
+    return pen - x;
+}

@@ -1,0 +1,256 @@
+// The chapter "Basisdaten" of the print list: the project's name, the norms
+// it is computed by, its location and its zone values, in one graphic block
+// whose y runs downward from 0, and the location's remarks.
+#include <cstring>
+
+#include "basedata/gust_pressure.h"
+#include "basedata/location_services.h"
+#include "frame/print_list.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+#include "nad/ec1_tables.h"
+#include "nad/nad_list.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+constexpr double LINE = 0.4;   // line spacing inside the block
+constexpr double GAP = 0.6;    // spacing between groups
+
+void Size(FILE* s, int size) { std::fprintf(s, " 7 %d\n", size); }
+
+// A text of command 2; x is written as given, so that the columns line up.
+void Text(FILE* s, const char* x, double y, const char* text)
+{
+    std::fprintf(s, " 2 %s %.1f «%s»\n"_cp, x, y, text);
+}
+
+void Label(FILE* s, double y, const char* text) { Text(s, "0.1", y, text); }
+
+const char* Kind_Text(int32_t kind)
+{
+    switch (kind) {
+    case 61: return "Kreisfreie Stadt";
+    case 62: return "Stadtkreis";
+    case 63: return "Stadt";
+    case 64: return "Kreisangehörige Gemeinde"_cp;
+    case 65: return "gemeindefreies Gebiet, bewohnt";
+    case 66: return "gemeindefreies Gebiet, unbewohnt";
+    case 67: return "große Kreisstadt"_cp;
+    default: return "unbekannt";
+    }
+}
+
+const char* Wind_Zone_Text(int32_t zone)
+{
+    static const char* const TEXTS[] = {"?", "1", "2", "3", "4", "*"};
+    return zone >= 0 && zone <= 5 ? TEXTS[zone] : "?";
+}
+
+const char* Snow_Zone_Text(int32_t zone)
+{
+    static const char* const TEXTS[] = {"?", "1", "1a", "2", "2a", "3", "*"};
+    return zone >= 0 && zone <= 6 ? TEXTS[zone] : "?";
+}
+
+// The norm group for the Eurocode: wind and snow parts with their annex.
+double Print_Eurocode_Rows(FILE* s, double y)
+{
+    const char* nad = Trim_Blanks(Get_Active_NAD_Name());
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", nad);
+    const bool german = std::strcmp(name, "Deutschland") == 0;
+    char annex[96];
+    std::snprintf(annex, sizeof annex, "nationalen Anhang \"%s\"", name);
+
+    Text(s, "4.3", y, "Eurocode:");
+    Text(s, "6.1", y, "Wind:");
+    Text(s, "7.6", y, "DIN EN 1991-1-4:2010-12 in Verbindung mit dem");
+    y += LINE;
+    Text(s, "7.6", y, annex);
+    y += LINE;
+    if (german) Text(s, "7.6", y, "hier: DIN EN 1991-1-4:2010-12/NA (geschützt)"_cp);
+    else if (NORM_KIND == NORM_EC1_1_4_NA) Text(s, "7.6", y, "Vorlage: DIN EN 1991-1-4:2010-12/NA (benutzerdefiniert)");
+    else if (NORM_KIND == NORM_EC1_1_4) Text(s, "7.6", y, "Vorlage: Empfehlungen nach DIN EN 1991-1-4:2010-12 ");
+    y += LINE;
+    Text(s, "7.6", y, "nachfolgend EC1-1-4 genannt");
+    y += LINE;
+    Text(s, "6.1", y, "Schnee:");
+    Text(s, "7.6", y, "DIN EN 1991-1-3:2010-12 in Verbindung mit dem");
+    y += LINE;
+    Text(s, "7.6", y, annex);
+    y += LINE;
+    if (german) Text(s, "7.6", y, "hier: DIN EN 1991-1-3:2019-04/NA (geschützt)"_cp);
+    else if (NORM_KIND == NORM_EC1_1_4_NA) Text(s, "7.6", y, "Vorlage: DIN EN 1991-1-3:2019-04/NA (benutzerdefiniert)");
+    else if (NORM_KIND == NORM_EC1_1_4) Text(s, "7.6", y, "Vorlage: Empfehlungen nach DIN EN 1991-1-3:2010-12 ");
+    y += LINE;
+    Text(s, "7.6", y, "nachfolgend EC1-1-3 genannt");
+    return y;
+}
+
+double Print_Location_Rows(FILE* s, const Project_Record& r, double y)
+{
+    Size(s, 3);
+    Label(s, y, "STANDORT:");
+    Label(s, y + LINE, "AMTL. GEMEINDESCHLÜSSEL:"_cp);
+    Label(s, y + 2 * LINE, "TYP:");
+    Label(s, y + 3 * LINE, "LANDKREIS:");
+    Label(s, y + 4 * LINE, "BUNDESLAND:");
+    Size(s, 4);
+    char key[16];
+    std::snprintf(key, sizeof key, "%08d", r.municipality_key);
+    Text(s, "4.3", y, r.location_name);
+    Text(s, "4.3", y + LINE, key);
+    Text(s, "4.3", y + 2 * LINE, Kind_Text(r.municipality_kind));
+    Text(s, "4.3", y + 3 * LINE, r.district);
+    Text(s, "4.3", y + 4 * LINE, r.federal_state);
+    y += 4 * LINE + GAP;
+
+    Size(s, 3);
+    Label(s, y, "ERDBEBENWARNUNG:");
+    Size(s, 4);
+    Text(s, "4.3", y, Format_Quake_Text());
+    if (r.quake_sapr >= 0.6) {
+        y += LINE;
+        std::fprintf(s, " 66 4.3 %.1f «S╬\\aP,R╬r = %.4f m/s²»\n"_cp, y, r.quake_sapr);
+    }
+    return y + GAP;
+}
+
+double Print_Zone_Rows(FILE* s, const Project_Record& r, double y)
+{
+    char value[64];
+    Size(s, 3);
+    Label(s, y, "HÖHE ÜBER NN:"_cp);
+    Label(s, y + LINE, "WINDZONE:");
+    Label(s, y + 2 * LINE, "SCHNEELASTZONE:");
+    Size(s, 4);
+    std::snprintf(value, sizeof value, "%.0f m", r.altitude);
+    Text(s, "4.3", y, value);
+    Text(s, "4.3", y + LINE, Wind_Zone_Text(r.wind_zone));
+    Text(s, "4.3", y + 2 * LINE, Snow_Zone_Text(r.snow_zone));
+    const char arrow[2] = {PRINT_ARROW, 0};
+    Text(s, "6.3", y + LINE, arrow);
+    Text(s, "6.3", y + 2 * LINE, arrow);
+
+    const double wind_row = y + LINE;
+    if (NORM_KIND == NORM_DIN_1055_4) {
+        Text(s, "6.9", wind_row, "q");
+        if (Is_Valid_Gust_Pressure(r.q_ref)) std::snprintf(value, sizeof value, "=  %.2f kN/m²"_cp, r.q_ref);
+        else std::snprintf(value, sizeof value, "=  unzulässig"_cp);
+        Text(s, "7.7", wind_row, value);
+        Size(s, 3);
+        Text(s, "7.1", wind_row + 0.05, "ref");
+        Size(s, 4);
+        Text(s, "10.9", wind_row, "v");
+        std::snprintf(value, sizeof value, "=  %.2f m/s", r.v_b0);
+        Text(s, "11.7", wind_row, value);
+        Size(s, 3);
+        Text(s, "11.1", wind_row + 0.05, "ref");
+    } else {
+        Text(s, "6.9", wind_row, "v");
+        std::snprintf(value, sizeof value, "=  %.2f m/s", r.v_b0);
+        Text(s, "7.7", wind_row, value);
+        Size(s, 3);
+        Text(s, "7.1", wind_row + 0.05, "b,0");
+    }
+    const double snow_row = y + 2 * LINE;
+    Size(s, 4);
+    Text(s, "6.9", snow_row, "s");
+    std::snprintf(value, sizeof value, "=  %.2f kN/m²"_cp, r.s_k);
+    Text(s, "7.7", snow_row, value);
+    Size(s, 3);
+    Text(s, "7.1", snow_row + 0.05, "k");
+    return y + 2 * LINE + GAP;
+}
+
+void Print_Basic_Velocity_Row(FILE* s, const Project_Record& r, double y)
+{
+    char value[64];
+    Size(s, 3);
+    Label(s, y, "GRUNDWERT DER BASISWINDGESCHWINDIGKEIT:");
+    Size(s, 4);
+    Text(s, "7.6", y, "v");
+    std::snprintf(value, sizeof value, "=  %.2f m/s", r.v_b0);
+    Text(s, "8.4", y, value);
+    Size(s, 3);
+    Text(s, "7.8", y + 0.15, "b,0");
+}
+
+void Print_Altitude_Factor_Row(FILE* s, const Project_Record& r, double y)
+{
+    char value[32];
+    Size(s, 3);
+    Label(s, y, "ERHÖHUNGSFAKTOR:"_cp);
+    Size(s, 4);
+    std::snprintf(value, sizeof value, "%.4f", r.altitude_factor);
+    Text(s, "4.3", y, value);
+    Size(s, 2);
+    Text(s, "6.3", y - 0.15, "zur Erhöhung des Windgeschwindigkeitsdrucks für"_cp);
+    Text(s, "6.3", y + 0.05,
+         NORM_KIND == NORM_DIN_1055_4 ? "Höhen > 800m + NN nach DIN 1055-4 / Anhang A.2"_cp
+                                      : "Höhen > 800m + NN nach EN 1991-1-4 / NA.A.2"_cp);
+}
+
+}  // namespace
+
+void Print_Base_Data_Chapter(FILE* s)
+{
+    if (!s) return;
+    const Project_Record& r = *CURRENT_PROJECT;
+    char heading[64];
+    std::snprintf(heading, sizeof heading, "%s%d. Basisdaten", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER);
+    NUV_setBookmark_(s, BOOKMARK_OPEN, heading);
+    Print_Heading(s, heading);
+
+    const bool has_name = Trim_Blanks(r.sheet_name)[0] != '\0';
+    const bool has_place = GERMAN_RULES && r.municipality_key != 0;
+    const bool has_factor = GERMAN_RULES && r.altitude_factor != 1.0;
+    double h = 2 * LINE + 2 * GAP;
+    if (has_name) h += GAP;
+    if (has_place) h += 4 * LINE + GAP;
+    if (has_factor) h += GAP;
+    h += r.base_norm == BASE_NORM_DIN_1055 ? GAP : 7 * LINE + GAP;
+    if (r.quake_sapr >= 0.6) h += LINE;
+
+    std::fprintf(s, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 17.5 %.1f 0.0\n", h);
+    double y = 0.3;
+    if (has_name) {
+        Size(s, 3);
+        Label(s, y, "BAUVORHABEN:");
+        Size(s, 4);
+        Text(s, "4.3  ", y, r.sheet_name);
+        Text(s, "4.317", y, r.sheet_name);
+        y += GAP;
+    }
+    Size(s, 3);
+    Label(s, y, "ZUGRUNDELIEGENDE NORM:");
+    Size(s, 4);
+    if (r.base_norm == BASE_NORM_DIN_1055) Text(s, "4.3  ", y, "DIN 1055-4 (Wind), DIN 1055-5 (Schnee)");
+    else y = Print_Eurocode_Rows(s, y);
+    y += GAP;
+    if (has_place) y = Print_Location_Rows(s, r, y);
+    if (GERMAN_RULES) y = Print_Zone_Rows(s, r, y);
+    else Print_Basic_Velocity_Row(s, r, y);
+    if (has_factor) Print_Altitude_Factor_Row(s, r, y);
+    std::fprintf(s, "%s\n", PRINT_GRAPHIC_END);
+
+    if (r.remark_no != 0 && PRINT_OPT_REMARKS) {
+        char path[FOLDER_CAPACITY + 16];
+        std::snprintf(path, sizeof path, "%s/ZOLT.Bem", DATA_DIR);
+        Print_Remarks_Block(s, path, r.remark_no);
+    }
+    NUV_setBookmark_(s, BOOKMARK_CLOSE, nullptr);
+}
+
+void Print_Remarks_Block(FILE* s, const char* path, int32_t remark_no)
+{
+    static char lines[REMARK_LINE_CAPACITY][REMARK_LINE_SIZE];
+    const int count = Read_Remark_Block(path, remark_no, lines, REMARK_LINE_CAPACITY);
+    if (count <= 0) return;
+    std::fprintf(s, "#STRIPEGRAFIC\n0 1 0\n wichtige Anmerkungen\n0 0 0\n-2\n0 2000 0 55\n");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) std::fprintf(s, "40 40\n");
+        std::fprintf(s, "7 3\n 2 0 10 «%s»\n0\n"_cp, lines[i]);
+    }
+}

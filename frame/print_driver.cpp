@@ -1,0 +1,87 @@
+// The print request: the selection sheet, the print list written chapter by
+// chapter into TEMP, then printed, shown or filed into the project.
+#include <clocale>
+#include <locale.h>
+
+#include "building/wind_chapter.h"
+#include "frame/frame_calls.h"
+#include "frame/print_filing.h"
+#include "frame/print_list.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+
+FILE* PRINT_LIST_STREAM = nullptr;
+int32_t PRINT_CHAPTER_NUMBER = 1;
+
+void Write_Print_List(FILE* stream)
+{
+    // The list's numbers have a decimal point whatever the user's locale.
+    locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    locale_t previous = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
+
+    std::fputs(PRINT_LIST_HEADER, stream);
+    NUV_setBookmark_(stream, BOOKMARK_START, nullptr);
+    PRINT_CHAPTER_NUMBER = 1;
+    if (PRINT_OPT_BASE_DATA) {
+        Print_Base_Data_Chapter(stream);
+        PRINT_CHAPTER_NUMBER += 1;
+    }
+    if (PRINT_OPT_WIND) {
+        Print_Wind_Chapter(stream);
+        PRINT_CHAPTER_NUMBER += 1;
+    }
+    if (PRINT_OPT_SNOW) {
+        Print_Snow_Chapter(stream);
+        PRINT_CHAPTER_NUMBER += 1;
+    }
+
+    if (c_locale) {
+        uselocale(previous);
+        freelocale(c_locale);
+    }
+}
+
+void Print_Data_Sheet()
+{
+    const int selection = Run_Print_Selection_Sheet();
+    if (selection == PRINT_MODE_CANCEL) return;
+
+    char path[FOLDER_CAPACITY + 16];
+    std::snprintf(path, sizeof path, "%s/Q7-ZOLT.NUV", TEMP_DIR);
+    FILE* stream = std::fopen(path, "w");
+    if (!stream) {
+        Init_Message_();
+        Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
+        Fill_Message_(path);
+        Fill_Message_("Die Position kann nicht gedruckt werden");
+        Draw_Message_();
+        return;
+    }
+    PRINT_LIST_STREAM = stream;
+    Write_Print_List(stream);
+    PRINT_LIST_STREAM = nullptr;
+    if (std::fclose(stream) != 0) {
+        Init_Message_();
+        Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
+        Fill_Message_(path);
+        Fill_Message_("Die Position kann nicht gedruckt werden");
+        Draw_Message_();
+        return;
+    }
+
+    if (selection == PRINT_MODE_PROJECT) {
+        Copy_Print_List_To_Project(path);
+        return;
+    }
+    Mark_Current_Object(1);
+    if (selection == PRINT_MODE_VIEW) {
+        Quick_NUV_View_(0, path);
+    } else {
+        const char* files[1] = {path};
+        const char* headers[5] = {CURRENT_PROJECT->project_title, CURRENT_PROJECT->component_title,
+                                  LIBRARY_NAME, "Q7-ZOLT", "39"};
+        Quick_NUV_Files_Print_Ex2_("Druckliste", files, 0, 1, headers, 0);
+    }
+    Mark_Current_Object(0);
+}

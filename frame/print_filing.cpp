@@ -1,0 +1,88 @@
+// Filing the print list into the open project as a desktop object
+// "Druckliste": the host makes the object, the program fills its four files.
+#include <cstring>
+
+#include "frame/print_filing.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+#include "cp437.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+// Copies what Trim_Blanks returns, since the next call reuses its buffer.
+void Trimmed(const char* text, char* out, std::size_t size) { std::snprintf(out, size, "%s", Trim_Blanks(text)); }
+
+bool Write_Object_File(const char* object, const char* suffix, const char* const* lines, int count)
+{
+    char path[PUBLIC_AREA_TEXT_SIZE + 16];
+    std::snprintf(path, sizeof path, "%s%s", object, suffix);
+    FILE* file = std::fopen(path, "w");
+    if (!file) return false;
+    for (int i = 0; i < count; ++i) std::fprintf(file, "%s\n", lines[i]);
+    return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+void Copy_Print_List_To_Project(const char* print_list_path)
+{
+    char mask[FOLDER_CAPACITY + 32];
+    std::snprintf(mask, sizeof mask, "%s/Q7-ZOLT/DATA/Export.msk", EXEC_DIR);
+    const char* created = Create_Desktop_Object(OBJECT_PRINT_LIST, "Druckliste", mask,
+                                                "Druckliste aus Q7-ZOLT verschoben");
+    if (!created) return;
+    char object[PUBLIC_AREA_TEXT_SIZE];
+    std::snprintf(object, sizeof object, "%s", created);
+
+    FILE* list = std::fopen(print_list_path, "rb");
+    if (!list) return;
+    char path[PUBLIC_AREA_TEXT_SIZE + 16];
+    std::snprintf(path, sizeof path, "%s.nuv", object);
+    FILE* target = std::fopen(path, "wb");
+    if (!target) {
+        std::fclose(list);
+        return;
+    }
+
+    char project[TITLE_SIZE], component[TITLE_SIZE], library[96], trimmed_library[80];
+    Trimmed(CURRENT_PROJECT->project_title, project, sizeof project);
+    Trimmed(CURRENT_PROJECT->component_title, component, sizeof component);
+    Trimmed(LIBRARY_NAME, trimmed_library, sizeof trimmed_library);
+    std::snprintf(library, sizeof library, "Bibliothek: %s", trimmed_library);
+    Print_Props props;
+    Init_Print_Props(&props, 1);
+    Set_Print_Prop_Text(&props, 6, project);
+    Set_Print_Prop_Text(&props, 7, component);
+    Set_Print_Prop_Text(&props, 8, library);
+    Set_Print_Prop_Text(&props, 9, "Q7-ZOLT");
+    Set_Print_Prop_Text(&props, 10, "Q7-ZOLT");
+    char definitions[FOLDER_CAPACITY + 32];
+    std::snprintf(definitions, sizeof definitions, "%s/Q7-ZOLT/App0039.def", EXEC_DIR);
+    Read_Print_Props_Section(&props, definitions);
+    bool ok = Write_Print_Props(target, &props) == 0;
+    char buffer[4096];
+    std::size_t n;
+    while (ok && (n = std::fread(buffer, 1, sizeof buffer, list)) > 0) ok = std::fwrite(buffer, 1, n, target) == n;
+    std::fclose(list);
+    if (std::fclose(target) != 0 || !ok) return;
+
+    const char* program_level[] = {"MULTIPROGLEVEL 1.0", "   39 «Q7-ZOLT» «Wind- und Schneelasten»"_cp};
+    if (!Write_Object_File(object, ".mpl", program_level, 2)) return;
+    char title[40];
+    std::snprintf(title, sizeof title, "%s", Pad_With_Blanks("aus Q7-ZOLT", 32));
+    const char* blanks = "                                ";
+    const char* titles[] = {title, blanks, blanks, blanks};
+    if (!Write_Object_File(object, ".tit", titles, 4)) return;
+    char untrimmed_library[96];
+    std::snprintf(untrimmed_library, sizeof untrimmed_library, "Bibliothek: %s", LIBRARY_NAME);
+    const char* definition[] = {project, component, untrimmed_library, "Q7-ZOLT", "39"};
+    if (!Write_Object_File(object, "prog.def", definition, 5)) return;
+
+    Init_Message_();
+    Fill_Message_("Die Druckliste wurde");
+    Fill_Message_("in den aktuell geöffneten"_cp);
+    Fill_Message_("Projektordner kopiert.");
+    Draw_Message_();
+}

@@ -1,0 +1,15 @@
+// Headings and vertical positions of the print list.
+#include "frame/print_list.h"
+
+void Print_Heading(FILE* stream, const char* text)
+{
+    if (!stream) return;
+    std::fprintf(stream, "#SHOWTABLE\n 1 0 0\n %s\n 0 0 0 0 0\n\n", text ? text : "");
+    Print_Set_Y_Position(stream, 257, "-0.600");
+}
+
+void Print_Set_Y_Position(FILE* stream, int mode, const char* value)
+{
+    if (!stream) return;
+    std::fprintf(stream, "#SETYPOS\n%d %s\n", mode, value);
+}

@@ -1,0 +1,171 @@
+// The sheet "Bauvorhaben in Paketdatei exportieren": the current data sheet
+// goes into a package file that is mailed or saved into a folder.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "cp437.h"
+#include "frame/program_folders.h"
+#include "quibwin.h"
+#include "shell.h"
+#include "sheetlib/text_utils.h"
+#include "store/package_file.h"
+
+namespace {
+
+constexpr int SHEET_WIDTH = 320, SHEET_HEIGHT = 260;
+enum : int { CODE_MODE = 1, CODE_OK = 2, CODE_CANCEL = 3, CODE_TARGET = 4, CODE_BROWSE = 5, CODE_HELP = 6 };
+enum : int32_t { MODE_MAIL = 1, MODE_FILE = 2 };
+enum : int32_t { TARGET_DESKTOP = 1, TARGET_DOCUMENTS = 2, TARGET_FOLDER = 3 };
+
+struct Export_Controls {
+    int targets[3];
+    int name_field;
+    int folder_field;
+    int browse;
+};
+
+void Set_Activity(const Export_Controls& c, int32_t mode, int32_t target)
+{
+    const int file_mode = mode == MODE_FILE ? 1 : -1;
+    const int own_folder = mode == MODE_FILE && target == TARGET_FOLDER ? 1 : -1;
+    for (const int t : c.targets) Change_Activity_PS_(t, file_mode);
+    Change_Activity_PS_(c.name_field, file_mode);
+    Change_Activity_PS_(c.folder_field, own_folder);
+    Change_Activity_PS_(c.browse, own_folder);
+}
+
+bool Is_Folder(const std::string& path)
+{
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void Tell_Missing_Folder(const std::string& folder)
+{
+    const std::string shown = Utf8_To_Cp437(folder);
+    Init_Message_();
+    Set_Message_Title_("Fehler");
+    Fill_Message_("Das Verzeichnis");
+    Fill_Message_(shown.c_str());
+    Fill_Message_("existiert nicht!");
+    Draw_Message_();
+}
+
+// Writes the package and mails it or copies it into the chosen folder.
+void Export_Package(const char* sheet_name, int32_t mode, int32_t target, const char* name_field,
+                    const char* folder_field)
+{
+    setMouseCursor_(2);
+    char work[FOLDER_CAPACITY + 32];
+    std::snprintf(work, sizeof work, "%s", Package_Work_Path(PACKAGE_WORK_FILE));
+    if (!Write_Package(sheet_name, work)) {
+        setMouseCursor_(0);
+        return;
+    }
+    const std::string file_name = Make_Package_File_Name(Trim_Blanks(name_field), 2);
+    if (mode == MODE_MAIL) {
+        const std::string mailed = std::string(TEMP_DIR) + "/" + file_name;
+        if (std::rename(work, mailed.c_str()) == 0) Send_Package_By_Mail(mailed.c_str());
+        setMouseCursor_(0);
+        return;
+    }
+    std::string folder;
+    char user_folder[FOLDER_CAPACITY] = "";
+    if (target == TARGET_DESKTOP || target == TARGET_DOCUMENTS) {
+        if (Shell_User_Folder(target == TARGET_DESKTOP ? SHELL_FOLDER_DESKTOP : SHELL_FOLDER_DOCUMENTS,
+                              user_folder, sizeof user_folder))
+            folder = user_folder;
+    } else {
+        folder = Convert_Dos_To_Ansi(Trim_Blanks(folder_field));
+    }
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || !Is_Folder(folder)) {
+        setMouseCursor_(0);
+        Tell_Missing_Folder(folder);
+        return;
+    }
+    Shell_Copy_File(work, (folder + "/" + file_name).c_str(), 1);
+    setMouseCursor_(0);
+}
+
+}  // namespace
+
+void Run_Package_Export_Sheet(const char* sheet_name)
+{
+    static int centre_x = -1, centre_y = -1;
+    if (centre_x < 0) {
+        centre_x = _NPIXEL_X / 2;
+        centre_y = _NPIXEL_Y / 2;
+    }
+    const char* trimmed = Trim_Blanks(sheet_name != nullptr ? sheet_name : "");
+    char name_field[100];
+    std::snprintf(name_field, sizeof name_field, "%s",
+                  Make_Package_File_Name(trimmed[0] != '\0' ? trimmed : "ZOLT-Beispiel", 1));
+    // The folder field starts in the user's home folder.
+    char folder_field[201];
+    const char* home = VKDGetEnv_("HOME");
+    std::snprintf(folder_field, sizeof folder_field, "%-200s",
+                  Convert_Ansi_To_Dos(home != nullptr && home[0] != '\0' ? home : "/"));
+
+    int x1 = centre_x - SHEET_WIDTH / 2, y1 = centre_y - SHEET_HEIGHT / 2;
+    int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
+    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+    centre_x = x1 + SHEET_WIDTH / 2;
+    centre_y = y1 + SHEET_HEIGHT / 2;
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Bauvorhaben in Paketdatei exportieren", 33, 1);
+
+    int32_t mode = MODE_MAIL, target = TARGET_DESKTOP;
+    Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 48, "direkt per E-Mail versenden", MODE_MAIL, &mode, CODE_MODE);
+    Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 68, "nur Paketdatei erzeugen", MODE_FILE, &mode, CODE_MODE);
+    Add_Label_to_PS_(x1 + 20, y1 + 108, "Paketdateiname", 0x1000);
+    Export_Controls c{};
+    c.name_field = Add_Text_to_PS_(x1 + 125, y1 + 95, name_field, 20, 99, -1);
+    Add_Label_to_PS_(x1 + 20, y1 + 142, "speichern unter", 0x1000);
+    c.targets[0] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 152, "Windows-Desktop", TARGET_DESKTOP, &target,
+                                                CODE_TARGET);
+    c.targets[1] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 172, "Eigene Dateien", TARGET_DOCUMENTS, &target,
+                                                CODE_TARGET);
+    c.targets[2] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 194, "", TARGET_FOLDER, &target, CODE_TARGET);
+    c.folder_field = Add_Text_to_PS_(x1 + 40, y1 + 192, folder_field, 28, 200, -1);
+    c.browse = Add_Std_Button_to_PS_(x1 + 283, y1 + 191, CODE_BROWSE, STD_BUTTON_PICTURE, "expl_but.bmp");
+    Add_Std_Button_to_PS_(x1 + 21, y1 + 231, CODE_CANCEL, STD_BUTTON_BREAK, nullptr);
+    Add_Std_Button_to_PS_(x1 + 147, y1 + 231, CODE_HELP, STD_BUTTON_HELP, "ShortCut_SendMail");
+    Add_Std_Button_to_PS_(x1 + 273, y1 + 231, CODE_OK, STD_BUTTON_OK, nullptr);
+    Set_Windows_Break_Button_(CODE_CANCEL);
+    Set_Activity(c, mode, target);
+    msStCu_(x1 + 21 + 16, y1 + 231 + 12);
+    Activate_Prop_Sheet_();
+    pxDrawPartialTransparentDIB_("zpk-logo.bmp", 0, 0, -1, -1, x1 + 232, y1 + 40, x1 + 303, y1 + 87, 201, -1, 192,
+                                 192, 192);
+
+    int r;
+    for (;;) {
+        r = Edit_Prop_Sheet_();
+        if (r == CODE_OK || r == CODE_CANCEL) break;
+        if (r == CODE_MODE || r == CODE_TARGET) {
+            Set_Activity(c, mode, target);
+        } else if (r == CODE_BROWSE) {
+            char path[260], chosen_name[100];
+            std::snprintf(chosen_name, sizeof chosen_name, "%s", Trim_Blanks(name_field));
+            if (Choose_Package_File(path, 1, chosen_name)) {
+                std::snprintf(name_field, sizeof name_field, "%-99s", Convert_Ansi_To_Dos(chosen_name));
+                char* slash = std::strrchr(path, '/');
+                if (slash != nullptr) *slash = '\0';
+                std::snprintf(folder_field, sizeof folder_field, "%-200s",
+                              Convert_Ansi_To_Dos(slash == path ? "/" : path));
+                Change_Activity_PS_(c.name_field, 1);
+                Change_Activity_PS_(c.folder_field, 1);
+                Redraw_Element_PS_(c.name_field);
+                Redraw_Element_PS_(c.folder_field);
+            }
+        }
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+    centre_x += dx;
+    centre_y += dy;
+    Undefine_Prop_Sheet_();
+    if (r == CODE_OK) Export_Package(sheet_name, mode, target, name_field, folder_field);
+}

@@ -1,0 +1,94 @@
+// The package service: one data sheet packed into a text file with a header
+// of key lines ("VKD-PostPack V1"), wrapped for sending into an envelope of
+// printable lines ("begin 666 VKD-Postpack" ... "end"), shown and imported
+// on the receiving side, and the sheets and mail that move packages.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Work files in TEMP_DIR: the package (plain, later enveloped in place) and
+// the envelope while it is written.
+inline constexpr const char* PACKAGE_WORK_FILE = "ZOLTPACK.PCK";
+inline constexpr const char* ENVELOPE_WORK_FILE = "ZOLTPACK.UUE";
+
+// Bytes per envelope line, and the longest envelope line (length character
+// and 60 characters).
+inline constexpr int ENVELOPE_LINE_BYTES = 45;
+inline constexpr int ENVELOPE_LINE_CHARS = 61;
+
+extern char PACKAGE_MAIL_SUBJECT[160];   // "Q7-ZOLT-Bauvorhaben (name)", set by Write_Package
+extern char PACKAGE_MAIL_NOTE[160];      // the sender organisation, set by Write_Package
+extern int32_t PACKAGE_LOADABLE;         // 1 when the package shown last can be loaded
+extern char PACKAGE_FILE_NAME[100];      // result of Make_Package_File_Name
+
+// ---- settings ----------------------------------------------------------------
+// The installation's settings of the package service (code page 437, empty
+// when not set): sender identification and organisation, mail recipient.
+void Get_Package_Sender_Id(char* out, int size);
+void Get_Package_Sender_Org(char* out, int size);
+void Get_Package_Recipient_Name(char* out, int size);
+void Get_Package_Recipient_Address(char* out, int size);
+
+// ---- work files ----------------------------------------------------------------
+// TEMP_DIR + "/" + name.
+const char* Package_Work_Path(const char* name);
+// Opens a work file for writing ("w" text, "wb" binary) with mode 0600,
+// never through a symbolic link; none on failure.
+FILE* Open_Private_Work_File(const char* path, const char* mode);
+
+// ---- package file ------------------------------------------------------------
+// Writes the package of the current sheet under name into the file at path
+// and envelopes it (when path is the package work file).  1 once written, 0
+// when the file can not be created.
+int Write_Package(const char* name, const char* path);
+// «name» and the record body of CURRENT_SHEET; nothing without one.
+void Export_Sheet_To_Package(FILE* stream);
+// Envelopes the package work file in place; 1, or 0 when a file can not be
+// opened.
+int Wrap_Package();
+
+// One envelope line of n bytes (1..45) into line (at least 62 bytes),
+// NUL-terminated, without a line end.
+void Encode_Envelope_Line(const unsigned char* bytes, char* line, int n);
+// Decodes one envelope line (without its line end) into bytes (at least 45).
+// The result is the byte count n of the length character, or -1 when the
+// line is damaged: n outside 1..45, fewer characters than n bytes need, or a
+// character outside the envelope's range.
+int Decode_Envelope_Line(const char* line, unsigned char* bytes);
+
+// Results of Unwrap_Package.
+enum Unwrap_Result : int {
+    UNWRAP_DAMAGED = -1,     // an envelope, but damaged or cut short
+    UNWRAP_NOT_ENVELOPED = 0,
+    UNWRAP_DONE = 1          // decoded into the package work file
+};
+// Decodes the envelope of the file at path into the package work file.
+// When the result is UNWRAP_DAMAGED, *damaged_line (when given) is the line
+// number where the envelope broke off.
+int Unwrap_Package(const char* path, int* damaged_line = nullptr);
+
+// Fills the view area with the header of the package at path (or the reason
+// it can not be loaded) and sets PACKAGE_LOADABLE.
+void Show_Package_Info(int32_t area, const char* path);
+// Fills the view area with the notice that the envelope is damaged.
+void Show_Damaged_Package(int32_t area, int line);
+// Reads the data sheet of the package at path into CURRENT_FOLDER.
+void Import_Package(const char* path);
+// A new sheet in CURRENT_FOLDER from «name» and a record body; it becomes
+// CURRENT_SHEET.  Nothing without a current folder or without a «name».
+void Import_Sheet_From_Package(FILE* stream);
+
+// ---- sheets and mail -----------------------------------------------------------
+// mode 1: blanks and the characters \ / : * " < > | become '_', ".zpk" is
+// appended and the name padded to 99 (a name field); mode 2: the same with
+// the umlauts and sharp s converted (UTF-8) and trimmed (a file name).
+const char* Make_Package_File_Name(const char* text, int mode);
+// The file dialog for package files (save_mode 1 saving, 0 opening).  1
+// when a file was chosen: path (260 bytes, UTF-8) filled, name (when given)
+// replaced by the chosen file's name.
+int Choose_Package_File(char* path, int save_mode, char* name);
+void Run_Package_Export_Sheet(const char* sheet_name);
+void Run_Package_Load_Sheet();
+// Hands the file at path to the user's mail program; says so when there is
+// none.
+void Send_Package_By_Mail(const char* path);

@@ -1,0 +1,206 @@
+// Showing the header of a package in a view area: who packed it, when, for
+// which program; or why it can not be loaded.
+#include <cstdio>
+#include <cstring>
+
+#include "cp437.h"
+#include "sheetlib/view_area.h"
+#include "store/package_file.h"
+
+int32_t PACKAGE_LOADABLE = 0;
+
+namespace {
+
+constexpr int POOL_SIZE = 1023;
+constexpr int MAX_VERSION_LINES = 16;
+
+// The key lines of a package header; a value is none when its line is missing.
+struct Package_Header {
+    const char* srv;
+    const char* dat;
+    const char* id;
+    const char* org;
+    const char* dsk;
+    const char* cls;
+    const char* typ;
+    const char* cln;
+    const char* cvr[MAX_VERSION_LINES];
+    int cvr_count;
+    char pool[POOL_SIZE + 1];
+    int pool_used;
+};
+
+// One line of at most size - 1 characters without its line end (LF, CRLF);
+// the rest of a longer line is skipped.  False at the end of the file.
+bool Read_Header_Line(FILE* stream, char* line, int size)
+{
+    if (std::fgets(line, size, stream) == nullptr) return false;
+    std::size_t n = std::strlen(line);
+    if (n > 0 && line[n - 1] == '\n') {
+        line[--n] = '\0';
+    } else {
+        int c;
+        while ((c = std::fgetc(stream)) != EOF && c != '\n') {}
+    }
+    if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
+    return true;
+}
+
+// Keeps value in the pool; none when it does not fit any more.
+const char* Keep_Value(Package_Header* h, const char* value)
+{
+    const int n = static_cast<int>(std::strlen(value));
+    if (h->pool_used + n + 1 > POOL_SIZE) return nullptr;
+    char* kept = h->pool + h->pool_used;
+    std::memcpy(kept, value, static_cast<std::size_t>(n) + 1);
+    h->pool_used += n + 1;
+    return kept;
+}
+
+// Reads the key lines up to "END#"; true when "END#" was found.  Values
+// beyond the pool are not kept, but the search for "END#" goes on.
+bool Read_Header(FILE* stream, Package_Header* h)
+{
+    struct Key { const char* key; const char** value; };
+    const Key keys[] = {{"SRV=", &h->srv}, {"DAT=", &h->dat}, {"#ID=", &h->id}, {"ORG=", &h->org},
+                        {"DSK=", &h->dsk}, {"CLS=", &h->cls}, {"TYP=", &h->typ}, {"CLN=", &h->cln}};
+    char line[256];
+    bool pool_full = false;
+    while (Read_Header_Line(stream, line, sizeof line)) {
+        if (std::strncmp(line, "END#", 4) == 0) return true;
+        if (pool_full) continue;
+        const char* slot_key = nullptr;
+        const char** slot = nullptr;
+        for (const Key& k : keys)
+            if (std::strncmp(line, k.key, 4) == 0) {
+                slot_key = k.key;
+                slot = k.value;
+            }
+        const bool version = std::strncmp(line, "CVR=", 4) == 0;
+        if (slot_key == nullptr && !version) continue;
+        const char* kept = Keep_Value(h, line + 4);
+        if (kept == nullptr) {
+            pool_full = true;
+            continue;
+        }
+        if (version) {
+            if (h->cvr_count < MAX_VERSION_LINES) h->cvr[h->cvr_count++] = kept;
+            else h->cvr[MAX_VERSION_LINES - 1] = kept;
+        } else {
+            *slot = kept;
+        }
+    }
+    return false;
+}
+
+void Add_Background(int32_t area)
+{
+    Add_Picture(area, "zpk-Background.bmp", 110, 40, 314, 260, Get_View_Area_Background(area));
+    Pin_Last_Picture(area);
+}
+
+void Add_Heading(int32_t area, int32_t y, const char* text, int32_t grey, int32_t red)
+{
+    Add_Text(area, 15, y, text, 0x1000 | TEXT_BOLD, grey, 0);
+    Add_Line(area, 15, y + 6, 400, y + 6, red);
+    Add_Line(area, 15, y + 7, 400, y + 7, red);
+}
+
+void Add_Row(int32_t area, int32_t* y, const char* label, const char* value, int bold, int32_t grey,
+             int32_t black)
+{
+    Add_Text(area, 15, *y, label, 0x1000, grey, 0);
+    Add_Text(area, 115, *y, value, 0x1000 | (bold ? TEXT_BOLD : 0), black, 0);
+    *y += 15;
+}
+
+void Add_Foreign_Notice(int32_t area, const Package_Header& h, const char* line3, const char* line4)
+{
+    const int32_t black = Nearest_RGB_Color_(0, 0, 0);
+    Add_Background(area);
+    Add_Text(area, 15, 25, "Die VKD-Paketdienst-Datei enthält Daten"_cp, 0x1000, black, 0);
+    char program[300];
+    if (h.cls != nullptr) std::snprintf(program, sizeof program, "zum Programm %s.", h.cls);
+    else std::snprintf(program, sizeof program, "zu einem nicht genannten Programm.");
+    Add_Text(area, 15, 40, program, 0x1000, black, 0);
+    Add_Text(area, 15, 60, line3, 0x1000, black, 0);
+    Add_Text(area, 15, 75, line4, 0x1000, black, 0);
+}
+
+// The rows of the header; the result is the y below the last row.
+int32_t Add_Header_Rows(int32_t area, const Package_Header& h)
+{
+    const int32_t grey = Nearest_RGB_Color_(140, 140, 140);
+    const int32_t black = Nearest_RGB_Color_(0, 0, 0);
+    const int32_t red = Nearest_RGB_Color_(255, 0, 0);
+    int32_t y = 25;
+    Add_Heading(area, y, "Absender", grey, red);
+    y += 20;
+    if (h.org != nullptr) Add_Row(area, &y, "Absender:", h.org, 1, grey, black);
+    if (h.id != nullptr) Add_Row(area, &y, "Identifikation:", h.id, 0, grey, black);
+    if (h.dsk != nullptr) Add_Row(area, &y, "Schreibtisch:", h.dsk, 0, grey, black);
+    y += 10;
+    Add_Heading(area, y, "Paket", grey, red);
+    y += 25;
+    if (h.dat != nullptr) Add_Row(area, &y, "gepackt am:", h.dat, 0, grey, black);
+    if (h.typ != nullptr) Add_Row(area, &y, "Inhalt:", h.typ, 1, grey, black);
+    if (h.cln != nullptr) {
+        Add_Row(area, &y, "Bezeichnung:", h.cln, 0, grey, black);
+        y += 5;
+    }
+    if (h.cls != nullptr) Add_Row(area, &y, "Programm:", h.cls, 1, grey, black);
+    for (int i = 0; i < h.cvr_count; ++i) Add_Row(area, &y, i == 0 ? "Version:" : "", h.cvr[i], 0, grey, black);
+    return y;
+}
+
+}  // namespace
+
+void Show_Package_Info(int32_t area, const char* path)
+{
+    PACKAGE_LOADABLE = 0;
+    Clear_View_Area(area);
+    FILE* stream = path != nullptr && path[0] != '\0' ? std::fopen(path, "rb") : nullptr;
+    if (stream == nullptr) {
+        Add_Background(area);
+        Finish_View_Area(area);
+        return;
+    }
+    char first[256];
+    if (!Read_Header_Line(stream, first, 255) || std::strncmp(first, "VKD-PostPack V1", 15) != 0) {
+        Add_Text(area, 15, 25, "Die Datei ist keine VKD-Paketdienst-Datei", 0x1000, Nearest_RGB_Color_(0, 0, 0), 0);
+    } else {
+        static Package_Header header;
+        header = Package_Header{};
+        const bool has_data = Read_Header(stream, &header);
+        if (header.srv == nullptr) {
+            Add_Foreign_Notice(area, header, "Bitte versuchen Sie die Bauteildaten", "direkt unter VKD einzuladen.");
+        } else if (std::strcmp(header.srv, "Q7-ZOLT") != 0) {
+            char module[300];
+            std::snprintf(module, sizeof module, "im Modul %s einzuladen.", header.srv);
+            Add_Foreign_Notice(area, header, "Bitte versuchen Sie die Daten", module);
+        } else {
+            // Without "END#" there is no data sheet to load.
+            PACKAGE_LOADABLE = has_data ? 1 : 0;
+            const int32_t bottom = Add_Header_Rows(area, header);
+            if (!has_data)
+                Add_Text(area, 15, bottom + 10, "Das Paket ist unvollständig: es enthält keine Daten."_cp,
+                         0x1000 | TEXT_BOLD, Nearest_RGB_Color_(255, 0, 0), 0);
+        }
+    }
+    std::fclose(stream);
+    Finish_View_Area(area);
+}
+
+void Show_Damaged_Package(int32_t area, int line)
+{
+    PACKAGE_LOADABLE = 0;
+    Clear_View_Area(area);
+    const int32_t black = Nearest_RGB_Color_(0, 0, 0);
+    Add_Text(area, 15, 25, "Die Paketdatei ist beschädigt:"_cp, 0x1000 | TEXT_BOLD, black, 0);
+    char where[80];
+    std::snprintf(where, sizeof where, "ihr Umschlag bricht in Zeile %d ab.", line);
+    Add_Text(area, 15, 40, where, 0x1000, black, 0);
+    Add_Text(area, 15, 60, "Bitte lassen Sie sich das Paket", 0x1000, black, 0);
+    Add_Text(area, 15, 75, "noch einmal schicken.", 0x1000, black, 0);
+    Finish_View_Area(area);
+}

@@ -1,0 +1,145 @@
+// The sheet "Paketdienst": the header of a package file is shown, and its
+// data sheet is loaded into the current folder.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cp437.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "sheetlib/view_area.h"
+#include "store/package_file.h"
+#include "store/project_store.h"
+
+namespace {
+
+constexpr int SHEET_WIDTH = 470, SHEET_HEIGHT = 430;
+enum : int { CODE_OK = 1, CODE_CANCEL = 2, CODE_BROWSE = 3, CODE_NAME = 4, CODE_INFO = 5, CODE_HELP = 6 };
+
+// The package named in the field, unwrapped when it is enveloped, shown in
+// the view area; the result is the file to load from ("" when none).
+std::string Show_Named_Package(int32_t area, const char* field)
+{
+    const std::string name = Convert_Dos_To_Ansi(Trim_Blanks(field));
+    int damaged_line = 0;
+    const int unwrapped = Unwrap_Package(name.c_str(), &damaged_line);
+    if (unwrapped == UNWRAP_DAMAGED) {
+        Show_Damaged_Package(area, damaged_line);
+        return "";
+    }
+    const std::string shown = unwrapped == UNWRAP_DONE ? std::string(Package_Work_Path(PACKAGE_WORK_FILE)) : name;
+    Show_Package_Info(area, shown.c_str());
+    return shown;
+}
+
+void Tell_Unreadable(const char* field)
+{
+    Init_Message_();
+    Fill_Message_("Die Datei");
+    Fill_Message_(Trim_Blanks(field));
+    Fill_Message_("kann nicht geöffnet werden!"_cp);
+    Fill_Message_("Bitte kontrollieren Sie den Dateinamen.");
+    Draw_Message_();
+}
+
+void Tell_No_Folder()
+{
+    Init_Message_();
+    Set_Message_Title_("Paketdienst");
+    Fill_Message_("Ein Paket wird in den aktuellen Ordner geladen,");
+    Fill_Message_("doch es gibt keinen Ordner.");
+    Fill_Message_("Bitte legen Sie zuerst einen Ordner an.");
+    Draw_Message_();
+}
+
+bool Can_Open(const char* field)
+{
+    FILE* stream = std::fopen(Convert_Dos_To_Ansi(Trim_Blanks(field)), "rb");
+    if (stream == nullptr) return false;
+    std::fclose(stream);
+    return true;
+}
+
+}  // namespace
+
+void Run_Package_Load_Sheet()
+{
+    static int centre_x = -1, centre_y = -1;
+    if (centre_x < 0) {
+        centre_x = _NPIXEL_X / 2;
+        centre_y = _NPIXEL_Y / 2;
+    }
+    int x1 = centre_x - SHEET_WIDTH / 2, y1 = centre_y - SHEET_HEIGHT / 2;
+    int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
+    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+    centre_x = x1 + SHEET_WIDTH / 2;
+    centre_y = y1 + SHEET_HEIGHT / 2;
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Paketdienst", 34, 1);
+
+    char field[260];
+    std::snprintf(field, sizeof field, "%-259s", "");
+    Add_Label_to_PS_(x1 + 13, y1 + 108, "Informationen (Absender, Lieferumfang)", 0x1000);
+    Add_Label_to_PS_(x1 + 13, y1 + 57, "Dateiname des Paketes", 0x1000);
+    Add_Label_to_PS_(x1 + 360, y2 - 13, "Paket laden", 0x1000);
+    // 38 characters shown keep the field clear of the browse button in the
+    // desktop's field font.
+    const int name_field = Add_Text_to_PS_(x1 + 14, y1 + 64, field, 38, 259, CODE_NAME);
+    Add_Std_Button_to_PS_(x1 + 350, y1 + 62, CODE_BROWSE, STD_BUTTON_PICTURE, "expl_but.bmp");
+    const int ax1 = x1 + 14, ay1 = y1 + 116, ax2 = x2 - 13, ay2 = y2 - 40;
+    Add_Escape_Area_to_PS_(ax1, ay1, ax2, ay2, 1, CODE_INFO);
+    Add_Std_Button_to_PS_(x1 + 14, y2 - 34, CODE_CANCEL, STD_BUTTON_BREAK, nullptr);
+    Add_Std_Button_to_PS_(x1 + 219, y2 - 34, CODE_HELP, STD_BUTTON_HELP, "_LOAD_DATA_PAKET");
+    const int ok = Add_Std_Button_to_PS_(x1 + 434, y2 - 34, CODE_OK, STD_BUTTON_OK, nullptr);
+    Set_Windows_Break_Button_(CODE_CANCEL);
+    const int32_t area = Create_View_Area(ax1, ay1, ax2, ay2, 1, 1);
+    Change_Activity_PS_(ok, -1);
+    Activate_Prop_Sheet_();
+    Show_Package_Info(area, "");
+
+    std::string shown_field;   // the field's text when its package was shown
+    std::string shown_file;    // the file to load from
+    bool confirmed = false;
+    for (;;) {
+        const int r = Edit_Prop_Sheet_();
+        if (r == CODE_CANCEL) break;
+        if (r == CODE_NAME || r == CODE_BROWSE) {
+            if (r == CODE_BROWSE) {
+                char path[260];
+                if (!Choose_Package_File(path, 0, nullptr)) continue;
+                std::snprintf(field, sizeof field, "%-259s", Convert_Ansi_To_Dos(path));
+                Redraw_Element_PS_(name_field);
+            }
+            shown_field = Trim_Blanks(field);
+            shown_file = Show_Named_Package(area, field);
+            Change_Activity_PS_(ok, PACKAGE_LOADABLE ? 1 : -1);
+        } else if (r == CODE_INFO) {
+            Handle_View_Area_Event(area);
+        } else if (r == CODE_OK) {
+            if (!Can_Open(field)) {
+                Tell_Unreadable(field);
+                continue;
+            }
+            // A name typed but not yet taken is shown first.
+            if (shown_field != Trim_Blanks(field)) {
+                shown_field = Trim_Blanks(field);
+                shown_file = Show_Named_Package(area, field);
+                Change_Activity_PS_(ok, PACKAGE_LOADABLE ? 1 : -1);
+                continue;
+            }
+            if (!PACKAGE_LOADABLE) continue;
+            if (CURRENT_FOLDER == nullptr) {
+                Tell_No_Folder();
+                continue;
+            }
+            confirmed = true;
+            break;
+        }
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+    centre_x += dx;
+    centre_y += dy;
+    Free_View_Area(area);
+    Undefine_Prop_Sheet_();
+    if (confirmed) Import_Package(shown_file.c_str());
+}

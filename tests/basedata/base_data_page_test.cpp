@@ -1,0 +1,108 @@
+// The base-data page's build: the pending action, the automatic values and
+// the key that a changed location name clears.
+#include <cstring>
+#include <string>
+
+#include "basedata/base_data_page.h"
+#include "basedata/location_services.h"
+#include "location_fixture.h"
+#include "nad/ec1_tables.h"
+#include "sheetlib/view_area.h"
+
+namespace {
+
+class Base_Page : public Location_Test {
+protected:
+    int area = -1;
+
+    void SetUp() override
+    {
+        Location_Test::SetUp();
+        Define_Prop_Sheet_(0, 0, 639, 479, 0, 0, "", 0, 1);
+        area = Create_View_Area(13, 54, 620, 460, 0, 1);
+        ASSERT_GE(area, 0);
+        GERMAN_RULES = 1;
+        NORM_KIND = NORM_EC1_1_4_NA;
+        LAST_BASE_NORM = CURRENT_PROJECT->base_norm;
+        PENDING_BASE_ACTION = 0;
+    }
+
+    void TearDown() override
+    {
+        Free_View_Area(area);
+        Undefine_Prop_Sheet_();
+        Location_Test::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Base_Page, AutomaticValuesFollowTheDatabaseOnlyUnderTheirFlags)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    r->db_altitude = 900.0;
+    r->db_wind_zone = 3;
+    r->db_snow_zone = 5;
+    r->auto_q_ref = 0;
+    r->q_ref = 0.50;   // typed
+    Build_Base_Data_Page(area);
+    EXPECT_DOUBLE_EQ(r->altitude, 900.0);
+    EXPECT_EQ(r->wind_zone, 3);
+    EXPECT_EQ(r->snow_zone, 5);
+    EXPECT_DOUBLE_EQ(r->q_ref, 0.50);
+    EXPECT_DOUBLE_EQ(r->v_b0, 27.5);               // zone 3, Table NA.A.1
+    EXPECT_NEAR(r->altitude_factor, 1.1, 1e-12);   // 0.2 + 900/1000 (NA.A.2)
+    // Zone 3 at 900 m: t = 1040/760, 0.31 + 2.91 t² = 5.7591 (NA.3).
+    EXPECT_NEAR(r->s_k, 0.31 + 2.91 * (1040.0 / 760.0) * (1040.0 / 760.0), 1e-12);
+}
+
+TEST_F(Base_Page, ATypedNameOtherThanTheFoundOneClearsTheKey)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    r->municipality_key = 5315000;
+    std::snprintf(r->looked_up_name, sizeof r->looked_up_name, "%-34s", "K\x94ln, Stadt");
+    std::snprintf(r->location_name, sizeof r->location_name, "%-34s", "K\x94ln, Stadt");
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(r->municipality_key, 5315000);
+    r->location_name[0] = 'X';
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(r->municipality_key, 0);
+}
+
+TEST_F(Base_Page, AnOpenedSheetKeepsItsFlagsWhenItsNormIsLoaded)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    r->base_norm = BASE_NORM_DIN_1055;
+    LAST_BASE_NORM = BASE_NORM_DIN_1055;   // as the store sets it on opening
+    r->auto_s_k = 0;
+    r->s_k = 3.0;
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(r->auto_s_k, 0);
+    EXPECT_DOUBLE_EQ(r->s_k, 3.0);
+}
+
+TEST_F(Base_Page, APendingActionIsPerformedOnceAndUnknownCodesAreDropped)
+{
+    CURRENT_PROJECT->municipality_key = 0;
+    PENDING_BASE_ACTION = BASE_ACTION_SHOW_KML;   // without a key: only a message
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(PENDING_BASE_ACTION, 0);
+    PENDING_BASE_ACTION = 42;
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(PENDING_BASE_ACTION, 0);
+}
+
+TEST_F(Base_Page, TheInstalledRemarksHoldTheNumbersTheSnowRulesUse)
+{
+    const std::string path = std::string(ZOLT_TEST_SOURCE_DIR) + "/install/Q7-ZOLT/DATA/ZOLT.Bem";
+    char lines[40][REMARK_LINE_SIZE];
+    for (int number : {3, 5, 9}) {
+        const int n = Read_Remark_Block(path.c_str(), number, lines, 40);
+        ASSERT_GT(n, 1) << number;
+        EXPECT_STRNE(lines[0], "") << number;
+    }
+    const int n = Read_Remark_Block(path.c_str(), 3, lines, 40);
+    bool names_the_factor = false;
+    for (int i = 0; i < n; ++i) names_the_factor |= std::strstr(lines[i], "2,3") != nullptr;
+    EXPECT_TRUE(names_the_factor) << "s_Ad = 2,3 s_k of the North German Plain";
+}

@@ -1,0 +1,52 @@
+// The location search over the full municipality table, packed from the
+// reference data with the packer of the build; skipped without the data.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "basedata/location_lookup.h"
+#include "basedata/zone_table_scan.h"
+#include "location_fixture.h"
+
+namespace {
+
+class Full_Table : public Location_Test {
+protected:
+    void SetUp() override
+    {
+        Location_Test::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path data = "/work/shared/data";
+        const fs::path packer = fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() /
+                                "tools" / "zolt_pack";
+        if (!fs::exists(data / "municipalities.csv") || !fs::exists(packer)) GTEST_SKIP() << "no reference data";
+        const std::string command = packer.string() + " " + (data / "municipalities.csv").string() + " " +
+                                    (data / "regions.csv").string() + " " + (data / "windzones.csv").string() +
+                                    " " + DATA_DIR + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+};
+
+}  // namespace
+
+// The wind zones of the reference table's cross-check: Köln 1, Berlin 2,
+// Bremerhaven 4 (DIN EN 1991-1-4/NA zone map by district).
+TEST_F(Full_Table, KnownPlacesAreFoundWithTheirWindZones)
+{
+    const struct {
+        const char* typed;
+        int key, wind_zone;
+        double q_ref;
+    } cases[] = {{"K\x94ln", 5315000, 1, 0.32}, {"berlin", 11000000, 2, 0.39}, {"BREMERHAVEN", 4012000, 4, 0.56}};
+    for (const auto& c : cases) {
+        std::snprintf(CURRENT_PROJECT->location_name, sizeof CURRENT_PROJECT->location_name, "%-34s", c.typed);
+        ASSERT_EQ(Search_Place_By_Name(), 1) << c.typed;
+        EXPECT_EQ(CURRENT_PROJECT->municipality_key, c.key) << c.typed;
+        EXPECT_EQ(CURRENT_PROJECT->wind_zone, c.wind_zone) << c.typed;
+        EXPECT_DOUBLE_EQ(CURRENT_PROJECT->q_ref, c.q_ref) << c.typed;
+        EXPECT_STRNE(CURRENT_PROJECT->federal_state, "keine Angaben") << c.typed;
+    }
+    EXPECT_FALSE(Scratch_File_Exists());
+}

@@ -1,0 +1,153 @@
+// The location search: the name rule, the candidates with their regions,
+// the choice sheet and the transfer into the project record.
+#include <string>
+
+#include "basedata/location_lookup.h"
+#include "cp437.h"
+#include "location_fixture.h"
+
+namespace {
+
+// The sheet "Auswahl" (300 x 400) centred on the 640 x 480 screen; its list
+// area starts 10 and 34 pixels in, the rows 70 pixels below and 18 high.
+constexpr int SHEET_X1 = 320 - 150, SHEET_Y1 = 240 - 200, SHEET_Y2 = SHEET_Y1 + 399;
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string Row(int i) { return Click(SHEET_X1 + 60, SHEET_Y1 + 34 + 70 + 9 + 18 * i); }
+std::string Ok() { return Click(SHEET_X1 + 208 + 20, SHEET_Y2 - 34 + 10); }
+std::string Cancel() { return Click(SHEET_X1 + 12 + 12, SHEET_Y2 - 34 + 10); }
+
+const std::string REGIONS = std::string("05??????:Nordrhein-Westfalen\n") + "053?????:Reg.-Bez. K" "\x94" "ln\n" +
+                            "05315???:K" "\x94" "ln, Stadt\n" + "05374???:Oberbergischer Kreis\n" +
+                            "08??????:Baden-W" "\x81" "rttemberg\n" + "08435???:Bodenseekreis\n";
+
+class Location_Search : public Location_Test {
+protected:
+    void SetUp() override
+    {
+        Location_Test::SetUp();
+        Write_Table({Municipality(5315000, "Köln, Stadt"_cp, 1, 1, 53, 0, 2, 4, 0.62),
+                     Municipality(5374004, "Bergneustadt, Stadt"_cp, 2, 3, 400),
+                     Municipality(5374008, "Engelskirchen"_cp, 2, 3, 300),
+                     Municipality(5374012, "Gummersbach, Stadt"_cp, 2, 3, 250, 7),
+                     Municipality(8435059, "Überlingen, Stadt"_cp, 2, 4, 420),
+                     Municipality(5374016, "Bergneustadt-Nord"_cp, 2, 3, 420)});
+        Write_Text("Q7-ZOLT/DATA/ZOLT-Tree.DAT", REGIONS);
+    }
+
+    void Type_Location(const char* name)
+    {
+        std::snprintf(CURRENT_PROJECT->location_name, sizeof CURRENT_PROJECT->location_name, "%-34s", name);
+    }
+};
+
+}  // namespace
+
+TEST(PlaceNames, LowerCaseTakesTheUmlautsAlong)
+{
+    char text[] = "\x8E\x99\x9A" "ABC\xE1xyz";   // ÄÖÜ ABC ß xyz
+    Lower_Case_Text(text);
+    EXPECT_STREQ(text, "\x84\x94\x81" "abc\xE1xyz");
+}
+
+TEST(PlaceNames, ATypedNameMatchesUpToTheEndOfAWord)
+{
+    const struct {
+        const char* table_name;
+        const char* typed;
+        int matches;
+    } cases[] = {
+        {"Bad Homburg v.d. H\x94he", "bad", 1}, {"Bad-T\x94lz", "bad", 1}, {"Bad", "bad", 1},
+        {"Baden-Baden", "bad", 0},              {"Bad (Kurort)", "bad", 1}, {"Bad/Nord", "bad", 1},
+        {"Bad, Stadt", "bad", 1},               {"Ba", "bad", 0},           {"\x9A" "berlingen, Stadt", "\x81" "berlingen", 1},
+        {"K\x99LN", "k\x94ln", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Place_Name_Matches(c.table_name, c.typed), c.matches) << c.table_name;
+}
+
+TEST_F(Location_Search, RegionNamesComeFromStateAndDistrictLines)
+{
+    char district[50], state[50];
+    Look_Up_Region_Names(5315000, district, state, sizeof district);
+    EXPECT_STREQ(district, "K\x94ln, Stadt");
+    EXPECT_STREQ(state, "Nordrhein-Westfalen");
+    Look_Up_Region_Names(9162000, district, state, sizeof district);
+    EXPECT_STREQ(district, "keine Angaben");
+    EXPECT_STREQ(state, "keine Angaben");
+    // A short line ends the file: the district after it is not found.
+    Write_Text("Q7-ZOLT/DATA/ZOLT-Tree.DAT", "05??????:Nordrhein-Westfalen\n05\n05315???:K\x94ln, Stadt\n");
+    Look_Up_Region_Names(5315000, district, state, sizeof district);
+    EXPECT_STREQ(district, "keine Angaben");
+    EXPECT_STREQ(state, "Nordrhein-Westfalen");
+}
+
+TEST_F(Location_Search, ASingleMatchIsTransferredWithoutTheSheet)
+{
+    Type_Location("  K\x99LN ");
+    CURRENT_PROJECT->auto_snow_zone = 0;
+    CURRENT_PROJECT->snow_zone = 5;    // typed zone 3 stays
+    CURRENT_PROJECT->altitude = 0.0;
+    ASSERT_EQ(Search_Place_By_Name(), 1);
+    const Project_Record* r = CURRENT_PROJECT;
+    EXPECT_EQ(r->municipality_key, 5315000);
+    EXPECT_EQ(r->db_wind_zone, 1);
+    EXPECT_EQ(r->wind_zone, 1);
+    EXPECT_EQ(r->db_snow_zone, 1);
+    EXPECT_EQ(r->snow_zone, 5);
+    EXPECT_DOUBLE_EQ(r->altitude, 53.0);
+    EXPECT_EQ(std::string(r->location_name), "K\x94ln, Stadt" + std::string(34 - 11, ' '));
+    EXPECT_STREQ(r->looked_up_name, r->location_name);
+    EXPECT_STREQ(r->district, "K\x94ln, Stadt");
+    EXPECT_STREQ(r->federal_state, "Nordrhein-Westfalen");
+    EXPECT_EQ(r->quake_zone, 2);
+    EXPECT_EQ(r->subsoil_class, 4);
+    EXPECT_DOUBLE_EQ(r->quake_sapr, 0.62);
+    // Derived at once: wind zone 1 (NA.A.1), snow zone 3 below 255 m (NA.3 minimum).
+    EXPECT_DOUBLE_EQ(r->q_ref, 0.32);
+    EXPECT_DOUBLE_EQ(r->v_b0, 22.5);
+    EXPECT_DOUBLE_EQ(r->s_k, 1.10);
+    EXPECT_DOUBLE_EQ(r->altitude_factor, 1.0);
+    EXPECT_FALSE(Scratch_File_Exists());
+}
+
+TEST_F(Location_Search, NothingFoundOrTooShortClearsTheKey)
+{
+    for (const char* typed : {"Atlantis", "K", "  "}) {
+        CURRENT_PROJECT->municipality_key = 123;
+        CURRENT_PROJECT->wind_zone = 3;
+        Type_Location(typed);
+        EXPECT_EQ(Search_Place_By_Name(), 0) << typed;
+        EXPECT_EQ(CURRENT_PROJECT->municipality_key, 0) << typed;
+        EXPECT_EQ(CURRENT_PROJECT->wind_zone, 3) << typed;
+        EXPECT_FALSE(Scratch_File_Exists()) << typed;
+    }
+}
+
+TEST_F(Location_Search, SeveralMatchesAreChosenOnTheSheet)
+{
+    Type_Location("bergneustadt");
+    Vkd_Load_Script_Text((Row(1) + Ok()).c_str());
+    ASSERT_EQ(Search_Place_By_Name(), 1);
+    EXPECT_EQ(PLACE_CANDIDATES.count, 2);
+    EXPECT_EQ(CURRENT_PROJECT->municipality_key, 5374016);
+    EXPECT_STREQ(CURRENT_PROJECT->district, "Oberbergischer Kreis");
+    EXPECT_DOUBLE_EQ(CURRENT_PROJECT->altitude, 420.0);
+}
+
+TEST_F(Location_Search, OkWithoutAChosenRowDoesNothingAndCancelKeepsTheRecord)
+{
+    CURRENT_PROJECT->municipality_key = 0;
+    Type_Location("bergneustadt");
+    const Project_Record before = *CURRENT_PROJECT;
+    Vkd_Load_Script_Text((Ok() + Row(0) + Cancel()).c_str());
+    EXPECT_EQ(Search_Place_By_Name(), 0);
+    EXPECT_EQ(std::memcmp(&before, CURRENT_PROJECT, sizeof before), 0);
+    EXPECT_FALSE(Scratch_File_Exists());
+}
+
+TEST_F(Location_Search, WithoutTableNothingIsFound)
+{
+    std::filesystem::remove(std::string(DATA_DIR) + "/ZOLT.bin");
+    Type_Location("K\x94ln");
+    EXPECT_EQ(Search_Place_By_Name(), 0);
+    EXPECT_EQ(CURRENT_PROJECT->municipality_key, 0);
+}

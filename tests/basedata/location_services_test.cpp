@@ -1,0 +1,150 @@
+// The remarks file, the earthquake texts, the KML placemark and the web-map
+// address of the location.
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "basedata/location_services.h"
+#include "cp437.h"
+#include "location_fixture.h"
+
+namespace {
+
+// A strict check of the XML the placemark uses: declaration, balanced
+// elements, the five predefined entities only, no bare < or &, valid UTF-8.
+bool Is_Well_Formed_Xml(const std::string& xml, std::string* problem)
+{
+    std::size_t i = 0;
+    if (xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0) != 0) return *problem = "declaration", false;
+    i = xml.find("?>") + 2;
+    std::vector<std::string> open;
+    while (i < xml.size()) {
+        const unsigned char c = static_cast<unsigned char>(xml[i]);
+        if (c == '<') {
+            const std::size_t end = xml.find('>', i);
+            if (end == std::string::npos) return *problem = "open tag", false;
+            std::string tag = xml.substr(i + 1, end - i - 1);
+            if (tag.find('<') != std::string::npos) return *problem = "< in tag", false;
+            if (!tag.empty() && tag[0] == '/') {
+                if (open.empty() || open.back() != tag.substr(1)) return *problem = "unbalanced " + tag, false;
+                open.pop_back();
+            } else {
+                const std::string name = tag.substr(0, tag.find(' '));
+                if (tag.back() != '/') open.push_back(name);
+            }
+            i = end + 1;
+        } else if (c == '&') {
+            const std::size_t end = xml.find(';', i);
+            const std::string entity = end == std::string::npos ? "" : xml.substr(i, end - i + 1);
+            if (entity != "&amp;" && entity != "&lt;" && entity != "&gt;" && entity != "&quot;" && entity != "&apos;")
+                return *problem = "entity " + entity, false;
+            i = end + 1;
+        } else if (c >= 0x80) {
+            int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+            if (n < 0) return *problem = "UTF-8 lead byte", false;
+            for (int k = 1; k <= n; ++k)
+                if (i + k >= xml.size() || (static_cast<unsigned char>(xml[i + k]) & 0xC0) != 0x80)
+                    return *problem = "UTF-8 sequence", false;
+            i += n + 1;
+        } else {
+            ++i;
+        }
+    }
+    if (!open.empty()) return *problem = "unclosed " + open.back(), false;
+    return true;
+}
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST_F(Location_Test, RemarkBlocksRunToTheNextNumber)
+{
+    Write_Text("Q7-ZOLT/DATA/ZOLT.Bem", "#1\r\nerste\r\n#12\r\n Zeile a\r\n\r\n http://www.example.org/x\r\n#2\r\nzwei\r\n");
+    char lines[8][REMARK_LINE_SIZE];
+    const std::string path = root + "/Q7-ZOLT/DATA/ZOLT.Bem";
+    ASSERT_EQ(Read_Remark_Block(path.c_str(), 12, lines, 8), 3);
+    EXPECT_STREQ(lines[0], " Zeile a");
+    EXPECT_STREQ(lines[1], "");
+    EXPECT_TRUE(Is_Remark_Link(lines[2]));
+    EXPECT_FALSE(Is_Remark_Link(lines[0]));
+    EXPECT_EQ(Read_Remark_Block(path.c_str(), 1, lines, 8), 1);
+    EXPECT_EQ(Read_Remark_Block(path.c_str(), 3, lines, 8), 0);
+    EXPECT_EQ(Read_Remark_Block((path + "x").c_str(), 1, lines, 8), 0);
+}
+
+TEST_F(Location_Test, EarthquakeTextOfThePrintHeader)
+{
+    const struct {
+        int zone, subsoil;
+        double sapr;
+        const char* text;
+    } cases[] = {
+        {-1, 0, 0.3, " "},
+        {1, 1, 0.3, "keine Erdbebengefährdung nach EC8"},
+        {2, 3, 0.59, "keine Erdbebengefährdung nach EC8"},
+        {1, 1, 0.8, "Erdbebenzone: unbekannt / geologische Untergrundklasse: keine"},
+        {2, 2, 0.6, "Erdbebenzone: Zone 0 / geologische Untergrundklasse: Klasse R"},
+        {3, 3, 0.7, "Erdbebenzone: Zone 1 / geologische Untergrundklasse: Klasse T"},
+        {5, 4, 1.2, "Erdbebenzone: Zone 3 / geologische Untergrundklasse: Klasse S"},
+        {6, 5, 1.0, "Erdbebenzone: gemischt / geologische Untergrundklasse: gemischt"},
+        {4, 9, 1.0, "Erdbebenzone: Zone 2 / geologische Untergrundklasse: unbekannt"},
+    };
+    for (const auto& c : cases) {
+        CURRENT_PROJECT->quake_zone = c.zone;
+        CURRENT_PROJECT->subsoil_class = c.subsoil;
+        CURRENT_PROJECT->quake_sapr = c.sapr;
+        EXPECT_EQ(Cp437_To_Utf8(Format_Quake_Text()), c.text) << c.zone << " " << c.sapr;
+    }
+    const char zones[] = {'?', '?', '0', '1', '2', '3', '?'};
+    for (int z = 0; z < 7; ++z) EXPECT_EQ(Quake_Zone_Character(z), zones[z]) << z;
+    const char classes[] = {'?', '-', 'R', 'T', 'S', '?'};
+    for (int s = 0; s < 6; ++s) EXPECT_EQ(Subsoil_Class_Character(s), classes[s]) << s;
+}
+
+TEST_F(Location_Test, CoordinateCodesBecomeDegrees)
+{
+    EXPECT_DOUBLE_EQ(Degrees_From_Code(93000), 9.5);
+    EXPECT_NEAR(Degrees_From_Code(505959), 50.0 + 59 / 60.0 + 59 / 3600.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Degrees_From_Code(0), 0.0);
+}
+
+TEST_F(Location_Test, ThePlacemarkIsWellFormedWithAnEscapedName)
+{
+    Write_Table({Municipality(5315000, "Köln & \"Umland\" <Rhein>"_cp, 1, 1, 53)});
+    CURRENT_PROJECT->municipality_key = 5315000;
+    std::snprintf(CURRENT_PROJECT->location_name, sizeof CURRENT_PROJECT->location_name, "%-34s",
+                  "Köln & \"Umland\" <Rhein>"_cp);
+    Show_Place_As_KML();
+    const std::string kml = Read_File(std::string(TEMP_DIR) + "/ZOLT.kml");
+    std::string problem;
+    EXPECT_TRUE(Is_Well_Formed_Xml(kml, &problem)) << problem << "\n" << kml;
+    EXPECT_NE(kml.find("<name>K\xC3\xB6ln &amp; &quot;Umland&quot; &lt;Rhein&gt;</name>"), std::string::npos) << kml;
+    EXPECT_NE(kml.find("<coordinates>9.5000,50.9997,0</coordinates>"), std::string::npos) << kml;
+    EXPECT_NE(kml.find("xmlns=\"http://www.opengis.net/kml/2.2\""), std::string::npos);
+}
+
+TEST_F(Location_Test, WithoutAKeyNoPlacemarkIsWritten)
+{
+    CURRENT_PROJECT->municipality_key = 0;
+    Show_Place_As_KML();
+    EXPECT_FALSE(std::filesystem::exists(std::string(TEMP_DIR) + "/ZOLT.kml"));
+}
+
+TEST(WebMap, TheNameIsPercentEncodedAsUtf8)
+{
+    char out[256];
+    ASSERT_EQ(Web_Map_Address("https://maps.example/maps/place/", "Bad T\x94lz/Gro\xE1" "dorf", out, sizeof out), 1);
+    EXPECT_STREQ(out, "https://maps.example/maps/place/Bad%20T%C3%B6lz%2FGro%C3%9Fdorf");
+    EXPECT_EQ(Web_Map_Address("https://maps.example/maps/place/", "K\x94ln", out, 36), 0);
+    const std::string base = Web_Map_Base_Address();
+    EXPECT_EQ(base.substr(base.size() - 12), "/maps/place/");
+}

@@ -1,0 +1,217 @@
+// The q(z) pages of the print list: reference heights, and the printed
+// values of each method against hand calculations from the standards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "basedata/qz_print_pages.h"
+#include "desktop/cp437.h"
+#include "gust_fixture.h"
+
+namespace {
+
+// The lines a page writes, as UTF-8.
+std::vector<std::string> Page_Lines(void (*page)(FILE*))
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&buffer, &size);
+    page(fp);
+    fclose(fp);
+    const std::string text = Cp437_To_Utf8(std::string(buffer, size));
+    free(buffer);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool Has_Line(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string All(const std::vector<std::string>& lines)
+{
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+class Qz_Print : public Gust_Test {
+protected:
+    void Building(double h, double b, double d)
+    {
+        CURRENT_PROJECT->building_height = h;
+        CURRENT_PROJECT->building_width = b;
+        CURRENT_PROJECT->building_depth = d;
+    }
+};
+
+TEST_F(Qz_Print, ReferenceHeightsAreTheDistinctValuesUpToH)
+{
+    struct Case {
+        double h, b, d;
+        std::vector<double> rows;
+    };
+    const Case cases[] = {
+        {10, 10, 10, {10}},          // h = b = d: one row
+        {5, 10, 20, {5}},            // b and d above h are never listed
+        {20, 10, 10, {10, 20}},      // b = d < h
+        {20, 8, 12, {8, 12, 20}},
+        {10, 10, 20, {10}},          // h = b < d still ends with h
+        {30, 30, 12, {12, 30}},
+    };
+    for (const Case& c : cases) {
+        Building(c.h, c.b, c.d);
+        double z[3] = {};
+        const int n = Gust_Reference_Heights(z);
+        EXPECT_EQ(std::vector<double>(z, z + n), c.rows) << c.h << " " << c.b << " " << c.d;
+    }
+}
+
+// DIN EN 1991-1-4/NA Tabelle NA.B.3, wind zone 2, inland, h <= 10 m:
+// q = 0.65 kN/m²; wind zone 0 has no value.
+TEST_F(Qz_Print, SimplifiedGraphicPrintsTheConstantOrUnzulaessig)
+{
+    CURRENT_PROJECT->simplified_q = 1;
+    CURRENT_PROJECT->site_profile = 3;
+    CURRENT_PROJECT->simplified_building_height = 8.0;
+    CURRENT_PROJECT->wind_zone = 2;
+    auto lines = Page_Lines(Print_Simplified_Pressure_Graphic);
+    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.300 «vereinfacht nach EC1-1-4 / NA.B.3.2 / Tab. NA.B.3 (für h < 25 m)»"))
+        << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  0.65 kN/m²»")) << All(lines);
+
+    CURRENT_PROJECT->wind_zone = 0;
+    lines = Page_Lines(Print_Simplified_Pressure_Graphic);
+    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  unzulässig»")) << All(lines);
+    EXPECT_EQ(All(lines).find("99.9"), std::string::npos);
+}
+
+// Normative inland profile, NA.B.2: q = 1.7 q_ref (z/10)^0.37 for 7 < z <= 50 m.
+// q_ref = 0.39: q(20) = 0.663 · 2^0.37 = 0.663 · 1.29233 = 0.857 -> 0.86;
+// q(10) = 0.663 -> 0.66.  d = 30 > h: no line for d.
+TEST_F(Qz_Print, ProfileFormulaGraphicInlandProfile)
+{
+    CURRENT_PROJECT->site_profile = 3;
+    Building(20, 10, 30);
+    const auto lines = Page_Lines(Print_Profile_Formula_Graphic);
+    EXPECT_TRUE(Has_Line(lines, "27 0.0 0.0 %FONT%\\W_Formeln3.ocm")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 10.0 0.3 «q(h)  = q(20.00)  =   0.86 kN/m²»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 10.0 1.1 «q(b)  = q(10.00)  =   0.66 kN/m²»")) << All(lines);
+    EXPECT_EQ(All(lines).find("q(d)"), std::string::npos);
+}
+
+TEST_F(Qz_Print, ProfileFormulaGraphicWithoutQRefIsUnzulaessig)
+{
+    CURRENT_PROJECT->site_profile = 3;
+    CURRENT_PROJECT->q_ref = 0.0;
+    Building(20, 30, 30);
+    const auto lines = Page_Lines(Print_Profile_Formula_Graphic);
+    EXPECT_TRUE(Has_Line(lines, " 2 10.0 0.3 «q(h)  = q(20.00)  =  unzulässig»")) << All(lines);
+}
+
+// German-annex method, terrain category II (site profile 2), NA.B.2:
+// v_m = 1.00 v_b,0 (z/10)^0.16, I_v = 0.19 (z/10)^-0.16, q = ½ ρ v_m² (1 + 6 I_v),
+// v_b,0 = 25 m/s, ρ = 1.25 kg/m³, no orography (c_o = 1):
+//   z = 10: v_m = 25.00, I_v = 0.190, q = 0.625·625·2.14/1000 = 0.836 -> 0.84
+//   z = 20: v_m = 25·1.11729 = 27.93, I_v = 0.19/1.11729 = 0.170,
+//           q = 0.625·780.21·2.02033/1000 = 0.985 -> 0.99
+TEST_F(Qz_Print, GermanAnnexTableRows)
+{
+    CURRENT_PROJECT->site_profile = 2;
+    Building(20, 10, 30);
+    NO_OROGRAPHY = 1;
+    const auto lines = Page_Lines(Print_NA_Pressure_Table);
+    EXPECT_TRUE(Has_Line(lines, " Böengeschwindigkeitsdrücke q╬\\p╬r(z) nach (NA.B.11) mit ╦ = 1.25 kg/m╬/3╬r, "
+                                "Topographiebeiwert: c╬\\o╬r(z) = 1.0 (Regelfall)"))
+        << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 10.00   25.00   0.190    25.00     0.190     0.84")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 20.00   27.93   0.170    27.93     0.170     0.99")) << All(lines);
+}
+
+TEST_F(Qz_Print, GermanAnnexTableWithoutVb0IsUnzulaessig)
+{
+    CURRENT_PROJECT->site_profile = 2;
+    CURRENT_PROJECT->v_b0 = 0.0;
+    Building(10, 10, 10);
+    const auto lines = Page_Lines(Print_NA_Pressure_Table);
+    EXPECT_TRUE(Has_Line(lines, " 10.00    unzulässig")) << All(lines);
+}
+
+// General EN method with orography: site on the upwind slope at the crest
+// (X = 0), Lu = 100 m, H = 10 m, so Φ = 0.1 and Le = Lu (EN 1991-1-4 A.3).
+// z = 10 m, z/Le = 0.1: s = A = 0.1552e-4 − 0.8575e-3 + 1.8133e-2 − 0.19115
+// + 1.0124 = 0.8385 (A.5, exp(0) = 1); c_o = 1 + 2 s Φ = 1.1677 (A.2).
+// Terrain category II: z0 = 0.05, k_r = 0.19, c_r = 0.19 ln(200) = 1.0067 (4.4);
+// v_m = 1.0067 · 1.1677 · 25 = 29.39 (4.3); I_v = 0.19·25/29.39 = 0.162 (4.7);
+// q_p = (1 + 7·0.1616) · ½ · 1.25 · 29.388² / 1000 = 1.150 -> 1.15 (4.8).
+TEST_F(Qz_Print, GeneralMethodWithOrography)
+{
+    Use_German_Rules(false);
+    CURRENT_PROJECT->terrain_category_en = 2;
+    Set_Topography(TOPO_UPWIND, 100.0, 0.0, 10.0, 0.0);
+    Building(10, 10, 10);
+
+    Compute_Peak_Velocity_Pressure(10.0);
+    ASSERT_EQ(NO_OROGRAPHY, 0);
+    auto lines = Page_Lines(Print_Topography_Page);
+    EXPECT_TRUE(Has_Line(lines, "27 0 30 %FONT%\\TopoGr1.ocm")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 368  70 «100.00 m»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " Ñ   = 0.100")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "   z     s(z)   c╬\\o╬r(z)")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 10.00   0.839  1.168")) << All(lines);
+
+    lines = Page_Lines(Print_EN_Pressure_Table);
+    EXPECT_TRUE(Has_Line(lines, " z╬\\0,2╬r = 0.050, z╬\\min╬r = 2.00 ê k╬\\r╬r = 0.190 nach EN 1991-1-4:2010-12 (4.5); "
+                                "z = Höhe über Gelände, c╬\\r╬r(z) gemäß EN 1991-1-4:2010-12 (4.4), "))
+        << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "  EN 1991-1-4:2010-12 (4.8) mit ╦ = 1.25 kg/m╬/3╬r")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 10.00    1.01   29.39   0.162    1.15")) << All(lines);
+    // One heading and five text lines before the table body.
+    EXPECT_TRUE(Has_Line(lines, " 0 1 5"));
+}
+
+TEST_F(Qz_Print, TopographyCaseNoneWritesOnlyTheFrame)
+{
+    Set_Topography(TOPO_NONE, 100.0, 0.0, 10.0, 0.0);
+    const auto lines = Page_Lines(Print_Topography_Page);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], " 7 3");
+    EXPECT_EQ(lines.back(), " -1");
+}
+
+// A natural cubic spline through three collinear points is the straight
+// line: q(h = 15) between (10, 0.5) and (20, 0.7) is 0.6.
+TEST_F(Qz_Print, UserProfileTableAndValues)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.user_profile = 1;
+    p.user_profile_count = 3;
+    const double z[3] = {10, 20, 30}, q[3] = {0.5, 0.7, 0.9};
+    for (int i = 0; i < 3; ++i) {
+        p.user_profile_z[i] = z[i];
+        p.user_profile_q[i] = q[i];
+    }
+    Building(15, 10, 30);
+    auto lines = Page_Lines(Print_User_Profile_Page);
+    EXPECT_TRUE(Has_Line(lines, "   2    20.00   0.700")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " q(h) =  0.600 kN/m╬/2╬r")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " q(b) =  0.500 kN/m╬/2╬r")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "18 52")) << All(lines);
+
+    // Heights that do not increase: no profile, no pressure, no curve.
+    p.user_profile_z[1] = 5;
+    lines = Page_Lines(Print_User_Profile_Page);
+    EXPECT_TRUE(Has_Line(lines, " q(h) = unzulässig")) << All(lines);
+    EXPECT_FALSE(Has_Line(lines, "18 52"));
+}
+
+}  // namespace

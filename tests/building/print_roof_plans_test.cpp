@@ -1,0 +1,243 @@
+// The roof plans of the wind chapter, for fixed buildings, checked against
+// the zone geometry of DIN EN 1991-1-4 7.2.3 (flat roofs, Figure 7.6), 7.2.4
+// (mono-pitch, Figure 7.7) and 7.2.5 (duo-pitch, Figure 7.8): e = min(b, 2h)
+// across the wind, F and G e/10 deep, F e/4 wide, H to e/2 (or to the
+// ridge), J e/10 behind the ridge.  Drawn at 6 units across the wind from
+// the origin (3.5, 1.2).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "building/print_roof_plans.h"
+#include "building/roof_codes.h"
+#include "building/zone_results.h"
+#include "desktop/cp437.h"
+#include "frame/project_record.h"
+#include "print_graphics_capture.h"
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class PrintRoofPlans : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset_Project_Record(CURRENT_PROJECT);
+        for (Roof_Zone_Result* a : {FLAT_ROOF_ZONES, MONO_PITCH_ZONES_FRONT, MONO_PITCH_ZONES_RIGHT,
+                                    MONO_PITCH_ZONES_LEFT, DUO_PITCH_ZONES_FRONT, DUO_PITCH_ZONES_RIGHT})
+            for (int i = 0; i < ZONE_RESULT_COUNT; ++i) a[i] = Roof_Zone_Result{};
+    }
+    void TearDown() override { Reset_Project_Record(CURRENT_PROJECT); }
+    static void Building(int32_t form, double h, double b, double d)
+    {
+        CURRENT_PROJECT->roof_form = form;
+        CURRENT_PROJECT->building_height = h;
+        CURRENT_PROJECT->building_width = b;
+        CURRENT_PROJECT->building_depth = d;
+        CURRENT_PROJECT->eaves_type = EAVES_SHARP;
+        CURRENT_PROJECT->overhang_front = CURRENT_PROJECT->overhang_right = 0;
+        CURRENT_PROJECT->overhang_back = CURRENT_PROJECT->overhang_left = 0;
+    }
+    static void Ordinates(Roof_Zone_Result* a, std::initializer_list<double> v)
+    {
+        int i = 0;
+        for (double x : v) a[i++].ordinate = x;
+    }
+    static Lines Front() { return Capture_Print_Lines([](FILE* fp) { Print_Roof_Zone_Plan_Front(fp); }); }
+    static Lines Side(int32_t from_left)
+    {
+        return Capture_Print_Lines([=](FILE* fp) { Print_Roof_Zone_Plan_Side(fp, from_left); });
+    }
+    static void Expect_Has(const Lines& lines, const std::string& line)
+    {
+        EXPECT_GE(Find_Print_Line(lines, line), 0) << line;
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintRoofPlans, FlatRoofFromTheFront)
+{
+    // b = 12 across, d = 20 along, h = 10: e = min(12, 20) = 12, s = 6/12 = 0.5.
+    // F: 1.2 deep (0.6 units), 3 m wide (1.5); G 6 m; H to e/2 = 6 m (x 6.5); I to 20 m (x 13.5).
+    Building(ROOF_FLAT, 10, 12, 20);
+    Ordinates(FLAT_ROOF_ZONES, {-1.8, -1.2, -0.7, -0.2});
+    const Lines l = Front();
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_EQ(Lines(l.begin(), l.begin() + 5), (Lines{"#SHOWGRAFIC", "0 0 0", "0 0 0", "-1", "0.0 18.0 0.0 7.3"}));
+    EXPECT_EQ(l.back(), " -1");
+    Expect_Has(l, " 18 4 3.500 1.200 13.500 1.200 13.500 7.200 3.500 7.200");     // outline
+    Expect_Has(l, " 18 4 3.500 1.200 4.100 1.200 4.100 2.700 3.500 2.700");       // F lower
+    Expect_Has(l, " 18 4 3.500 2.700 4.100 2.700 4.100 5.700 3.500 5.700");       // G
+    Expect_Has(l, " 18 4 4.100 1.200 6.500 1.200 6.500 7.200 4.100 7.200");       // H
+    Expect_Has(l, " 18 4 6.500 1.200 13.500 1.200 13.500 7.200 6.500 7.200");     // I
+    // F, the strongest suction, is darkest.
+    EXPECT_EQ(l[Find_Print_Line(l, " 18 4 3.500 1.200 4.100 1.200 4.100 2.700 3.500 2.700") - 1], " 50 198 28 28");
+    Expect_Has(l, " 2 3.700 1.840 «F»"_cp);                // centre (3.8, 1.95)
+    Expect_Has(l, " 2 3.500 1.450 «-1.80»"_cp);
+    // Along the wind: e/10 = 1.20 (short: beside), 0.4 e = 4.80, 20 - 6 = 14.00.
+    Expect_Has(l, " 9 3.500 0.500 3.950 0.500 212 «1.20»"_cp);
+    Expect_Has(l, " 9 4.100 0.200 6.500 0.200 210 «4.80»"_cp);
+    Expect_Has(l, " 9 6.500 0.200 13.500 0.200 210 «14.00»"_cp);
+    // Across: e/4 = 3.00, b - e/2 = 6.00, e/4 = 3.00, at x = 2.5.
+    Expect_Has(l, " 9 2.300 2.700 2.700 1.200 210 «3.00»"_cp);
+    Expect_Has(l, " 9 2.300 5.700 2.700 2.700 210 «6.00»"_cp);
+    Expect_Has(l, " 9 2.300 7.200 2.700 5.700 210 «3.00»"_cp);
+    Expect_Has(l, "27 0.1 7.3 %FONT%\\Windrichtung.ocm");
+    EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 5);
+    EXPECT_EQ(Count_Print_Lines(l, " 4 2"), 1);   // the outline only: no ridge, no break band
+}
+
+TEST_F(PrintRoofPlans, ColourScaleOfSidePlanRunsToZero)
+{
+    // All suction: the front plan's lightest value is the weakest zone (-0.2),
+    // the side plan's is the empty slot (0).  H at -0.7:
+    // front (−0.7+1.8)/1.6 = 0.6875 of the way: 198 + 44·0.6875 = 228.25, 28 + 140·0.6875 = 124.25;
+    // side  (−0.7+1.8)/1.8 = 0.6111:              198 + 26.9 = 224.9,       28 + 85.6 = 113.6.
+    Building(ROOF_FLAT, 10, 12, 12);
+    Ordinates(FLAT_ROOF_ZONES, {-1.8, -1.2, -0.7, -0.2});
+    const Lines front = Front();
+    const Lines side = Side(0);
+    // H is the fourth zone fill: count the colour lines of the fills.
+    auto fill_colours = [](const Lines& l) {
+        Lines c;
+        for (size_t i = 0; i + 1 < l.size(); ++i)
+            if (l[i].rfind(" 50 ", 0) == 0 && l[i] != " 50 0 0 0") c.push_back(l[i]);
+        return c;
+    };
+    ASSERT_EQ(fill_colours(front).size(), 5u);
+    EXPECT_EQ(fill_colours(front)[3], " 50 228 124 124");
+    ASSERT_EQ(fill_colours(side).size(), 5u);
+    EXPECT_EQ(fill_colours(side)[3], " 50 224 113 113");
+}
+
+TEST_F(PrintRoofPlans, DuoPitchSidePlanCutAcross)
+{
+    // d = 40 across, b = 12 along, h = 8: e = 16, 1.5 e = 24 < 40: drawn 1.2 e = 19.2,
+    // s = 6/19.2 = 0.3125.  F/G 1.6 deep (x 4.0), ridge at 6 m (x 5.375), J to 7.6 m
+    // (x 5.875), I to 12 m (x 7.25); F 4 m wide (y 2.45), G to 15.2 m (y 5.95).
+    Building(ROOF_DUO_PITCH, 8, 12, 40);
+    CURRENT_PROJECT->duo_pitch_symmetric = 1;
+    CURRENT_PROJECT->roof_pitch = 30;
+    Ordinates(DUO_PITCH_ZONES_RIGHT, {-0.9, -0.5, -0.2, -0.4, -0.5});
+    DUO_PITCH_ZONES_RIGHT[ROOF_ZONE_F].ordinate_alt = 0.2;
+    const Lines l = Side(0);
+    Expect_Has(l, " 18 4 3.500 1.200 7.250 1.200 7.250 7.200 3.500 7.200");
+    Expect_Has(l, " 18 4 4.000 1.200 5.375 1.200 5.375 7.200 4.000 7.200");    // H
+    Expect_Has(l, " 18 4 5.375 1.200 5.875 1.200 5.875 7.200 5.375 7.200");    // J
+    Expect_Has(l, " 18 4 5.875 1.200 7.250 1.200 7.250 7.200 5.875 7.200");    // I
+    Expect_Has(l, " 1 5.375 1.200 5.375 7.200");                               // ridge
+    Expect_Has(l, " 9 5.275 6.400 5.275 6.400 256 «First»"_cp);
+    // Break band 0.7 above the middle (1.2 + 3 + 0.7 = 4.9).
+    Expect_Has(l, " 18 4 3.450 4.850 3.450 4.950 7.300 4.950 7.300 4.850");
+    // F with suction and pressure: two-colour fill, both values in its box.
+    EXPECT_EQ(Count_Print_Lines(l, " 20 35"), 2);
+    Expect_Has(l, " 2 3.450 1.325 «-0.90»"_cp);     // centre (3.75, 1.825)
+    Expect_Has(l, " 2 3.350 1.075 «(+0.20)»"_cp);
+    // Along: 1.60 (beside), 6 − 1.6 = 4.40, J 1.60 (beside), 6 − 1.6 = 4.40.
+    Expect_Has(l, " 9 3.500 0.500 3.850 0.500 212 «1.60»"_cp);
+    Expect_Has(l, " 9 4.000 0.200 5.375 0.200 210 «4.40»"_cp);
+    Expect_Has(l, " 9 5.375 0.500 5.725 0.500 212 «1.60»"_cp);
+    Expect_Has(l, " 9 5.875 0.200 7.250 0.200 210 «4.40»"_cp);
+    // Across, true metres: 40 − 8 = 32.00 in the middle.
+    Expect_Has(l, " 9 2.300 5.950 2.700 2.450 210 «32.00»"_cp);
+    EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 6);
+}
+
+TEST_F(PrintRoofPlans, NoZoneHWhenTheEdgeZoneReachesTheRidge)
+{
+    // b = 4 along, d = 30 across, h = 12: e = 24, e/10 = 2.4 beyond the ridge at 2 m:
+    // F, G, F and J fill the halves; a zone H of no width is neither drawn nor boxed.
+    Building(ROOF_DUO_PITCH, 12, 4, 30);
+    CURRENT_PROJECT->duo_pitch_symmetric = 1;
+    Ordinates(DUO_PITCH_ZONES_RIGHT, {-0.9, -0.5, -0.2, -0.4, -0.5});
+    const Lines l = Side(0);
+    EXPECT_EQ(Count_Print_Lines_With(l, "«H»"_cp), 0);
+    EXPECT_EQ(Count_Print_Lines_With(l, "«I»"_cp), 0);
+    EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 4);
+    // s = 0.2: the first dimension is the half roof, 2.00.
+    Expect_Has(l, " 9 3.500 0.500 3.750 0.500 212 «2.00»"_cp);
+}
+
+TEST_F(PrintRoofPlans, LongMonoPitchRoofFromTheFront)
+{
+    // b = 10 across, d = 50 along, h = 6: e = 10, s = 0.6, 0.6·50 = 30 > 12: drawn
+    // 20 m long (x 15.5) with a break band 2.0 before its end; dimensions in true metres.
+    Building(ROOF_MONO_PITCH, 6, 10, 50);
+    CURRENT_PROJECT->roof_pitch = 10;
+    Ordinates(MONO_PITCH_ZONES_FRONT, {-2.1, -2.4, -1.8, -0.7, -0.5});
+    const Lines l = Front();
+    Expect_Has(l, " 18 4 3.500 1.200 15.500 1.200 15.500 7.200 3.500 7.200");
+    Expect_Has(l, " 18 4 13.450 7.250 13.550 7.250 13.550 1.150 13.450 1.150");
+    // Fu below (y 1.2 .. 2.7), Fo above (5.7 .. 7.2), each with its suffix.
+    Expect_Has(l, " 2 3.600 1.840 «F»"_cp);
+    Expect_Has(l, " 2 3.830 1.790 «u»"_cp);
+    Expect_Has(l, " 2 3.830 6.290 «o»"_cp);
+    Expect_Has(l, " 2 3.500 1.450 «-2.40»"_cp);    // Fu's ordinate (MONO_ZONE_F_LOW)
+    Expect_Has(l, " 2 3.500 5.950 «-2.10»"_cp);    // Fo's
+    Expect_Has(l, " 9 3.500 0.500 3.950 0.500 212 «1.00»"_cp);
+    Expect_Has(l, " 9 4.100 0.200 6.500 0.200 210 «4.00»"_cp);
+    Expect_Has(l, " 9 6.500 0.200 15.500 0.200 210 «45.00»"_cp);
+    Expect_Has(l, " 2 15.600 7.050 «hohe»"_cp);
+    Expect_Has(l, " 2 15.600 6.750 «Traufe»"_cp);
+    Expect_Has(l, " 2 15.600 1.500 «niedrige»"_cp);
+    Expect_Has(l, " 2 15.600 1.200 «Traufe»"_cp);
+}
+
+TEST_F(PrintRoofPlans, MonoPitchSidePlanCaptionByDirection)
+{
+    Building(ROOF_MONO_PITCH, 6, 10, 10);
+    Ordinates(MONO_PITCH_ZONES_RIGHT, {-1.0, -0.8, -0.4});
+    Ordinates(MONO_PITCH_ZONES_LEFT, {-2.0, -1.5, -0.6});
+    // e = 10, s = 0.6, plan 10 m long (x 9.5): caption at x 9.85; H runs to the far end.
+    const Lines right = Side(0), left = Side(1);
+    Expect_Has(right, " 9 9.850 1.200 9.850 1.200 256 «hohe Traufe»"_cp);
+    Expect_Has(left, " 9 9.850 1.200 9.850 1.200 256 «niedrige Traufe»"_cp);
+    Expect_Has(right, " 2 3.500 1.450 «-1.00»"_cp);
+    Expect_Has(left, " 2 3.500 1.450 «-2.00»"_cp);
+    Expect_Has(right, " 18 4 4.100 1.200 9.500 1.200 9.500 7.200 4.100 7.200");
+    Expect_Has(right, " 9 4.100 0.200 9.500 0.200 210 «9.00»"_cp);    // Lx − e/10
+    EXPECT_EQ(Count_Print_Lines_With(right, "KRINGEL"), 4);
+}
+
+TEST_F(PrintRoofPlans, RoofShorterThanTheEdgeZone)
+{
+    // d = 0.5 along, b = 20 across, h = 10: e = 20, e/10 = 2 > 0.5: only F, G, F.
+    Building(ROOF_FLAT, 10, 20, 0.5);
+    const Lines front = Front();
+    EXPECT_EQ(Count_Print_Lines_With(front, "KRINGEL"), 3);
+    // s = 0.3: the front plan's first dimension still reads e/10 ...
+    Expect_Has(front, " 9 3.500 0.500 3.500 0.500 212 «2.00»"_cp);
+    // ... the side plan's the true length (b = 0.5 along, d = 20 across).
+    Building(ROOF_FLAT, 10, 0.5, 20);
+    const Lines side = Side(0);
+    EXPECT_EQ(Count_Print_Lines_With(side, "KRINGEL"), 3);
+    Expect_Has(side, " 9 3.500 0.500 3.500 0.500 212 «0.50»"_cp);
+}
+
+TEST_F(PrintRoofPlans, NothingToDraw)
+{
+    struct Case { int32_t form; double h, b, d; };
+    const Case cases[] = {
+        {ROOF_FLAT, 10, 0, 10},              // no width: no scale
+        {ROOF_DUO_PITCH, 10, 10, NAN},
+        {ROOF_HIPPED, 10, 10, 10},           // drawn by its own plans
+    };
+    for (const Case& c : cases) {
+        Building(c.form, c.h, c.b, c.d);
+        EXPECT_TRUE(Front().empty()) << c.form << " " << c.b;
+        EXPECT_TRUE(Side(0).empty()) << c.form << " " << c.b;
+    }
+    // A parapet as high as the building leaves e = 0: outline and middle dimension only.
+    Building(ROOF_FLAT, 3, 10, 10);
+    CURRENT_PROJECT->eaves_type = EAVES_PARAPET;
+    CURRENT_PROJECT->parapet_height = 3;
+    for (const Lines& l : {Front(), Side(0)}) {
+        EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 1);   // I over the whole roof
+        EXPECT_EQ(Count_Print_Lines_With(l, "nan"), 0);
+        EXPECT_EQ(Count_Print_Lines_With(l, "inf"), 0);
+    }
+}

@@ -1,0 +1,448 @@
+// The "Wind(1)" page: its own geometry (edge-zone width, wall layout, sketch
+// sizes), the corrections and checks of the building inputs, and what a
+// build puts on the page, read from the items of a headless view area.
+// Hand calculations follow DIN EN 1991-1-4, 7.2.2 and Figures 7.5 to 7.8:
+// e = min(b, 2h) across the wind; walls parallel to the wind carry A over
+// e/5, B up to e, C beyond e, so that only A remains for e ≥ 5d and C
+// vanishes for e ≥ d.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../sheetlib/sheet_test_support.h"
+#include "basedata/gust_pressure.h"
+#include "building/cpe_kernels.h"
+#include "building/roof_codes.h"
+#include "building/wind1_page.h"
+#include "building/zone_results.h"
+#include "cp437.h"
+#include "ec1_test_tables.h"
+#include "nad/ec1_tables.h"
+
+namespace {
+
+// ---- geometry ---------------------------------------------------------------
+
+struct Edge_Case {
+    double h, b, d;
+    double e_front, e_side;            // min(b, 2h), min(d, 2h)
+    Wall_Layout front, side;           // against L = d (front), L = b (sides)
+};
+
+TEST(Wind1Geometry, EdgeDistanceAndWallLayoutPerDirection)
+{
+    const Edge_Case cases[] = {
+        // e = min(10, 32) = 10 < d = 14: A, B, C; e = min(14, 32) = 14, b = 10 ≤ 14 ≤ 50: A, B.
+        {16, 10, 14, 10, 14, WALL_LAYOUT_A_B_C, WALL_LAYOUT_A_B},
+        // Low and long: e = 2h = 6 < 10 and 6 < 30: A, B, C both ways.
+        {3, 30, 10, 6, 6, WALL_LAYOUT_A_B_C, WALL_LAYOUT_A_B_C},
+        // Wide slab: front e = min(100, 40) = 40 > 5·5 = 25: only A; side e = min(5, 40) = 5 < 100.
+        {20, 100, 5, 40, 5, WALL_LAYOUT_A_ONLY, WALL_LAYOUT_A_B_C},
+        // e = 5d exactly (e = 50, d = 10): B still exists by the type rule.
+        {25, 50, 10, 50, 10, WALL_LAYOUT_A_B, WALL_LAYOUT_A_B_C},
+        // e = d exactly (e = 12, d = 12): C vanishes, A and B remain.
+        {8, 12, 12, 12, 12, WALL_LAYOUT_A_B, WALL_LAYOUT_A_B},
+    };
+    for (const Edge_Case& c : cases) {
+        const double e_front = Wind1_Edge_Distance(c.b, c.h), e_side = Wind1_Edge_Distance(c.d, c.h);
+        EXPECT_DOUBLE_EQ(e_front, c.e_front) << c.h << " " << c.b << " " << c.d;
+        EXPECT_DOUBLE_EQ(e_side, c.e_side) << c.h << " " << c.b << " " << c.d;
+        EXPECT_EQ(Wind1_Wall_Layout(e_front, c.d), c.front) << c.h << " " << c.b << " " << c.d;
+        EXPECT_EQ(Wind1_Wall_Layout(e_side, c.b), c.side) << c.h << " " << c.b << " " << c.d;
+    }
+}
+
+TEST(Wind1Geometry, SketchSizesForAThousandPixelScreen)
+{
+    // Walls: avail = 1024 - 26 - 30 - 30 - 60 = 878.
+    // h 16, b 10, d 14: 878 / 24 = 36.58 gives 650 > 220, so s = (220 - 65) / 16 = 9.6875, H = 220;
+    // third view 96.9 + 30 ≤ 878 - 232.5: one row.
+    Sketch_Size w = Wall_Sketch_Size(1024, 16, 10, 14, 10);
+    EXPECT_DOUBLE_EQ(w.scale, 9.6875);
+    EXPECT_EQ(w.height, 220);
+    EXPECT_EQ(w.one_row, 1);
+    EXPECT_EQ(w.extra, 0);
+    // h 3, b 30, d 10: s = 878 / 40 = 21.95, H = trunc(65.85 + 65) = 130; 658.5 + 30 > 0: second
+    // row of trunc(65.85 + 60) = 125.
+    w = Wall_Sketch_Size(1024, 3, 30, 10, 30);
+    EXPECT_DOUBLE_EQ(w.scale, 21.95);
+    EXPECT_EQ(w.height, 130);
+    EXPECT_EQ(w.one_row, 0);
+    EXPECT_EQ(w.extra, 125);
+    // Roofs: avail = 1024 - 26 - 110 - 60 = 828; front along D' = 14, across B' = 10:
+    // 59.1 · 10 + 65 > 220, so s = 155 / 10; side along 10, across 14: s = 155 / 14.
+    Sketch_Size r = Roof_Sketch_Size(1024, 14, 10);
+    EXPECT_DOUBLE_EQ(r.scale, 15.5);
+    EXPECT_EQ(r.height, 220);
+    r = Roof_Sketch_Size(1024, 10, 14);
+    EXPECT_DOUBLE_EQ(r.scale, 155.0 / 14.0);
+    EXPECT_EQ(r.height, 220);
+    // A long flat plan stays lower: along 60, across 5: s = 828 / 60 = 13.8, H = trunc(69 + 65) = 134.
+    r = Roof_Sketch_Size(1024, 60, 5);
+    EXPECT_DOUBLE_EQ(r.scale, 13.8);
+    EXPECT_EQ(r.height, 134);
+}
+
+// ---- silent corrections -------------------------------------------------------
+
+struct Correction_Case {
+    const char* what;
+    int32_t form, symmetric;
+    double h, b, d, pitch, pitch2, front, right, back, left;
+    double want_h, want_pitch, want_pitch2, want_back, want_left, want_right;
+};
+
+TEST(Wind1Corrections, SilentCorrectionsOfTheInputs)
+{
+    const Correction_Case cases[] = {
+        {"dimension below 0.3", ROOF_FLAT, 1, 0.1, 10, 14, 0, 0, 0, 0, 0, 0, 0.3, 0, 0, 0, 0, 0},
+        {"pitch 95 becomes 89", ROOF_MONO_PITCH, 1, 10, 10, 14, 95, 30, 0, 0, 0, 0, 10, 89, 30, 0, 0, 0},
+        {"negative pitch and overhang", ROOF_MONO_PITCH, 1, 10, 10, 14, -20, 30, 0, 0, -0.4, 0, 10, 20, 30, 0.4, 0, 0},
+        // Symmetric duo-pitch: back = front, left = right.
+        {"symmetric overhangs", ROOF_DUO_PITCH, 1, 10, 10, 14, 30, 30, 1.5, 0.8, 0, 0, 10, 30, 30, 1.5, 0.8, 0.8},
+        {"trough overhangs", ROOF_TROUGH, 1, 10, 10, 14, 10, 30, 1.5, 0.8, 0, 0, 10, 10, 30, 1.5, 0.8, 0.8},
+        {"unsymmetric keeps overhangs", ROOF_DUO_PITCH, 0, 10, 10, 14, 30, 30, 1.5, 0.8, 0.2, 0.1, 10, 30, 30, 0.2, 0.1, 0.8},
+        // Hipped, h 5, b 10, d 14: α1 ≤ atan(2·5/10) = 45°; rise f = tan 45° · 5 = 5,
+        // α2 ≥ atan(2·5/14) = 35.54°; every overhang takes the front one.
+        {"hipped limits", ROOF_HIPPED, 1, 5, 10, 14, 60, 20, 0, 0.7, 0.3, 0.2, 5, 45, 35.5376778, 0, 0, 0},
+        // With front overhang 1: w = 12, α1 ≤ atan(10/12) = 39.81°, f = 5, α2 ≥ atan(10/16) = 32.01°.
+        {"hipped with overhang", ROOF_HIPPED, 1, 5, 10, 14, 60, 20, 1, 0, 0, 0, 5, 39.8055711, 32.0053832, 1, 1, 1},
+    };
+    Saved_EC1_State saved;
+    for (const Correction_Case& c : cases) {
+        Project_Record& p = *CURRENT_PROJECT;
+        p.roof_form = c.form;
+        p.duo_pitch_symmetric = c.symmetric;
+        p.building_height = c.h;
+        p.building_width = c.b;
+        p.building_depth = c.d;
+        p.roof_pitch = c.pitch;
+        p.roof_pitch2 = c.pitch2;
+        p.overhang_front = c.front;
+        p.overhang_right = c.right;
+        p.overhang_back = c.back;
+        p.overhang_left = c.left;
+        Correct_Wind1_Building_Inputs(&p);
+        EXPECT_DOUBLE_EQ(p.building_height, c.want_h) << c.what;
+        EXPECT_NEAR(p.roof_pitch, c.want_pitch, 1e-6) << c.what;
+        EXPECT_NEAR(p.roof_pitch2, c.want_pitch2, 1e-6) << c.what;
+        EXPECT_DOUBLE_EQ(p.overhang_back, c.want_back) << c.what;
+        EXPECT_DOUBLE_EQ(p.overhang_left, c.want_left) << c.what;
+        EXPECT_DOUBLE_EQ(p.overhang_right, c.want_right) << c.what;
+    }
+}
+
+// ---- page builds ----------------------------------------------------------------
+
+class Wind1_Page : public Sheet_Test {
+protected:
+    void SetUp() override
+    {
+        Sheet_Test::SetUp();
+        Open_Area(13, 54, 530, 990, 0, 1);
+        ASSERT_TRUE(Use_Shipped_Sets({"EC-Standardparameter", "Deutschland"}));
+        norm_kind = NORM_KIND;
+        german = GERMAN_RULES;
+        NORM_KIND = NORM_EC1_1_4_NA;
+        GERMAN_RULES = 1;
+        Project_Record& p = *CURRENT_PROJECT;
+        p.building_enabled = 1;
+        p.building_height = 16;
+        p.building_width = 10;
+        p.building_depth = 14;
+        p.roof_form = ROOF_FLAT;
+        p.eaves_type = EAVES_SHARP;
+        p.duo_pitch_symmetric = 1;
+        p.roof_pitch = 30;
+        p.overhang_front = p.overhang_right = p.overhang_back = p.overhang_left = 0;
+        p.base_norm = BASE_NORM_DIN_1055;
+        p.increased_loads_enabled = 0;
+        Use_Simplified_Q(0.65);
+        for (int32_t& open : WIND1_SUBSECTION_EXPANDED) open = 1;
+    }
+
+    void TearDown() override
+    {
+        NORM_KIND = norm_kind;
+        GERMAN_RULES = german;
+        for (int32_t& open : WIND1_SUBSECTION_EXPANDED) open = 1;
+        Sheet_Test::TearDown();
+    }
+
+    // A constant q (the simplified method, zone 2 inland up to 10 m: 0.65
+    // kN/m²), or the marker of an invalid combination for wind zone 0.
+    void Use_Simplified_Q(double q)
+    {
+        Project_Record& p = *CURRENT_PROJECT;
+        p.user_profile = 0;
+        p.simplified_q = 1;
+        p.site_profile = 3;
+        p.simplified_building_height = 10;
+        p.altitude_factor = 1;
+        p.wind_zone = q > 0 ? 2 : 0;
+    }
+
+    // The normative height profile of the German rules (inland, q_ref 0.39).
+    void Use_Profile_Q()
+    {
+        Project_Record& p = *CURRENT_PROJECT;
+        p.user_profile = 0;
+        p.simplified_q = 0;
+        p.site_profile = 3;
+        p.q_ref = 0.39;
+        p.altitude_factor = 1;
+        p.wind_zone = 2;
+    }
+
+    void Build() { Build_Wind1_Page(area); }
+
+    std::vector<const View_Item*> Texts(const char* text) const
+    {
+        std::vector<const View_Item*> found;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if ((i->kind == ITEM_TEXT || i->kind == ITEM_CHECK_BOX) && i->text && std::strcmp(i->text, text) == 0)
+                found.push_back(i);
+        return found;
+    }
+
+    bool Has_Text_Containing(const char* part) const
+    {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && std::strstr(i->text, part)) return true;
+        return false;
+    }
+
+    // Texts on the row at y in the five wall columns x = 133 + 60 i.
+    int Wall_Cells_On_Row(int32_t y) const
+    {
+        int n = 0;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->y1 == y && i->x1 >= 133 && i->x1 <= 373 && (i->x1 - 133) % 60 == 0) ++n;
+        return n;
+    }
+
+    Saved_EC1_State saved;
+    int32_t norm_kind = 0, german = 0;
+};
+
+struct Check_Case {
+    const char* what;
+    int32_t form, symmetric, eaves;
+    double h, b, d, pitch, ridge, radius;
+    const char* message;      // null: none
+    double* field;            // the corrected field
+    double want;
+};
+
+TEST_F(Wind1_Page, ChecksShowTheirMessageOnceAndCorrect)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    const Check_Case cases[] = {
+        // atan(4/10) = 21.80°; α becomes 21.80 - 0.01.
+        {"mono-pitch", ROOF_MONO_PITCH, 1, 0, 4, 10, 14, 30, 0, 0, "α muss < arctan(h/b) = 21.80° sein"_cp,
+         &p.roof_pitch, 21.8014 - 0.01},
+        // atan(2·4/10) = 38.66°.
+        {"duo-pitch", ROOF_DUO_PITCH, 1, 0, 4, 10, 14, 50, 0, 0, "α muss < arctan(2*h/b) = 38.66° sein"_cp,
+         &p.roof_pitch, 38.6598 - 0.01},
+        {"ridge beyond b", ROOF_DUO_PITCH, 0, 0, 10, 10, 14, 20, 12, 0, "a muss <= 9.50 m sein", &p.ridge_offset, 9.5},
+        {"ridge too close", ROOF_DUO_PITCH, 0, 0, 10, 10, 14, 20, 0.2, 0, "a muss >= 0.5", &p.ridge_offset, 0.5},
+        // h 10: 0.05h - 0.01 = 0.49 ≤ r ≤ 0.2h + 0.01 = 2.01.
+        {"radius accepted low", ROOF_FLAT, 1, EAVES_CURVED, 10, 10, 14, 0, 0, 0.495, nullptr, &p.eaves_radius, 0.495},
+        {"radius too small", ROOF_FLAT, 1, EAVES_CURVED, 10, 10, 14, 0, 0, 0.48,
+         "r muss größer sein als 0.05*h = 0.50m."_cp, &p.eaves_radius, 0.5},
+        {"radius accepted high", ROOF_FLAT, 1, EAVES_CURVED, 10, 10, 14, 0, 0, 2.005, nullptr, &p.eaves_radius, 2.005},
+        {"radius too large", ROOF_FLAT, 1, EAVES_CURVED, 10, 10, 14, 0, 0, 3, "r muss kleiner sein als 0.2*h = 2.00m.",
+         &p.eaves_radius, 2},
+        {"mansard accepted", ROOF_FLAT, 1, EAVES_MANSARD, 10, 10, 14, 29.5, 0, 0, nullptr, &p.roof_pitch, 29.5},
+        {"mansard too flat", ROOF_FLAT, 1, EAVES_MANSARD, 10, 10, 14, 28, 0, 0, "α muss größer sein als 30°."_cp,
+         &p.roof_pitch, 30},
+        {"recommend d > b", ROOF_FLAT, 1, EAVES_SHARP, 10, 12, 10, 0, 0, 0, "Empfehlung: Wählen Sie d > b"_cp, nullptr, 0},
+    };
+    for (const Check_Case& c : cases) {
+        p.roof_form = c.form;
+        p.duo_pitch_symmetric = c.symmetric;
+        p.eaves_type = c.eaves;
+        p.building_height = c.h;
+        p.building_width = c.b;
+        p.building_depth = c.d;
+        p.roof_pitch = c.pitch;
+        p.roof_pitch2 = 20;
+        p.ridge_offset = c.ridge == 0 ? 5 : c.ridge;
+        p.eaves_radius = c.radius;
+        Build();
+        if (c.message) {
+            EXPECT_EQ(Texts(c.message).size(), 1u) << c.what;
+        }
+        if (c.field) {
+            EXPECT_NEAR(*c.field, c.want, 1e-4) << c.what;
+        }
+        Build();   // the corrected value raises no message any more
+        if (c.message && c.field) {
+            EXPECT_TRUE(Texts(c.message).empty()) << c.what;
+        }
+    }
+}
+
+TEST_F(Wind1_Page, WallTablesByDirectionNormAndGustMethod)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_MONO_PITCH;
+    p.roof_pitch = 10;
+    struct Case {
+        int32_t base_norm, simplified;
+        double h;
+        size_t lower_legends;   // "Ordinaten (u)": front, right, left
+        int front_lower_cells;
+    } cases[] = {
+        {BASE_NORM_DIN_1055, 0, 16, 3, 5},   // b 10 < 16 and d 14 < 16: every wall split
+        {BASE_NORM_EUROCODE, 0, 16, 3, 1},   // only zone D takes q(b)
+        {BASE_NORM_DIN_1055, 1, 16, 1, 0},   // constant q: only "von links" keeps its lower row
+        {BASE_NORM_DIN_1055, 0, 8, 0, 0},    // h 8: no wall split
+    };
+    for (const Case& c : cases) {
+        p.base_norm = c.base_norm;
+        p.building_height = c.h;
+        if (c.simplified) Use_Simplified_Q(0.65);
+        else Use_Profile_Q();
+        ASSERT_TRUE(Is_Valid_Gust_Pressure(Compute_Gust_Pressure(p.building_width)));
+        Build();
+        const auto lower = Texts("Ordinaten (u)");
+        EXPECT_EQ(lower.size(), c.lower_legends) << c.base_norm << c.simplified << c.h;
+        if (c.front_lower_cells > 0 && !lower.empty()) {
+            EXPECT_EQ(Wall_Cells_On_Row(lower[0]->y1), c.front_lower_cells) << c.base_norm;
+        }
+    }
+    Use_Profile_Q();
+    p.base_norm = BASE_NORM_DIN_1055;
+    p.building_height = 16;
+    Build();
+    EXPECT_EQ(Texts("Typ: e < d").size(), 1u);           // e = 10 < d = 14
+    EXPECT_EQ(Texts("Typ: b ≤ e ≤ 5b"_cp).size(), 2u);   // e = 14 from the right and the left
+    EXPECT_EQ(Texts("e = min(b,2h) = 10.00m").size(), 1u);
+}
+
+TEST_F(Wind1_Page, RoofTableOfAFlatRoofWithParapet)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_FLAT;
+    p.eaves_type = EAVES_PARAPET;
+    p.building_height = 10;
+    p.parapet_height = 1;
+    p.building_width = 12;
+    p.building_depth = 20;
+    Build();
+    // From the front e = min(B' = 12, 2·(10 - 1) = 18) = 12; from the right e = min(D' = 20, 18) = 18.
+    EXPECT_TRUE(Has_Text_Containing("e = 12.00 m;   q(h) = 0.65 kN/m"));
+    EXPECT_TRUE(Has_Text_Containing("e = 18.00 m;   q(h) = 0.65 kN/m"));
+    EXPECT_EQ(Texts("Tabelle 7.2 + NCI").size(), 2u);
+}
+
+TEST_F(Wind1_Page, InvalidGustPressureAndMissingTableAreShownNotUsed)
+{
+    Use_Simplified_Q(0);   // wind zone 0: the simplified method gives its marker
+    Build();
+    EXPECT_TRUE(Has_Text_Containing("q(h) = unzulässig"_cp));
+    EXPECT_FALSE(Has_Text_Containing("99.90"));
+    // No ordinate cpe · 99.9 anywhere: every number on the page stays small.
+    for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next) {
+        if (i->kind != ITEM_TEXT) continue;
+        char* end = nullptr;
+        const double v = std::strtod(i->text, &end);
+        if (end != i->text && *end == '\0') {
+            EXPECT_LT(std::fabs(v), 10.0) << i->text;
+        }
+    }
+    for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+        EXPECT_NE(i->draw_callback, Draw_Walls_Front_Sketch);
+
+    Use_Simplified_Q(0.65);
+    Test_EC1_Block empty;   // a NAD without the coefficient tables
+    Build();
+    EXPECT_EQ(Texts("Die Tabelle der Außendruckbeiwerte fehlt im gewählten NAD."_cp).size(), 4u);
+}
+
+TEST_F(Wind1_Page, DuoPitchRoofTablesFollowTheOneSetFlag)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_DUO_PITCH;
+    for (double pitch : {10.0, 30.0, 45.0}) {
+        p.roof_pitch = pitch;
+        Build();
+        Roof_Zone_Result zones[ZONE_RESULT_COUNT];
+        const int32_t front_one = Compute_Cpe_Duo_Pitch_Roof(zones, 90, 0.65);
+        const int32_t right_one = Compute_Cpe_Duo_Pitch_Roof(zones, 0, 0.65);
+        std::vector<int32_t> ids;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_DRAW_AREA && i->draw_callback == Draw_Building_Picture && i->user_data) {
+                const int32_t id = *static_cast<const int32_t*>(i->user_data);
+                if (id == 4 || id == 5) ids.push_back(id);
+            }
+        ASSERT_EQ(ids.size(), 2u) << pitch;
+        EXPECT_EQ(ids[0], front_one ? 4 : 5) << pitch;
+        EXPECT_EQ(ids[1], right_one ? 4 : 5) << pitch;
+        // From the front the fifth column has no zone: dashes in its coefficient and ordinate rows.
+        int dashes = 0;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->x1 == 133 + 60 * 4 && std::strcmp(i->text, "  -") == 0) {
+                EXPECT_EQ(i->colour, WIND1_NOTE_COLOUR);
+                ++dashes;
+            }
+        EXPECT_GE(dashes, front_one ? 2 : 4) << pitch;
+    }
+}
+
+TEST_F(Wind1_Page, ClosedSectionsAndDisabledBuildingRunNoKernel)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    for (int32_t& open : WIND1_SUBSECTION_EXPANDED) open = 0;
+    WALL_ZONES_FRONT[0].cpe10 = 12345;
+    Build();
+    EXPECT_EQ(WALL_ZONES_FRONT[0].cpe10, 12345);
+    EXPECT_EQ(Texts("Wind von vorne").size(), 1u);
+    EXPECT_TRUE(Texts("Kennwerte:").empty());
+
+    p.building_enabled = 0;
+    p.building_height = 0.1;
+    Build();
+    EXPECT_DOUBLE_EQ(p.building_height, 0.1);
+    EXPECT_TRUE(Texts("Wind von vorne").empty());
+    EXPECT_EQ(VIEW_AREAS[area].content_height, 52);   // the building's check box (y 42 + 10) ends the page
+}
+
+TEST_F(Wind1_Page, LoadAreasAreClampedToWholeCountsAndRange)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.increased_loads_enabled = 1;
+    p.wall_load_area_count = 7;
+    p.roof_load_area_count = -2;
+    p.wall_load_areas[0] = 0.4;
+    p.wall_load_areas[1] = 12;
+    Build();
+    EXPECT_DOUBLE_EQ(p.wall_load_area_count, 5);
+    EXPECT_DOUBLE_EQ(p.roof_load_area_count, 0);
+    EXPECT_DOUBLE_EQ(p.wall_load_areas[0], 1);
+    EXPECT_DOUBLE_EQ(p.wall_load_areas[1], 10);
+    p.wall_load_area_count = 2.5;
+    Build();
+    EXPECT_DOUBLE_EQ(p.wall_load_area_count, 2);
+    EXPECT_EQ(Texts("A").size(), 2u);
+}
+
+TEST_F(Wind1_Page, BarsAndTitleInTheirColours)
+{
+    Build();
+    Finish_View_Area(area);
+    // Content (x, y) lies at (13 + x, 54 + y) while the page is not scrolled.
+    EXPECT_EQ(Pixel(13 + 5, 54 + 5), Rgb(63, 131, 122));     // title bar
+    EXPECT_EQ(Pixel(13 + 495, 54 + 40), Rgb(63, 131, 122));  // building bar
+    const auto front = Texts("Wind von vorne");
+    ASSERT_EQ(front.size(), 1u);
+    EXPECT_EQ(Pixel(13 + 490, 54 + front[0]->y1), Rgb(69, 143, 134));
+    // The minus square of the open section, centred 13 pixels left of the check box.
+    EXPECT_EQ(Pixel(13 + 41 - 13 - 6, 54 + front[0]->y1 - 3), Rgb(46, 36, 24));
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+// The wind chapter of the print list for fixed projects: headings and their
+// numbers, wall ordinates against hand calculations, the notes for an
+// invalid q and a missing table, the order of the load-case pages, and the
+// record left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "basedata/gust_pressure.h"
+#include "building/internal_pressure_print_pages.h"
+#include "building/roof_codes.h"
+#include "building/wind_chapter.h"
+#include "desktop/cp437.h"
+#include "ec1_test_tables.h"
+#include "frame/print_list.h"
+#include "structures/load_case_print_pages.h"
+
+namespace {
+
+std::vector<std::string> Chapter_Lines()
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&buffer, &size);
+    Print_Wind_Chapter(fp);
+    fclose(fp);
+    const std::string text = Cp437_To_Utf8(std::string(buffer, size));
+    free(buffer);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+bool Has_Line(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool Has_Text(const std::vector<std::string>& lines, const std::string& part)
+{
+    for (const std::string& l : lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+std::string All(const std::vector<std::string>& lines)
+{
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+// The heading lines (" ╬@..."), in order.
+std::vector<std::string> Headings(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> h;
+    for (const std::string& l : lines)
+        if (l.rfind(" ╬@", 0) == 0) h.push_back(l.substr(std::strlen(" ╬@")));
+    return h;
+}
+
+// A row of the tables: its label, then the cells "  %+5.2f " (bold
+// "╬b  %+5.2f ╬r"), written out here by hand.
+std::string Row(const std::string& label, std::vector<std::string> cells, bool bold, const std::string& end)
+{
+    std::string s = label;
+    for (const std::string& c : cells) s += c == "" ? std::string(8, ' ') : bold ? "╬b  " + c + " ╬r" : "  " + c + " ";
+    return s + end;
+}
+
+int32_t* const ALL_OPTIONS[] = {
+    &PRINT_OPT_BUILDING_MODEL, &PRINT_OPT_GUST_PRESSURE, &PRINT_OPT_FRONT, &PRINT_OPT_FRONT_WALLS,
+    &PRINT_OPT_FRONT_ROOF, &PRINT_OPT_RIGHT, &PRINT_OPT_RIGHT_WALLS, &PRINT_OPT_RIGHT_ROOF, &PRINT_OPT_LEFT,
+    &PRINT_OPT_LEFT_WALLS, &PRINT_OPT_LEFT_ROOF, &PRINT_OPT_INTERNAL_PRESSURE, &PRINT_OPT_CANOPY,
+    &PRINT_OPT_FACADE, &PRINT_OPT_RESULTANT, &PRINT_OPT_FREE_ROOF, &PRINT_OPT_CLOSED_BUILDING,
+    &PRINT_OPT_FREE_WALL, &PRINT_OPT_FLAG, &PRINT_OPT_SIGNBOARD, &PRINT_OPT_CURVED_ROOF, &PRINT_OPT_FRICTION,
+    &PRINT_OPT_CYLINDER, &PRINT_OPT_SPHERE, &PRINT_OPT_EDGED, &PRINT_OPT_POLYGON, &PRINT_OPT_LATTICE,
+};
+
+// A closed flat-roofed building under the German rules, normative inland
+// profile with q_ref = 0.39 kN/m² (wind zone 2), the EC1 tables present
+// with zeros except the walls, which carry DIN EN 1991-1-4 Table 7.1.
+class Wind_Chapter : public ::testing::Test {
+protected:
+    Test_EC1_Block tables;
+    int32_t saved_kind = NORM_KIND, saved_german = GERMAN_RULES, saved_chapter = PRINT_CHAPTER_NUMBER;
+    int32_t saved_options[std::size(ALL_OPTIONS)];
+    Wind_Load_Case_Page saved_pages[WIND_LOAD_CASE_COUNT];
+
+    void SetUp() override
+    {
+        for (size_t i = 0; i < std::size(ALL_OPTIONS); ++i) {
+            saved_options[i] = *ALL_OPTIONS[i];
+            *ALL_OPTIONS[i] = 1;
+        }
+        std::copy(std::begin(WIND_LOAD_CASE_PAGES), std::end(WIND_LOAD_CASE_PAGES), saved_pages);
+        for (int i = EC1_TAB_WALLS; i <= EC1_TAB_HIPPED; ++i) tables.Define(i);
+        // Rows h/d = 5, 1, 0.25; pairs cpe,10 / cpe,1 of A..E.
+        const double walls[3][10] = {
+            {-1.2, -1.4, -0.8, -1.1, -0.5, -0.5, 0.8, 1.0, -0.7, -0.7},
+            {-1.2, -1.4, -0.8, -1.1, -0.5, -0.5, 0.8, 1.0, -0.5, -0.5},
+            {-1.2, -1.4, -0.8, -1.1, -0.5, -0.5, 0.7, 1.0, -0.3, -0.3},
+        };
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 10; ++c) tables.At(EC1_TAB_WALLS, r, c) = walls[r][c];
+        NORM_KIND = NORM_EC1_1_4_NA;
+        GERMAN_RULES = 1;
+        PRINT_CHAPTER_NUMBER = 2;
+
+        Project_Record fresh;
+        Reset_Project_Record(&fresh);
+        Project_Record& p = *CURRENT_PROJECT;
+        p = fresh;
+        p.site_profile = 3;
+        p.q_ref = 0.39;
+        p.wind_zone = 2;
+        p.altitude_factor = 1.0;
+        p.topography_case = TOPO_NONE;
+        p.building_enabled = 1;
+        p.roof_form = ROOF_FLAT;
+        p.eaves_type = EAVES_SHARP;
+        p.building_height = 10;
+        p.building_width = 20;
+        p.building_depth = 10;
+    }
+
+    void TearDown() override
+    {
+        for (size_t i = 0; i < std::size(ALL_OPTIONS); ++i) *ALL_OPTIONS[i] = saved_options[i];
+        std::copy(std::begin(saved_pages), std::end(saved_pages), WIND_LOAD_CASE_PAGES);
+        NORM_KIND = saved_kind;
+        GERMAN_RULES = saved_german;
+        PRINT_CHAPTER_NUMBER = saved_chapter;
+    }
+};
+
+TEST_F(Wind_Chapter, HeadingsCarryChapterSectionAndSubSectionNumbers)
+{
+    const auto lines = Chapter_Lines();
+    const std::vector<std::string> expected = {
+        "2. Windlasten",
+        "2.1 Höhenabhängiger Böengeschwindigkeitsdruck",
+        "2.2 Eingangsdaten",
+        "2.3 Wind von vorne",
+        "2.3.1 Belastung der vertikalen Wände (Wind von vorne)",
+        "2.3.2 Erhöhte Windlasten auf vertikale Wände (Wind von vorne)",
+        "2.3.3 Belastung der Dachfläche (Wind von vorne)",
+        "2.3.4 Erhöhte Soglasten auf Dachfläche (Wind von vorne)",
+        "2.4 Wind von rechts",
+        "2.4.1 Belastung der vertikalen Wände (Wind von rechts)",
+        "2.4.2 Erhöhte Windlasten auf vertikale Wände (Wind von rechts)",
+        "2.4.3 Belastung der Dachfläche (Wind von rechts)",
+        "2.5 Wind von links",
+        "2.5.1 Belastung der vertikalen Wände (Wind von links)",
+    };
+    EXPECT_EQ(Headings(lines), expected);
+    EXPECT_TRUE(Has_Line(lines, "  Lage: Binnenland    Topographie: Regelfall"));
+    // Every opened bookmark is closed.
+    const auto count = [&](const char* prefix) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count("#BOOKMARK 16"), count("#BOOKMARK 17"));
+    EXPECT_EQ(count("#BOOKMARK 16"), 4);
+}
+
+TEST_F(Wind_Chapter, DirectionLeftOutTakesNoNumber)
+{
+    PRINT_OPT_FRONT = 0;
+    PRINT_OPT_BUILDING_MODEL = 0;
+    const auto h = Headings(Chapter_Lines());
+    EXPECT_NE(std::find(h.begin(), h.end(), "2.2 Wind von rechts"), h.end());
+    EXPECT_NE(std::find(h.begin(), h.end(), "2.2.1 Belastung der vertikalen Wände (Wind von rechts)"), h.end());
+    EXPECT_NE(std::find(h.begin(), h.end(), "2.3 Wind von links"), h.end());
+}
+
+// Normative inland profile (DIN EN 1991-1-4/NA NA.B.2): q(10) = 1.7 · 0.39
+// = 0.663 kN/m², q(20) = 0.663 · 2^0.37 = 0.857 kN/m².
+// Front, h = 10, b = 20, d = 10: e = min(20, 20) = 20, h/d = 1 (Table 7.1
+// row h/d = 1), b >= h: one row; ordinates cpe,10 · 0.663:
+// A −0.796, B −0.530, C −0.332, D +0.530, E −0.332.
+// Right: e = min(10, 20) = 10 < b = 20, h/b = 0.5 between the rows 1 and
+// 0.25: D = 0.8 − 0.1·0.5/0.75 = 0.733, E = −0.5 + 0.2·0.5/0.75 = −0.367.
+TEST_F(Wind_Chapter, WallTablesFromTable7_1)
+{
+    const auto lines = Chapter_Lines();
+    EXPECT_TRUE(Has_Line(lines, " Kennwerte:      e = min( b, 2h ) = 20.00 m        Typ:  d ≤ e ≤ 5d         h/d = 1.00"))
+        << All(lines);
+    EXPECT_TRUE(Has_Line(lines, Row(" c╬\\pe,10╬r       ", {"-1.20", "-0.80", "-0.50", "+0.80", "-0.50"}, false,
+                                    "  interpoliert")));
+    EXPECT_TRUE(Has_Line(lines, Row(" Ordinaten    ", {"-0.80", "-0.53", "-0.33", "+0.53", "-0.33"}, true, "  kN/m²")))
+        << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " Kennwerte:      e = min( d, 2h ) = 10.00 m        Typ:  e < b         h/b = 0.50"));
+    EXPECT_TRUE(Has_Line(lines, Row(" c╬\\pe,10╬r       ", {"-1.20", "-0.80", "-0.50", "+0.73", "-0.37"}, false,
+                                    "  interpoliert")));
+    EXPECT_TRUE(Has_Line(lines, " Ordinaten: siehe Tabelle unter \"Wind von rechts\""));
+    // Load area A1 = 1 m²: cpe,1 of Table 7.1 (7.2.1: cpe = cpe,1 for A <= 1 m²),
+    // A: −1.4 · 0.663 = −0.928.
+    EXPECT_TRUE(Has_Line(lines, " ╬{╬R0xf00} ╬bLasteinzugsfläche A1 = 1.00 m²╬r"));
+    EXPECT_TRUE(Has_Line(lines, Row(" c╬\\pe,A1╬r       ", {"-1.40", "-1.10", "-0.50", "+1.00", "-0.50"}, false,
+                                    "  interpoliert")));
+    EXPECT_TRUE(Has_Line(lines, Row(" Ordinaten    ", {"-0.93", "-0.73", "-0.33", "+0.66", "-0.33"}, true, "  kN/m²")))
+        << All(lines);
+}
+
+// Eurocode, h = 20 > b = 10: two rows; the (u) row is q(b) = q(10) for
+// zone D only: h/d = 20/30, D = 0.8 − 0.1·(1/3)/0.75 = 0.7556,
+// 0.7556 · 0.663 = 0.501.  Upper row D: 0.7556 · 0.857 = 0.648.
+TEST_F(Wind_Chapter, EurocodeLowerRowShowsZoneDOnly)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.base_norm = BASE_NORM_EUROCODE;
+    p.building_height = 20;
+    p.building_width = 10;
+    p.building_depth = 30;
+    const auto lines = Chapter_Lines();
+    EXPECT_TRUE(Has_Line(lines, Row(" Ordinaten (u)", {"", "", "", "+0.50", ""}, true, "  kN/m²"))) << All(lines);
+    EXPECT_TRUE(Has_Text(lines, "╬b  +0.65 ╬r"));
+}
+
+TEST_F(Wind_Chapter, InvalidGustPressureIsUnzulaessigNeverAPressure)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.simplified_q = 1;
+    p.wind_zone = 0;   // the simplified table has no value
+    const auto lines = Chapter_Lines();
+    EXPECT_TRUE(Has_Text(lines, "q  =  unzulässig")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " Böengeschwindigkeitsdruck unzulässig: keine Lastordinaten ermittelt."));
+    EXPECT_FALSE(Has_Text(lines, "99.9"));
+    EXPECT_FALSE(Has_Text(lines, "Belastung der vertikalen"));
+}
+
+TEST_F(Wind_Chapter, MissingTablePrintsANoteInsteadOfZeroLoads)
+{
+    tables.block.tables[EC1_TAB_FLAT_ROOF] = nullptr;
+    const auto lines = Chapter_Lines();
+    EXPECT_TRUE(Has_Text(lines, "enthält die Tabelle der Außendruckbeiwerte nicht")) << All(lines);
+    EXPECT_FALSE(Has_Text(lines, "Flachdächer nach"));
+    // The walls still have their table.
+    EXPECT_TRUE(Has_Text(lines, "Lastordinaten nach EC1-1-4 / Tab. 7.1"));
+}
+
+// Recorders standing in for the load-case pages: which page ran with which
+// section number.
+std::vector<std::pair<int, int32_t>> CALLS;
+template <int I>
+void Record_Page(FILE*, int32_t n) { CALLS.push_back({I, n}); }
+template <int I>
+void Record_Page_Q(FILE*, double, int32_t n) { CALLS.push_back({I, n}); }
+template <int... I>
+void Install_Recorders(std::integer_sequence<int, I...>)
+{
+    using Page = void (*)(FILE*, int32_t);
+    using Page_Q = void (*)(FILE*, double, int32_t);
+    ((WIND_LOAD_CASE_PAGES[I].page = WIND_LOAD_CASE_PAGES[I].page ? Page(Record_Page<I>) : Page(nullptr)), ...);
+    ((WIND_LOAD_CASE_PAGES[I].page_with_q =
+          WIND_LOAD_CASE_PAGES[I].page_with_q ? Page_Q(Record_Page_Q<I>) : Page_Q(nullptr)), ...);
+}
+
+TEST_F(Wind_Chapter, LoadCasePagesFollowInTheirFixedOrder)
+{
+    // The order of the load cases with their flags and options.
+    const Wind_Load_Case_Page* t = WIND_LOAD_CASE_PAGES;
+    EXPECT_EQ(t[0].page, Print_Building_Resultant_Page);
+    EXPECT_EQ(t[1].page, Print_Free_Roof_Page);
+    EXPECT_EQ(t[2].page, Print_Curved_Roof_Page);
+    EXPECT_EQ(t[3].page, Print_Cylinder_Page);
+    EXPECT_EQ(t[4].page, Print_Sphere_Page);
+    EXPECT_EQ(t[5].page_with_q, Print_Internal_Pressure_Page);
+    EXPECT_EQ(t[6].page_with_q, Print_Open_Walls_Page);
+    EXPECT_EQ(t[7].page, Print_Canopy_Page);
+    EXPECT_EQ(t[8].page, Print_Facade_Element_Page);
+    EXPECT_EQ(t[9].page, Print_Free_Wall_Page);
+    EXPECT_EQ(t[10].page, Print_Flag_Page);
+    EXPECT_EQ(t[11].page, Print_Signboard_Page);
+    EXPECT_EQ(t[12].page, Print_Friction_Page);
+    EXPECT_EQ(t[13].page, Print_Edged_Section_Page);
+    EXPECT_EQ(t[14].page, Print_Polygon_Section_Page);
+    EXPECT_EQ(t[15].page, Print_Lattice_Page);
+    EXPECT_EQ(t[5].print_option, &PRINT_OPT_INTERNAL_PRESSURE);
+    EXPECT_EQ(t[6].print_option, &PRINT_OPT_INTERNAL_PRESSURE);
+
+    Install_Recorders(std::make_integer_sequence<int, WIND_LOAD_CASE_COUNT>());
+    Project_Record& p = *CURRENT_PROJECT;
+    p.building_enabled = 0;   // no building: the cases follow the gust-pressure section
+    for (const Wind_Load_Case_Page& c : WIND_LOAD_CASE_PAGES) p.*c.enabled = 1;
+    p.cylinder_enabled = 0;   // case 3 off by its flag
+    PRINT_OPT_FLAG = 0;       // case 10 off by its option
+
+    CALLS.clear();
+    Chapter_Lines();
+    std::vector<std::pair<int, int32_t>> expected;
+    int32_t n = 2;
+    for (int i = 0; i < WIND_LOAD_CASE_COUNT; ++i)
+        if (i != 3 && i != 10) expected.push_back({i, n++});
+    EXPECT_EQ(CALLS, expected);
+}
+
+// Without the closed building the gust-pressure pages are those of the
+// reference building h = 30, b = 10, d = 20 (inland profile: q(30) = 0.663 ·
+// 3^0.37 = 0.996 kN/m²); the record is left as it was.
+TEST_F(Wind_Chapter, PrintingLeavesTheRecordUnchanged)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    struct Case {
+        int32_t building, roof_form, symmetric;
+    };
+    const Case cases[] = {{0, ROOF_FLAT, 1}, {1, ROOF_FLAT, 1}, {1, ROOF_MONO_PITCH, 1},
+                          {1, ROOF_DUO_PITCH, 1}, {1, ROOF_DUO_PITCH, 0}, {1, ROOF_HIPPED, 1}};
+    for (const Case& c : cases) {
+        p.building_enabled = c.building;
+        p.roof_form = c.roof_form;
+        p.duo_pitch_symmetric = c.symmetric;
+        p.building_height = 5;
+        p.building_width = 6;
+        p.building_depth = 7;
+        p.roof_pitch = 25;
+        p.roof_pitch2 = 35;
+        const Project_Record before = p;
+        const auto lines = Chapter_Lines();
+        EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0) << c.building << " " << c.roof_form;
+        if (!c.building) {
+            EXPECT_TRUE(Has_Line(lines, " 2 10.0 0.3 «q(h)  = q(30.00)  =   1.00 kN/m²»")) << All(lines);
+            EXPECT_FALSE(Has_Text(lines, "Eingangsdaten"));
+        }
+    }
+}
+
+}  // namespace

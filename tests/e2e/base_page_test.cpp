@@ -1,0 +1,195 @@
+// Runs of Q7-ZOLT on its "Basisdaten" page: the location search with the
+// sample zone database and with the full municipality table, the choice
+// among several places, and changes of the base norm and the NAD.  The
+// results are read from the store file the run saves.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Window pixels at the default size 548 x 1000 (view area from (13, 54)).
+constexpr const char* TYPE_INTO_LOCATION = "click 140 152\n";
+constexpr const char* LEAVE_FIELDS = "key Esc\n";   // Enter went on to the next input: leave it
+constexpr const char* CLICK_SEARCH = "click 416 154\n";
+constexpr const char* OPEN_NORM_LIST = "click 185 82\n";
+constexpr const char* CHOOSE_DIN_1055 = "click 170 100\n";
+constexpr const char* CLICK_NAD_BUTTON = "click 384 95\n";
+// The NAD sheet (290 x 289, centred): first row, OK.
+constexpr const char* CHOOSE_EC_STANDARD = "click 199 402\nclick 357 620\n";
+// The sheet "Auswahl" (300 x 400, centred): rows 18 pixels apart, OK.
+std::string Choice_Row(int i) { return "click 184 " + std::to_string(413 + 18 * i) + "\n"; }
+constexpr const char* CHOICE_OK = "click 352 675\n";
+// Save into the store: the save button, a name, "speichern"; then the
+// window's close request answers the store question with its default (yes).
+std::string Save_And_Close(const char* name)
+{
+    return std::string("click 84 20\ntype ") + name + "\nkey Enter\nclick 395 670\nclose\nkey Enter\nkey Enter\n";
+}
+
+std::string Search(const std::string& name)
+{
+    return std::string(TYPE_INTO_LOCATION) + "type " + name + "\nkey Enter\n" + LEAVE_FIELDS + CLICK_SEARCH;
+}
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The first line of a stored record: key, kind, wind zone, snow zone, ..,
+// then q_ref, s_k, altitude and altitude factor.
+struct Stored_Location {
+    int key = 0, kind = 0, wind_zone = 0, snow_zone = 0;
+    double q_ref = -1, s_k = -1, altitude = -1, factor = -1;
+};
+
+bool Find_Stored_Location(const std::string& store, int key, Stored_Location* out)
+{
+    std::istringstream lines(store);
+    std::string line;
+    while (std::getline(lines, line)) {
+        Stored_Location s;
+        int packed = 0, remark = 0, roof = 0, eaves = 0;
+        if (std::sscanf(line.c_str(), "%d %d %d %d %d %d %d %d %lf %lf %lf %lf", &s.key, &s.kind, &s.wind_zone,
+                        &s.snow_zone, &packed, &remark, &roof, &eaves, &s.q_ref, &s.s_k, &s.altitude,
+                        &s.factor) == 12 &&
+            s.key == key) {
+            *out = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A copy of the staged installation whose zone database is the full table
+// packed from the reference data; empty when the data is not there.
+std::string Full_Table_Installation()
+{
+    const fs::path data = "/work/shared/data";
+    if (!fs::exists(data / "municipalities.csv")) return "";
+    const fs::path stage = ZOLT_STAGE_DIR;
+    const fs::path packer = stage.parent_path() / "tools" / "zolt_pack";
+    if (!fs::exists(packer)) return "";
+    const fs::path root = fs::temp_directory_path() / ("zolt-full-install-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Q7-ZOLT" / "DATA");
+    for (const auto& entry : fs::directory_iterator(stage))
+        if (entry.path().filename() != "Q7-ZOLT") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(stage / "Q7-ZOLT"))
+        if (entry.path().filename() != "DATA") fs::create_symlink(entry.path(), root / "Q7-ZOLT" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(stage / "Q7-ZOLT" / "DATA"))
+        fs::create_symlink(entry.path(), root / "Q7-ZOLT" / "DATA" / entry.path().filename());
+    fs::remove(root / "Q7-ZOLT" / "DATA" / "ZOLT.bin");
+    fs::remove(root / "Q7-ZOLT" / "DATA" / "ZOLT-Tree.DAT");
+    const std::string command = packer.string() + " " + (data / "municipalities.csv").string() + " " +
+                                (data / "regions.csv").string() + " " + (data / "windzones.csv").string() + " " +
+                                (root / "Q7-ZOLT" / "DATA").string() + " > /dev/null";
+    if (std::system(command.c_str()) != 0) return "";
+    return root.string();
+}
+
+}  // namespace
+
+// Köln of the sample table: wind zone 1, snow zone 1, 53 m.  Table NA.A.1
+// gives q_ref 0.32 kN/m²; at 53 m zone 1 takes its minimum 0.65 kN/m²
+// (NA.1 counts above 400 m only); the altitude factor is 1.0 below 800 m.
+TEST(BasePage, ASearchFillsTheZonesAndTheDerivedValues)
+{
+    Program_Run run = New_Program_Run("base-search");
+    Run_Program(&run, Q7_ZOLT_PATH, Search("Köln") + "shot found.png\n" + Save_And_Close("Koeln"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string store = Read_File(run.dram + "/Q7-ZOLT.DAT");
+    Stored_Location s;
+    ASSERT_TRUE(Find_Stored_Location(store, 5315000, &s)) << run.output;
+    EXPECT_EQ(s.kind, 61);
+    EXPECT_EQ(s.wind_zone, 1);
+    EXPECT_EQ(s.snow_zone, 1);
+    EXPECT_DOUBLE_EQ(s.q_ref, 0.32);
+    EXPECT_DOUBLE_EQ(s.s_k, 0.65);
+    EXPECT_DOUBLE_EQ(s.altitude, 53.0);
+    EXPECT_DOUBLE_EQ(s.factor, 1.0);
+    EXPECT_NE(store.find("\xAE" "K\x94ln, Stadt"), std::string::npos);
+    EXPECT_NE(store.find("\xAE" "Nordrhein-Westfalen\xAF"), std::string::npos);
+    EXPECT_FALSE(File_Exists(run.temp + "/ZOLT.LIN"));
+}
+
+TEST(BasePage, AnUnknownPlaceIsReported)
+{
+    Program_Run run = New_Program_Run("base-unknown");
+    Run_Program(&run, Q7_ZOLT_PATH, Search("Atlantis") + "key Enter\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("message: Keinen Ort mit dem Namen 'Atlantis' gefunden!"), std::string::npos)
+        << run.output;
+}
+
+// The base norm DIN 1055 and then a NAD of the EN type: the automatic flags
+// follow the rules, the last q_ref stays as a typed value.
+TEST(BasePage, NormAndNadChangesFollowTheRules)
+{
+    Program_Run run = New_Program_Run("base-norm");
+    std::string script = Search("Köln");
+    script += OPEN_NORM_LIST;
+    script += CHOOSE_DIN_1055;
+    script += Save_And_Close("DIN");
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::string store = Read_File(run.dram + "/Q7-ZOLT.DAT");
+    EXPECT_NE(store.find("\n     0 0 \xAE"), std::string::npos) << "base norm DIN 1055 stored";
+    EXPECT_NE(store.find("\n     1 1 1 1 1 1 1      "), std::string::npos) << "German rules: flags on";
+
+    Program_Run en = New_Program_Run("base-nad");
+    script = Search("Köln");
+    script += CLICK_NAD_BUTTON;
+    script += CHOOSE_EC_STANDARD;
+    script += Save_And_Close("EN");
+    Run_Program(&en, Q7_ZOLT_PATH, script);
+    EXPECT_EQ(en.status, 0) << en.output;
+    store = Read_File(en.dram + "/Q7-ZOLT.DAT");
+    EXPECT_NE(store.find("\xAE" "EC-Standardparameter\xAF"), std::string::npos) << en.output;
+    EXPECT_NE(store.find("\n     0 0 0 0 0 0 0      "), std::string::npos) << "EN rules: flags off";
+    Stored_Location s;
+    ASSERT_TRUE(Find_Stored_Location(store, 5315000, &s));
+    EXPECT_DOUBLE_EQ(s.q_ref, 0.32);
+}
+
+// "Neustadt" matches many municipalities of the full table; the second row
+// of the sheet is the second match in table order.
+TEST(BasePage, SeveralPlacesAreChosenOnTheSheet)
+{
+    const std::string install = Full_Table_Installation();
+    if (install.empty()) GTEST_SKIP() << "no reference municipality data";
+    std::vector<int> keys;
+    std::ifstream csv("/work/shared/data/municipalities.csv");
+    std::string line;
+    while (std::getline(csv, line)) {
+        const std::size_t quote = line.find(",\"Neustadt");
+        const std::size_t plain = line.find(",Neustadt");
+        const std::size_t at = quote != std::string::npos ? quote + 2 : plain != std::string::npos ? plain + 1 : 0;
+        if (at == 0 || at > 10) continue;
+        const char next = line[at + 8];
+        if (next == ' ' || next == ',' || next == '-' || next == '/' || next == '(' || next == '"')
+            keys.push_back(std::atoi(line.substr(0, 8).c_str()));
+    }
+    ASSERT_GE(keys.size(), 2u);
+    Program_Run run = New_Program_Run("base-choice");
+    Run_Program(&run, Q7_ZOLT_PATH, Search("Neustadt") + Choice_Row(1) + CHOICE_OK + Save_And_Close("Neustadt"),
+                {{"EXEC", install}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    Stored_Location s;
+    EXPECT_TRUE(Find_Stored_Location(Read_File(run.dram + "/Q7-ZOLT.DAT"), keys[1], &s)) << run.output;
+    fs::remove_all(install);
+}

@@ -1,0 +1,85 @@
+// Runs of Q7-ZOLT through the package sheets and the information sheet: a
+// data sheet of the example store is exported into a package file and
+// loaded back; the information sheet shows its picture and closes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+std::string Read_Whole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Count_Of(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
+// Window pixels at the default size 548 x 1000.  The store manager lies at
+// (30, 306), the export sheet at (114, 370), the load sheet at (39, 285).
+constexpr const char* OPEN_MANAGER = "click 54 20\n";
+constexpr const char* PICK_FIRST_SHEET = "click 320 394\n";
+constexpr const char* EXPORT_BUTTON = "click 472 358\n";
+constexpr const char* FILE_ONLY = "click 139 444\n";
+constexpr const char* OWN_FOLDER = "click 139 570\n";
+constexpr const char* EXPORT_BROWSE = "click 410 573\n";
+constexpr const char* EXPORT_OK = "click 403 613\n";
+constexpr const char* IMPORT_BUTTON = "click 154 358\n";
+constexpr const char* LOAD_BROWSE = "click 402 359\n";
+constexpr const char* LOAD_OK = "click 489 692\n";
+constexpr const char* MANAGER_CANCEL = "click 485 670\n";
+constexpr const char* HELP_BUTTON = "click 153 20\n";
+
+}  // namespace
+
+TEST(Package, ExportedSheetIsLoadedBackIntoTheFolder)
+{
+    Program_Run run = New_Program_Run("package");
+    const std::string package = run.folder + "/export.zpk";
+    std::string script;
+    script += OPEN_MANAGER;
+    script += PICK_FIRST_SHEET;
+    script += EXPORT_BUTTON;
+    script += FILE_ONLY;
+    script += OWN_FOLDER;
+    script += "shot export.png\n";
+    script += "file " + package + "\n";
+    script += EXPORT_BROWSE;
+    script += EXPORT_OK;
+    script += IMPORT_BUTTON;
+    script += "file " + package + "\n";
+    script += LOAD_BROWSE;
+    script += "shot load.png\n";
+    script += LOAD_OK;
+    script += MANAGER_CANCEL;
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string sent = Read_Whole(package);
+    EXPECT_EQ(sent.rfind("\nbegin 666 VKD-Postpack\n", 0), 0u) << run.output;
+    // The store now holds the example sheet twice: the original and the one
+    // loaded from the package.
+    const std::string store = Read_Whole(run.dram + "/Q7-ZOLT.DAT");
+    EXPECT_EQ(Count_Of(store, "\n 1 \xAE" "Schule in Bielefeld" "\xAF\n"), 2) << store;
+}
+
+TEST(Package, InformationSheetShowsItsPictureAndCloses)
+{
+    Program_Run run = New_Program_Run("info");
+    Run_Program(&run, Q7_ZOLT_PATH, std::string(HELP_BUTTON) + "shot info.png\nkey Esc\nshot closed.png\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    // The help symbol of the picture, blue 73/132/190, at picture (392, 50):
+    // the sheet lies at (36, 265), its view area 5, 35 further.
+    EXPECT_EQ(Shot_Pixel(run.folder + "/info.png", 433, 350), 0x4984BE);
+    EXPECT_NE(Shot_Pixel(run.folder + "/closed.png", 433, 350), 0x4984BE);
+}

@@ -1,0 +1,106 @@
+// "aktuelles Datenblatt drucken" by script: the selection sheet, the print
+// list in TEMP with the PDF beside it, cancel, and filing the list into the
+// project through the desktop host.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "program_run.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The print button of the main sheet, then the selection sheet's buttons
+// (the sheet stands centred in the 548 x 1000 window, its buttons on y 721).
+constexpr const char* CLICK_PRINT_SHEET = "click 120 20\n";
+constexpr const char* CLICK_CANCEL = "click 138 731\n";
+constexpr const char* CLICK_SCREEN = "click 373 731\n";
+constexpr const char* CLICK_PROJECT = "click 343 731\n";
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(Print, ScreenOutputWritesTheListAndItsPdf)
+{
+    Program_Run run = New_Program_Run("print-screen");
+    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_PRINT_SHEET) + CLICK_SCREEN + "key Enter\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+    EXPECT_EQ(list.rfind("\n#LIBMASK\n%%FONT%%\\MASKEN.NUV\n\n#BOOKMARK 14\n", 0), 0u) << list.substr(0, 200);
+    EXPECT_NE(list.find(". Basisdaten"), std::string::npos);
+    EXPECT_NE(list.find(". Windlasten"), std::string::npos);
+    EXPECT_TRUE(File_Exists(run.temp + "/Q7-ZOLT.pdf")) << run.output;
+}
+
+TEST(Print, CancelWritesNothing)
+{
+    Program_Run run = New_Program_Run("print-cancel");
+    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_PRINT_SHEET) + CLICK_CANCEL);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(File_Exists(run.temp + "/Q7-ZOLT.NUV"));
+}
+
+TEST(Print, ListIsFiledIntoTheProjectThroughTheHost)
+{
+    const std::string host_program = std::string(ZOLT_STAGE_DIR) + "/vkd-host";
+    if (!File_Exists(host_program)) GTEST_SKIP() << "vkd-host is not built";
+    Program_Run run = New_Program_Run("print-project");
+    // The current-object file holds lines of at most 47 characters: a short root.
+    const std::string root = "/tmp/zolt-e2e-" + std::to_string(getpid());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string object_file = run.folder + "/current.obj";
+    std::ofstream(object_file) << root << "/Statik\n" << root << "\nBibliothek\nFREMD\n" << root << "/daten\n";
+    const std::string area = "/zolt-e2e-print-" + std::to_string(getpid());
+
+    std::string area_env = "VKD_HOST_AREA=" + area;
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(area_env.data());
+    envp.push_back(nullptr);
+    std::string program = host_program;
+    char* argv[] = {program.data(), nullptr};
+    pid_t host = 0;
+    ASSERT_EQ(posix_spawn(&host, host_program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    // The host makes its block at once; give it a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_PRINT_SHEET) + CLICK_PROJECT + "key Enter\n",
+                {{"QUIBOBJ", object_file}, {"VKD_HOST_AREA", area}});
+    kill(host, SIGTERM);
+    int status = 0;
+    waitpid(host, &status, 0);
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("message: Projektordner kopiert."), std::string::npos) << run.output;
+    const std::string object = root + "/Druckliste_1/Druckliste";
+    const std::string filed = Read_File(object + ".nuv");
+    EXPECT_EQ(filed.rfind("#SETPRTPROPS\n1\n", 0), 0u) << filed.substr(0, 200);
+    EXPECT_NE(filed.find("\n#LIBMASK\n"), std::string::npos);
+    EXPECT_EQ(Read_File(object + "prog.def").find("\nQ7-ZOLT\n39\n") != std::string::npos, true);
+    EXPECT_TRUE(File_Exists(object + ".mpl"));
+    EXPECT_TRUE(File_Exists(object + ".tit"));
+    // The attribution is back as it was after filing (filing does not mark).
+    EXPECT_NE(Read_File(object_file).find("\nFREMD\n"), std::string::npos);
+    fs::remove_all(root);
+}
