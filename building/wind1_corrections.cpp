@@ -132,14 +132,20 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
         }
     }
     if (Asymmetric_Duo_Pitch(p)) {
-        if (!(p->ridge_offset >= 0.5)) {
-            Add_Red(area, 22, y, "a muss >= 0.5"_cp);
-            p->ridge_offset = 0.5;
+        // A roof narrower than 1 m has no room for 0.5 m on either side of
+        // the ridge: there the ridge goes to the middle, never beyond the eaves.
+        const bool narrow = b < 1.0;
+        const double ridge_min = narrow ? b / 2.0 : 0.5;
+        const double ridge_max = narrow ? b / 2.0 : b - 0.5;
+        if (!(p->ridge_offset >= ridge_min)) {
+            if (narrow) Add_Red_Value(area, 22, y, "a muss >= %.2f m sein"_cp, ridge_min);
+            else Add_Red(area, 22, y, "a muss >= 0.5"_cp);
+            p->ridge_offset = ridge_min;
             y += 25;
         }
-        if (p->ridge_offset > b - 0.5) {
-            Add_Red_Value(area, 22, y, "a muss <= %.2f m sein"_cp, b - 0.5);
-            p->ridge_offset = b - 0.5;
+        if (p->ridge_offset > ridge_max) {
+            Add_Red_Value(area, 22, y, "a muss <= %.2f m sein"_cp, ridge_max);
+            p->ridge_offset = ridge_max;
             y += 25;
         }
         const double left_limit = Pitch_Limit(h, p->ridge_offset);

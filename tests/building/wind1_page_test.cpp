@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,8 @@ TEST_F(Wind1_Page, ChecksShowTheirMessageOnceAndCorrect)
          &p.roof_pitch, 38.6598 - 0.01},
         {"ridge beyond b", ROOF_DUO_PITCH, 0, 0, 10, 10, 14, 20, 12, 0, "a muss <= 9.50 m sein", &p.ridge_offset, 9.5},
         {"ridge too close", ROOF_DUO_PITCH, 0, 0, 10, 10, 14, 20, 0.2, 0, "a muss >= 0.5", &p.ridge_offset, 0.5},
+        // b 0.8 leaves no 0.5 m on both sides: the ridge goes to b / 2, not to b - 0.5 = 0.3 < 0.5.
+        {"narrow roof", ROOF_DUO_PITCH, 0, 0, 10, 0.8, 14, 20, 0.6, 0, "a muss <= 0.40 m sein", &p.ridge_offset, 0.4},
         // h 10: 0.05h - 0.01 = 0.49 ≤ r ≤ 0.2h + 0.01 = 2.01.
         {"radius accepted low", ROOF_FLAT, 1, EAVES_CURVED, 10, 10, 14, 0, 0, 0.495, nullptr, &p.eaves_radius, 0.495},
         {"radius too small", ROOF_FLAT, 1, EAVES_CURVED, 10, 10, 14, 0, 0, 0.48,
@@ -443,6 +446,72 @@ TEST_F(Wind1_Page, BarsAndTitleInTheirColours)
     EXPECT_EQ(Pixel(13 + 490, 54 + front[0]->y1), Rgb(69, 143, 134));
     // The minus square of the open section, centred 13 pixels left of the check box.
     EXPECT_EQ(Pixel(13 + 41 - 13 - 6, 54 + front[0]->y1 - 3), Rgb(46, 36, 24));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- pictures ---------------------------------------------------------------
+
+// Every pixel of the test pictures tells its own position: red = x mod 256,
+// green = y mod 256, blue = 16·(x / 256) + y / 256.  Pure white (the key of
+// "ZOLT-SkizzenW.bmp") does not occur at the cells' corners.
+uint32_t Position_Colour(int x, int y)
+{
+    return Rgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8));
+}
+
+void Decode_Position(uint32_t rgb, int* x, int* y)
+{
+    const int r = int(rgb >> 16) & 0xFF, g = int(rgb >> 8) & 0xFF, b = int(rgb) & 0xFF;
+    *x = ((b >> 4) << 8) | r;
+    *y = ((b & 0x0F) << 8) | g;
+}
+
+class Wind1_Pictures : public Sheet_Test {};
+
+TEST_F(Wind1_Pictures, EachIdCopiesItsCellUnscaledToTheAreaCorner)
+{
+    const std::string folder = ::testing::TempDir() + "wind1-pictures";
+    std::filesystem::create_directories(folder);
+    Write_Bmp(folder + "/ZOLT-SkizzenW.bmp", 960, 988, Position_Colour);
+    Write_Bmp(folder + "/Dachformen.bmp", 1501, 185, Position_Colour);
+    Set_VKD_Data_Path_(folder.c_str());
+    Saved_EC1_State saved;
+    Project_Record& p = *CURRENT_PROJECT;
+    p.building_height = 16, p.building_width = 10, p.building_depth = 14, p.simplified_q = 0;
+    struct Cell {
+        int32_t id;   // 0: the roof-form picture for roof_form
+        int32_t roof_form;
+        int x, y;
+    } cells[] = {
+        {2, 0, 0, 280}, {4, 0, 0, 407}, {5, 0, 0, 529}, {6, 0, 484, 407}, {7, 0, 484, 529},
+        {8, 0, 0, 700}, {9, 0, 0, 822}, {10, 0, 485, 322}, {11, 0, 572, 322}, {12, 0, 659, 322},
+        {13, 0, 484, 700}, {14, 0, 1310, 0}, {0, ROOF_FLAT, 0, 0}, {0, ROOF_MONO_PITCH, 254, 0},
+        {0, ROOF_DUO_PITCH, 517, 0}, {0, ROOF_TROUGH, 780, 0}, {0, ROOF_HIPPED, 1045, 0},
+    };
+    pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+    for (const Cell& c : cells) {
+        p.roof_form = c.roof_form;
+        pxFgc_(Colour(255, 255, 255));
+        pxRect_(0, 0, 600, 300);
+        Draw_Building_Picture(40, 50, 60, 70, c.id ? Building_Picture_Id(c.id) : nullptr);
+        int x = 0, y = 0;
+        Decode_Position(Pixel(40 + 3, 50 + 4), &x, &y);
+        EXPECT_EQ(x, c.x + 3) << c.id << " " << c.roof_form;
+        EXPECT_EQ(y, c.y + 4) << c.id << " " << c.roof_form;
+    }
+    // The wall picture of a split wall is 121 rows high, else 96.
+    p.roof_form = ROOF_FLAT;
+    for (double h : {16.0, 8.0}) {
+        p.building_height = h;
+        pxFgc_(Colour(255, 255, 255));
+        pxRect_(0, 0, 600, 300);
+        Draw_Building_Picture(40, 50, 60, 70, Building_Picture_Id(2));
+        EXPECT_EQ(Pixel(45, 50 + 110) != Rgb(255, 255, 255), h > 10) << h;
+    }
+    Set_VKD_Data_Path_("");
 }
 
 }  // namespace

@@ -334,3 +334,46 @@ TEST_F(Wind_Chapter, PrintingLeavesTheRecordUnchanged)
 }
 
 }  // namespace
+
+namespace {
+
+// The roof part by roof form: which roof tables appear for which direction.
+TEST_F(Wind_Chapter, RoofPartByRoofForm)
+{
+    struct Case {
+        int32_t roof_form, eaves;
+        const char* present;
+        const char* absent;
+    };
+    // Flat roof with parapet, h = 10, hp = 1, b = 20: h' = 9, e = min(20, 18)
+    // = 18 m; q(h) = 0.663 kN/m².
+    const Case cases[] = {
+        {ROOF_FLAT, EAVES_PARAPET,
+         " Ordinate = c╬\\pe,10╬r * q(h),   (+) = Druck    (die Berechnung erfolgt mit h=h-hp   ê   e = 18.00 m;   q(h) = 0.66 kN/m²)",
+         "Belastung der Dachfläche (Wind von links)"},
+        {ROOF_FLAT, EAVES_SHARP, " Ordinate = c╬\\pe,10╬r * q(h),   (+) = Druck ", "Belastung der Dachfläche (Wind von links)"},
+        {ROOF_MONO_PITCH, EAVES_SHARP,
+         " Außendruckbeiwerte und Lastordinaten für Pultdächer nach EC1-1-4 / Tab. 7.3a (░=180°)", nullptr},
+        {ROOF_MONO_PITCH, EAVES_SHARP, " ╬@2.5.2 Belastung der Dachfläche (Wind von links)", nullptr},
+        {ROOF_DUO_PITCH, EAVES_SHARP,
+         " Außendruckbeiwerte und Lastordinaten für Sattel- und Trogdächer nach EC1-1-4 / Tab. 7.4b (░=90°)",
+         "Belastung der Dachfläche (Wind von links)"},
+        {ROOF_TROUGH, EAVES_SHARP,
+         " Außendruckbeiwerte und Lastordinaten für Sattel- und Trogdächer nach EC1-1-4 / Tab. 7.4a (░=0°)",
+         "Belastung der Dachfläche (Wind von links)"},
+    };
+    for (const Case& c : cases) {
+        CURRENT_PROJECT->roof_form = c.roof_form;
+        CURRENT_PROJECT->duo_pitch_symmetric = 1;
+        CURRENT_PROJECT->eaves_type = c.eaves;
+        CURRENT_PROJECT->parapet_height = 1.0;
+        CURRENT_PROJECT->roof_pitch = c.roof_form == ROOF_TROUGH ? -10 : 20;
+        const auto lines = Chapter_Lines();
+        EXPECT_TRUE(Has_Line(lines, c.present)) << c.roof_form << ": " << c.present;
+        if (c.absent) {
+            EXPECT_FALSE(Has_Text(lines, c.absent)) << c.roof_form << ": " << c.absent;
+        }
+    }
+}
+
+}  // namespace

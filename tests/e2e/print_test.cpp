@@ -43,8 +43,15 @@ std::string Read_File(const std::string& path)
 TEST(Print, ScreenOutputWritesTheListAndItsPdf)
 {
     Program_Run run = New_Program_Run("print-screen");
-    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_PRINT_SHEET) + CLICK_SCREEN + "key Enter\n");
+    // The current object belongs to another program: marked while the list
+    // is shown, and written back as it was afterwards.
+    const std::string object_file = run.folder + "/current.obj";
+    const std::string object = "/p/Statik\n/p\nBibliothek\nFREMD\n/p/daten\n";
+    std::ofstream(object_file) << object;
+    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_PRINT_SHEET) + CLICK_SCREEN + "key Enter\n",
+                {{"QUIBOBJ", object_file}});
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read_File(object_file), object);
     const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
     EXPECT_EQ(list.rfind("\n#LIBMASK\n%%FONT%%\\MASKEN.NUV\n\n#BOOKMARK 14\n", 0), 0u) << list.substr(0, 200);
     EXPECT_NE(list.find(". Basisdaten"), std::string::npos);

@@ -3,18 +3,18 @@
 // header display and the import into a folder of the store, as the load
 // sheet takes them.
 //
-// Built outside the CMake build, with clang, against a configured build
-// tree (here build-periphery, whose libraries provide what is not compiled
-// in instrumented):
+// With clang and libFuzzer, outside the CMake build, against a configured
+// build tree (here build-periphery, whose libraries provide what is not
+// compiled in instrumented), as one command line:
 //
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-//     -I. -Idesktop tests/fuzz/package_reader_fuzz.cpp \
-//     store/package_*.cpp store/record_reader.cpp store/store_stream.cpp \
-//     sheetlib/quoted_text.cpp sheetlib/line_reading.cpp \
-//     -Wl,--start-group build-periphery/*/lib*.a -Wl,--end-group \
-//     $(pkg-config --libs sdl2 freetype2 cairo libpng) -lpthread \
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined
+//     -I. -Idesktop tests/fuzz/package_reader_fuzz.cpp
+//     store/package_*.cpp store/record_reader.cpp store/store_stream.cpp
+//     sheetlib/quoted_text.cpp sheetlib/line_reading.cpp
+//     -Wl,--start-group build-periphery/*/lib*.a -Wl,--end-group
+//     $(pkg-config --libs sdl2 freetype2 cairo libpng) -lpthread
 //     -o package_reader_fuzz
-//   mkdir -p corpus && ./package_reader_fuzz corpus
+//   mkdir -p corpus && ./package_reader_fuzz corpus   (seeds: copy tests/fuzz/seeds/package_reader_fuzz into corpus)
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Start_Once();
     // One line as the decoder sees it.
-    std::string line(reinterpret_cast<const char*>(data), size);
+    const std::string line = size > 0 ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
     unsigned char bytes[ENVELOPE_LINE_BYTES];
     Decode_Envelope_Line(line.c_str(), bytes);
 
     FILE* input = std::fopen(INPUT_PATH.c_str(), "wb");
     if (input == nullptr) return 0;
-    std::fwrite(data, 1, size, input);
+    if (size > 0) std::fwrite(data, 1, size, input);
     std::fclose(input);
     std::remove(Package_Work_Path(PACKAGE_WORK_FILE));
     int damaged_line = 0;

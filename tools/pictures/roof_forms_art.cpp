@@ -68,7 +68,8 @@ void Walls(int x, int base, int w, int he)
 
 void Flat_Roof(int ox)
 {
-    const int x = ox + 40, base = 120, w = 120, he = 70;
+    // Narrower than the others: the eaves pictures stand at its right.
+    const int x = ox + 30, base = 120, w = 100, he = 70;
     Walls(x, base, w, he);
     Quad(x, base - he, x + w, base - he, x + w + DX, base - he - DY, x + DX, base - he - DY, ROOF);
 }
@@ -130,14 +131,16 @@ void Hipped(int ox)
 // eaves, α1 on the left, α2 on the right.
 void Asymmetric_Front(int ox)
 {
-    const int x = ox + 30, base = 120, w = 130, he = 55, a = 45, rise = 45;
+    // Kept low in its cell: the page places the cell's top over the lower
+    // part of the roof-form picture.
+    const int x = ox + 30, base = 128, w = 130, he = 40, a = 45, rise = 35;
     const int fx[5] = {x, x + w, x + w, x + a, x}, fy[5] = {base, base, base - he, base - he - rise, base - he};
     Polygon(5, fx, fy, WALL);
-    Label(x + 14, base - he - 4, "α"_cp);
-    Label(x + 21, base - he - 2, "1");
-    Label(x + w - 30, base - he - 4, "α"_cp);
-    Label(x + w - 23, base - he - 2, "2");
-    Dimension(x, base + 10, x + w, base + 10, "b", x + w / 2 - 3, base + 24);
+    Label(x + 10, base - he + 14, "α"_cp);
+    Label(x + 17, base - he + 16, "1");
+    Label(x + w - 26, base - he + 14, "α"_cp);
+    Label(x + w - 19, base - he + 16, "2");
+    Dimension(x, base + 8, x + w, base + 8, "b", x + w / 2 - 3, base + 20);
     Dimension(x, base - he - rise - 8, x + a, base - he - rise - 8, "a", x + a / 2 - 3, base - he - rise - 12);
     Dimension(x - 10, base, x - 10, base - he - rise, "h", x - 24, base - (he + rise) / 2 + 4);
 }

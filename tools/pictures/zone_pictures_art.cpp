@@ -116,29 +116,32 @@ void Roof_Cell(int ox, int oy, int width, const char* const* zones, int count, i
     Roof_Plan(ox + 4, oy + 2, splits, plan_names, plan_count);
 }
 
+// The eaves in section, the wind coming from the left: a wall block from x
+// 32 to 78 of the cell with its top edge at 30.
 void Eaves(int ox, int oy, int kind)
 {
-    ox += 14;
-    Box(ox + 10, oy + 30, ox + 60, oy + 68, Nearest_RGB_Color_(222, 214, 196));
-    pxFgc_(LINE);
-    if (kind == 0) {   // parapet
-        Box(ox + 54, oy + 14, ox + 60, oy + 30, Nearest_RGB_Color_(222, 214, 196));
-        Text(ox + 62, oy + 26, "hp");
-    } else if (kind == 1) {   // curved
-        pxFgc_(Nearest_RGB_Color_(255, 255, 255));
-        pxRect_(ox + 48, oy + 30, ox + 60, oy + 42);
+    const int wall = Nearest_RGB_Color_(222, 214, 196), white = Nearest_RGB_Color_(255, 255, 255);
+    Box(ox + 32, oy + 30, ox + 78, oy + 68, wall);
+    if (kind == 0) {   // parapet of height hp
+        Box(ox + 72, oy + 14, ox + 78, oy + 30, wall);
+        Text(ox + 54, oy + 24, "hp");
+    } else if (kind == 1) {   // rounded edge of radius r
+        pxFgc_(white);
+        pxRect_(ox + 66, oy + 30, ox + 78, oy + 42);
+        pxFgc_(wall);
+        for (int i = 0; i <= 12; ++i) pxLine_(ox + 66, oy + 42 - i, ox + 66 + (12 * 12 - i * i) / 12, oy + 42 - i);
         pxFgc_(LINE);
-        for (int i = 0; i <= 12; ++i) pxDot_(ox + 48 + (i * 12) / 12, oy + 30 + (12 - i) * (12 - i) / 12);
-        Text(ox + 64, oy + 28, "r");
-    } else {   // mansard
-        const int xs[3] = {ox + 44, ox + 61, ox + 61}, ys[3] = {oy + 29, oy + 29, oy + 46};
-        pxFgc_(Nearest_RGB_Color_(255, 255, 255));
+        for (int i = 0; i <= 12; ++i) pxDot_(ox + 66 + (12 * 12 - i * i) / 12, oy + 42 - i);
+        Text(ox + 62, oy + 24, "r");
+    } else {   // chamfered edge at the angle α
+        const int xs[3] = {ox + 62, ox + 79, ox + 79}, ys[3] = {oy + 29, oy + 29, oy + 46};
+        pxFgc_(white);
         pxFill_(3, xs, ys);
         pxFgc_(LINE);
-        pxLine_(ox + 44, oy + 30, ox + 60, oy + 46);
-        Text(ox + 64, oy + 44, "α"_cp);
+        pxLine_(ox + 62, oy + 30, ox + 78, oy + 46);
+        Text(ox + 66, oy + 24, "α"_cp);
     }
-    Arrow(ox + 6, oy + 50);
+    Arrow(ox + 28, oy + 50);
 }
 
 void Draw_Zone_Pictures(int width, int height)
