@@ -1,9 +1,10 @@
 #include "basedata/zone_record_codec.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "cp437.h"
-#include "sheetlib/text_utils.h"
 
 namespace {
 
@@ -88,6 +89,30 @@ int Scramble_Zone_Record(FILE* table, const char* line)
     return 1;
 }
 
+int Unscramble_Zone_Record_At(const unsigned char* table, std::size_t size, std::size_t* pos, char* line,
+                              int capacity)
+{
+    if (table == nullptr || pos == nullptr || line == nullptr) return 0;
+    std::size_t p = *pos;
+    if (p + KEY_DIGITS + LENGTH_DIGITS > size) return 0;
+    char key[KEY_DIGITS];
+    for (int i = 0; i < KEY_DIGITS; ++i) key[i] = static_cast<char>('0' + (table[p++] & 0x0F));
+    const int rotation = Rotation_For_Digit((key[KEY_DIGITS - 1] - '0') % 10);
+    int length = 0;
+    for (int i = 0; i < LENGTH_DIGITS; ++i) {
+        const char d = Length_Digit(i, table[p++]);
+        if (d < '0' || d > '9') return 0;
+        length = length * 10 + (d - '0');
+    }
+    if (length <= KEY_DIGITS || length >= capacity) return 0;
+    if (p + static_cast<std::size_t>(length - KEY_DIGITS) > size) return 0;
+    std::memcpy(line, key, KEY_DIGITS);
+    for (int i = KEY_DIGITS; i < length; ++i) line[i] = static_cast<char>(Rotate_Right(table[p++], rotation));
+    line[length] = '\0';
+    *pos = p;
+    return 1;
+}
+
 int Unscramble_Zone_Record(FILE* table, FILE* scratch)
 {
     if (table == nullptr || scratch == nullptr) return 0;
@@ -127,17 +152,57 @@ int Read_Zone_Record_Line(FILE* scratch, Zone_Record_Values* v)
 {
     if (scratch == nullptr || v == nullptr) return 0;
     std::rewind(scratch);
+    char line[ZONE_LINE_CAPACITY * 2];
+    if (std::fgets(line, sizeof line, scratch) == nullptr) {
+        *v = Zone_Record_Values{};
+        return 0;
+    }
+    return Parse_Zone_Record_Line(line, v);
+}
+
+namespace {
+
+// "%d" on a text: blanks skipped, an optional sign and digits; 0 when no
+// digit follows (the text then stays where it was).
+int Parse_Int(const char** text, int32_t* out)
+{
+    const char* p = *text;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+    char* end = nullptr;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p) return 0;
+    *out = v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+    *text = end;
+    return 1;
+}
+
+}  // namespace
+
+int Parse_Zone_Record_Line(const char* line, Zone_Record_Values* v)
+{
+    if (line == nullptr || v == nullptr) return 0;
     *v = Zone_Record_Values{};
-    if (std::fscanf(scratch, "%d", &v->key) != 1) return 0;
-    char name[256] = "";
-    Read_Long_Quoted_Text(scratch, name);
-    const std::size_t name_length = strnlen(name, ZONE_NAME_SIZE - 1);
-    std::memcpy(v->name, name, name_length);
-    v->name[name_length] = '\0';
+    const char* p = line;
+    if (!Parse_Int(&p, &v->key)) return 0;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+    if (static_cast<unsigned char>(*p) == 0xAE) {
+        ++p;
+        std::size_t n = 0;
+        while (*p != '\0' && static_cast<unsigned char>(*p) != 0xAF) {
+            if (n < ZONE_NAME_SIZE - 1) v->name[n++] = *p;
+            ++p;
+        }
+        v->name[n] = '\0';
+        if (*p != '\0') ++p;
+    } else if (*p != '\0') {
+        ++p;   // as the quoted-text reader: the character that is not « is consumed
+    }
     int32_t* fields[] = {&v->kind, &v->postcode, &v->area, &v->longitude, &v->latitude, &v->height,
                          &v->wind_zone, &v->snow_zone, &v->remark, &v->quake_zone, &v->subsoil_class};
     for (int32_t* f : fields)
-        if (std::fscanf(scratch, "%d", f) != 1) return 1;
-    if (std::fscanf(scratch, "%lf", &v->sapr) != 1) v->sapr = 0.0;
+        if (!Parse_Int(&p, f)) return 1;
+    char* end = nullptr;
+    const double sapr = std::strtod(p, &end);
+    v->sapr = end == p ? 0.0 : sapr;
     return 1;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 
 inline constexpr int ZONE_NAME_SIZE = 100;       // at most 99 characters
@@ -49,3 +50,13 @@ int Unscramble_Zone_Record(FILE* table, FILE* scratch);
 // Reads the plain line back from the scratch stream (at its start); 1 when
 // key and values read, 0 when the key does not read as a number.
 int Read_Zone_Record_Line(FILE* scratch, Zone_Record_Values* values);
+
+// The same two steps on a table held in memory: the record at *pos into
+// line (NUL-terminated, without line end), *pos advanced; 1 when a record was
+// read, 0 at the end or at a damaged record.
+int Unscramble_Zone_Record_At(const unsigned char* table, std::size_t size, std::size_t* pos, char* line,
+                              int capacity);
+// Parses a plain line as the scratch stream is read: the key ("%d"), the
+// name as a «» text of at most 99 characters, eleven integers and S_aP,R;
+// values that do not read stay 0.  1 when the key reads, 0 otherwise.
+int Parse_Zone_Record_Line(const char* line, Zone_Record_Values* values);

@@ -1,49 +1,34 @@
 #include "basedata/zone_table_scan.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "frame/program_folders.h"
 #include "frame/project_record.h"
 
-namespace {
-
-// The scratch file, readable and writable by the user only; a link planted
-// in its place is not followed.
-FILE* Create_Scratch_File(const std::string& path)
-{
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
-    FILE* file = fdopen(fd, "w+");
-    if (file == nullptr) close(fd);
-    return file;
-}
-
-}  // namespace
-
+// The table is read whole and its records are decoded in memory, one
+// plain line at a time: no scratch file is written, so none can be left
+// behind or planted.
 int Scan_Zone_Table(Zone_Record_Visitor visit, void* user)
 {
     const std::string table_path = std::string(DATA_DIR) + "/ZOLT.bin";
-    const std::string scratch_path = std::string(TEMP_DIR) + "/ZOLT.LIN";
     FILE* table = std::fopen(table_path.c_str(), "rb");
     if (table == nullptr) return -1;
-    FILE* scratch = Create_Scratch_File(scratch_path);
-    if (scratch == nullptr) {
-        std::fclose(table);
-        return -1;
-    }
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[1 << 16];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, table)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(table);
+
     int count = 0;
+    std::size_t pos = 0;
+    char line[ZONE_LINE_CAPACITY * 2];
     Zone_Record_Values record;
-    while (Unscramble_Zone_Record(table, scratch) && Read_Zone_Record_Line(scratch, &record)) {
+    while (Unscramble_Zone_Record_At(bytes.data(), bytes.size(), &pos, line, sizeof line) &&
+           Parse_Zone_Record_Line(line, &record)) {
         ++count;
         if (!visit(&record, user)) break;
     }
-    std::fclose(scratch);
-    std::fclose(table);
-    std::remove(scratch_path.c_str());
     return count;
 }
 

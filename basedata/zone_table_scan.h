@@ -1,6 +1,5 @@
-// Reading the municipality table: every read goes through the scratch file
-// "ZOLT.LIN" in the work folder, which holds one plain record line at a time
-// and is deleted after the read.
+// Reading the municipality table "ZOLT.bin" of the data folder: a scan
+// decodes the records one after the other in memory.
 #pragma once
 
 #include "basedata/zone_record_codec.h"

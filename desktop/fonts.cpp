@@ -16,8 +16,8 @@
 //   0x1002   DejaVu Sans        9   small labels
 //   0x1003   DejaVu Sans       11
 //   0x1004   DejaVu Sans       14
-//   0x1005   DejaVu Sans Bold  13   sub-headings
-//   0x1006   DejaVu Sans Bold  16   headings
+//   0x1005   DejaVu Sans       10   notes and indices
+//   0x1006   DejaVu Sans        8   subscripts and small notes (lines 11 px apart)
 //
 // Only the low 16 bits of a font number select the font (the sheet library
 // adds style bits above); an unknown number gives 0x1000.  The metrics of the
@@ -67,8 +67,8 @@ static Vkd_Font FONTS[] = {
     {0x1002, "DejaVuSans.ttf", 9, false, nullptr, 0, 0, 0, {}},
     {0x1003, "DejaVuSans.ttf", 11, false, nullptr, 0, 0, 0, {}},
     {0x1004, "DejaVuSans.ttf", 14, false, nullptr, 0, 0, 0, {}},
-    {0x1005, "DejaVuSans-Bold.ttf", 13, false, nullptr, 0, 0, 0, {}},
-    {0x1006, "DejaVuSans-Bold.ttf", 16, false, nullptr, 0, 0, 0, {}},
+    {0x1005, "DejaVuSans.ttf", 10, false, nullptr, 0, 0, 0, {}},
+    {0x1006, "DejaVuSans.ttf", 8, false, nullptr, 0, 0, 0, {}},
 };
 static const int FONT_COUNT = sizeof(FONTS) / sizeof(FONTS[0]);
 static const int FALLBACK_FONT = 7;   // 0x1000

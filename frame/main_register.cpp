@@ -19,6 +19,21 @@ namespace {
 
 constexpr int TAB_NONE = 0;
 
+// The page's scroll position across a rebuild of the sheet after a resize:
+// the new view area starts at the top, so the position is carried over and
+// set again once the page has its extent.
+bool KEEP_SCROLL = false;
+int32_t KEPT_SCROLL_X = 0, KEPT_SCROLL_Y = 0;
+
+void Restore_Kept_Scroll(int area)
+{
+    if (!KEEP_SCROLL) return;
+    KEEP_SCROLL = false;
+    int32_t dx = KEPT_SCROLL_X, dy = KEPT_SCROLL_Y;
+    Scroll_View_Area(area, &dx, &dy);
+    Finish_View_Area(area);
+}
+
 struct Main_Button_Def {
     int x;
     int code;
@@ -99,6 +114,7 @@ void Run_Main_Register()
             Change_Activity_PS_(escape, 1);
             last_built_tab = CURRENT_TAB;
             Build_Tab_Page(CURRENT_TAB, area);
+            Restore_Kept_Scroll(area);
         }
 
         VKDSetMinMaxSize_(548, 600, 548, 2500);
@@ -108,6 +124,10 @@ void Run_Main_Register()
         switch (r) {
         case 0:
             if (RELAYOUT_PENDING) {
+                Clear_View_Area(area);   // saves the scroll position in the area
+                KEEP_SCROLL = true;
+                KEPT_SCROLL_X = VIEW_AREAS[area].scroll_x;
+                KEPT_SCROLL_Y = VIEW_AREAS[area].scroll_y;
                 Free_View_Area(area);
                 Undefine_Prop_Sheet_();
                 return;

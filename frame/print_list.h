@@ -60,7 +60,7 @@ inline constexpr char PRINT_ARROW = '\x88';          // drawn as an arrow by the
 //   "#STRIPEGRAFIC" title counts and lines, "0 0 0", "-2", "0 2000 0 55",
 //                  stripes each ended by "0", the next begun by "40 40".
 
-inline constexpr const char* PRINT_LIST_HEADER = "\n#LIBMASK\n%%FONT%%\\MASKEN.NUV\n\n";
+inline constexpr const char* PRINT_LIST_HEADER = "\n#LIBMASK\n%FONT%\\MASKEN.NUV\n\n";   // written as it stands (fputs)
 inline constexpr const char* PRINT_SHOWTABLE = "#SHOWTABLE";
 inline constexpr const char* PRINT_SHOWGRAFIC = "#SHOWGRAFIC";
 inline constexpr const char* PRINT_STRIPEGRAFIC = "#STRIPEGRAFIC";

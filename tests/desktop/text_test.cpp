@@ -58,7 +58,7 @@ TEST_F(Text, LargerFontsGiveWiderAndTallerTexts)
 {
     Pop_RFont_(0x1002);
     const int small_w = Width("Windlast"), small_h = _RFONT_HEIGHT;
-    Pop_RFont_(0x1006);
+    Pop_RFont_(0x1004);
     EXPECT_GT(Width("Windlast"), small_w);
     EXPECT_GT(_RFONT_HEIGHT, small_h);
     Push_RFont_();

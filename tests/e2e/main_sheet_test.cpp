@@ -2,6 +2,9 @@
 // close request, a resize, and a start without its folders.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "program_run.h"
 
 namespace {
@@ -59,6 +62,51 @@ TEST(MainSheet, ResizeKeepsTheChosenTab)
     ASSERT_NE(wind1, -1);
     EXPECT_NE(base, wind1);
     EXPECT_EQ(resized, wind1);
+}
+
+namespace {
+
+// A sample of the page's pixels in a shot: every 8th pixel of x 20..500,
+// y 60..880 (inside the view area also at the smaller window size).
+std::vector<long> Shot_Page(const std::string& png)
+{
+    std::vector<long> page;
+    for (int y = 60; y <= 880; y += 8)
+        for (int x = 20; x <= 500; x += 8) page.push_back(Shot_Pixel(png, x, y));
+    return page;
+}
+
+}  // namespace
+
+TEST(MainSheet, ResizeOnWind1KeepsTheScrollPosition)
+{
+    Program_Run run = New_Program_Run("resize-scroll");
+    std::string script;
+    script += "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";  // a location, so the page has loads
+    script += CLICK_TAB_WIND1;
+    script += "click 77 92\n";                 // the closed building on: a long page
+    script += "shot top.png\n";
+    script += "move 270 500\nwheel -6\n";      // scroll down over the page
+    script += "shot scrolled.png\n";
+    script += "resize 548 900\n";
+    script += "shot resized.png\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string folder = run.folder + "/";
+    // Still "Wind(1)", still scrolled: the page rows stand where they stood.
+    EXPECT_EQ(Shot_Pixel(folder + "resized.png", 360, 20), Shot_Pixel(folder + "scrolled.png", 360, 20));
+    EXPECT_NE(Shot_Page(folder + "top.png"), Shot_Page(folder + "scrolled.png"));
+    EXPECT_TRUE(Shot_Page(folder + "resized.png") == Shot_Page(folder + "scrolled.png"));
+}
+
+TEST(MainSheet, CloseRequestAsksToSaveAChangedSheet)
+{
+    Program_Run run = New_Program_Run("close-changed");
+    // A change of the record (a location), then the window's close request:
+    // the close callback asks "Datenzustand sichern?" before the program ends.
+    Run_Program(&run, Q7_ZOLT_PATH, "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\nclose\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Datenzustand sichern?"), std::string::npos) << run.output;
 }
 
 TEST(MainSheet, MissingFolderEndsSilentlyWithoutWindow)

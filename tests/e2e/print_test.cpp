@@ -53,7 +53,7 @@ TEST(Print, ScreenOutputWritesTheListAndItsPdf)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Read_File(object_file), object);
     const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
-    EXPECT_EQ(list.rfind("\n#LIBMASK\n%%FONT%%\\MASKEN.NUV\n\n#BOOKMARK 14\n", 0), 0u) << list.substr(0, 200);
+    EXPECT_EQ(list.rfind("\n#LIBMASK\n%FONT%\\MASKEN.NUV\n\n#BOOKMARK 14\n", 0), 0u) << list.substr(0, 200);
     EXPECT_NE(list.find(". Basisdaten"), std::string::npos);
     EXPECT_NE(list.find(". Windlasten"), std::string::npos);
     EXPECT_TRUE(File_Exists(run.temp + "/Q7-ZOLT.pdf")) << run.output;

@@ -84,7 +84,7 @@ bool Has_Pressure_Then_Suction_Row(const Picture& s)
 // on "Wind(1)" the building's check box, the roof-form list (content (90,
 // 166)) with its entries 13 pixels apart, and the walls bar of "Wind von
 // vorne" of the flat roof.
-const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nclick 416 155\n";
+const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";
 const std::string OPEN_BUILDING = "click 374 32\nclick 77 92\n";
 const std::string CLOSE_FRONT_WALLS = "click 150 423\n";
 

@@ -261,7 +261,7 @@ TEST_F(Print_List, ChaptersAreNumberedInTheOrderTheyArePrinted)
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(lines[0], "");
         EXPECT_EQ(lines[1], "#LIBMASK");
-        EXPECT_EQ(lines[2], "%%FONT%%\\MASKEN.NUV");
+        EXPECT_EQ(lines[2], "%FONT%\\MASKEN.NUV");
         EXPECT_EQ(lines[3], "");
         EXPECT_EQ(lines[4], "#BOOKMARK 14");
         EXPECT_TRUE(Has_Line(lines, Utf8_To_Cp437(c.wind_heading))) << c.base;

@@ -175,7 +175,7 @@ TEST_F(View_Area_Draw, ShadowIsDarkerThanFaintShadowAndBlendTruncates)
 TEST_F(View_Area_Draw, TextJustBelowTheBottomEdgeIsStillDrawn)
 {
     // Baseline 5 pixels below the visible bottom (340): its upper part shows.
-    Add_Text(area, 30, 305, "HHHH", 0x1006, Colour(0, 0, 200), 0);
+    Add_Text(area, 30, 305, "HHHH", 0x1004, Colour(0, 0, 200), 0);
     Finish_View_Area(area);
     EXPECT_GT(Count_Pixels(50, 325, 150, 340, Rgb(0, 0, 200)), 10);
 }
