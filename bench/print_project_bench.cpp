@@ -1,0 +1,65 @@
+// The whole print of a project: the print list of a closed building with
+// every print option on, written and rendered to PDF (target: under 1 s).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "desktop/nuv_render.h"
+#include "basedata/zone_values.h"
+#include "frame/print_list.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+
+namespace {
+
+int32_t* const ALL_PRINT_OPTIONS[] = {
+    &PRINT_OPT_BASE_DATA, &PRINT_OPT_REMARKS, &PRINT_OPT_WIND, &PRINT_OPT_BUILDING_MODEL,
+    &PRINT_OPT_GUST_PRESSURE, &PRINT_OPT_FRONT, &PRINT_OPT_FRONT_WALLS, &PRINT_OPT_FRONT_ROOF,
+    &PRINT_OPT_RIGHT, &PRINT_OPT_RIGHT_WALLS, &PRINT_OPT_RIGHT_ROOF, &PRINT_OPT_LEFT,
+    &PRINT_OPT_LEFT_WALLS, &PRINT_OPT_LEFT_ROOF, &PRINT_OPT_INTERNAL_PRESSURE, &PRINT_OPT_CANOPY,
+    &PRINT_OPT_FACADE, &PRINT_OPT_SNOW, &PRINT_OPT_SNOW_BASE, &PRINT_OPT_OVERHANG,
+    &PRINT_OPT_SNOW_GUARDS, &PRINT_OPT_HEIGHT_JUMP, &PRINT_OPT_DRIFT, &PRINT_OPT_RESULTANT,
+    &PRINT_OPT_FREE_ROOF, &PRINT_OPT_CLOSED_BUILDING, &PRINT_OPT_FREE_WALL, &PRINT_OPT_FLAG,
+    &PRINT_OPT_SIGNBOARD, &PRINT_OPT_CURVED_ROOF, &PRINT_OPT_FRICTION, &PRINT_OPT_CYLINDER,
+    &PRINT_OPT_SPHERE, &PRINT_OPT_EDGED, &PRINT_OPT_POLYGON, &PRINT_OPT_LATTICE, &PRINT_OPT_PV_RACKS};
+
+void Print_Whole_Project(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zolt-print-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "dram");
+    setenv("DATA", ZOLT_BENCH_SOURCE_DIR "/install/DATA", 1);
+    setenv("DRAM", (folder / "dram").c_str(), 1);
+    setenv("EXEC", ZOLT_BENCH_SOURCE_DIR "/install", 1);
+    std::snprintf(EXEC_DIR, sizeof EXEC_DIR, "%s", ZOLT_BENCH_SOURCE_DIR "/install");
+    std::snprintf(DATA_DIR, sizeof DATA_DIR, "%s", ZOLT_BENCH_SOURCE_DIR "/install/Q7-ZOLT/DATA");
+    std::snprintf(DRAM_DIR, sizeof DRAM_DIR, "%s", (folder / "dram").c_str());
+    std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s", folder.c_str());
+    Reset_Project_Record(CURRENT_PROJECT);
+    CURRENT_PROJECT->wind_zone = 2;
+    CURRENT_PROJECT->snow_zone = 3;
+    CURRENT_PROJECT->building_enabled = 1;
+    Set_Wind_Zone_Values();
+    Compute_Ground_Snow_Load();
+    Compute_Altitude_Factor();
+    for (int32_t* option : ALL_PRINT_OPTIONS) *option = 1;
+
+    const std::string list = (folder / "Q7-ZOLT.NUV").string();
+    const std::string pdf = (folder / "Q7-ZOLT.pdf").string();
+    const char* const headers[5] = {"Bauvorhaben", "Lastannahmen", "", "Q7-ZOLT", "39"};
+    for (auto _ : state) {
+        FILE* stream = std::fopen(list.c_str(), "w");
+        Write_Print_List(stream);
+        std::fclose(stream);
+        benchmark::DoNotOptimize(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), headers));
+    }
+    state.counters["list_bytes"] = static_cast<double>(std::filesystem::file_size(list));
+    if (!std::getenv("ZOLT_BENCH_KEEP")) std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+BENCHMARK(Print_Whole_Project)->Unit(benchmark::kMillisecond);
