@@ -36,7 +36,7 @@ bool Prepare_Full_Table()
     static int ready = -1;
     if (ready >= 0) return ready == 1;
     ready = 0;
-    const fs::path data = "/work/shared/data";
+    const fs::path data = ZOLT_REFERENCE_DATA_DIR;
     const fs::path packer = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zolt_pack";
     if (!fs::exists(data / "municipalities.csv") || !fs::exists(packer)) return false;
     const fs::path root = fs::temp_directory_path() / ("zolt-bench-" + std::to_string(getpid()));

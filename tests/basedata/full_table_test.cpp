@@ -18,7 +18,7 @@ protected:
     {
         Location_Test::SetUp();
         namespace fs = std::filesystem;
-        const fs::path data = "/work/shared/data";
+        const fs::path data = ZOLT_REFERENCE_DATA_DIR;
         const fs::path packer = fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() /
                                 "tools" / "zolt_pack";
         if (!fs::exists(data / "municipalities.csv") || !fs::exists(packer)) GTEST_SKIP() << "no reference data";

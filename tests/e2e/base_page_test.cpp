@@ -79,7 +79,7 @@ bool Find_Stored_Location(const std::string& store, int key, Stored_Location* ou
 // packed from the reference data; empty when the data is not there.
 std::string Full_Table_Installation()
 {
-    const fs::path data = "/work/shared/data";
+    const fs::path data = ZOLT_REFERENCE_DATA_DIR;
     if (!fs::exists(data / "municipalities.csv")) return "";
     const fs::path stage = ZOLT_STAGE_DIR;
     const fs::path packer = stage.parent_path() / "tools" / "zolt_pack";
@@ -173,7 +173,7 @@ TEST(BasePage, SeveralPlacesAreChosenOnTheSheet)
     const std::string install = Full_Table_Installation();
     if (install.empty()) GTEST_SKIP() << "no reference municipality data";
     std::vector<int> keys;
-    std::ifstream csv("/work/shared/data/municipalities.csv");
+    std::ifstream csv(std::string(ZOLT_REFERENCE_DATA_DIR) + "/municipalities.csv");
     std::string line;
     while (std::getline(csv, line)) {
         const std::size_t quote = line.find(",\"Neustadt");
