@@ -104,3 +104,16 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
     }
     Draw_Wind_Arrows(f);
 }
+
+void Colour_Suction_Strips(Edge_Strip_Plan* p, const Roof_Zone_Result* z,
+                           const int32_t (&zone_of_strip)[STRIP_ZONE_COUNT])
+{
+    double smallest = z[zone_of_strip[0]].ordinate, largest = smallest;
+    for (int32_t zone : zone_of_strip) {
+        if (z[zone].ordinate < smallest) smallest = z[zone].ordinate;
+        if (z[zone].ordinate > largest) largest = z[zone].ordinate;
+    }
+    for (int32_t s = 0; s < STRIP_ZONE_COUNT; ++s)
+        p->colour[s] = Suction_Ramp_Colour(smallest, largest, z[zone_of_strip[s]].ordinate);
+    p->hatch[STRIP_ZONE_I] = z[zone_of_strip[STRIP_ZONE_I]].ordinate_alt > 0.0;
+}

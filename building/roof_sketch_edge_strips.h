@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "building/sketch_common.h"
+#include "building/zone_results.h"
 
 // Zones of such a plan in the order they are described here.
 enum : int32_t {
@@ -30,3 +31,9 @@ struct Edge_Strip_Plan {
 // Draws the zones, the along-wind chain, the letters, the cross-wind
 // chain(s) and the wind arrows; the caller adds its caption.
 void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p);
+
+// Colours every strip s by the ordinate of zone zone_of_strip[s] on the
+// suction ramp from the smallest to the largest of these ordinates, and
+// hatches the third strip where its zone has an alternative pressure.
+void Colour_Suction_Strips(Edge_Strip_Plan* p, const Roof_Zone_Result* z,
+                           const int32_t (&zone_of_strip)[STRIP_ZONE_COUNT]);

@@ -18,18 +18,8 @@ int Draw_Flat_Roof_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_c
     const Roof_Plan_Frame f = Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, length, width, h_ref);
 
     const Roof_Zone_Result* z = FLAT_ROOF_ZONES;
-    double smallest = z[ROOF_ZONE_F].ordinate, largest = smallest;
-    for (int32_t i = ROOF_ZONE_F; i <= ROOF_ZONE_I; ++i) {
-        if (z[i].ordinate < smallest) smallest = z[i].ordinate;
-        if (z[i].ordinate > largest) largest = z[i].ordinate;
-    }
     Edge_Strip_Plan p{};
-    p.colour[STRIP_ZONE_F_UPPER] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_F].ordinate);
-    p.colour[STRIP_ZONE_F_LOWER] = p.colour[STRIP_ZONE_F_UPPER];
-    p.colour[STRIP_ZONE_G] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_G].ordinate);
-    p.colour[STRIP_ZONE_H] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_H].ordinate);
-    p.colour[STRIP_ZONE_I] = Suction_Ramp_Colour(smallest, largest, z[ROOF_ZONE_I].ordinate);
-    p.hatch[STRIP_ZONE_I] = z[ROOF_ZONE_I].ordinate_alt > 0.0;
+    Colour_Suction_Strips(&p, z, {ROOF_ZONE_F, ROOF_ZONE_F, ROOF_ZONE_G, ROOF_ZONE_H, ROOF_ZONE_I});
     p.up_to_three = true;
     Draw_Edge_Strip_Plan(f, p);
     return 0;

@@ -45,18 +45,8 @@ int Draw_Mono_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*
         Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, Roof_Plan_Depth(r), Roof_Plan_Width(r), r.building_height);
 
     const Roof_Zone_Result* z = MONO_PITCH_ZONES_FRONT;
-    double smallest = z[MONO_ZONE_F_UP].ordinate, largest = smallest;
-    for (int32_t i = MONO_ZONE_F_UP; i <= MONO_ZONE_I; ++i) {
-        if (z[i].ordinate < smallest) smallest = z[i].ordinate;
-        if (z[i].ordinate > largest) largest = z[i].ordinate;
-    }
     Edge_Strip_Plan p{};
-    p.colour[STRIP_ZONE_F_UPPER] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_F_UP].ordinate);
-    p.colour[STRIP_ZONE_G] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_G].ordinate);
-    p.colour[STRIP_ZONE_F_LOWER] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_F_LOW].ordinate);
-    p.colour[STRIP_ZONE_H] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_H].ordinate);
-    p.colour[STRIP_ZONE_I] = Suction_Ramp_Colour(smallest, largest, z[MONO_ZONE_I].ordinate);
-    p.hatch[STRIP_ZONE_I] = z[MONO_ZONE_I].ordinate_alt > 0.0;
+    Colour_Suction_Strips(&p, z, {MONO_ZONE_F_UP, MONO_ZONE_F_LOW, MONO_ZONE_G, MONO_ZONE_H, MONO_ZONE_I});
     p.up_to_three = true;
     p.middle_before_lower = true;
     p.upper_subscript = "o";

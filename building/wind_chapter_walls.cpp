@@ -30,6 +30,25 @@ static void Print_Wall_Row_Cells(FILE* fp, const double values[ZONE_RESULT_COUNT
     }
 }
 
+// The coefficient row under its label and the ordinate rows (o) and (u), or
+// the one ordinate row, of one wall table.
+static void Print_Wall_Rows(FILE* fp, const char* cpe_label, const double cpe[ZONE_RESULT_COUNT],
+                            const double upper[ZONE_RESULT_COUNT], const double lower[ZONE_RESULT_COUNT],
+                            int32_t one_row)
+{
+    fprintf(fp, "%s", cpe_label);
+    Print_Wall_Row_Cells(fp, cpe, false, false);
+    fprintf(fp, "  interpoliert\n");
+    fprintf(fp, "%s", one_row ? " Ordinaten    " : " Ordinaten (o)");
+    Print_Wall_Row_Cells(fp, upper, true, false);
+    fprintf(fp, "  kN/m²\n"_cp);
+    if (!one_row) {
+        fprintf(fp, " Ordinaten (u)");
+        Print_Wall_Row_Cells(fp, lower, true, CURRENT_PROJECT->base_norm == BASE_NORM_EUROCODE);
+        fprintf(fp, "  kN/m²\n"_cp);
+    }
+}
+
 static const char* Wall_Norm_Text()
 {
     return NORM_KIND == NORM_DIN_1055_4 ? " Außendruckbeiwerte und Lastordinaten nach DIN 1055-4 / Tab. 3"_cp
@@ -62,17 +81,7 @@ static void Print_Wall_Table(FILE* fp, int32_t direction, int32_t n, int32_t* k,
         upper[zone] = zones[zone].ordinate_upper;
         lower[zone] = zones[zone].ordinate_lower;
     }
-    fprintf(fp, "%s", " c╬\\pe,10╬r       "_cp);
-    Print_Wall_Row_Cells(fp, cpe, false, false);
-    fprintf(fp, "  interpoliert\n");
-    fprintf(fp, "%s", one_row ? " Ordinaten    " : " Ordinaten (o)");
-    Print_Wall_Row_Cells(fp, upper, true, false);
-    fprintf(fp, "  kN/m²\n"_cp);
-    if (!one_row) {
-        fprintf(fp, " Ordinaten (u)");
-        Print_Wall_Row_Cells(fp, lower, true, CURRENT_PROJECT->base_norm == BASE_NORM_EUROCODE);
-        fprintf(fp, "  kN/m²\n"_cp);
-    }
+    Print_Wall_Rows(fp, " c╬\\pe,10╬r       "_cp, cpe, upper, lower, one_row);
     fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
 }
 
@@ -104,17 +113,9 @@ static void Print_Wall_Area_Table(FILE* fp, int32_t direction, int32_t n, int32_
             upper[zone] = c[zone] * q_h;
             lower[zone] = c[zone] * q_lower;
         }
-        fprintf(fp, " c╬\\pe,A%d╬r       "_cp, i + 1);
-        Print_Wall_Row_Cells(fp, c, false, false);
-        fprintf(fp, "  interpoliert\n");
-        fprintf(fp, "%s", one_row ? " Ordinaten    " : " Ordinaten (o)");
-        Print_Wall_Row_Cells(fp, upper, true, false);
-        fprintf(fp, "  kN/m²\n"_cp);
-        if (!one_row) {
-            fprintf(fp, " Ordinaten (u)");
-            Print_Wall_Row_Cells(fp, lower, true, p->base_norm == BASE_NORM_EUROCODE);
-            fprintf(fp, "  kN/m²\n"_cp);
-        }
+        char label[40];
+        snprintf(label, sizeof label, " c╬\\pe,A%d╬r       "_cp, i + 1);
+        Print_Wall_Rows(fp, label, c, upper, lower, one_row);
     }
     fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
 }

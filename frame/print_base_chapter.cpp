@@ -53,6 +53,32 @@ const char* Snow_Zone_Text(int32_t zone)
     return zone >= 0 && zone <= 6 ? TEXTS[zone] : "?";
 }
 
+// The rows of one part of EN 1991-1 ("1-4", "1-3") with its annex of the
+// given edition; the result is the y of the last row.
+double Print_Eurocode_Part(FILE* s, double y, const char* label, const char* part, const char* annex_edition,
+                           bool german, const char* annex)
+{
+    char text[96];
+    Text(s, "6.1", y, label);
+    std::snprintf(text, sizeof text, "DIN EN 1991-%s:2010-12 in Verbindung mit dem", part);
+    Text(s, "7.6", y, text);
+    y += LINE;
+    Text(s, "7.6", y, annex);
+    y += LINE;
+    text[0] = '\0';
+    if (german)
+        std::snprintf(text, sizeof text, "hier: DIN EN 1991-%s:%s/NA (geschützt)"_cp, part, annex_edition);
+    else if (NORM_KIND == NORM_EC1_1_4_NA)
+        std::snprintf(text, sizeof text, "Vorlage: DIN EN 1991-%s:%s/NA (benutzerdefiniert)", part, annex_edition);
+    else if (NORM_KIND == NORM_EC1_1_4)
+        std::snprintf(text, sizeof text, "Vorlage: Empfehlungen nach DIN EN 1991-%s:2010-12 ", part);
+    if (text[0] != '\0') Text(s, "7.6", y, text);
+    y += LINE;
+    std::snprintf(text, sizeof text, "nachfolgend EC1-%s genannt", part);
+    Text(s, "7.6", y, text);
+    return y;
+}
+
 // The norm group for the Eurocode: wind and snow parts with their annex.
 double Print_Eurocode_Rows(FILE* s, double y)
 {
@@ -64,27 +90,9 @@ double Print_Eurocode_Rows(FILE* s, double y)
     std::snprintf(annex, sizeof annex, "nationalen Anhang \"%s\"", name);
 
     Text(s, "4.3", y, "Eurocode:");
-    Text(s, "6.1", y, "Wind:");
-    Text(s, "7.6", y, "DIN EN 1991-1-4:2010-12 in Verbindung mit dem");
+    y = Print_Eurocode_Part(s, y, "Wind:", "1-4", "2010-12", german, annex);
     y += LINE;
-    Text(s, "7.6", y, annex);
-    y += LINE;
-    if (german) Text(s, "7.6", y, "hier: DIN EN 1991-1-4:2010-12/NA (geschützt)"_cp);
-    else if (NORM_KIND == NORM_EC1_1_4_NA) Text(s, "7.6", y, "Vorlage: DIN EN 1991-1-4:2010-12/NA (benutzerdefiniert)");
-    else if (NORM_KIND == NORM_EC1_1_4) Text(s, "7.6", y, "Vorlage: Empfehlungen nach DIN EN 1991-1-4:2010-12 ");
-    y += LINE;
-    Text(s, "7.6", y, "nachfolgend EC1-1-4 genannt");
-    y += LINE;
-    Text(s, "6.1", y, "Schnee:");
-    Text(s, "7.6", y, "DIN EN 1991-1-3:2010-12 in Verbindung mit dem");
-    y += LINE;
-    Text(s, "7.6", y, annex);
-    y += LINE;
-    if (german) Text(s, "7.6", y, "hier: DIN EN 1991-1-3:2019-04/NA (geschützt)"_cp);
-    else if (NORM_KIND == NORM_EC1_1_4_NA) Text(s, "7.6", y, "Vorlage: DIN EN 1991-1-3:2019-04/NA (benutzerdefiniert)");
-    else if (NORM_KIND == NORM_EC1_1_4) Text(s, "7.6", y, "Vorlage: Empfehlungen nach DIN EN 1991-1-3:2010-12 ");
-    y += LINE;
-    Text(s, "7.6", y, "nachfolgend EC1-1-3 genannt");
+    y = Print_Eurocode_Part(s, y, "Schnee:", "1-3", "2019-04", german, annex);
     return y;
 }
 

@@ -5,27 +5,8 @@
 #include <cstring>
 
 #include "frame/program_folders.h"
+#include "frame/text_line.h"
 #include "quibwin.h"
-
-namespace {
-
-// One line of at most size - 1 characters without its line end (LF or
-// CRLF); the rest of a longer line is skipped.  None at the end of the file.
-bool Read_Version_Line(FILE* stream, char* line, int size)
-{
-    if (std::fgets(line, size, stream) == nullptr) return false;
-    std::size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] == '\n') {
-        line[--n] = '\0';
-    } else {
-        int c;
-        while ((c = std::fgetc(stream)) != EOF && c != '\n') {}
-    }
-    if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
-    return true;
-}
-
-}  // namespace
 
 FILE* Open_Version_File()
 {
@@ -48,13 +29,13 @@ const char* Read_Program_Version()
     FILE* stream = Open_Version_File();
     if (stream == nullptr) return version;
     char line[65];
-    if (Read_Version_Line(stream, line, sizeof line)) {
+    if (Read_Text_Line(stream, line, sizeof line)) {
         // A first line shorter than the label gives an empty version.
         const std::size_t n = std::strlen(line);
         std::snprintf(version, sizeof version, "%s", n > 17 ? line + 17 : "");
         char update[65] = "";
-        if (Read_Version_Line(stream, line, sizeof line)) {
-            while (Read_Version_Line(stream, line, sizeof line))
+        if (Read_Text_Line(stream, line, sizeof line)) {
+            while (Read_Text_Line(stream, line, sizeof line))
                 if (std::strncmp(line, "aktualisiert", 12) == 0) std::memcpy(update, line, sizeof update);
         }
         const char* mark = std::strchr(update, '<');

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "frame/text_line.h"
 #include "sheetlib/view_area.h"
 #include "store/package_file.h"
 
@@ -30,22 +31,6 @@ struct Package_Header {
     int pool_used;
 };
 
-// One line of at most size - 1 characters without its line end (LF, CRLF);
-// the rest of a longer line is skipped.  False at the end of the file.
-bool Read_Header_Line(FILE* stream, char* line, int size)
-{
-    if (std::fgets(line, size, stream) == nullptr) return false;
-    std::size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] == '\n') {
-        line[--n] = '\0';
-    } else {
-        int c;
-        while ((c = std::fgetc(stream)) != EOF && c != '\n') {}
-    }
-    if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
-    return true;
-}
-
 // Keeps value in the pool; none when it does not fit any more.
 const char* Keep_Value(Package_Header* h, const char* value)
 {
@@ -66,7 +51,7 @@ bool Read_Header(FILE* stream, Package_Header* h)
                         {"DSK=", &h->dsk}, {"CLS=", &h->cls}, {"TYP=", &h->typ}, {"CLN=", &h->cln}};
     char line[256];
     bool pool_full = false;
-    while (Read_Header_Line(stream, line, sizeof line)) {
+    while (Read_Text_Line(stream, line, sizeof line)) {
         if (std::strncmp(line, "END#", 4) == 0) return true;
         if (pool_full) continue;
         const char* slot_key = nullptr;
@@ -166,7 +151,7 @@ void Show_Package_Info(int32_t area, const char* path)
         return;
     }
     char first[256];
-    if (!Read_Header_Line(stream, first, 255) || std::strncmp(first, "VKD-PostPack V1", 15) != 0) {
+    if (!Read_Text_Line(stream, first, 255) || std::strncmp(first, "VKD-PostPack V1", 15) != 0) {
         Add_Text(area, 15, 25, "Die Datei ist keine VKD-Paketdienst-Datei", 0x1000, Nearest_RGB_Color_(0, 0, 0), 0);
     } else {
         static Package_Header header;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "cp437.h"
+#include "frame/text_line.h"
 #include "frame/version_file.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
@@ -24,17 +25,7 @@ void Write_Version_Lines(FILE* out)
     FILE* version = Open_Version_File();
     if (version == nullptr) return;
     char line[260];
-    while (std::fgets(line, sizeof line, version) != nullptr) {
-        std::size_t n = std::strlen(line);
-        const bool whole = n > 0 && line[n - 1] == '\n';
-        if (whole) line[--n] = '\0';
-        if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
-        if (!whole) {
-            int c;
-            while ((c = std::fgetc(version)) != EOF && c != '\n') {}
-        }
-        std::fprintf(out, "CVR=%s\n", line);
-    }
+    while (Read_Text_Line(version, line, sizeof line)) std::fprintf(out, "CVR=%s\n", line);
     std::fclose(version);
 }
 

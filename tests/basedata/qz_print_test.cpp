@@ -11,38 +11,9 @@
 #include "basedata/qz_print_pages.h"
 #include "desktop/cp437.h"
 #include "gust_fixture.h"
+#include "tests/frame/print_page_lines.h"
 
 namespace {
-
-// The lines a page writes, as UTF-8.
-std::vector<std::string> Page_Lines(void (*page)(FILE*))
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&buffer, &size);
-    page(fp);
-    fclose(fp);
-    const std::string text = Cp437_To_Utf8(std::string(buffer, size));
-    free(buffer);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::string All(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const std::string& l : lines) s += l + "\n";
-    return s;
-}
 
 class Qz_Print : public Gust_Test {
 protected:

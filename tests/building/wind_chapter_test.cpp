@@ -20,42 +20,17 @@
 #include "ec1_test_tables.h"
 #include "frame/print_list.h"
 #include "structures/load_case_print_pages.h"
+#include "tests/frame/print_page_lines.h"
 
 namespace {
 
-std::vector<std::string> Chapter_Lines()
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&buffer, &size);
-    Print_Wind_Chapter(fp);
-    fclose(fp);
-    const std::string text = Cp437_To_Utf8(std::string(buffer, size));
-    free(buffer);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+std::vector<std::string> Chapter_Lines() { return Page_Lines(Print_Wind_Chapter); }
 
 bool Has_Text(const std::vector<std::string>& lines, const std::string& part)
 {
     for (const std::string& l : lines)
         if (l.find(part) != std::string::npos) return true;
     return false;
-}
-
-std::string All(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const std::string& l : lines) s += l + "\n";
-    return s;
 }
 
 // The heading lines (" ╬@..."), in order.

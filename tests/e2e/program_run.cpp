@@ -82,32 +82,40 @@ void Run_Program(Program_Run* run, const char* program, const std::string& scrip
     run->output = ss.str();
 }
 
+Picture Read_Picture(const std::string& path)
+{
+    Picture s;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return s;
+    image.format = PNG_FORMAT_RGB;
+    s.width = int(image.width);
+    s.height = int(image.height);
+    s.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, s.rgb.data(), 0, nullptr)) s.rgb.clear();
+    return s;
+}
+
 long Shot_Pixel(const std::string& png_path, int x, int y)
 {
     // The last shot read stays decoded: tests sample many pixels of one shot.
     static std::string cached_path;
     static struct stat cached_stat {};
-    static png_image cached_image{};
-    static std::vector<unsigned char> pixels;
+    static Picture cached;
     struct stat st {};
     if (stat(png_path.c_str(), &st) != 0) return -1;
     if (png_path != cached_path || st.st_mtim.tv_nsec != cached_stat.st_mtim.tv_nsec ||
         st.st_mtim.tv_sec != cached_stat.st_mtim.tv_sec || st.st_size != cached_stat.st_size) {
         cached_path.clear();
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, png_path.c_str())) return -1;
-        image.format = PNG_FORMAT_RGB;
-        pixels.assign(PNG_IMAGE_SIZE(image), 0);
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return -1;
+        cached = Read_Picture(png_path);
+        if (cached.rgb.empty()) return -1;
         cached_path = png_path;
         cached_stat = st;
-        cached_image = image;
     }
-    if (x < 0 || y < 0 || x >= static_cast<int>(cached_image.width) || y >= static_cast<int>(cached_image.height))
-        return -1;
-    const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * cached_image.width + x) * 3];
-    return (long(p[0]) << 16) | (long(p[1]) << 8) | p[2];
+    if (x < 0 || y < 0 || x >= cached.width || y >= cached.height) return -1;
+    int r, g, b;
+    cached.At(x, y, &r, &g, &b);
+    return (long(r) << 16) | (long(g) << 8) | b;
 }
 
 bool File_Exists(const std::string& path)

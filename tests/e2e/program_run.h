@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 struct Program_Run {
     std::string folder;   // the run's own folder: dram/, temp/ and the script below it
@@ -21,6 +22,20 @@ Program_Run New_Program_Run(const std::string& name);
 // installation and the run's folders.
 void Run_Program(Program_Run* run, const char* program, const std::string& script,
                  const std::map<std::string, std::string>& env = {});
+
+// A PNG shot decoded to three bytes a pixel; rgb is empty when the file
+// cannot be read.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    void At(int x, int y, int* r, int* g, int* b) const
+    {
+        const unsigned char* p = &rgb[(size_t(y) * width + x) * 3];
+        *r = p[0], *g = p[1], *b = p[2];
+    }
+};
+
+Picture Read_Picture(const std::string& path);
 
 // RGB of a pixel of a PNG shot (0xRRGGBB), -1 when the file cannot be read.
 long Shot_Pixel(const std::string& png_path, int x, int y);

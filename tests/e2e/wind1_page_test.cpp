@@ -6,38 +6,12 @@
 // on the windward wall D and suction on the side wall.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <string>
 #include <vector>
 
 #include "program_run.h"
 
 namespace {
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    void At(int x, int y, int* r, int* g, int* b) const
-    {
-        const unsigned char* p = &rgb[(size_t(y) * width + x) * 3];
-        *r = p[0], *g = p[1], *b = p[2];
-    }
-};
-
-Picture Read_Picture(const std::string& path)
-{
-    Picture s;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return s;
-    image.format = PNG_FORMAT_RGB;
-    s.width = int(image.width);
-    s.height = int(image.height);
-    s.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, s.rgb.data(), 0, nullptr)) s.rgb.clear();
-    return s;
-}
 
 // Suction runs from RGB 242, 168, 168 to 198, 28, 28, pressure from 164, 193,
 // 223 to 73, 132, 190 (the grey diagonals and outlines aside).

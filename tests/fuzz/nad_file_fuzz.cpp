@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NAD_EC1_Block block{};
     Read_EC1_Set_Body(stream, &block);
     std::fclose(stream);
+    for (int i = 0; i < EC1_TABLE_COUNT; ++i) Unload_EC1_Table(&block, i);
 
     // The definition reader takes a path.
     static const std::string path = "/tmp/zolt-fuzz-defs-" + std::to_string(getpid());
@@ -30,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NAD_EC1_Block defs{};
     Read_EC1_Table_Defs_From(path.c_str(), &defs);
     Read_EC1_Value_Set(path.c_str(), "Deutschland", &defs);
+    for (int i = 0; i < EC1_TABLE_COUNT; ++i) Unload_EC1_Table(&defs, i);
+    // An empty definition file releases the definitions read above.
+    file = std::fopen(path.c_str(), "wb");
+    if (file != nullptr) std::fclose(file);
+    Read_EC1_Table_Defs_From(path.c_str(), &defs);
     return 0;
 }

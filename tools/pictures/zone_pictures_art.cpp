@@ -9,10 +9,13 @@
 // x 117 and (0, 529) 475 x 165, mono-pitch from the front (484, 407) and (484,
 // 529), mono-pitch from the side (0, 700) 395 x 117 and (0, 822) 395 x 165,
 // eaves (485 / 572 / 659, 322) 85 x 72, flat roof (484, 700) 414 x 165.
+// The terrain sketches of the base-data page lie above (y 178) and below
+// (y 997 and 1106) these cells.
 #include <cstring>
 
 #include "cp437.h"
 #include "pictures/picture_registry.h"
+#include "pictures/terrain_sketches_art.h"
 #include "quibwin.h"
 
 namespace {
@@ -178,8 +181,9 @@ void Draw_Zone_Pictures(int width, int height)
     Eaves(485, 322, 0);
     Eaves(572, 322, 1);
     Eaves(659, 322, 2);
+    Draw_Terrain_Sketches();
 }
 
-const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/ZOLT-SkizzenW.bmp", 960, 988, Draw_Zone_Pictures);
+const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/ZOLT-SkizzenW.bmp", 960, 1199, Draw_Zone_Pictures);
 
 }  // namespace
