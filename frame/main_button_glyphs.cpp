@@ -1,23 +1,13 @@
 #include "frame/main_button_glyphs.h"
 
 #include <array>
-#include <cstddef>
+
+#include "sheetlib/glyph_art.h"
 
 namespace {
 
 constexpr int GLYPH_W = 30, GLYPH_H = 25, GLYPH_BPR = 4;
 using Glyph_Rows = std::array<unsigned char, GLYPH_H * GLYPH_BPR>;
-
-// Turns 25 rows of 30 characters ('#' set, anything else clear) into bit rows,
-// most significant bit leftmost.
-constexpr Glyph_Rows Glyph_From_Art(const char* const (&art)[GLYPH_H])
-{
-    Glyph_Rows rows{};
-    for (int y = 0; y < GLYPH_H; ++y)
-        for (int x = 0; x < GLYPH_W && art[y][x] != '\0'; ++x)
-            if (art[y][x] == '#') rows[y * GLYPH_BPR + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-    return rows;
-}
 
 // A blank sheet with a folded corner.
 constexpr const char* ART_NEW[GLYPH_H] = {
@@ -91,12 +81,12 @@ constexpr const char* ART_END[GLYPH_H] = {
     "....#...........#.............", "....#############.............", "..............................",
     ".............................."};
 
-constexpr Glyph_Rows ROWS_NEW = Glyph_From_Art(ART_NEW);
-constexpr Glyph_Rows ROWS_OPEN = Glyph_From_Art(ART_OPEN);
-constexpr Glyph_Rows ROWS_SAVE = Glyph_From_Art(ART_SAVE);
-constexpr Glyph_Rows ROWS_PRINT = Glyph_From_Art(ART_PRINT);
-constexpr Glyph_Rows ROWS_HELP = Glyph_From_Art(ART_HELP);
-constexpr Glyph_Rows ROWS_END = Glyph_From_Art(ART_END);
+constexpr Glyph_Rows ROWS_NEW = Bits_From_Art<GLYPH_W, GLYPH_H, GLYPH_BPR>(ART_NEW);
+constexpr Glyph_Rows ROWS_OPEN = Bits_From_Art<GLYPH_W, GLYPH_H, GLYPH_BPR>(ART_OPEN);
+constexpr Glyph_Rows ROWS_SAVE = Bits_From_Art<GLYPH_W, GLYPH_H, GLYPH_BPR>(ART_SAVE);
+constexpr Glyph_Rows ROWS_PRINT = Bits_From_Art<GLYPH_W, GLYPH_H, GLYPH_BPR>(ART_PRINT);
+constexpr Glyph_Rows ROWS_HELP = Bits_From_Art<GLYPH_W, GLYPH_H, GLYPH_BPR>(ART_HELP);
+constexpr Glyph_Rows ROWS_END = Bits_From_Art<GLYPH_W, GLYPH_H, GLYPH_BPR>(ART_END);
 
 }  // namespace
 

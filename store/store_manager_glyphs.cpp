@@ -2,22 +2,12 @@
 
 #include <array>
 
+#include "sheetlib/glyph_art.h"
+
 namespace {
 
 constexpr int GLYPH_W = 22, GLYPH_H = 20, GLYPH_BPR = 3;
 using Glyph_Rows = std::array<unsigned char, GLYPH_H * GLYPH_BPR>;
-
-// Rows of characters ('#' set, anything else clear) to bit rows, most
-// significant bit leftmost.
-template <int W, int H, int BPR>
-constexpr std::array<unsigned char, H * BPR> Bits_From_Art(const char* const (&art)[H])
-{
-    std::array<unsigned char, H * BPR> rows{};
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W && art[y][x] != '\0'; ++x)
-            if (art[y][x] == '#') rows[y * BPR + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-    return rows;
-}
 
 // NEW_FOLDER
 constexpr const char* ART_NEW_FOLDER[GLYPH_H] = {
