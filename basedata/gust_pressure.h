@@ -24,7 +24,15 @@ bool Is_Valid_Gust_Pressure(double q);
 // ---- entry point and the methods without NAD tables -----------------------
 
 double Compute_Gust_Pressure(double z);
+// q(z) for a structure whose top lies at structure_height: every load case
+// calls this one.  On the simplified path the height band is chosen from the
+// larger of the base page's height and the structure's, and a structure above
+// 25 m gets the 99.9 marker; on every other path it is Compute_Gust_Pressure.
+double Compute_Structure_Gust_Pressure(double z, double structure_height);
+// The simplified constant for the base page's own height band.
 double Compute_Simplified_Gust_Pressure();
+// The simplified constant for the height band of h (99.9 above 25 m).
+double Compute_Simplified_Gust_Pressure_For_Height(double h);
 double Compute_Profile_Gust_Pressure(double z);
 double Compute_Preview_Gust_Pressure(double z);
 // The normative profile of the German rules for the record's site profile:

@@ -2,6 +2,7 @@
 // variant that the base page's preview table uses.
 #include "basedata/gust_pressure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +20,20 @@ double Compute_Gust_Pressure(double z)
 {
     if (CURRENT_PROJECT->user_profile == 0 && CURRENT_PROJECT->simplified_q != 0)
         return Compute_Simplified_Gust_Pressure();
+    return Compute_Profile_Gust_Pressure(z);
+}
+
+double Compute_Structure_Gust_Pressure(double z, double structure_height)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    if (p->user_profile == 0 && p->simplified_q != 0) {
+        const double base_h = p->simplified_building_height;
+        // Either height not a number: the band check refuses the NaN.
+        const double h = std::isnan(base_h) || std::isnan(structure_height)
+                             ? std::nan("")
+                             : std::max(base_h, structure_height);
+        return Compute_Simplified_Gust_Pressure_For_Height(h);
+    }
     return Compute_Profile_Gust_Pressure(z);
 }
 

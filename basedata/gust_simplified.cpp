@@ -18,6 +18,11 @@ static constexpr double SIMPLIFIED_Q[4][3][3] = {
 
 double Compute_Simplified_Gust_Pressure()
 {
+    return Compute_Simplified_Gust_Pressure_For_Height(CURRENT_PROJECT->simplified_building_height);
+}
+
+double Compute_Simplified_Gust_Pressure_For_Height(double h)
+{
     const Project_Record* p = CURRENT_PROJECT;
     int site;
     switch (p->site_profile) {
@@ -26,7 +31,6 @@ double Compute_Simplified_Gust_Pressure()
     case 3: case 4: case 5: site = SITE_INLAND; break;
     default: return GUST_INVALID_SIMPLIFIED;
     }
-    const double h = p->simplified_building_height;
     int band;
     if (h <= 10.0) band = 0;
     else if (h <= 18.0) band = 1;

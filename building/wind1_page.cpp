@@ -61,9 +61,9 @@ void Add_Building_Section(int32_t area, int32_t* y)
     Add_Wind1_Input_Block(area, y);
     Add_Wind1_Overhang_Block(area, y);
     Add_Wind1_Checks(area, y);
-    const double q_h = Compute_Gust_Pressure(p->building_height);
-    const double q_b = Compute_Gust_Pressure(p->building_width);
-    const double q_d = Compute_Gust_Pressure(p->building_depth);
+    const double q_h = Compute_Structure_Gust_Pressure(p->building_height, p->building_height);
+    const double q_b = Compute_Structure_Gust_Pressure(p->building_width, p->building_height);
+    const double q_d = Compute_Structure_Gust_Pressure(p->building_depth, p->building_height);
     Add_Gust_Pressures(area, y, q_h, q_b, q_d);
     Add_Wind1_Direction_Sections(area, y, q_h, q_b, q_d);
     Add_Wind1_Load_Areas(area, y);

@@ -149,7 +149,7 @@ void Print_Wind_Chapter(FILE* fp)
     } else {
         const double own_h = p->building_height;
         if (!p->building_enabled && !p->user_profile) p->building_height = 30.0;
-        Compute_Gust_Pressure(p->building_height);
+        Compute_Structure_Gust_Pressure(p->building_height, p->building_height);
         p->building_height = own_h;
     }
     const int32_t chapter_orography = NO_OROGRAPHY;
@@ -159,9 +159,9 @@ void Print_Wind_Chapter(FILE* fp)
     if (PRINT_OPT_GUST_PRESSURE) Print_Gust_Pressure_Section(fp, &n);
 
     Wind_Chapter_Pressures q;
-    q.q_h = Compute_Gust_Pressure(p->building_height);
-    q.q_b = Compute_Gust_Pressure(p->building_width);
-    q.q_d = Compute_Gust_Pressure(p->building_depth);
+    q.q_h = Compute_Structure_Gust_Pressure(p->building_height, p->building_height);
+    q.q_b = Compute_Structure_Gust_Pressure(p->building_width, p->building_height);
+    q.q_d = Compute_Structure_Gust_Pressure(p->building_depth, p->building_height);
     NO_OROGRAPHY = chapter_orography;
 
     if (p->building_enabled && PRINT_OPT_CLOSED_BUILDING) {

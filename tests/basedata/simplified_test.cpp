@@ -55,3 +55,31 @@ TEST_F(Simplified_Pressure, HeightThatIsNoNumberIsInvalid)
     CURRENT_PROJECT->simplified_building_height = std::nan("");
     EXPECT_EQ(Compute_Gust_Pressure(10.0), 99.9);
 }
+
+// The band follows the taller of the base page's height and the structure:
+// Tabelle NA.B.3, zone 2 inland, altitude factor 1.2 (1000 m).
+TEST_F(Simplified_Pressure, StructureHeightChoosesTheBand)
+{
+    CURRENT_PROJECT->simplified_q = 1;
+    CURRENT_PROJECT->user_profile = 0;
+    CURRENT_PROJECT->wind_zone = 2;
+    CURRENT_PROJECT->site_profile = 3;
+    CURRENT_PROJECT->altitude_factor = 1.2;
+    CURRENT_PROJECT->simplified_building_height = 8.0;
+    struct { double structure_h, q; } cases[] = {
+        {5.0, 1.2 * 0.65},    // base band h <= 10 m
+        {12.0, 1.2 * 0.80},   // 10 < h <= 18 m
+        {25.0, 1.2 * 0.90},   // 18 < h <= 25 m
+        {30.0, 99.9},         // above 25 m the simplified method is not allowed
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Compute_Structure_Gust_Pressure(3.0, c.structure_h), c.q) << c.structure_h;
+    // A taller base height wins over a low structure.
+    CURRENT_PROJECT->simplified_building_height = 20.0;
+    EXPECT_DOUBLE_EQ(Compute_Structure_Gust_Pressure(3.0, 5.0), 1.2 * 0.90);
+    // The base page keeps its own band.
+    EXPECT_DOUBLE_EQ(Compute_Gust_Pressure(3.0), 1.2 * 0.90);
+    // Off the simplified path the structure entry point is the plain q(z).
+    CURRENT_PROJECT->simplified_q = 0;
+    EXPECT_DOUBLE_EQ(Compute_Structure_Gust_Pressure(17.0, 40.0), Compute_Gust_Pressure(17.0));
+}
