@@ -320,11 +320,13 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
 
 // ---- D: gust velocity pressure --------------------------------------------------
 
-void Add_Teal_Lines(int area, int x, int y, const char* first, const char* second, const char* third = nullptr)
+// A description of one to three lines 15 pixels apart; *y moves to its last
+// line, so that what follows stands below the description.
+void Add_Teal_Lines(int area, int x, int* y, const char* first, const char* second, const char* third = nullptr)
 {
-    Add_Text(area, x, y, first, PAGE_FONT, TEAL, 0);
-    if (second) Add_Text(area, x, y + 15, second, PAGE_FONT, TEAL, 0);
-    if (third) Add_Text(area, x, y + 30, third, PAGE_FONT, TEAL, 0);
+    Add_Text(area, x, *y, first, PAGE_FONT, TEAL, 0);
+    if (second) Add_Text(area, x, *y += 15, second, PAGE_FONT, TEAL, 0);
+    if (third) Add_Text(area, x, *y += 15, third, PAGE_FONT, TEAL, 0);
 }
 
 void Add_Site_Profile(int area, Project_Record* r, int* y_io)
@@ -339,18 +341,18 @@ void Add_Site_Profile(int area, Project_Record* r, int* y_io)
     y += 25;
     switch (r->site_profile) {
     case 0:
-        Add_Teal_Lines(area, 90, y, "= Geländekategorie I: offene See; Seen mit mindestens 5 km freier"_cp,
+        Add_Teal_Lines(area, 90, &y, "= Geländekategorie I: offene See; Seen mit mindestens 5 km freier"_cp,
                        " Fläche in Windrichtung; flaches Land ohne Hindernisse."_cp);
         break;
-    case 1: Add_Teal_Lines(area, 90, y, "Mischprofil der Geländekategorien I und II"_cp, nullptr); break;
+    case 1: Add_Teal_Lines(area, 90, &y, "Mischprofil der Geländekategorien I und II"_cp, nullptr); break;
     case 2:
-        Add_Teal_Lines(area, 90, y, "Gelände mit Hecken, einzelnen Gehöften, Häuser oder Bäumen"_cp,
+        Add_Teal_Lines(area, 90, &y, "Gelände mit Hecken, einzelnen Gehöften, Häuser oder Bäumen"_cp,
                        "z. B. landwirtschaftliches Gebiet."_cp);
         break;
-    case 3: Add_Teal_Lines(area, 90, y, "Mischprofil der Geländekategorien II und III"_cp, nullptr); break;
-    case 4: Add_Teal_Lines(area, 90, y, "Vorstädte, Industrie und Gewerbegebiete, Wälder"_cp, nullptr); break;
+    case 3: Add_Teal_Lines(area, 90, &y, "Mischprofil der Geländekategorien II und III"_cp, nullptr); break;
+    case 4: Add_Teal_Lines(area, 90, &y, "Vorstädte, Industrie und Gewerbegebiete, Wälder"_cp, nullptr); break;
     case 5:
-        Add_Teal_Lines(area, 90, y, "Stadtgebiete, bei denen mindestens 15% der Fläche mit Gebäuden"_cp,
+        Add_Teal_Lines(area, 90, &y, "Stadtgebiete, bei denen mindestens 15% der Fläche mit Gebäuden"_cp,
                        "bebaut sind, deren mittlere Höhe 15 m überschreitet."_cp);
         break;
     default: break;
@@ -368,19 +370,19 @@ void Add_Terrain_Category(int area, Project_Record* r, int* y_io)
     r->simplified_q = 0;
     y += 25;
     switch (r->terrain_category_en) {
-    case 0: Add_Teal_Lines(area, M, y, "See, Küstengebiete, die der offenen See ausgesetzt sind"_cp, nullptr); break;
-    case 1: Add_Teal_Lines(area, M, y, "Seen oder Gebiete mit niedriger Vegetation und ohne Hindernisse"_cp, nullptr); break;
+    case 0: Add_Teal_Lines(area, M, &y, "See, Küstengebiete, die der offenen See ausgesetzt sind"_cp, nullptr); break;
+    case 1: Add_Teal_Lines(area, M, &y, "Seen oder Gebiete mit niedriger Vegetation und ohne Hindernisse"_cp, nullptr); break;
     case 2:
-        Add_Teal_Lines(area, M, y, "Gebiete mit niedriger Vegetation wie Gras und einzelne Hindernisse"_cp,
+        Add_Teal_Lines(area, M, &y, "Gebiete mit niedriger Vegetation wie Gras und einzelne Hindernisse"_cp,
                        "(Bäume, Gebäude) mit Abständen von min. 20-facher Hindernishöhe"_cp);
         break;
     case 3:
-        Add_Teal_Lines(area, M, y, "Gebiete mit gleichmäßiger Vegetation oder Bebauung oder mit"_cp,
+        Add_Teal_Lines(area, M, &y, "Gebiete mit gleichmäßiger Vegetation oder Bebauung oder mit"_cp,
                        "einzelnen Objekten mit Abständen von weniger als der 20-fachen"_cp,
                        "Hindernishöhe (z. B. Dörfer, vorstädtische Bebauung, Waldgebiete)"_cp);
         break;
     case 4:
-        Add_Teal_Lines(area, M, y, "Gebiete, in denen mindestens 15% der Oberfläche mit Gebäuden"_cp,
+        Add_Teal_Lines(area, M, &y, "Gebiete, in denen mindestens 15% der Oberfläche mit Gebäuden"_cp,
                        "mit einer mittlere Höhe größer als 15 m bebaut sind."_cp);
         break;
     default: break;

@@ -162,7 +162,11 @@ void Print_Simplified_Pressure_Graphic(FILE* fp)
         fprintf(fp, " 2 %.3f %.3f «vereinfacht nach DIN 1055-4 / 10.2 / Tab. 2 (für h < 25 m)»\n"_cp, 0.1, 0.3);
     else
         fprintf(fp, " 2 %.3f %.3f «vereinfacht nach EC1-1-4 / NA.B.3.2 / Tab. NA.B.3 (für h < 25 m)»\n"_cp, 0.1, 0.3);
-    const double q = Compute_Gust_Pressure(10.0);
+    // The band of the closed building's height when there is one (a
+    // building above 25 m has no constant); else the base page's own band.
+    const Project_Record* p = CURRENT_PROJECT;
+    const double q = p->building_enabled ? Compute_Structure_Gust_Pressure(p->building_height, p->building_height)
+                                         : Compute_Gust_Pressure(10.0);
     if (Is_Valid_Gust_Pressure(q))
         fprintf(fp, " 2 %.3f %.3f «q(h)  =  q(b)  =  q(d)  =  q  =  %.2f kN/m²»\n"_cp, 0.1, 0.85, q);
     else

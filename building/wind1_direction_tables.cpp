@@ -2,6 +2,7 @@
 // values, the walls with their table, legend and sketch, and the roof with
 // its table and sketch (or the section of the hipped and the unsymmetrical
 // duo-pitch roof).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "building/wind1_page.h"
 #include "cp437.h"
 #include "nad/ec1_tables.h"
+#include "sheetlib/text_utils.h"
 #include "quibwin.h"
 
 namespace {
@@ -62,24 +64,36 @@ void Add_Wall_Table(int32_t area, int32_t y, const Wall_Setup& s, bool lower_row
     if (lower_row && !q_lower_ok) Add_Warning(area, 133, y + 48, Q_INVALID_TEXT);
 }
 
+// "<head>c" with the subscript "pe,10" and the factor behind it, set by the
+// widths of the fonts; returns the x where the text ends.
+int32_t Add_Ordinate_Formula(int32_t area, int32_t x, int32_t y, const char* head, const char* factor)
+{
+    Add_Text(area, x, y, head, 0x1000, _BLACK_CI, 0);
+    const int32_t sub_x = x + Text_Width_In_Font(head, 0x1000) + 1;
+    Add_Text(area, sub_x, y + 1, "pe,10", 0x1002, _BLACK_CI, 0);
+    const int32_t factor_x = sub_x + Text_Width_In_Font("pe,10", 0x1002) + 4;
+    Add_Text(area, factor_x, y, factor, 0x1000, _BLACK_CI, 0);
+    return factor_x + Text_Width_In_Font(factor, 0x1000);
+}
+
+// The legend's pieces stand at their columns unless the one before reaches
+// into them.
+constexpr int32_t LEGEND_GAP = 12;
+
 void Add_Wall_Legend(int32_t area, int32_t y, bool lower_row, Direction direction)
 {
     if (!lower_row) {
         Add_Text(area, 31, y + 24, "Ordinaten", 0x1000, _BLACK_CI, 0);
-        Add_Text(area, 31, y + 48, "Ordinate = c        * q(h),", 0x1000, _BLACK_CI, 0);
-        Add_Text(area, 104, y + 49, "pe,10", 0x1002, _BLACK_CI, 0);
-        Add_Text(area, 185, y + 48, "(+) = Druck", 0x1000, _BLACK_CI, 0);
+        const int32_t end = Add_Ordinate_Formula(area, 31, y + 48, "Ordinate = c", "* q(h),");
+        Add_Text(area, std::max(185, end + LEGEND_GAP), y + 48, "(+) = Druck", 0x1000, _BLACK_CI, 0);
         return;
     }
     Add_Text(area, 31, y + 24, "Ordinaten (o)", 0x1000, _BLACK_CI, 0);
     Add_Text(area, 31, y + 48, "Ordinaten (u)", 0x1000, _BLACK_CI, 0);
-    Add_Text(area, 31, y + 72, "Ordinate (o) = c        * q(h),", 0x1000, _BLACK_CI, 0);
-    Add_Text(area, 125, y + 73, "pe,10", 0x1002, _BLACK_CI, 0);
-    Add_Text(area, 201, y + 72,
-             direction == FROM_FRONT ? "Ordinate (u) = c        * q(b)," : "Ordinate (u) = c        * q(d),", 0x1000,
-             _BLACK_CI, 0);
-    Add_Text(area, 296, y + 73, "pe,10", 0x1002, _BLACK_CI, 0);
-    Add_Text(area, 371, y + 72, "(+) = Druck", 0x1000, _BLACK_CI, 0);
+    int32_t end = Add_Ordinate_Formula(area, 31, y + 72, "Ordinate (o) = c", "* q(h),");
+    end = Add_Ordinate_Formula(area, std::max(201, end + LEGEND_GAP), y + 72, "Ordinate (u) = c",
+                               direction == FROM_FRONT ? "* q(b)," : "* q(d),");
+    Add_Text(area, std::max(371, end + LEGEND_GAP), y + 72, "(+) = Druck", 0x1000, _BLACK_CI, 0);
 }
 
 void Add_Walls(int32_t area, int32_t* y_pos, const Wall_Setup& s, bool table_missing, double q_h)

@@ -96,7 +96,7 @@ static void Print_Roof_Area_Table(FILE* fp, int32_t direction, int32_t n, int32_
     const int32_t count = Load_Area_Count(p->roof_load_area_count);
     if (!p->increased_loads_enabled || count <= 0) return;
     Print_Sub_Heading(fp, n, k, "Erhöhte Soglasten auf Dachfläche"_cp, Wind_Direction_Suffix(direction), " 1 2 3");
-    fprintf(fp, "%s\n\n", "             für Anschlussberechnungen und Detailnachweise"_cp);
+    fprintf(fp, "%s\n \n", "             für Anschlussberechnungen und Detailnachweise"_cp);
     fprintf(fp, " logarithmisch interpolierte Außendruckbeiwerte in Abhängigkeit vorgegebener Lasteinzugsflächen A╬\\i╬r nach %s\n"_cp,
             NORM_KIND == NORM_DIN_1055_4 ? "DIN 1055-4 / 12.1.1" : "EC1-1-4 / 7.2.1");
     if (flat) {
@@ -229,9 +229,11 @@ static void Print_Flat_Roof(FILE* fp, int32_t direction, int32_t n, int32_t* k, 
     } else {
         note[0] = '\0';
     }
-    const char* norm_text = NORM_KIND == NORM_DIN_1055_4
-                                ? " Außendruckbeiwerte und Lastordinaten für Flachdächer nach DIN 1055-4 / Tab. 4"_cp
-                                : " Außendruckbeiwerte und Lastordinaten für Flachdächer nach EC1-1-4 / Tab. 7.2"_cp;
+    // Under the German annex table 7.2 holds with its complementary rules.
+    const char* norm_text =
+        NORM_KIND == NORM_DIN_1055_4   ? " Außendruckbeiwerte und Lastordinaten für Flachdächer nach DIN 1055-4 / Tab. 4"_cp
+        : NORM_KIND == NORM_EC1_1_4_NA ? " Außendruckbeiwerte und Lastordinaten für Flachdächer nach EC1-1-4/NA / Tab. 7.2 + NCI"_cp
+                                       : " Außendruckbeiwerte und Lastordinaten für Flachdächer nach EC1-1-4 / Tab. 7.2"_cp;
     Print_Roof_Table(fp, direction, n, k, FLAT_ROOF_ZONES, ROOF_COLUMNS_FGHI, 0, norm_text, note);
     Print_Roof_Zone_Plan_Front(fp);
     Print_Roof_Area_Table(fp, direction, n, k, FLAT_ROOF_ZONES, ROOF_COLUMNS_FGH, true, q_h);

@@ -49,10 +49,13 @@ static void Print_Wall_Rows(FILE* fp, const char* cpe_label, const double cpe[ZO
     }
 }
 
+// The table the coefficients come from, as the page cites it: the German
+// annex replaces table 7.1 by its table NA.1.
 static const char* Wall_Norm_Text()
 {
-    return NORM_KIND == NORM_DIN_1055_4 ? " Außendruckbeiwerte und Lastordinaten nach DIN 1055-4 / Tab. 3"_cp
-                                        : " Außendruckbeiwerte und Lastordinaten nach EC1-1-4 / Tab. 7.1"_cp;
+    if (NORM_KIND == NORM_DIN_1055_4) return " Außendruckbeiwerte und Lastordinaten nach DIN 1055-4 / Tab. 3"_cp;
+    if (NORM_KIND == NORM_EC1_1_4_NA) return " Außendruckbeiwerte und Lastordinaten nach EC1-1-4/NA / Tab. NA.1"_cp;
+    return " Außendruckbeiwerte und Lastordinaten nach EC1-1-4 / Tab. 7.1"_cp;
 }
 
 static void Print_Wall_Columns(FILE* fp)
@@ -91,7 +94,7 @@ static void Print_Wall_Area_Table(FILE* fp, int32_t direction, int32_t n, int32_
     const bool front = direction == WIND_FROM_FRONT;
     Print_Sub_Heading(fp, n, k, "Erhöhte Windlasten auf vertikale Wände"_cp, Wind_Direction_Suffix(direction),
                       " 1 2 2");
-    fprintf(fp, "%s\n\n", "             für Anschlussberechnungen und Detailnachweise"_cp);
+    fprintf(fp, "%s\n \n", "             für Anschlussberechnungen und Detailnachweise"_cp);
     fprintf(fp, " logarithmisch interpolierte Außendruckbeiwerte in Abhängigkeit vorgegebener Lasteinzugsflächen A╬\\i╬r nach %s\n"_cp,
             NORM_KIND == NORM_DIN_1055_4 ? "DIN 1055-4 / 12.1.1" : "EC1-1-4 / 7.2.1");
     if (one_row)

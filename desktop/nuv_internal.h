@@ -157,6 +157,11 @@ std::string Nuv_Resolve_Name(std::string_view name);
 // Tables
 // ---------------------------------------------------------------------------
 
+// The title lines as set in a text width: a line wider than width is
+// wrapped at a blank, each continuation indented as the line and in the
+// style its text had at the break.
+std::vector<Nuv_Title_Line> Nuv_Fit_Titles(cairo_t* cr, const std::vector<Nuv_Title_Line>& titles, double width);
+
 // Height in points of the title lines of a block.
 double Nuv_Titles_Height(const std::vector<Nuv_Title_Line>& titles);
 // Draws title lines from top y; returns the height used.
@@ -165,6 +170,10 @@ double Nuv_Draw_Titles(cairo_t* cr, const std::vector<Nuv_Title_Line>& titles, d
 // The table's body: line height, and the drawing of lines first..last-1 at
 // top y (rules at the tab stops), returning the height used.
 double Nuv_Table_Line_Height();
+// The glyphs of the widest body line, and the body's font size in a text
+// width: the largest size at which that line fits.
+int Nuv_Widest_Table_Line(const Nuv_Block& block);
+double Nuv_Table_Font_Size(cairo_t* cr, const Nuv_Block& block, double width);
 double Nuv_Table_Rows_Height(int rows);
 double Nuv_Draw_Table_Rows(cairo_t* cr, const Nuv_Block& block, int first, int last, double x, double y,
                            double width);

@@ -51,6 +51,11 @@ struct Layout {
 
 double Left(const Layout& l) { return l.mask->body[0] + l.margin; }
 double Width(const Layout& l) { return std::max(1.0, l.mask->body[2] - Left(l)); }
+// Title and caption lines wrapped to the text width.
+std::vector<Nuv_Title_Line> Fitted(const Layout& l, const std::vector<Nuv_Title_Line>& titles)
+{
+    return Nuv_Fit_Titles(l.cr, titles, Width(l));
+}
 double Body_Top(const Layout& l) { return l.mask->body[1]; }
 double Body_Bottom(const Layout& l) { return l.mask->body[3]; }
 
@@ -147,13 +152,15 @@ double Block_Height(const Layout& l, const Nuv_Block& b)
 {
     switch (b.kind) {
     case NUV_BLOCK_TABLE:
-        return Nuv_Titles_Height(b.titles) + Nuv_Table_Rows_Height(static_cast<int>(b.lines.size())) + TABLE_GAP;
+        return Nuv_Titles_Height(Fitted(l, b.titles)) + Nuv_Table_Rows_Height(static_cast<int>(b.lines.size())) +
+               TABLE_GAP;
     case NUV_BLOCK_GRAPHIC:
-        return Nuv_Titles_Height(b.titles) + Frame_Height(l, b) + Nuv_Titles_Height(b.captions) + GRAPHIC_GAP;
+        return Nuv_Titles_Height(Fitted(l, b.titles)) + Frame_Height(l, b) +
+               Nuv_Titles_Height(Fitted(l, b.captions)) + GRAPHIC_GAP;
     case NUV_BLOCK_STRIPES: {
         double s, ts;
         Frame_Scale(l, b, &s, &ts);
-        double h = Nuv_Titles_Height(b.titles) + GRAPHIC_GAP;
+        double h = Nuv_Titles_Height(Fitted(l, b.titles)) + GRAPHIC_GAP;
         for (std::size_t k = 0; k < b.stripes.size(); ++k) h += Stripe_Advance(b, k) * s;
         return h;
     }
@@ -164,20 +171,20 @@ double Block_Height(const Layout& l, const Nuv_Block& b)
 
 void Set_Table(Layout& l, const Nuv_Block& b, double keep_next)
 {
-    const double titles = Nuv_Titles_Height(b.titles);
+    const double titles = Nuv_Titles_Height(Fitted(l, b.titles));
     const int rows = static_cast<int>(b.lines.size());
     const double whole = Block_Height(l, b);
     const double page = Body_Bottom(l) - Body_Top(l);
     if (whole <= page) {
         Place(l, whole + keep_next);
-        Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+        Advance(l, Nuv_Draw_Titles(l.cr, Fitted(l, b.titles), Left(l), l.y));
         Advance(l, Nuv_Draw_Table_Rows(l.cr, b, 0, rows, Left(l), l.y, Width(l)));
         Advance(l, TABLE_GAP);
         return;
     }
     // Longer than a page: as many rows on each page as fit.
     Place(l, titles + Nuv_Table_Rows_Height(std::min(rows, 3)));
-    Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+    Advance(l, Nuv_Draw_Titles(l.cr, Fitted(l, b.titles), Left(l), l.y));
     int first = 0;
     while (first < rows) {
         int fit = static_cast<int>((Body_Bottom(l) - l.y - 6.0) / Nuv_Table_Line_Height());
@@ -197,13 +204,13 @@ void Set_Graphic(Layout& l, const Nuv_Block& b)
 {
     const double h = Block_Height(l, b);
     Place(l, h);
-    Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+    Advance(l, Nuv_Draw_Titles(l.cr, Fitted(l, b.titles), Left(l), l.y));
     const Nuv_Transform t = Frame_Transform(l, b, l.y);
     cairo_save(l.cr);
     Nuv_Run_Commands(l.cr, b.commands, t, 0);
     cairo_restore(l.cr);
     Advance(l, Frame_Height(l, b));
-    Advance(l, Nuv_Draw_Titles(l.cr, b.captions, Left(l), l.y));
+    Advance(l, Nuv_Draw_Titles(l.cr, Fitted(l, b.captions), Left(l), l.y));
     Advance(l, GRAPHIC_GAP);
 }
 
@@ -211,9 +218,9 @@ void Set_Stripes(Layout& l, const Nuv_Block& b)
 {
     double s, ts;
     Frame_Scale(l, b, &s, &ts);
-    const double titles = Nuv_Titles_Height(b.titles);
+    const double titles = Nuv_Titles_Height(Fitted(l, b.titles));
     Place(l, titles + (b.stripes.empty() ? 0 : Stripe_Advance(b, 0) * s));
-    Advance(l, Nuv_Draw_Titles(l.cr, b.titles, Left(l), l.y));
+    Advance(l, Nuv_Draw_Titles(l.cr, Fitted(l, b.titles), Left(l), l.y));
     for (std::size_t k = 0; k < b.stripes.size(); ++k) {
         const double h = Stripe_Advance(b, k) * s;
         Place(l, h);

@@ -8,6 +8,7 @@
 // included), above the column heads, below the unit lines and below the
 // last line.
 #include <algorithm>
+#include <iterator>
 
 #include "nuv_internal.h"
 
@@ -15,16 +16,18 @@ namespace {
 
 constexpr double TITLE_SIZE[3] = {11.0, 9.0, 8.0};
 constexpr double TITLE_LINE[3] = {15.0, 12.0, 10.5};
-constexpr double BODY_SIZE = 8.5;
+// The body's font sizes: a table whose widest line does not fit the text
+// width is set in the next smaller one that fits (the smallest at least).
+constexpr double BODY_SIZES[] = {8.5, 7.5, 6.5, 5.5};
 constexpr double BODY_LINE = 11.0;
 constexpr double RULE_WIDTH = 0.4;
 
 int Style_Of(const Nuv_Title_Line& t) { return std::clamp(t.style, 0, 2); }
 
-double Cell_Width(cairo_t* cr)
+double Cell_Width(cairo_t* cr, double size)
 {
     cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, BODY_SIZE);
+    cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "0", &e);
     return e.x_advance;
@@ -40,6 +43,97 @@ void Rule(cairo_t* cr, double x1, double y1, double x2, double y2)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr unsigned char ESCAPE = 0xCE;   // "╬"
+
+// The escapes that give a text's style at byte end (bold, emphasis, shift,
+// colour), so that a continuation line goes on in the style its text had.
+std::string Style_At(std::string_view s, std::size_t end)
+{
+    bool bold = false, emphasis = false;
+    char shift = 0;
+    std::string colour;
+    for (std::size_t i = 0; i + 1 < end && i + 1 < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) != ESCAPE) continue;
+        const char e = s[++i];
+        if (e == 'r') bold = emphasis = false, shift = 0;
+        else if (e == 'b') bold = true;
+        else if (e == 'H') emphasis = true;
+        else if (e == '\\' || e == '/') shift = e;
+        else if (e == '{') {
+            const std::size_t close = s.find('}', i);
+            if (close == std::string_view::npos) break;
+            colour = std::string(s.substr(i - 1, close - i + 2));
+            i = close;
+        }
+    }
+    const std::string mark(1, static_cast<char>(ESCAPE));
+    std::string prefix = colour;
+    if (bold) prefix += mark + 'b';
+    if (emphasis) prefix += mark + 'H';
+    if (shift) prefix += mark + shift;
+    return prefix;
+}
+
+// The blanks a text may break at: outside escapes, after its indent.
+std::vector<std::size_t> Break_Points(std::string_view s, std::size_t indent)
+{
+    std::vector<std::size_t> points;
+    for (std::size_t i = indent; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) == ESCAPE) {
+            if (i + 1 < s.size() && s[i + 1] == '{') {
+                const std::size_t close = s.find('}', i);
+                i = close == std::string_view::npos ? s.size() : close;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (s[i] == ' ' && i > indent && s[i - 1] != ' ') points.push_back(i);
+    }
+    return points;
+}
+
+double Title_Width(cairo_t* cr, std::string_view text, int style)
+{
+    return Nuv_Text_Width(cr, Nuv_Parse_Text(text), TITLE_SIZE[style], NUV_FONT_SANS, style == 0, 0);
+}
+
+}  // namespace
+
+std::vector<Nuv_Title_Line> Nuv_Fit_Titles(cairo_t* cr, const std::vector<Nuv_Title_Line>& titles, double width)
+{
+    std::vector<Nuv_Title_Line> out;
+    for (const Nuv_Title_Line& t : titles) {
+        const int style = Style_Of(t);
+        std::string text = t.text;
+        const std::size_t indent = text.find_first_not_of(' ') == std::string::npos ? 0 : text.find_first_not_of(' ');
+        for (int guard = 0; guard < 64 && Title_Width(cr, text, style) > width; ++guard) {
+            const std::vector<std::size_t> points = Break_Points(text, indent);
+            // The last blank whose line fits, else the first one (a word
+            // longer than the line stays whole).
+            std::size_t cut = std::string::npos;
+            for (std::size_t p : points) {
+                if (cut != std::string::npos && Title_Width(cr, std::string_view(text).substr(0, p), style) > width) break;
+                cut = p;
+            }
+            if (cut == std::string::npos) break;
+            out.push_back({t.style, text.substr(0, cut)});
+            std::size_t rest = text.find_first_not_of(' ', cut);
+            if (rest == std::string::npos) rest = text.size();
+            std::string next = std::string(indent, ' ') + Style_At(text, cut) + text.substr(rest);
+            if (next.size() <= indent) {
+                text.clear();
+                break;
+            }
+            text = std::move(next);
+        }
+        if (!text.empty() || t.text.empty()) out.push_back({t.style, text});
+    }
+    return out;
+}
 
 double Nuv_Titles_Height(const std::vector<Nuv_Title_Line>& titles)
 {
@@ -65,6 +159,25 @@ double Nuv_Table_Line_Height() { return BODY_LINE; }
 
 double Nuv_Table_Rows_Height(int rows) { return rows > 0 ? rows * BODY_LINE + 6.0 : 0.0; }
 
+int Nuv_Widest_Table_Line(const Nuv_Block& block)
+{
+    int widest = 0;
+    for (const std::string& line : block.lines) {
+        int chars = 0;
+        for (const Nuv_Text_Run& r : Nuv_Parse_Text(line).runs) chars += r.chars;
+        widest = std::max(widest, chars);
+    }
+    return widest;
+}
+
+double Nuv_Table_Font_Size(cairo_t* cr, const Nuv_Block& block, double width)
+{
+    const int widest = Nuv_Widest_Table_Line(block);
+    for (double size : BODY_SIZES)
+        if (widest * Cell_Width(cr, size) <= width) return size;
+    return BODY_SIZES[std::size(BODY_SIZES) - 1];
+}
+
 double Nuv_Draw_Table_Rows(cairo_t* cr, const Nuv_Block& block, int first, int last, double x, double y,
                            double width)
 {
@@ -72,14 +185,10 @@ double Nuv_Draw_Table_Rows(cairo_t* cr, const Nuv_Block& block, int first, int l
     first = std::clamp(first, 0, count);
     last = std::clamp(last, first, count);
     if (first == last) return 0;
-    const double cell = Cell_Width(cr);
     const int heads = std::min(count, block.head_lines + block.unit_lines);
-    int widest = 0;
-    for (int i = 0; i < count; ++i) {
-        int chars = 0;
-        for (const Nuv_Text_Run& r : Nuv_Parse_Text(block.lines[i]).runs) chars += r.chars;
-        widest = std::max(widest, chars);
-    }
+    const int widest = Nuv_Widest_Table_Line(block);
+    const double size = Nuv_Table_Font_Size(cr, block, width);
+    const double cell = Cell_Width(cr, size);
     const double right = std::min(x + width, x + (widest + 1) * cell);
     const double top = y + 2.0;
     double pen = top;
@@ -87,7 +196,7 @@ double Nuv_Draw_Table_Rows(cairo_t* cr, const Nuv_Block& block, int first, int l
         const bool head = i < block.head_lines;
         pen += BODY_LINE;
         cairo_set_source_rgb(cr, 0, 0, 0);
-        Nuv_Draw_Text(cr, Nuv_Parse_Text(block.lines[i]), x, pen - 0.25 * BODY_LINE, BODY_SIZE, NUV_FONT_MONO, head,
+        Nuv_Draw_Text(cr, Nuv_Parse_Text(block.lines[i]), x, pen - 0.25 * BODY_LINE, size, NUV_FONT_MONO, head,
                       cell);
         if (heads > 0 && i == heads - 1) Rule(cr, x - 0.5 * cell, pen + 0.5, right, pen + 0.5);
     }

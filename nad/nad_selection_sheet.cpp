@@ -132,9 +132,10 @@ void Run_NAD_Selection_Sheet()
     EDITOR_PRESSED = 0;
     Clear_View_Area(strip);
     Add_Text(strip, 6, 22, "Auswahl:", 0x1000 | TEXT_BOLD, _BLACK_CI, 0);
+    // The buttons of the picture lie 28 pixel rows apart.
     Add_Bitmap_Button(strip, 150, 3, 28, 28, "NAD\\Buttons.bmp", 0, Colour(192, 192, 192), 0, nullptr, 0,
                       nullptr, nullptr);
-    Add_Bitmap_Button(strip, 190, 3, 28, 28, "NAD\\Buttons.bmp", 1, Colour(192, 192, 192), 18,
+    Add_Bitmap_Button(strip, 190, 3, 28, 28, "NAD\\Buttons.bmp", 28, Colour(192, 192, 192), 18,
                       "Anwendungs-\ndokumente\nbearbeiten", 1, &EDITOR_PRESSED, nullptr);
     Finish_View_Area(strip);
     Draw_NAD_List(list);

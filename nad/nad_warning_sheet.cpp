@@ -51,7 +51,7 @@ void Warn_NAD_Missing(const char* requested, const char* taken)
     const char* const tail[] = {"umgeschaltet. Wenn Sie dies"_cp, "nicht wünschen, wählen Sie"_cp,
                                 "bitte ein anderes NAD aus."_cp};
     for (const char* line : tail) Add_Centred(area, y += 16, line, 0x1000, width);
-    Add_Bitmap_Button(area, 8, y + 2, 28, 28, "NAD\\Buttons.bmp", 2, Nearest_RGB_Color_(192, 192, 192), 18,
+    Add_Bitmap_Button(area, 8, y + 2, 28, 28, "NAD\\Buttons.bmp", 56, Nearest_RGB_Color_(192, 192, 192), 18,
                       "Anwendungs-\ndokument\nauswählen"_cp, 1, &choose, nullptr);
     Finish_View_Area(area);
     (void)ok;

@@ -27,6 +27,12 @@ void Build_Example_Store()
     r->q_ref = 0.32;
     r->v_b0 = 22.5;
     r->s_k = 0.85;
+    // The zones as the zone database gives them for the place, so that the
+    // automatic zone flags keep them; the altitude is the user's own (the
+    // zone table holds no heights).
+    r->db_wind_zone = r->wind_zone;
+    r->db_snow_zone = r->snow_zone;
+    r->auto_altitude = 0;
     Set_Fixed_Text(r->sheet_name, sizeof r->sheet_name, "Schule in Bielefeld");
     Set_Fixed_Text(r->location_name, sizeof r->location_name, Pad_With_Blanks("Bielefeld, Stadt", 34));
     Set_Fixed_Text(r->district, sizeof r->district, "Bielefeld");

@@ -66,6 +66,24 @@ TEST_F(Qz_Print, SimplifiedGraphicPrintsTheConstantOrUnzulaessig)
     EXPECT_EQ(All(lines).find("99.9"), std::string::npos);
 }
 
+// The closed building's height chooses the band beside the base page's:
+// Tabelle NA.B.3, wind zone 2, inland, 18 < h <= 25 m: q = 0.90 kN/m²; a
+// building above 25 m has no constant.
+TEST_F(Qz_Print, SimplifiedGraphicTakesTheBandOfTheBuilding)
+{
+    CURRENT_PROJECT->simplified_q = 1;
+    CURRENT_PROJECT->site_profile = 3;
+    CURRENT_PROJECT->simplified_building_height = 8.0;
+    CURRENT_PROJECT->wind_zone = 2;
+    CURRENT_PROJECT->building_enabled = 1;
+    Building(20, 10, 10);
+    auto lines = Page_Lines(Print_Simplified_Pressure_Graphic);
+    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  0.90 kN/m²»")) << All(lines);
+    Building(30, 10, 10);
+    lines = Page_Lines(Print_Simplified_Pressure_Graphic);
+    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  unzulässig»")) << All(lines);
+}
+
 // Normative inland profile, NA.B.2: q = 1.7 q_ref (z/10)^0.37 for 7 < z <= 50 m.
 // q_ref = 0.39: q(20) = 0.663 · 2^0.37 = 0.663 · 1.29233 = 0.857 -> 0.86;
 // q(10) = 0.663 -> 0.66.  d = 30 > h: no line for d.

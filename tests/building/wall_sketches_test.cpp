@@ -143,9 +143,24 @@ TEST(WallSketches, PitchAbove89DrawsNothing)
     }
 }
 
+// The pixels a sketch drew on the cleared canvas: how many, and how many
+// right of the page's width or below the sketch's box.
+struct Drawn_Pixels {
+    int inside = 0, outside = 0;
+};
+
+Drawn_Pixels Count_Drawn(int width, int height)
+{
+    Drawn_Pixels d;
+    for (int y = 0; y < VKD_FRAME_H; ++y)
+        for (int x = 0; x < VKD_FRAME_W; ++x)
+            if (Canvas_At(x, y) != SKETCH_CANVAS) ++(x < width && y < height ? d.inside : d.outside);
+    return d;
+}
+
 // Every sketch, every roof form, tiny, huge and lopsided buildings, with the
-// scales the page computes: nothing may crash or overflow (the sanitizer
-// build checks this).
+// scales the page computes: each draws its picture, and the wall elevations
+// stay inside the page's width (the sanitizer build checks the memory).
 TEST(WallSketches, EverySketchSurvivesTinyAndHugeBuildings)
 {
     struct Size { double h, b, d, overhang; };
@@ -188,8 +203,12 @@ TEST(WallSketches, EverySketchSurvivesTinyAndHugeBuildings)
                         for (int view : {1, 2}) {
                             Clear_Sketch_Canvas();
                             draw(0, 0, 522, 220, &view);
+                            const Drawn_Pixels d = Count_Drawn(522, VKD_FRAME_H);
+                            EXPECT_GT(d.inside, 0) << "h " << z.h << " b " << z.b << " form " << form;
+                            if (draw == Draw_Walls_Front_Sketch || draw == Draw_Walls_Side_Sketch) {
+                                EXPECT_EQ(d.outside, 0) << "h " << z.h << " b " << z.b << " form " << form;
+                            }
                         }
                     sketches[0](0, 0, 522, 220, nullptr);
                 }
-    SUCCEED();
 }

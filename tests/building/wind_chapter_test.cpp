@@ -219,7 +219,35 @@ TEST_F(Wind_Chapter, MissingTablePrintsANoteInsteadOfZeroLoads)
     EXPECT_TRUE(Has_Text(lines, "enthält die Tabelle der Außendruckbeiwerte nicht")) << All(lines);
     EXPECT_FALSE(Has_Text(lines, "Flachdächer nach"));
     // The walls still have their table.
-    EXPECT_TRUE(Has_Text(lines, "Lastordinaten nach EC1-1-4 / Tab. 7.1"));
+    EXPECT_TRUE(Has_Text(lines, "Lastordinaten nach EC1-1-4/NA / Tab. NA.1"));
+}
+
+// The wall and flat-roof tables name the table their values come from, as
+// the page does: DIN 1055-4 Tab. 3 and 4; EN 1991-1-4 Tab. 7.1 and 7.2; the
+// German annex replaces 7.1 by NA.1 and adds its NCI to 7.2.
+TEST_F(Wind_Chapter, WallAndFlatRoofTablesCiteTheTableOfTheirNormKind)
+{
+    struct Case {
+        int32_t kind;
+        const char* walls;
+        const char* roof;
+    };
+    const Case cases[] = {
+        {NORM_DIN_1055_4, " Außendruckbeiwerte und Lastordinaten nach DIN 1055-4 / Tab. 3",
+         " Außendruckbeiwerte und Lastordinaten für Flachdächer nach DIN 1055-4 / Tab. 4"},
+        {NORM_EC1_1_4, " Außendruckbeiwerte und Lastordinaten nach EC1-1-4 / Tab. 7.1",
+         " Außendruckbeiwerte und Lastordinaten für Flachdächer nach EC1-1-4 / Tab. 7.2"},
+        {NORM_EC1_1_4_NA, " Außendruckbeiwerte und Lastordinaten nach EC1-1-4/NA / Tab. NA.1",
+         " Außendruckbeiwerte und Lastordinaten für Flachdächer nach EC1-1-4/NA / Tab. 7.2 + NCI"},
+    };
+    for (const Case& c : cases) {
+        // The normative profile gives q whatever the kind; the texts follow
+        // the kind alone.
+        NORM_KIND = c.kind;
+        const auto lines = Chapter_Lines();
+        EXPECT_TRUE(Has_Line(lines, c.walls)) << c.kind << All(lines);
+        EXPECT_TRUE(Has_Line(lines, c.roof)) << c.kind;
+    }
 }
 
 // Recorders standing in for the load-case pages: which page ran with which

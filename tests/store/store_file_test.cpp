@@ -108,6 +108,11 @@ TEST_F(Store_File, First_Start_Builds_The_Example_Store_Without_Writing_It)
     expected.q_ref = 0.32;
     expected.v_b0 = 22.5;
     expected.s_k = 0.85;
+    // The database zones equal the sheet's, the altitude is the user's own:
+    // opening the sheet changes none of its values.
+    expected.db_wind_zone = 1;
+    expected.db_snow_zone = 3;
+    expected.auto_altitude = 0;
     std::strcpy(expected.sheet_name, "Schule in Bielefeld");
     std::strcpy(expected.location_name, "Bielefeld, Stadt                  ");
     std::memset(expected.district, 0, sizeof expected.district);

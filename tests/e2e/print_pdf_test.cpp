@@ -1,0 +1,208 @@
+// The printed calculation as the checking engineer reads it: a closed
+// building with load areas printed to the screen (every print option is on
+// at program start), and the PDF's text (pdftotext) against the print list:
+// every table row of the list is in the PDF, the load-area tables have their
+// rows, no word stands past the text area's right edge, and the renderer
+// skipped nothing.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+extern char** environ;
+
+namespace {
+
+// Window pixels at 548 x 1000 (as in the page tests): a location on
+// "Basisdaten", the closed building on "Wind(1)", the print sheet's screen
+// output.
+const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";
+const std::string OPEN_BUILDING = "click 374 32\nclick 77 92\n";
+const std::string PRINT_TO_SCREEN = "click 120 20\nclick 373 731\nkey Enter\n";
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs pdftotext with the options on the PDF; "" when it cannot run.
+std::string Pdf_Text(const std::string& pdf, const std::vector<std::string>& options)
+{
+    const std::string out = pdf + ".txt";
+    std::vector<std::string> args = {"pdftotext"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(pdf);
+    args.push_back(out);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "pdftotext", nullptr, nullptr, argv.data(), environ) != 0) return "";
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+    return Read_File(out);
+}
+
+// The letters, digits and ASCII signs of a text: what both the print list
+// (code page 437, with escapes) and the PDF's text (UTF-8) must agree on.
+std::string Comparable(const std::string& text, bool cp437)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (cp437 && c == 0xCE) {   // an escape: "╬x", or a colour "╬{...}"
+            if (i + 1 < text.size() && text[i + 1] == '{') {
+                const std::size_t close = text.find('}', i);
+                i = close == std::string::npos ? text.size() : close;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (c > 0x20 && c < 0x7F) out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
+// The data lines of the tables with a body ("#SHOWTABLE", counts, titles,
+// " H U -1 -1 N", tab stops, lines, "#END_OF_TEXT").
+std::vector<std::string> Table_Rows(const std::string& list)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(list);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+    }
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != "#SHOWTABLE" || i + 1 >= lines.size()) continue;
+        std::size_t k = i + 1;
+        int a = 0, b = 0, c = 0;
+        if (std::sscanf(lines[k].c_str(), "%d %d %d", &a, &b, &c) != 3) continue;
+        int titles = a + b + c;
+        ++k;
+        while (titles > 0 && k < lines.size()) {
+            if (!lines[k].empty()) --titles;
+            ++k;
+        }
+        if (k >= lines.size()) break;
+        int h = 0, u = 0, m1 = 0, m2 = 0, n = 0;
+        if (std::sscanf(lines[k].c_str(), "%d %d %d %d %d", &h, &u, &m1, &m2, &n) != 5 || m1 != -1) continue;
+        ++k;
+        if (n > 0) ++k;
+        for (; k < lines.size() && lines[k] != "#END_OF_TEXT" && lines[k].rfind("#", 0) != 0; ++k)
+            rows.push_back(lines[k]);
+        i = k;
+    }
+    return rows;
+}
+
+// The largest right edge of a word in the PDF's word boxes (pdftotext
+// -bbox), with the word.
+double Rightmost_Word(const std::string& boxes, std::string* word)
+{
+    const std::regex box(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    double right = 0;
+    for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), box); m != std::sregex_iterator(); ++m) {
+        const double x = std::atof((*m)[2].str().c_str());
+        if (x > right) {
+            right = x;
+            *word = (*m)[3].str();
+        }
+    }
+    return right;
+}
+
+class Printed_Building : public ::testing::Test {
+protected:
+    static Program_Run run;
+    static std::string list, text, boxes;
+
+    static void SetUpTestSuite()
+    {
+        run = New_Program_Run("print-building");
+        Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + OPEN_BUILDING + PRINT_TO_SCREEN);
+        list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+        text = Pdf_Text(run.temp + "/Q7-ZOLT.pdf", {"-raw"});
+        boxes = Pdf_Text(run.temp + "/Q7-ZOLT.pdf", {"-bbox"});
+    }
+};
+
+Program_Run Printed_Building::run;
+std::string Printed_Building::list, Printed_Building::text, Printed_Building::boxes;
+
+TEST_F(Printed_Building, RendererSkipsNothing)
+{
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_FALSE(list.empty()) << run.output;
+    for (const char* complaint : {"stray line", "damaged", "unknown"})
+        EXPECT_EQ(run.output.find(complaint), std::string::npos) << run.output;
+}
+
+// The load areas of the program's first building (h 16, b 10, d 14 m) under
+// the German annex; 1.00 m² takes c_pe,1.  Walls, wind from the front, h/d =
+// 16/14 = 1.143, Tabelle NA.1 zone A between h/d = 1 (-1.4) and 5 (-1.7):
+// -1.4 - 0.3 * 0.143 / 4 = -1.411 -> -1.41.  Flat roof with sharp eaves,
+// Tabelle 7.2 zone F: -2.50.
+TEST_F(Printed_Building, LoadAreaTablesHaveTheirRowsInThePdf)
+{
+    ASSERT_FALSE(text.empty()) << "no PDF text";
+    EXPECT_EQ(text.find("1 0 -1 -1 6"), std::string::npos);
+    const std::size_t walls = text.find("Erhöhte Windlasten auf vertikale Wände");
+    ASSERT_NE(walls, std::string::npos) << text.substr(0, 2000);
+    const std::size_t area = text.find("Lasteinzugsfläche A1 = 1.00 m²", walls);
+    ASSERT_NE(area, std::string::npos) << text.substr(walls, 1500);
+    const std::size_t row = text.find("-1.41", area);
+    ASSERT_NE(row, std::string::npos) << text.substr(area, 600);
+    EXPECT_LT(row - area, 200u) << text.substr(area, 600);
+    EXPECT_NE(text.find("nach EC1-1-4/NA / Tab. NA.1"), std::string::npos);
+    const std::size_t roof = text.find("Erhöhte Soglasten auf Dachfläche");
+    ASSERT_NE(roof, std::string::npos);
+    const std::size_t roof_area = text.find("Lasteinzugsfläche A1 = 1.00 m²", roof);
+    ASSERT_NE(roof_area, std::string::npos);
+    EXPECT_NE(text.find("-2.50", roof_area), std::string::npos) << text.substr(roof_area, 600);
+}
+
+TEST_F(Printed_Building, EveryTableRowOfTheListIsInThePdf)
+{
+    ASSERT_FALSE(text.empty()) << "no PDF text";
+    const std::vector<std::string> rows = Table_Rows(list);
+    ASSERT_GT(rows.size(), 20u);
+    const std::string pdf = Comparable(text, false);
+    std::size_t from = 0;
+    for (const std::string& row : rows) {
+        const std::string want = Comparable(row, true);
+        if (want.empty()) continue;
+        const std::size_t at = pdf.find(want, from);
+        EXPECT_NE(at, std::string::npos) << "row not in the PDF: " << row;
+        if (at != std::string::npos) from = at;
+    }
+}
+
+// The text area of the page mask (MASKEN.NUV) ends 20 cm from the page's
+// left edge, 566.9 pt: no word may stand beyond it.
+TEST_F(Printed_Building, NoWordPassesTheRightMargin)
+{
+    ASSERT_FALSE(boxes.empty()) << "no PDF word boxes";
+    std::string word;
+    const double right = Rightmost_Word(boxes, &word);
+    EXPECT_GT(right, 300.0);
+    EXPECT_LE(right, 20.0 * 72.0 / 2.54 + 1.0) << word;
+}
+
+}  // namespace
