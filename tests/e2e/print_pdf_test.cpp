@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/cp437.h"
 #include "program_run.h"
 
 extern char** environ;
@@ -29,6 +30,10 @@ namespace {
 const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";
 const std::string OPEN_BUILDING = "click 374 32\nclick 77 92\n";
 const std::string PRINT_TO_SCREEN = "click 120 20\nclick 373 731\nkey Enter\n";
+// The store manager, its only sheet "Schule in Bielefeld" (the example of a
+// first start), "öffnen".
+const std::string OPEN_EXAMPLE = "click 55 20\nclick 340 397\nclick 408 671\n";
+const std::string CLOSE_WINDOW = "close\n";
 
 std::string Read_File(const std::string& path)
 {
@@ -112,6 +117,22 @@ std::vector<std::string> Table_Rows(const std::string& list)
     return rows;
 }
 
+// The « » texts of the graphic commands, bookmarks aside (they become the
+// outline).
+std::vector<std::string> Graphic_Texts(const std::string& list)
+{
+    std::vector<std::string> texts;
+    std::stringstream in(list);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("#BOOKMARK", 0) == 0) continue;
+        const std::size_t open = l.find("«"_cp);
+        const std::size_t close = l.rfind("»"_cp);
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            texts.push_back(l.substr(open + 1, close - open - 1));
+    }
+    return texts;
+}
+
 // The largest right edge of a word in the PDF's word boxes (pdftotext
 // -bbox), with the word.
 double Rightmost_Word(const std::string& boxes, std::string* word)
@@ -178,11 +199,11 @@ TEST_F(Printed_Building, LoadAreaTablesHaveTheirRowsInThePdf)
     EXPECT_NE(text.find("-2.50", roof_area), std::string::npos) << text.substr(roof_area, 600);
 }
 
-TEST_F(Printed_Building, EveryTableRowOfTheListIsInThePdf)
+// Every table row of the list, in its order, in the PDF's text.
+void Expect_Rows_In_Pdf(const std::string& list, const std::string& text, std::size_t at_least)
 {
-    ASSERT_FALSE(text.empty()) << "no PDF text";
     const std::vector<std::string> rows = Table_Rows(list);
-    ASSERT_GT(rows.size(), 20u);
+    ASSERT_GE(rows.size(), at_least);
     const std::string pdf = Comparable(text, false);
     std::size_t from = 0;
     for (const std::string& row : rows) {
@@ -194,6 +215,26 @@ TEST_F(Printed_Building, EveryTableRowOfTheListIsInThePdf)
     }
 }
 
+// Every text of the list's graphics in the PDF's text.
+void Expect_Graphic_Texts_In_Pdf(const std::string& list, const std::string& text, std::size_t at_least)
+{
+    const std::vector<std::string> texts = Graphic_Texts(list);
+    ASSERT_GE(texts.size(), at_least);
+    const std::string pdf = Comparable(text, false);
+    for (const std::string& t : texts) {
+        const std::string want = Comparable(t, true);
+        if (want.empty()) continue;
+        EXPECT_NE(pdf.find(want), std::string::npos) << "text not in the PDF: " << t;
+    }
+}
+
+TEST_F(Printed_Building, EveryTableRowAndGraphicTextOfTheListIsInThePdf)
+{
+    ASSERT_FALSE(text.empty()) << "no PDF text";
+    Expect_Rows_In_Pdf(list, text, 20);
+    Expect_Graphic_Texts_In_Pdf(list, text, 20);
+}
+
 // The text area of the page mask (MASKEN.NUV) ends 20 cm from the page's
 // left edge, 566.9 pt: no word may stand beyond it.
 TEST_F(Printed_Building, NoWordPassesTheRightMargin)
@@ -203,6 +244,27 @@ TEST_F(Printed_Building, NoWordPassesTheRightMargin)
     const double right = Rightmost_Word(boxes, &word);
     EXPECT_GT(right, 300.0);
     EXPECT_LE(right, 20.0 * 72.0 / 2.54 + 1.0) << word;
+}
+
+// The example sheet of a first start opens with its own zones and altitude
+// (nothing for the automatic flags to change), so the window's close asks
+// nothing; its print holds every table row and graphic text of its list.
+TEST(Example_Sheet, OpensUnchangedAndPrintsEveryValue)
+{
+    Program_Run run = New_Program_Run("print-example");
+    Run_Program(&run, Q7_ZOLT_PATH, OPEN_EXAMPLE + "shot example.png\n" + PRINT_TO_SCREEN + CLOSE_WINDOW);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("sichern?"), std::string::npos) << run.output;
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+    ASSERT_FALSE(list.empty()) << run.output;
+    EXPECT_NE(list.find("Bielefeld"), std::string::npos);
+    EXPECT_EQ(list.find("unzul"), std::string::npos);   // no invalid q
+    const std::string text = Pdf_Text(run.temp + "/Q7-ZOLT.pdf", {"-raw"});
+    ASSERT_FALSE(text.empty());
+    // h + NN 118 m and wind zone 1 as stored, not 0 and "?".
+    EXPECT_NE(text.find("118 m"), std::string::npos) << text.substr(0, 1500);
+    Expect_Rows_In_Pdf(list, text, 0);
+    Expect_Graphic_Texts_In_Pdf(list, text, 10);
 }
 
 }  // namespace
