@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "quibwin.h"
 #include "building/sketch_primitives.h"
@@ -159,8 +160,21 @@ bool Side_Hatch_Wanted(double ordinate, double ordinate_alt)
     return ordinate_alt > 0.0 && std::fabs(ordinate_alt - ordinate) > 0.01;
 }
 
+// The raised labels of the chain drawn last: a raised label that would
+// cover one of them goes below the chain line instead, one row further down
+// for each further one it would cover (raise as Draw_Sketch_Label_Raised
+// takes it: 0 above the line, negative below).
+namespace {
+struct Raised_Label {
+    int32_t left, right, raise;
+};
+std::vector<Raised_Label> CHAIN_RAISED_LABELS;
+constexpr int32_t LABEL_ROWS[] = {0, -18, -27, -36};
+}  // namespace
+
 void Draw_Along_Chain_Line(const Roof_Plan_Frame& f)
 {
+    CHAIN_RAISED_LABELS.clear();
     const int32_t yb = Plan_Y(f, f.width);
     pxFgc_(Get_Sketch_Screen_Colours().dimension);
     pxLine_(f.x0 - 5, yb + 25, Plan_X(f, f.length) + 5, yb + 25);
@@ -176,8 +190,22 @@ void Draw_Along_Chain_Tick(const Roof_Plan_Frame& f, double u)
 
 void Draw_Along_Chain_Label(const Roof_Plan_Frame& f, double ua, double ub, int32_t alignment)
 {
-    const int32_t xa = Plan_X(f, ua), xb = Plan_X(f, ub);
-    Draw_Dimension_Value((xa + xb) / 2, Plan_Y(f, f.width) + 25, ub - ua, xb - xa, alignment);
+    const int32_t xa = Plan_X(f, ua), xb = Plan_X(f, ub), x = (xa + xb) / 2;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ub - ua);
+    const Sketch_Label_Place place = Place_Sketch_Label(x, text, xb - xa, alignment);
+    int32_t raise = 0;
+    if (place.raised) {
+        for (int32_t row : LABEL_ROWS) {
+            raise = row;
+            bool covers = false;
+            for (const Raised_Label& r : CHAIN_RAISED_LABELS)
+                covers = covers || (r.raise == row && place.left <= r.right + 1 && r.left <= place.right + 1);
+            if (!covers) break;
+        }
+        CHAIN_RAISED_LABELS.push_back({place.left, place.right, raise});
+    }
+    Draw_Sketch_Label_Raised(x, Plan_Y(f, f.width) + 25, text, xb - xa, alignment, raise);
 }
 
 void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n)

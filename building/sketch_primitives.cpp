@@ -85,14 +85,35 @@ void Draw_Sketch_Dot(int32_t x, int32_t y)
     pxDot_(x, y);
 }
 
+Sketch_Label_Place Place_Sketch_Label(int32_t x, const char* text, int32_t width, int32_t alignment)
+{
+    Pop_RFont_(LABEL_FONT);
+    const int32_t w = text ? Text_Pixel_Width(text) : 0;
+    Push_RFont_();
+    Sketch_Label_Place place{x - w / 2 - 2, x + w / 2 + 2, false};
+    if (width > 0 && width - 8 < w) {
+        int32_t dx = 0;
+        if (alignment < 0) dx = (width - w) / 2 - 4;
+        else if (alignment > 0) dx = (w - width) / 2 + 4;
+        place = {place.left + dx, place.right + dx, true};
+    }
+    return place;
+}
+
 void Draw_Sketch_Label(int32_t x, int32_t y, const char* text, int32_t width, int32_t alignment)
+{
+    Draw_Sketch_Label_Raised(x, y, text, width, alignment, 0);
+}
+
+void Draw_Sketch_Label_Raised(int32_t x, int32_t y, const char* text, int32_t width, int32_t alignment,
+                              int32_t raise)
 {
     if (!text) return;
     Pop_RFont_(LABEL_FONT);
     const int32_t w = Text_Pixel_Width(text);
     int32_t dx = 0, dy = 0;
     if (width > 0 && width - 8 < w) {
-        dy = -8;
+        dy = -8 - raise;
         if (alignment < 0) dx = (width - w) / 2 - 4;
         else if (alignment > 0) dx = (w - width) / 2 + 4;
     }

@@ -28,6 +28,16 @@ void Draw_Sketch_Dot(int32_t x, int32_t y);
 // limit); a text that does not fit with 4 pixels each side is raised by 8
 // pixels and, by alignment -1 or +1, moved to the left or right.
 void Draw_Sketch_Label(int32_t x, int32_t y, const char* text, int32_t width, int32_t alignment);
+// The same, a raised text raised by a further raise pixels.
+void Draw_Sketch_Label_Raised(int32_t x, int32_t y, const char* text, int32_t width, int32_t alignment,
+                              int32_t raise);
+// Where Draw_Sketch_Label puts a text centred on x: the left and right ends
+// of its box, and whether it is raised.
+struct Sketch_Label_Place {
+    int32_t left, right;
+    bool raised;
+};
+Sketch_Label_Place Place_Sketch_Label(int32_t x, const char* text, int32_t width, int32_t alignment);
 
 // A zone name in a white badge with a black ring centred on (x, y): the first
 // character of letter in bold, and the first character of subscript (none:
