@@ -393,8 +393,10 @@ void Add_Terrain_Category(int area, Project_Record* r, int* y_io)
 void Add_Simplified_Inputs(int area, Project_Record* r, int* y_io)
 {
     int y = *y_io;
-    Add_Text(area, M, y, "Gebäudehöhe                        m"_cp, PAGE_FONT, _BLACK_CI, 0);
+    // The unit right of the field, clear of the note beside it.
+    Add_Text(area, M, y, "Gebäudehöhe"_cp, PAGE_FONT, _BLACK_CI, 0);
     Add_Number_Field(area, M + 95, y, &r->simplified_building_height, "%5.2f", PAGE_FONT, _BLACK_CI, ALWAYS);
+    Add_Text(area, M + 152, y, "m", PAGE_FONT, _BLACK_CI, 0);
     y -= 6;
     Add_Text(area, M + 170, y, "beim vereinfachten Verfahren gilt ein konstanter Böen-"_cp, INDEX_FONT, GREY, 0);
     y += 12;
