@@ -35,6 +35,10 @@ const std::string PRINT_TO_SCREEN = "click 120 20\nclick 373 731\nkey Enter\n";
 const std::string OPEN_EXAMPLE = "click 55 20\nclick 340 397\nclick 408 671\n";
 const std::string CLOSE_WINDOW = "close\n";
 
+// The right edge of the text area of the page mask (MASKEN.NUV): 20 cm from
+// the page's left edge.
+constexpr double BODY_RIGHT_PT = 20.0 * 72.0 / 2.54;
+
 std::string Read_File(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -243,7 +247,7 @@ TEST_F(Printed_Building, NoWordPassesTheRightMargin)
     std::string word;
     const double right = Rightmost_Word(boxes, &word);
     EXPECT_GT(right, 300.0);
-    EXPECT_LE(right, 20.0 * 72.0 / 2.54 + 1.0) << word;
+    EXPECT_LE(right, BODY_RIGHT_PT + 1.0) << word;
 }
 
 // The example sheet of a first start opens with its own zones and altitude
@@ -265,6 +269,8 @@ TEST(Example_Sheet, OpensUnchangedAndPrintsEveryValue)
     EXPECT_NE(text.find("118 m"), std::string::npos) << text.substr(0, 1500);
     Expect_Rows_In_Pdf(list, text, 0);
     Expect_Graphic_Texts_In_Pdf(list, text, 10);
+    std::string word;
+    EXPECT_LE(Rightmost_Word(Pdf_Text(run.temp + "/Q7-ZOLT.pdf", {"-bbox"}), &word), BODY_RIGHT_PT + 1.0) << word;
 }
 
 }  // namespace
