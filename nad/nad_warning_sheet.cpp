@@ -50,9 +50,11 @@ void Warn_NAD_Missing(const char* requested, const char* taken)
     Add_Name_Line(area, y += 18, taken && *taken ? taken : "Deutschland", width);
     const char* const tail[] = {"umgeschaltet. Wenn Sie dies"_cp, "nicht wünschen, wählen Sie"_cp,
                                 "bitte ein anderes NAD aus."_cp};
-    for (const char* line : tail) Add_Centred(area, y += 16, line, 0x1000, width);
-    Add_Bitmap_Button(area, 8, y + 2, 28, 28, "NAD\\Buttons.bmp", 56, Nearest_RGB_Color_(192, 192, 192), 18,
+    // The button stands left of the three short closing lines: below them
+    // the area has no room for it.
+    Add_Bitmap_Button(area, 8, y + 6, 28, 28, "NAD\\Buttons.bmp", 56, Nearest_RGB_Color_(192, 192, 192), 18,
                       "Anwendungs-\ndokument\nauswählen"_cp, 1, &choose, nullptr);
+    for (const char* line : tail) Add_Centred(area, y += 16, line, 0x1000, width);
     Finish_View_Area(area);
     (void)ok;
     Activate_Prop_Sheet_();
