@@ -169,6 +169,10 @@ void Print_Simplified_Pressure_Graphic(FILE* fp)
                                          : Compute_Gust_Pressure(10.0);
     if (Is_Valid_Gust_Pressure(q))
         fprintf(fp, " 2 %.3f %.3f «q(h)  =  q(b)  =  q(d)  =  q  =  %.2f kN/m²»\n"_cp, 0.1, 0.85, q);
+    else if (p->building_enabled && Is_Valid_Gust_Pressure(Compute_Gust_Pressure(10.0)))
+        // Only the building's height lies outside the method's bands.
+        fprintf(fp, " 2 %.3f %.3f «q(h)  =  q(b)  =  q(d)  =  q  =  %s   (h = %.2f m)»\n"_cp, 0.1, 0.85,
+                INVALID_Q_TEXT, p->building_height);
     else
         fprintf(fp, " 2 %.3f %.3f «q(h)  =  q(b)  =  q(d)  =  q  =  %s»\n"_cp, 0.1, 0.85, INVALID_Q_TEXT);
     fprintf(fp, "%s\n", PRINT_GRAPHIC_END);

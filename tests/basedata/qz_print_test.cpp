@@ -81,7 +81,8 @@ TEST_F(Qz_Print, SimplifiedGraphicTakesTheBandOfTheBuilding)
     EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  0.90 kN/m²»")) << All(lines);
     Building(30, 10, 10);
     lines = Page_Lines(Print_Simplified_Pressure_Graphic);
-    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  unzulässig»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 0.100 0.850 «q(h)  =  q(b)  =  q(d)  =  q  =  unzulässig   (h = 30.00 m)»"))
+        << All(lines);
 }
 
 // Normative inland profile, NA.B.2: q = 1.7 q_ref (z/10)^0.37 for 7 < z <= 50 m.
