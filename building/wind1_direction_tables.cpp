@@ -76,7 +76,7 @@ int32_t Add_Ordinate_Formula(int32_t area, int32_t x, int32_t y, const char* hea
     return factor_x + Text_Width_In_Font(factor, 0x1000);
 }
 
-// The legend's pieces stand at their columns unless the one before reaches
+// The legend's texts stand at their columns unless the one before reaches
 // into them.
 constexpr int32_t LEGEND_GAP = 12;
 

@@ -68,13 +68,13 @@ void Draw_Look(int look)
     pxLine_(cx + 1, cy + 2, cx + 3, cy - 2);
 }
 
-void Draw_Spec_Help(int width, int height)
+void Draw_Tips_Button(int width, int height)
 {
     pxFgc_(C(PICTURE_KEY_GREY, PICTURE_KEY_GREY, PICTURE_KEY_GREY));
     pxRect_(0, 0, width - 1, height - 1);
     for (int look = 0; look < 4; ++look) Draw_Look(look);
 }
 
-const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/SpecHelp.bmp", 4 * CELL, CELL + TOP + 1, Draw_Spec_Help);
+const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/SpecHelp.bmp", 4 * CELL, CELL + TOP + 1, Draw_Tips_Button);
 
 }  // namespace
