@@ -1,5 +1,6 @@
 #include "zonedb/neighbours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -94,12 +95,14 @@ double Fit_Scale(double width, double height)
 
 int Scale_Bar_Km(double px_per_km)
 {
-    if (!std::isfinite(px_per_km) || px_per_km <= 0.0) return 1;
-    if (px_per_km > 200.0) return 1;
-    const int k = static_cast<int>(std::floor(200.0 / px_per_km));
-    for (int i = k > 1 ? k - 1 : 1; i < k + 3; ++i)
-        if (static_cast<int>(i * px_per_km) > 200) return i;
-    return k + 3;
+    if (!std::isfinite(px_per_km) || px_per_km <= 0.0 || px_per_km > 201.0) return 1;
+    // trunc(k x scale) > 200 means k x scale >= 201: start just below.
+    const double estimate = 201.0 / px_per_km;
+    if (estimate > 1e9) return 1000000000;
+    const int first = std::max(1, static_cast<int>(estimate) - 1);
+    for (int k = first; k < first + 4; ++k)
+        if (static_cast<int>(k * px_per_km) > 200) return k;
+    return first + 4;
 }
 
 void Cut_At_First_Comma(char* out, const char* name, int size)
