@@ -92,12 +92,17 @@ int Run_Row_Filter_Sheet()
                            &f.latitude.on, &f.height.on, &f.wind_on, &f.snow_on};
     static const char* const LABELS[] = {"Schlüssel"_cp, "Ort", "PLZ", "Größe"_cp, "geogr. X", "geogr. Y",
                                          "Höhe"_cp, "WZ", "SLZ"};
-    static const char* const NOTES[] = {"amtlicher Gemeindeschlüssel"_cp, "WildCards erlaubt (zB: A*)",
-                                        "Postleitzahl", "Größe in ha"_cp, "geografische Mittelpunktskoordinaten",
-                                        "(abcdefg = ab°cd'ef\")"_cp, "Höhe über NN"_cp, "Windzone",
-                                        "Schneelastzone"};
+    static const char* const NOTES[][2] = {{"amtlicher", "Gemeindeschlüssel"_cp},
+                                           {"Ortsbezeichnung", "WildCards erlaubt (zB: A*)"},
+                                           {"Postleitzahl", ""},
+                                           {"Größe in ha"_cp, ""},
+                                           {"geografische Mittel-", "punktskoordinaten"},
+                                           {"(abcdefg = ab°cd'ef\")"_cp, ""},
+                                           {"Höhe über NN"_cp, ""},
+                                           {"Windzone", ""},
+                                           {"Schneelastzone", ""}};
     Number_Filter* numbers[] = {&f.postcode, &f.area, &f.longitude, &f.latitude, &f.height};
-    const int left = x1 + 15, inputs = x1 + 130, notes = x1 + 250;
+    const int left = x1 + 15, inputs = x1 + 120, notes = x1 + 280;
     int switch_handles[10];
     switch_handles[9] = Add_Logical_Button_to_PS_(left, y1 + 40, "alle Filter aus", &f.all_off, 10);
     Add_Label_to_PS_(inputs + 20, y1 + 52, "( \x88 alle Zeilen sichtbar )", 0);
@@ -105,7 +110,12 @@ int Run_Row_Filter_Sheet()
     for (int r = 0; r < 9; ++r) {
         const int y = y1 + 75 + 32 * r;
         switch_handles[r] = Add_Logical_Button_to_PS_(left, y, LABELS[r], switches[r], 11 + r);
-        Add_Label_to_PS_(notes, y + 12, NOTES[r], 0);
+        if (NOTES[r][1][0] == '\0') {
+            Add_Label_to_PS_(notes, y + 12, NOTES[r][0], 0);
+        } else {
+            Add_Label_to_PS_(notes, y + 6, NOTES[r][0], 0);
+            Add_Label_to_PS_(notes, y + 19, NOTES[r][1], 0);
+        }
         if (r == 0) {
             inputs_of_row[r][0] = Add_Text_to_PS_(inputs, y, f.key_pattern, 8, 8, -1);
             inputs_of_row[r][1] = Add_Std_Button_to_PS_(inputs + 90, y, 5, STD_BUTTON_TEXT, "...");
