@@ -164,6 +164,7 @@ void Run_Main_Sheet()
     else Draw_Table();
     Draw_Details_Panel();
     Update_Selection_Buttons();
+    if (START_KEY != 0) Run_Surroundings_Sheet();
     START_KEY = 0;
 
     for (;;) {
@@ -238,6 +239,8 @@ void Run_Main_Sheet()
             Draw_Table();
             break;
         case CMD_WEB_MAP: Open_Web_Map(); break;
+        case CMD_SURROUNDINGS: Run_Surroundings_Sheet(); break;
+        case CMD_LEGEND: Show_Legend_Popup(); break;
         case CMD_PICK_POINT:
             if (Pick_Point_On_Map()) {
                 Draw_Table();

@@ -45,6 +45,11 @@ void Set_Legend_Button_Activity();
 void Run_Neighbour_Filter_Sheet();
 int Pick_Point_On_Map();
 void Open_Web_Map();
+void Run_Surroundings_Sheet();
+void Show_Legend_Popup();
+
+extern double SURROUNDINGS_COUNT;
+extern int32_t SURROUNDINGS_SCHEME;
 
 
 }  // namespace zonedb

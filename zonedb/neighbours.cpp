@@ -75,10 +75,11 @@ void Collect_Surroundings(const Municipality_Record* centre, int n)
     }
 }
 
-double Fit_Scale(double width, double height)
+double Fit_Scale(double width, double height, int n, double* centre_x, double* centre_y)
 {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    for (int i = 0; i < SURROUNDINGS_TABLE_COUNT; ++i) {
+    if (n > SURROUNDINGS_TABLE_COUNT) n = SURROUNDINGS_TABLE_COUNT;
+    for (int i = 0; i < n; ++i) {
         const Surroundings_Entry& e = SURROUNDINGS_TABLE[i];
         const double r = e.radius_km;
         if (i == 0 || e.x_km - r < x1) x1 = e.x_km - r;
@@ -89,6 +90,8 @@ double Fit_Scale(double width, double height)
     // A box without extent (one place without area) is shown 1 km wide.
     const double w = x2 - x1 > 1e-6 ? x2 - x1 : 1.0;
     const double h = y2 - y1 > 1e-6 ? y2 - y1 : 1.0;
+    if (centre_x != nullptr) *centre_x = (x1 + x2) * 0.5;
+    if (centre_y != nullptr) *centre_y = (y1 + y2) * 0.5;
     const double scale = std::fmin(width / w, height / h);
     return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
 }

@@ -45,9 +45,10 @@ extern int32_t SURROUNDINGS_TABLE_COUNT;
 double Area_Radius_Km(int32_t area_ha);
 // Fills SURROUNDINGS_TABLE with the centre and its n - 1 nearest.
 void Collect_Surroundings(const Municipality_Record* centre, int n);
-// Pixels per km so that every circle fits into width x height pixels;
-// a finite positive value whatever the table holds.
-double Fit_Scale(double width, double height);
+// Pixels per km so that the circles of the first n entries fit into width
+// x height pixels, and the middle of their box in km; a finite positive
+// scale whatever the table holds.
+double Fit_Scale(double width, double height, int n, double* centre_x, double* centre_y);
 // The smallest whole number of km whose bar is longer than 200 pixels at
 // the scale (px per km); always ends.
 int Scale_Bar_Km(double px_per_km);

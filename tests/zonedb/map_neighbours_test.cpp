@@ -106,7 +106,10 @@ TEST_F(Zonedb_Test, SurroundingsGeometryAlwaysHasAFiniteScale)
     Load({Place(1, "Einzig", 80000, 500000, 10, 1, 1, 0)});
     zonedb::Collect_Surroundings(Record(1), 18);
     ASSERT_EQ(zonedb::SURROUNDINGS_TABLE_COUNT, 1);
-    const double scale = zonedb::Fit_Scale(600, 600);
+    double cx = -1, cy = -1;
+    const double scale = zonedb::Fit_Scale(600, 600, 18, &cx, &cy);
+    EXPECT_EQ(cx, 0.0);
+    EXPECT_EQ(cy, 0.0);
     EXPECT_TRUE(std::isfinite(scale));
     EXPECT_GT(scale, 0.0);
     char label[100];

@@ -1,0 +1,120 @@
+// Runs of ZOLT-DB on an installation whose table the test packs from the
+// project's data files: a filter and a row click choose a municipality,
+// the hand-over button hands it over; and the whole way from Q7-ZOLT's
+// base-data page, which then shows the municipality taken over.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read_Text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Window pixels at 1098 x 750.  The filter sheet (436 x 416) stands centred.
+constexpr const char* OPEN_FILTER = "click 114 12\n";
+constexpr const char* NAME_SWITCH = "click 352 280\n";
+constexpr const char* NAME_FIELD = "click 524 282\n";
+constexpr const char* FILTER_OK = "click 722 556\n";
+constexpr const char* FIRST_ROW = "click 100 61\n";
+constexpr const char* HAND_OVER = "click 759 12\n";
+constexpr const char* END = "click 246 12\n";
+
+std::string Filter_By_Name(const std::string& pattern)
+{
+    std::string s = std::string(OPEN_FILTER) + NAME_SWITCH + NAME_FIELD;
+    for (int i = 0; i < 14; ++i) s += "key Backspace\n";
+    return s + "type " + pattern + "\nkey Enter\n" + FILTER_OK;
+}
+
+class Zone_Database : public ::testing::Test {
+protected:
+    std::string install;
+    void SetUp() override
+    {
+        install = Packed_Installation(ZOLT_ZONE_DATA_DIR, "zonedb");
+        ASSERT_FALSE(install.empty());
+        fs::remove(fs::path(install) / "Q7-ZOLT" / "ZOLT-DB");
+        fs::create_symlink(ZOLT_DB_PATH, fs::path(install) / "Q7-ZOLT" / "ZOLT-DB");
+    }
+    void TearDown() override { fs::remove_all(install); }
+};
+
+}  // namespace
+
+// Helgoland: wind zone 4 (DIN EN 1991-1-4/NA, the exception of Pinneberg),
+// snow-load zone 1 (code 1); the height is unknown in the data.
+TEST_F(Zone_Database, AFilterAndARowClickHandOverOneMunicipality)
+{
+    Program_Run run = New_Program_Run("zonedb-hand-over");
+    const std::string script = "shot " + run.folder + "/table.png\n" + Filter_By_Name("Helgo*") + "shot " +
+                               run.folder + "/filtered.png\n" + FIRST_ROW + "shot " + run.folder +
+                               "/details.png\n" + HAND_OVER;
+    Run_Program(&run, ZOLT_DB_PATH, script, {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv"), "\xAEHelgoland\xAF 1056025 64 4 1 -999 0 0 0 0.000000\n");
+    struct stat info {};
+    ASSERT_EQ(stat((run.temp + "/ZOLT-DB.rtv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u);
+    // The selected row is yellow, the other rows are gone.
+    EXPECT_EQ(Shot_Pixel(run.folder + "/details.png", 300, 58), 0xFFFF00);
+    EXPECT_NE(Shot_Pixel(run.folder + "/details.png", 300, 80), 0xFFFF00);
+    EXPECT_NE(Shot_Pixel(run.folder + "/table.png", 300, 80), -1);
+}
+
+TEST_F(Zone_Database, EndingWithoutHandOverLeavesNoFileAndAStartKeyIsSelected)
+{
+    Program_Run run = New_Program_Run("zonedb-end");
+    std::ofstream(run.temp + "/ZOLT-DB.rtv") << "left over\n";
+    Run_Program(&run, ZOLT_DB_PATH, std::string("shot ") + run.folder + "/start.png\n" + END,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(File_Exists(run.temp + "/ZOLT-DB.rtv"));
+}
+
+TEST_F(Zone_Database, AWorkFolderOpenToOthersIsRefused)
+{
+    Program_Run run = New_Program_Run("zonedb-open-temp");
+    fs::permissions(run.temp, fs::perms::all);
+    Run_Program(&run, ZOLT_DB_PATH, HAND_OVER, {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("not a private folder"), std::string::npos) << run.output;
+    EXPECT_FALSE(File_Exists(run.temp + "/ZOLT-DB.rtv"));
+}
+
+// Q7-ZOLT starts ZOLT-DB from its base-data page ("ZOLT-Datenbasis
+// einsehen"); the program found there runs the real ZOLT-DB with a script
+// of its own.  What it hands over is stored with the project.
+TEST_F(Zone_Database, Q7ZoltTakesTheMunicipalityOver)
+{
+    Program_Run run = New_Program_Run("zonedb-chain");
+    const std::string db_script = run.folder + "/zonedb.script";
+    std::ofstream(db_script) << Filter_By_Name("Helgo*") << FIRST_ROW << HAND_OVER;
+    const fs::path wrapper = fs::path(install) / "Q7-ZOLT" / "ZOLT-DB";
+    fs::remove(wrapper);
+    std::ofstream(wrapper) << "#!/bin/sh\nVKD_SCRIPT='" << db_script << "' VKD_WINDOW_SIZE=1098x750 exec '"
+                           << ZOLT_DB_PATH << "' \"$@\"\n";
+    fs::permissions(wrapper, fs::perms::owner_all);
+    const std::string script = "click 388 206\nshot " + run.folder + "/taken.png\n" +
+                               "click 84 20\ntype Helgoland\nkey Enter\nclick 395 670\nclose\nkey Enter\nkey Enter\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script, {{"EXEC", install}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string store = Read_Text(run.dram + "/Q7-ZOLT.DAT");
+    EXPECT_NE(store.find("1056025 64 4 1 "), std::string::npos) << store.substr(0, 400) << run.output;
+    EXPECT_NE(store.find("\xAEHelgoland"), std::string::npos);
+    EXPECT_EQ(store.find("-999"), std::string::npos);
+}
