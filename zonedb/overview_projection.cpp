@@ -113,7 +113,8 @@ int32_t Scheme_Rgb(int32_t scheme, const Municipality_Record* m)
     case SCHEME_WIND_ZONES: return From_Table(WIND_RGB, 6, m->wind_zone);
     case SCHEME_SNOW_ZONES: return From_Table(SNOW_RGB, 7, m->snow_zone);
     case SCHEME_QUAKE_ZONES: return From_Table(QUAKE_RGB, 7, m->quake_zone);
-    case SCHEME_SAPR: return SAPR_RGB[Sapr_Class(m->sapr)];
+    case SCHEME_SAPR:   // no earthquake data: no S_aP,R either
+        return m->quake_zone == 0 ? RGB(255, 255, 255) : SAPR_RGB[Sapr_Class(m->sapr)];
     default: return RGB(255, 0, 0);
     }
 }

@@ -118,3 +118,32 @@ TEST_F(Zone_Database, Q7ZoltTakesTheMunicipalityOver)
     EXPECT_NE(store.find("\xAEHelgoland"), std::string::npos);
     EXPECT_EQ(store.find("-999"), std::string::npos);
 }
+
+// Both maps in every colour scheme: the overview map is black behind the
+// height, wind, snow-load and earthquake schemes and white behind "normal"
+// and S_aP,R; the surroundings scheme opens for the selected row in each scheme.
+TEST_F(Zone_Database, BothMapsInEveryColourScheme)
+{
+    Program_Run run = New_Program_Run("zonedb-schemes");
+    std::string script = "click 100 193\n";   // a row, for the surroundings
+    for (int s = 0; s < 6; ++s)
+        script += "click 860 333\nclick 860 " + std::to_string(350 + 14 * s) + "\nshot " + run.folder + "/map" +
+                  std::to_string(s) + ".png\n";
+    script += "click 945 333\nshot " + run.folder + "/legend.png\nkey Esc\n";
+    script += "click 891 12\n";   // "Umgebungsschema"
+    for (int s = 0; s < 6; ++s)
+        script += "click 840 140\nclick 840 " + std::to_string(157 + 14 * s) + "\nshot " + run.folder +
+                  "/surroundings" + std::to_string(s) + ".png\n";
+    script += "key Esc\n";
+    script += END;
+    Run_Program(&run, ZOLT_DB_PATH, script,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (int s = 0; s < 6; ++s) {
+        const std::string map = run.folder + "/map" + std::to_string(s) + ".png";
+        const long corner = Shot_Pixel(map, 750, 355);
+        EXPECT_EQ(corner, s == 0 || s == 5 ? 0xFFFFFF : 0x000000) << map;
+        ASSERT_NE(Shot_Pixel(run.folder + "/surroundings" + std::to_string(s) + ".png", 10, 10), -1);
+    }
+    EXPECT_NE(Shot_Pixel(run.folder + "/legend.png", 10, 10), -1);
+}

@@ -61,6 +61,10 @@ TEST(Zonedb_Map, ClassEdgesAndDotSizes)
     m.wind_zone = 4, m.snow_zone = 9;
     EXPECT_EQ(zonedb::Scheme_Rgb(zonedb::SCHEME_WIND_ZONES, &m), 0x007100);
     EXPECT_EQ(zonedb::Scheme_Rgb(zonedb::SCHEME_SNOW_ZONES, &m), 0x808080);   // outside the table
+    m.sapr = 0.05f;
+    EXPECT_EQ(zonedb::Scheme_Rgb(zonedb::SCHEME_SAPR, &m), 0xFFFFFF);   // no earthquake data: unknown
+    m.quake_zone = 1;
+    EXPECT_EQ(zonedb::Scheme_Rgb(zonedb::SCHEME_SAPR, &m), 0xE9F6F8);   // class 0
     int x1, y1, x2, y2;
     zonedb::Dot_Rectangle(4, 100, 200, &x1, &y1, &x2, &y2);
     EXPECT_EQ(x1, 99);
