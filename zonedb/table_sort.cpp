@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "cp437.h"
@@ -83,29 +84,69 @@ int Compare_Rows(const Municipality_Record* a, const Municipality_Record* b)
     return SORT_DIRECTION == SORT_DESCENDING ? -s : s;
 }
 
-void Sort_Row_Index()
+namespace {
+
+// Bottom-up merge sort of n entries: every index stays within its run
+// whatever the comparison says; a later entry goes first only when it
+// compares less, so equal entries keep their order.
+template <typename T, typename Less>
+void Merge_Sort(T* items, std::size_t n, Less less)
 {
-    const std::size_t n = MUNICIPALITY_COUNT > 0 ? static_cast<std::size_t>(MUNICIPALITY_COUNT) : 0;
-    if (n < 2 || ROW_INDEX == nullptr) return;
-    std::vector<Municipality_Record*> buffer(n);
-    Municipality_Record** from = ROW_INDEX;
-    Municipality_Record** to = buffer.data();
-    // Bottom-up merge: every index stays within its run whatever the
-    // comparison says; a later row goes first only when it compares less.
+    std::vector<T> buffer(n);
+    T* from = items;
+    T* to = buffer.data();
     for (std::size_t width = 1; width < n; width *= 2) {
         for (std::size_t left = 0; left < n; left += 2 * width) {
             const std::size_t mid = left + width < n ? left + width : n;
             const std::size_t right = left + 2 * width < n ? left + 2 * width : n;
             std::size_t i = left, j = mid, k = left;
-            while (i < mid && j < right) to[k++] = Compare_Rows(from[j], from[i]) < 0 ? from[j++] : from[i++];
+            while (i < mid && j < right) to[k++] = less(from[j], from[i]) ? from[j++] : from[i++];
             while (i < mid) to[k++] = from[i++];
             while (j < right) to[k++] = from[j++];
         }
-        Municipality_Record** t = from;
+        T* t = from;
         from = to;
         to = t;
     }
-    if (from != ROW_INDEX) std::memcpy(ROW_INDEX, from, n * sizeof *ROW_INDEX);
+    if (from != items)
+        for (std::size_t i = 0; i < n; ++i) items[i] = from[i];
+}
+
+}  // namespace
+
+void Sort_Row_Index()
+{
+    const std::size_t n = MUNICIPALITY_COUNT > 0 ? static_cast<std::size_t>(MUNICIPALITY_COUNT) : 0;
+    if (n < 2 || ROW_INDEX == nullptr) return;
+    if (SORT_COLUMN != 1) {
+        Merge_Sort(ROW_INDEX, n,
+                   [](Municipality_Record* a, Municipality_Record* b) { return Compare_Rows(a, b) < 0; });
+        return;
+    }
+    // By name: each name folded once, then compared as Compare_Rows does.
+    struct Named_Row {
+        Municipality_Record* record;
+        const char* folded;   // none without a name
+    };
+    std::vector<std::string> folded(n);
+    std::vector<Named_Row> rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        rows[i].record = ROW_INDEX[i];
+        rows[i].folded = nullptr;
+        if (ROW_INDEX[i]->name != nullptr) {
+            char f[200];
+            Fold_Umlauts(f, ROW_INDEX[i]->name);
+            folded[i] = f;
+            rows[i].folded = folded[i].c_str();
+        }
+    }
+    const bool descending = SORT_DIRECTION == SORT_DESCENDING;
+    Merge_Sort(rows.data(), n, [descending](const Named_Row& a, const Named_Row& b) {
+        if (a.folded == nullptr || b.folded == nullptr) return false;
+        const int d = std::strcmp(a.folded, b.folded);
+        return descending ? d > 0 : d < 0;
+    });
+    for (std::size_t i = 0; i < n; ++i) ROW_INDEX[i] = rows[i].record;
 }
 
 void Cell_Text(const Municipality_Record* m, int column, char* out, int size)
