@@ -164,24 +164,36 @@ int Run_Row_Filter_Sheet()
 void Run_Neighbour_Filter_Sheet()
 {
     if (SELECTED_MUNICIPALITY == nullptr) return;
+    if (NEIGHBOUR_CENTRE.x < 0) NEIGHBOUR_CENTRE.x = _NPIXEL_X / 2 + 150, NEIGHBOUR_CENTRE.y = _NPIXEL_Y / 2 - 150;
     int x1, y1, x2, y2;
-    Open_Dialog(&NEIGHBOUR_CENTRE, 130, 70, 130, 70, "Nachbargemeinden herausfiltern", &x1, &y1, &x2, &y2);
-    Add_Label_to_PS_(x1 + 15, y1 + 52, "Anzahl", 0);
-    const int field = Add_Float_to_PS_(x1 + 80, y1 + 40, 3, "%2.0f", &NEIGHBOUR_COUNT, -1);
+    Open_Dialog(&NEIGHBOUR_CENTRE, 168, 134, 167, 134, "Nachbargemeinden herausfiltern", &x1, &y1, &x2, &y2);
+    Add_Label_to_PS_(x1 + 20, y1 + 55, "Hier können Sie die Nachbargemeinden der"_cp, 0);
+    Add_Label_to_PS_(x1 + 20, y1 + 70, "aktuell ausgewählten Gemeinde herausfiltern."_cp, 0);
+    Add_Label_to_PS_(x1 + 20, y1 + 105, "Es werden die", 0);
+    const int field = Add_Float_to_PS_(x1 + 120, y1 + 92, 2, "%2.0f", &NEIGHBOUR_COUNT, 1);
     Add_SingleStep_to_Float_(field, 1.0, 1.0, 50.0);
-    Add_Label_to_PS_(x1 + 140, y1 + 52, "Nachbarorte", 0);
-    Add_Std_Button_to_PS_(x1 + 12, y2 - 38, 2, STD_BUTTON_BREAK, nullptr);
-    Add_Std_Button_to_PS_(x2 - 60, y2 - 38, 1, STD_BUTTON_OK, nullptr);
-    Set_Windows_Break_Button_(2);
+    Add_Label_to_PS_(x1 + 175, y1 + 105, "Gemeinden mit der", 0);
+    Add_Label_to_PS_(x1 + 20, y1 + 122, "geringsten Entfernung zur Gemeinde angezeigt.", 0);
+    Add_Label_to_PS_(x1 + 20, y1 + 157, "Klicken Sie auf 'abbrechen', um", 0);
+    Add_Label_to_PS_(x1 + 20, y1 + 172, "diesen Filter zu deaktivieren.", 0);
+    Add_Std_Button_to_PS_(x1 + 12, y2 - 38, 3, STD_BUTTON_BREAK, nullptr);
+    Add_Std_Button_to_PS_(x2 - 60, y2 - 38, 2, STD_BUTTON_OK, nullptr);
+    Set_Windows_Break_Button_(3);
     Activate_Prop_Sheet_();
     int code;
-    do code = Edit_Prop_Sheet_();
-    while (code != 1 && code != 2 && code != 0);
+    for (;;) {
+        code = Edit_Prop_Sheet_();
+        if (code == 2 || code == 3 || code == 0) break;
+        if (code == 1) {
+            NEIGHBOUR_COUNT = Clamp_Neighbour_Count(NEIGHBOUR_COUNT);
+            Redraw_Element_PS_(field);
+        }
+    }
     Remember_Move(&NEIGHBOUR_CENTRE);
     Undefine_Prop_Sheet_();
     const int count = Clamp_Neighbour_Count(NEIGHBOUR_COUNT);
     NEIGHBOUR_COUNT = count;
-    if (code == 1) Show_Nearest_Neighbours(count + 1);
+    if (code == 2) Show_Nearest_Neighbours(count + 1);
     else Apply_Row_Filters();
 }
 
