@@ -42,6 +42,8 @@ void Draw_Overview_Map()
     pxView_(MAP_LEFT, MAP_TOP, MAP_RIGHT, MAP_BOTTOM);
     pxFgc_(dark ? Nearest_RGB_Color_(0, 0, 0) : Nearest_RGB_Color_(255, 255, 255));
     pxRect_(MAP_LEFT, MAP_TOP, MAP_RIGHT, MAP_BOTTOM);
+    pxDrawPartialTransparentDIB_("ZOLT-Map.bmp", -1, -1, -1, -1, MAP_LEFT, MAP_TOP, MAP_RIGHT, MAP_BOTTOM, 0, 0, 255,
+                                 255, 255);
     int32_t last_rgb = -1, colour = 0;
     for (int32_t i = 0; i < MUNICIPALITY_COUNT; ++i) {
         const Municipality_Record* m = ROW_INDEX[i];

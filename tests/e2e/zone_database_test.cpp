@@ -76,7 +76,7 @@ TEST_F(Zone_Database, AFilterAndARowClickHandOverOneMunicipality)
     EXPECT_NE(Shot_Pixel(run.folder + "/table.png", 300, 80), -1);
 }
 
-TEST_F(Zone_Database, EndingWithoutHandOverLeavesNoFileAndAStartKeyIsSelected)
+TEST_F(Zone_Database, EndingWithoutHandOverLeavesNoFile)
 {
     Program_Run run = New_Program_Run("zonedb-end");
     std::ofstream(run.temp + "/ZOLT-DB.rtv") << "left over\n";
@@ -146,4 +146,30 @@ TEST_F(Zone_Database, BothMapsInEveryColourScheme)
         ASSERT_NE(Shot_Pixel(run.folder + "/surroundings" + std::to_string(s) + ".png", 10, 10), -1);
     }
     EXPECT_NE(Shot_Pixel(run.folder + "/legend.png", 10, 10), -1);
+}
+
+// The web map opens the place page of the selected name, percent-encoded
+// UTF-8 (headless: the address goes to the console).
+TEST_F(Zone_Database, TheWebMapOpensThePlacePageOfTheName)
+{
+    Program_Run run = New_Program_Run("zonedb-web-map");
+    Run_Program(&run, ZOLT_DB_PATH, Filter_By_Name("bad d?rkheim*") + FIRST_ROW + "click 1069 12\n" + END,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("/maps/place/Bad%20D%C3%BCrkheim"), std::string::npos) << run.output;
+}
+
+// Started with a key that begins with 0, ZOLT-DB selects that municipality
+// and opens its surroundings scheme at once; after it the hand-over button
+// hands the municipality over.
+TEST_F(Zone_Database, AStartKeySelectsItsMunicipality)
+{
+    Program_Run run = New_Program_Run("zonedb-start-key");
+    const std::string starter = run.folder + "/start-with-key";
+    std::ofstream(starter) << "#!/bin/sh\nexec '" << ZOLT_DB_PATH << "' 01056025\n";
+    fs::permissions(starter, fs::perms::owner_all);
+    Run_Program(&run, starter.c_str(), "shot " + run.folder + "/surroundings.png\nkey Esc\n" + HAND_OVER,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 20), "\xAEHelgoland\xAF 1056025 ");
 }
