@@ -173,3 +173,31 @@ TEST_F(Zone_Database, AStartKeySelectsItsMunicipality)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 20), "\xAEHelgoland\xAF 1056025 ");
 }
+
+// A hand-over file that cannot be written is reported, and ZOLT-DB ends
+// with a status that tells Q7-ZOLT so.
+TEST_F(Zone_Database, AHandOverThatCannotBeWrittenIsReported)
+{
+    Program_Run run = New_Program_Run("zonedb-no-hand-over");
+    fs::create_directory(run.temp + "/ZOLT-DB.rtv.new");   // the file cannot be made beside its place
+    Run_Program(&run, ZOLT_DB_PATH, Filter_By_Name("Helgo*") + FIRST_ROW + HAND_OVER + "key Enter\n",
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("konnte nicht"), std::string::npos) << run.output;
+    EXPECT_FALSE(File_Exists(run.temp + "/ZOLT-DB.rtv"));
+}
+
+// A resize lays the sheet out anew, keeps the selection and deletes a
+// hand-over file again; the hand-over button still hands it over.
+TEST_F(Zone_Database, AResizeKeepsTheSelection)
+{
+    Program_Run run = New_Program_Run("zonedb-resize");
+    Run_Program(&run, ZOLT_DB_PATH,
+                Filter_By_Name("Helgo*") + FIRST_ROW + "resize 1098 900\nshot " + run.folder + "/resized.png\n" +
+                    "click 759 12\n",
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 20), "\xAEHelgoland\xAF 1056025 ");
+    const Picture shot = Read_Picture(run.folder + "/resized.png");
+    EXPECT_EQ(shot.height, 900);
+}
