@@ -42,9 +42,13 @@ int Paint_Rows(int32_t x, int32_t y, int32_t, int32_t, void*)
         }
         for (int c = 0; c < TABLE_COLUMN_COUNT; ++c) {
             Cell_Text(m, c, text, sizeof text);
-            const int n = static_cast<int>(std::strlen(text));
+            int n = static_cast<int>(std::strlen(text));
             if (n == 0) continue;
             Pop_RFont_(CELL_STYLES[c]);
+            // A name longer than its column is cut at the column's edge.
+            const int room = TABLE_COLUMNS[c].x1 - TABLE_COLUMNS[c].cell_x - 3;
+            if (c == 1)
+                while (n > 1 && Text_Pixel_Width(text) > room) text[--n] = '\0';
             int cx = x + TABLE_COLUMNS[c].cell_x;
             if (TABLE_COLUMNS[c].right_aligned) cx -= Text_Pixel_Width(text);
             pxFgc_(_BLACK_CI);
@@ -73,7 +77,8 @@ void Draw_Title(int column, int colour, int fill)
 
 void Show_Row_Count()
 {
-    pxFgc_(GetVKDColor_(-4));
+    // The desktop's sorted-column colour (its -4 is a dark title colour).
+    pxFgc_(GetVKDColor_(-15));
     pxRect_(673, 9, 723, 23);
     char text[16];
     std::snprintf(text, sizeof text, "%5d", static_cast<int>(SHOWN_ROWS.size()));
@@ -114,7 +119,7 @@ void Draw_Table_Header()
         pxLine_(L + c.x0, 31, L + c.x0, 45);
         pxFgc_(GetVKDColor_(-3));
         pxLine_(L + c.x1, 31, L + c.x1, 45);
-        Draw_Title(i, _BLACK_CI, i == SORT_COLUMN ? GetVKDColor_(-4) : GetVKDColor_(-1));
+        Draw_Title(i, _BLACK_CI, i == SORT_COLUMN ? GetVKDColor_(-15) : GetVKDColor_(-1));
     }
 }
 

@@ -57,7 +57,7 @@ void Draw_Zolt_Map(int width, int height)
     Read_Points();
     zonedb::Compute_Sheet_Regions(1098, 750);
     zonedb::Project_To_Overview_Map();
-    pxFgc_(Nearest_RGB_Color_(100, 100, 100));
+    pxFgc_(Nearest_RGB_Color_(185, 185, 185));
     for (const zonedb::Municipality_Record* m = zonedb::MUNICIPALITY_HEAD; m != nullptr; m = m->next) {
         const int x = m->map_x - zonedb::MAP_LEFT, y = m->map_y - zonedb::MAP_TOP;
         if (x >= 0 && y >= 0 && x < width && y < height) pxDot_(x, y);
