@@ -201,3 +201,17 @@ TEST_F(Zone_Database, AResizeKeepsTheSelection)
     const Picture shot = Read_Picture(run.folder + "/resized.png");
     EXPECT_EQ(shot.height, 900);
 }
+
+// "Region auswählen": Bayern expanded shows its government districts; a
+// double click on Bayern keeps the keys 09......, whose first row in the
+// table's order is Ingolstadt.
+TEST_F(Zone_Database, ARegionOfTheTreeFiltersItsKeys)
+{
+    Program_Run run = New_Program_Run("zonedb-region");
+    Run_Program(&run, ZOLT_DB_PATH,
+                "click 81 12\nclick 392 348\nshot " + run.folder + "/tree.png\ndclick 440 346\n" + FIRST_ROW +
+                    HAND_OVER,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 21), "\xAEIngolstadt\xAF 9161000 ");
+}
