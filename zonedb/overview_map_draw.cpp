@@ -85,8 +85,8 @@ int Pick_Point_On_Map()
         }
         if (_M_LEFT) {
             const int x = _M_XPOS, y = _M_YPOS;
-            if (x < MAP_LEFT || x > MAP_RIGHT || y < MAP_TOP || y > MAP_BOTTOM) continue;
-            winner = Nearest_On_Map(x, y);
+            // A press outside the map cancels, as Esc does.
+            if (x >= MAP_LEFT && x <= MAP_RIGHT && y >= MAP_TOP && y <= MAP_BOTTOM) winner = Nearest_On_Map(x, y);
             while (_M_LEFT) Get_Mouse_Event_();
             break;
         }

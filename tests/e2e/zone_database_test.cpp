@@ -215,3 +215,18 @@ TEST_F(Zone_Database, ARegionOfTheTreeFiltersItsKeys)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 21), "\xAEIngolstadt\xAF 9161000 ");
 }
+
+// "Punkt auswählen": a press on the map picks the nearest municipality
+// within 20 pixels and shows it with its 29 nearest neighbours; a press
+// beside the map keeps the selection.
+TEST_F(Zone_Database, APointOnTheMapPicksTheNearestMunicipality)
+{
+    Program_Run run = New_Program_Run("zonedb-pick");
+    Run_Program(&run, ZOLT_DB_PATH,
+                std::string("click 980 333\nclick 400 400\n") + "click 980 333\nclick 818 556\nshot " + run.folder +
+                    "/picked.png\n" + HAND_OVER,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string line = Read_Text(run.temp + "/ZOLT-DB.rtv");
+    EXPECT_NE(line.find(" 5316000 "), std::string::npos) << line;   // Leverkusen
+}
