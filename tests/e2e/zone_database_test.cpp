@@ -230,3 +230,21 @@ TEST_F(Zone_Database, APointOnTheMapPicksTheNearestMunicipality)
     const std::string line = Read_Text(run.temp + "/ZOLT-DB.rtv");
     EXPECT_NE(line.find(" 5316000 "), std::string::npos) << line;   // Leverkusen
 }
+
+// When ZOLT-DB cannot hand its municipality over, Q7-ZOLT says that nothing
+// was taken and keeps its location.
+TEST_F(Zone_Database, Q7ZoltSaysWhenNothingWasTaken)
+{
+    Program_Run run = New_Program_Run("zonedb-chain-failed");
+    fs::create_directory(run.temp + "/ZOLT-DB.rtv.new");
+    const std::string db_script = run.folder + "/zonedb.script";
+    std::ofstream(db_script) << Filter_By_Name("Helgo*") << FIRST_ROW << HAND_OVER << "key Enter\n";
+    const fs::path wrapper = fs::path(install) / "Q7-ZOLT" / "ZOLT-DB";
+    fs::remove(wrapper);
+    std::ofstream(wrapper) << "#!/bin/sh\nVKD_SCRIPT='" << db_script << "' VKD_WINDOW_SIZE=1098x750 exec '"
+                           << ZOLT_DB_PATH << "' \"$@\"\n";
+    fs::permissions(wrapper, fs::perms::owner_all);
+    Run_Program(&run, Q7_ZOLT_PATH, "click 388 206\nkey Enter\nshot " + run.folder + "/kept.png\n",
+                {{"EXEC", install}});
+    EXPECT_NE(run.output.find("message: keine Gemeinde übernommen."), std::string::npos) << run.output;
+}
