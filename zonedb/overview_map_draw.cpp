@@ -32,6 +32,19 @@ void Draw_Marker(int x, int y)
     pxLine_(x + 4, y + 8, x + 3, y + 9);
 }
 
+// The cross cursor of the pick, confined to the map.
+void Draw_Cross(int x, int y)
+{
+    int vx1, vy1, vx2, vy2;
+    pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+    pxView_(MAP_LEFT, MAP_TOP, MAP_RIGHT, MAP_BOTTOM);
+    pxFgc_(Nearest_RGB_Color_(0, 0, 255));
+    pxLine_(MAP_LEFT, y, MAP_RIGHT, y);
+    pxLine_(x, MAP_TOP, x, MAP_BOTTOM);
+    pxView_(vx1, vy1, vx2, vy2);
+    pxFlsh_();
+}
+
 }  // namespace
 
 void Draw_Overview_Map()
@@ -72,23 +85,28 @@ int Pick_Point_On_Map()
     Draw_Overview_Map();
     int picked = 0;
     Municipality_Record* winner = nullptr;
+    int cross_x = -1, cross_y = -1;
     for (;;) {
         int message = 0;
-        const int r = GetVKDMessage_(VKD_MSG_BUTTON | VKD_MSG_KEY, &message);
-        if (r & 0x10000) {
-            if (hitkey_() == 27) {
-                getkey_();
-                break;
-            }
-            getkey_();
+        const int r = GetVKDMessage_(VKD_MSG_BUTTON | VKD_MSG_KEY | VKD_MSG_MOVE, &message);
+        if (r == 0) break;   // the window closes or changes its size: cancel
+        if (r & VKD_MSG_KEY) {
+            if (getkey_() == 27) break;
             continue;
         }
+        const int x = _M_XPOS, y = _M_YPOS;
+        const bool inside = x >= MAP_LEFT && x <= MAP_RIGHT && y >= MAP_TOP && y <= MAP_BOTTOM;
         if (_M_LEFT) {
-            const int x = _M_XPOS, y = _M_YPOS;
             // A press outside the map cancels, as Esc does.
-            if (x >= MAP_LEFT && x <= MAP_RIGHT && y >= MAP_TOP && y <= MAP_BOTTOM) winner = Nearest_On_Map(x, y);
-            while (_M_LEFT) Get_Mouse_Event_();
+            if (inside) winner = Nearest_On_Map(x, y);
+            while (_M_LEFT && Get_Mouse_Event_() != 0) {
+            }
             break;
+        }
+        if (inside && (x != cross_x || y != cross_y)) {
+            Draw_Overview_Map();
+            Draw_Cross(x, y);
+            cross_x = x, cross_y = y;
         }
     }
     if (winner != nullptr) {

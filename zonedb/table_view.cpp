@@ -134,7 +134,8 @@ void Sort_By_Header_Click()
         else SORT_COLUMN = i;
         Sort_Row_Index();
     }
-    while (_M_LEFT) Get_Mouse_Event_();
+    while (_M_LEFT && Get_Mouse_Event_() != 0) {   // 0: the window closes
+    }
     Draw_Table_Header();
 }
 

@@ -248,3 +248,14 @@ TEST_F(Zone_Database, Q7ZoltSaysWhenNothingWasTaken)
                 {{"EXEC", install}});
     EXPECT_NE(run.output.find("message: keine Gemeinde übernommen."), std::string::npos) << run.output;
 }
+
+// A close of the window while a point is picked ends the program.
+TEST_F(Zone_Database, ClosingDuringAPickEndsTheProgram)
+{
+    Program_Run run = New_Program_Run("zonedb-pick-close");
+    Run_Program(&run, ZOLT_DB_PATH, "click 980 333\nmove 900 500\nshot " + run.folder + "/cross.png\nclose\n",
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Shot_Pixel(run.folder + "/cross.png", 1000, 500), 0x0000FF);   // the cross's line
+    EXPECT_FALSE(File_Exists(run.temp + "/ZOLT-DB.rtv"));
+}
