@@ -259,3 +259,14 @@ TEST_F(Zone_Database, ClosingDuringAPickEndsTheProgram)
     EXPECT_EQ(Shot_Pixel(run.folder + "/cross.png", 1000, 500), 0x0000FF);   // the cross's line
     EXPECT_FALSE(File_Exists(run.temp + "/ZOLT-DB.rtv"));
 }
+
+// Two clicks on the title "PLZ" sort by postcode descending: the first row
+// is then Körner, 99998, the highest postcode of the table.
+TEST_F(Zone_Database, AHeaderClickTwiceSortsDescending)
+{
+    Program_Run run = New_Program_Run("zonedb-sort");
+    Run_Program(&run, ZOLT_DB_PATH, std::string("click 330 38\nclick 330 38\n") + FIRST_ROW + HAND_OVER,
+                {{"EXEC", install}, {"VKD_WINDOW_SIZE", "1098x750"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 17), "\xAEK\x94rner\xAF 16064037");
+}
