@@ -167,6 +167,11 @@ void Add_Norm_Block(int area, const Project_Record* r, int* y_io)
 void Add_Quake_Data(int area, const Project_Record* r, int* y_io)
 {
     int y = *y_io;
+    if (r->quake_zone == 0) {   // the table has no earthquake data for the place
+        Add_Text(area, L + 75, y, "Erdbebenzone: unbekannt"_cp, PAGE_FONT | STRONG_SHADOW, _BLACK_CI, 0);
+        *y_io = y + 16;
+        return;
+    }
     if (r->quake_zone > 2 || r->quake_sapr >= 0.6) {
         static const char* const ZONES[5] = {"Zone 0", "Zone 1", "Zone 2", "Zone 3", "gemischt"};
         static const char* const CLASSES[6] = {"unbekannt", "keine", "R", "T", "S", "gemischt"};

@@ -59,8 +59,13 @@ void Transfer_Municipality(const Zone_Record_Values* m)
     if (r->auto_wind_zone) r->wind_zone = m->wind_zone;
     r->db_snow_zone = m->snow_zone;
     if (r->auto_snow_zone) r->snow_zone = m->snow_zone;
-    r->db_altitude = m->height;
-    if (r->auto_altitude) r->altitude = m->height;
+    // An unknown height (below -100 m) leaves the altitude to the user.
+    if (m->height >= -100) {
+        r->db_altitude = m->height;
+        if (r->auto_altitude) r->altitude = m->height;
+    } else {
+        r->db_altitude = r->altitude;
+    }
     Set_Text(r->location_name, sizeof r->location_name, Pad_With_Blanks(m->name, 34));
     Set_Text(r->looked_up_name, sizeof r->looked_up_name, r->location_name);
     r->quake_zone = m->quake_zone;

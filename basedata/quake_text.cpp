@@ -11,6 +11,8 @@ const char* Format_Quake_Text()
     static char text[160];
     const Project_Record* r = CURRENT_PROJECT;
     if (r == nullptr || (r->quake_zone == -1 && r->quake_sapr < 0.6)) return " ";
+    // Zone code 0: the table has no earthquake data for the place.
+    if (r->quake_zone == 0) return "Erdbebenzone: unbekannt"_cp;
     if (r->quake_zone <= 2 && r->quake_sapr < 0.6) return "keine Erdbebengefährdung nach EC8"_cp;
     const char* zone = "unbekannt / "_cp;
     switch (r->quake_zone) {

@@ -31,6 +31,12 @@ int Run_Zone_Database()
             Fill_Message_("Die ZOLT-Datenbasis konnte"_cp);
             Fill_Message_("nicht gestartet werden."_cp);
             Draw_Message_();
+        } else {
+            // ZOLT-DB ended without handing a municipality over.
+            Init_Message_();
+            Fill_Message_("Von der ZOLT-Datenbasis wurde"_cp);
+            Fill_Message_("keine Gemeinde übernommen."_cp);
+            Draw_Message_();
         }
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "basedata/zone_table_scan.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +18,11 @@ int Scan_Zone_Table(Zone_Record_Visitor visit, void* user)
     FILE* table = std::fopen(table_path.c_str(), "rb");
     if (table == nullptr) return -1;
     std::vector<unsigned char> bytes;
-    unsigned char chunk[1 << 16];
+    struct stat info {};
+    if (fstat(fileno(table), &info) == 0 && info.st_size > 0) bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t size = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), table);
+    bytes.resize(size);
+    unsigned char chunk[1 << 16];   // a file that grew meanwhile
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, table)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(table);
 

@@ -1,8 +1,8 @@
 // The location lookup over the full municipality table (about 11,000
-// records) packed from the reference data: a search by name with its one
-// match transferred, and the lookup of one key.  Target: under 30 ms each
-// (each is one or two scans through the scratch file).
-// Skipped when the reference data or the packer is missing.
+// records) packed from the project's data files: a search by name with its
+// one match transferred, and the lookup of one key.  Target: under 10 ms
+// each (each is one or two scans of the table decoded in memory).
+// Skipped when the packer is missing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -36,7 +36,7 @@ bool Prepare_Full_Table()
     static int ready = -1;
     if (ready >= 0) return ready == 1;
     ready = 0;
-    const fs::path data = ZOLT_REFERENCE_DATA_DIR;
+    const fs::path data = ZOLT_ZONE_DATA_DIR;
     const fs::path packer = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zolt_pack";
     if (!fs::exists(data / "municipalities.csv") || !fs::exists(packer)) return false;
     const fs::path root = fs::temp_directory_path() / ("zolt-bench-" + std::to_string(getpid()));
@@ -45,7 +45,7 @@ bool Prepare_Full_Table()
     std::atexit(Remove_Bench_Folder);
     const std::string command = packer.string() + " " + (data / "municipalities.csv").string() + " " +
                                 (data / "regions.csv").string() + " " + (data / "windzones.csv").string() + " " +
-                                root.string() + " > /dev/null";
+                                (data / "snowzones.csv").string() + " " + root.string() + " > /dev/null";
     if (std::system(command.c_str()) != 0) return false;
     std::snprintf(DATA_DIR, sizeof DATA_DIR, "%s", root.c_str());
     std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s/temp", root.c_str());

@@ -1,7 +1,7 @@
 // zolt_pack: builds the zone database files "ZOLT.bin" (municipality table)
 // and "ZOLT-Tree.DAT" (regions) from CSV files.
 //
-//   zolt_pack MUNICIPALITIES.csv REGIONS.csv WINDZONES.csv OUT-FOLDER
+//   zolt_pack MUNICIPALITIES.csv REGIONS.csv WINDZONES.csv [SNOWZONES.csv] OUT-FOLDER
 //
 // municipalities.csv: ags,name,kind,area_ha,postcode,lon,lat and optionally
 //   height, snow_zone, remark, quake_zone, subsoil_class, sapr (any order;
@@ -11,6 +11,13 @@
 //   rows take precedence over 5-digit district rows; where a district has a
 //   part described only in words, the higher of zone and part_zone is taken,
 //   on the safe side).
+// snowzones.csv: key,level,name,zone,part_zone,basis,note with the zones
+//   1, 1a, 2, 2a, 3 (record codes 1 to 5), looked up as the wind zones; a
+//   part zone counts as the higher zone.  Without it the snow_zone column
+//   of the municipalities is taken.
+// Remark numbers of "ZOLT.Bem": 3 (North German Plain) where the snow row's
+//   note carries that footnote, else 7 where a snow zone part is described
+//   only in words, else 6 where a wind zone part is.
 // UTF-8 texts become code page 437; names are cut to 99 characters.
 #include <algorithm>
 #include <cmath>
@@ -115,6 +122,71 @@ std::string Dos_Name(const std::string& utf8, std::size_t max_chars)
     return name;
 }
 
+// One row of a zone table: its zone code (the higher of zone and part
+// zone) and what the row's note and part zone say for the remark number.
+struct Zone_Row {
+    int zone = 0;
+    bool part_zone = false;
+    bool north_german_plain = false;
+};
+
+using Zone_Table = std::map<std::string, Zone_Row>;
+
+// "1", "1a", "2", "2a", "3" as the record's codes 1 to 5; 0 for anything else.
+int Snow_Zone_Code(const std::string& text)
+{
+    static const char* const ZONES[] = {"1", "1a", "2", "2a", "3"};
+    for (int i = 0; i < 5; ++i)
+        if (text == ZONES[i]) return i + 1;
+    return 0;
+}
+
+Zone_Table Read_Snow_Zones(const char* path)
+{
+    Zone_Table zones;
+    for (const Csv_Row& row : Read_Csv(path)) {
+        Zone_Row z;
+        const int part = Snow_Zone_Code(Text_Field(row, "part_zone"));
+        z.zone = std::max(Snow_Zone_Code(Text_Field(row, "zone")), part);
+        z.part_zone = part > 0;
+        z.north_german_plain =
+            Text_Field(row, "note").find("Norddeutsches Tiefland (North German Plain) per source footnote") !=
+            std::string::npos;
+        zones[Text_Field(row, "key")] = z;
+    }
+    return zones;
+}
+
+Zone_Table Read_Wind_Zone_Rows(const char* path)
+{
+    Zone_Table zones;
+    for (const Csv_Row& row : Read_Csv(path)) {
+        Zone_Row z;
+        const int part = Int_Field(row, "part_zone", 0);
+        z.zone = std::max(Int_Field(row, "zone", 0), part);
+        z.part_zone = part > 0;
+        zones[Text_Field(row, "key")] = z;
+    }
+    return zones;
+}
+
+// The row of the 8-digit key, else the row of its district.
+const Zone_Row* Zone_Row_Of(const Zone_Table& zones, const std::string& ags)
+{
+    auto it = zones.find(ags);
+    if (it == zones.end()) it = zones.find(ags.substr(0, 5));
+    return it != zones.end() ? &it->second : nullptr;
+}
+
+// A record holds one remark: the one that changes a value goes first.
+int Remark_Of(const Zone_Row* wind, const Zone_Row* snow)
+{
+    if (snow != nullptr && snow->north_german_plain) return 3;
+    if (snow != nullptr && snow->part_zone && snow->zone > 0) return 7;
+    if (wind != nullptr && wind->part_zone && wind->zone > 0) return 6;
+    return 0;
+}
+
 std::map<std::string, int> Read_Wind_Zones(const char* path)
 {
     std::map<std::string, int> zones;
@@ -136,7 +208,7 @@ int Wind_Zone_Of(const std::map<std::string, int>& zones, const std::string& ags
 }
 
 int Write_Table(const std::vector<Csv_Row>& municipalities, const std::map<std::string, int>& zones,
-                const std::string& path)
+                const Zone_Table* wind_rows, const Zone_Table* snow_rows, const std::string& path)
 {
     FILE* table = std::fopen(path.c_str(), "wb");
     if (table == nullptr) return -1;
@@ -159,6 +231,11 @@ int Write_Table(const std::vector<Csv_Row>& municipalities, const std::map<std::
         v.quake_zone = Int_Field(row, "quake_zone", 0);
         v.subsoil_class = Int_Field(row, "subsoil_class", 0);
         v.sapr = Real_Field(row, "sapr", 0.0);
+        if (snow_rows != nullptr) {
+            const Zone_Row* snow = Zone_Row_Of(*snow_rows, ags);
+            v.snow_zone = snow != nullptr ? snow->zone : 0;
+            v.remark = Remark_Of(Zone_Row_Of(*wind_rows, ags), snow);
+        }
         char line[ZONE_LINE_CAPACITY];
         if (Format_Zone_Record_Line(&v, line, sizeof line) < 0 || !Scramble_Zone_Record(table, line)) {
             std::fprintf(stderr, "zolt_pack: municipality %s left out\n", ags.c_str());
@@ -190,12 +267,18 @@ int Write_Regions(const std::vector<Csv_Row>& regions, const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: zolt_pack MUNICIPALITIES.csv REGIONS.csv WINDZONES.csv OUT-FOLDER\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: zolt_pack MUNICIPALITIES.csv REGIONS.csv WINDZONES.csv [SNOWZONES.csv] OUT-FOLDER\n");
         return 2;
     }
-    const std::string out = argv[4];
-    const int n = Write_Table(Read_Csv(argv[1]), Read_Wind_Zones(argv[3]), out + "/ZOLT.bin");
+    const std::string out = argv[argc - 1];
+    Zone_Table wind_rows, snow_rows;
+    if (argc == 6) {
+        wind_rows = Read_Wind_Zone_Rows(argv[3]);
+        snow_rows = Read_Snow_Zones(argv[4]);
+    }
+    const int n = Write_Table(Read_Csv(argv[1]), Read_Wind_Zones(argv[3]), argc == 6 ? &wind_rows : nullptr,
+                              argc == 6 ? &snow_rows : nullptr, out + "/ZOLT.bin");
     const int r = Write_Regions(Read_Csv(argv[2]), out + "/ZOLT-Tree.DAT");
     if (n < 0 || r < 0) {
         std::fprintf(stderr, "zolt_pack: cannot write into %s\n", out.c_str());

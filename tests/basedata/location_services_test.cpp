@@ -89,6 +89,7 @@ TEST_F(Location_Test, EarthquakeTextOfThePrintHeader)
         const char* text;
     } cases[] = {
         {-1, 0, 0.3, " "},
+        {0, 0, 0.0, "Erdbebenzone: unbekannt"},
         {1, 1, 0.3, "keine Erdbebengefährdung nach EC8"},
         {2, 3, 0.59, "keine Erdbebengefährdung nach EC8"},
         {1, 1, 0.8, "Erdbebenzone: unbekannt / geologische Untergrundklasse: keine"},

@@ -75,32 +75,10 @@ bool Find_Stored_Location(const std::string& store, int key, Stored_Location* ou
     return false;
 }
 
-// A copy of the staged installation whose zone database is the full table
-// packed from the reference data; empty when the data is not there.
-std::string Full_Table_Installation()
-{
-    const fs::path data = ZOLT_REFERENCE_DATA_DIR;
-    if (!fs::exists(data / "municipalities.csv")) return "";
-    const fs::path stage = ZOLT_STAGE_DIR;
-    const fs::path packer = stage.parent_path() / "tools" / "zolt_pack";
-    if (!fs::exists(packer)) return "";
-    const fs::path root = fs::temp_directory_path() / ("zolt-full-install-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "Q7-ZOLT" / "DATA");
-    for (const auto& entry : fs::directory_iterator(stage))
-        if (entry.path().filename() != "Q7-ZOLT") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(stage / "Q7-ZOLT"))
-        if (entry.path().filename() != "DATA") fs::create_symlink(entry.path(), root / "Q7-ZOLT" / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(stage / "Q7-ZOLT" / "DATA"))
-        fs::create_symlink(entry.path(), root / "Q7-ZOLT" / "DATA" / entry.path().filename());
-    fs::remove(root / "Q7-ZOLT" / "DATA" / "ZOLT.bin");
-    fs::remove(root / "Q7-ZOLT" / "DATA" / "ZOLT-Tree.DAT");
-    const std::string command = packer.string() + " " + (data / "municipalities.csv").string() + " " +
-                                (data / "regions.csv").string() + " " + (data / "windzones.csv").string() + " " +
-                                (root / "Q7-ZOLT" / "DATA").string() + " > /dev/null";
-    if (std::system(command.c_str()) != 0) return "";
-    return root.string();
-}
+std::string Full_Table_Installation() { return Packed_Installation(ZOLT_ZONE_DATA_DIR, "full"); }
+
+// The small table of tools/sample-zone-db, with heights.
+std::string Sample_Table_Installation() { return Packed_Installation(ZOLT_SAMPLE_ZONE_DB_DIR, "sample"); }
 
 }  // namespace
 
@@ -109,8 +87,12 @@ std::string Full_Table_Installation()
 // (NA.1 counts above 400 m only); the altitude factor is 1.0 below 800 m.
 TEST(BasePage, ASearchFillsTheZonesAndTheDerivedValues)
 {
+    const std::string install = Sample_Table_Installation();
+    ASSERT_FALSE(install.empty());
     Program_Run run = New_Program_Run("base-search");
-    Run_Program(&run, Q7_ZOLT_PATH, Search("Köln") + "shot found.png\n" + Save_And_Close("Koeln"));
+    Run_Program(&run, Q7_ZOLT_PATH, Search("Köln") + "shot found.png\n" + Save_And_Close("Koeln"),
+                {{"EXEC", install}});
+    fs::remove_all(install);
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string store = Read_File(run.dram + "/Q7-ZOLT.DAT");
     Stored_Location s;
@@ -173,7 +155,7 @@ TEST(BasePage, SeveralPlacesAreChosenOnTheSheet)
     const std::string install = Full_Table_Installation();
     if (install.empty()) GTEST_SKIP() << "no reference municipality data";
     std::vector<int> keys;
-    std::ifstream csv(std::string(ZOLT_REFERENCE_DATA_DIR) + "/municipalities.csv");
+    std::ifstream csv(std::string(ZOLT_ZONE_DATA_DIR) + "/municipalities.csv");
     std::string line;
     while (std::getline(csv, line)) {
         const std::size_t quote = line.find(",\"Neustadt");

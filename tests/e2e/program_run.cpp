@@ -123,3 +123,34 @@ bool File_Exists(const std::string& path)
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
 }
+
+// A copy of the staged installation whose zone database is packed from the
+// CSV files of a folder (with the snow-load zones when it has them); empty
+// when that cannot be done.
+std::string Packed_Installation(const std::string& csv_folder, const std::string& tag)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = csv_folder;
+    if (!fs::exists(data / "municipalities.csv")) return "";
+    const fs::path stage = ZOLT_STAGE_DIR;
+    const fs::path packer = stage.parent_path() / "tools" / "zolt_pack";
+    if (!fs::exists(packer)) return "";
+    const fs::path root = fs::temp_directory_path() / ("zolt-" + tag + "-install-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Q7-ZOLT" / "DATA");
+    for (const auto& entry : fs::directory_iterator(stage))
+        if (entry.path().filename() != "Q7-ZOLT") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(stage / "Q7-ZOLT"))
+        if (entry.path().filename() != "DATA") fs::create_symlink(entry.path(), root / "Q7-ZOLT" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(stage / "Q7-ZOLT" / "DATA"))
+        fs::create_symlink(entry.path(), root / "Q7-ZOLT" / "DATA" / entry.path().filename());
+    fs::remove(root / "Q7-ZOLT" / "DATA" / "ZOLT.bin");
+    fs::remove(root / "Q7-ZOLT" / "DATA" / "ZOLT-Tree.DAT");
+    std::string command = packer.string() + " " + (data / "municipalities.csv").string() + " " +
+                          (data / "regions.csv").string() + " " + (data / "windzones.csv").string() + " ";
+    if (fs::exists(data / "snowzones.csv")) command += (data / "snowzones.csv").string() + " ";
+    command += (root / "Q7-ZOLT" / "DATA").string() + " > /dev/null";
+    if (std::system(command.c_str()) != 0) return "";
+    return root.string();
+}
+

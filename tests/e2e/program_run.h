@@ -41,3 +41,9 @@ Picture Read_Picture(const std::string& path);
 long Shot_Pixel(const std::string& png_path, int x, int y);
 
 bool File_Exists(const std::string& path);
+
+// A copy of the staged installation (links to its files) whose zone
+// database is packed from the CSV files of csv_folder, with the snow-load
+// zones when the folder has them; empty when that cannot be done.  The
+// caller removes the folder.
+std::string Packed_Installation(const std::string& csv_folder, const std::string& tag);

@@ -1,0 +1,113 @@
+// The table in memory and the hand-over file to the main program.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "basedata/location_lookup.h"
+#include "cp437.h"
+#include "zonedb_fixture.h"
+
+namespace {
+
+std::string Read_All(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST_F(Zonedb_Test, RecordsComeInFileOrderAllVisibleWithoutAScratchFile)
+{
+    Load({Place(9162000, "M\x81nchen"), Place(1001000, ""), Place(3241001, "Hannover", 95000, 522200, -150)});
+    EXPECT_EQ(zonedb::MUNICIPALITY_COUNT, 3);
+    EXPECT_EQ(Index_Keys(), (std::vector<int>{9162000, 1001000, 3241001}));
+    EXPECT_EQ(Visible_Keys().size(), 3u);
+    EXPECT_EQ(Record(1001000)->name, nullptr);                   // an empty name is no name
+    EXPECT_EQ(Record(3241001)->height, -150);                    // kept as stored
+    EXPECT_FALSE(zonedb::Has_Known_Height(Record(3241001)));     // but below -100 m: unknown
+    EXPECT_TRUE(std::filesystem::is_empty(root / "temp"));
+}
+
+TEST_F(Zonedb_Test, AMissingOrDamagedTableGivesTheRowsBeforeTheDamage)
+{
+    zonedb::Load_Zone_Table();
+    zonedb::Build_Row_Index();
+    EXPECT_EQ(zonedb::MUNICIPALITY_COUNT, 0);
+    Pack({Place(1001000, "Flensburg"), Place(1002000, "Kiel")});
+    std::filesystem::resize_file(zonedb::Data_File("ZOLT.bin"), std::filesystem::file_size(zonedb::Data_File("ZOLT.bin")) - 3);
+    zonedb::Load_Zone_Table();
+    EXPECT_EQ(zonedb::MUNICIPALITY_COUNT, 1);
+}
+
+TEST_F(Zonedb_Test, TheHandOverLineCarriesTheKeyWithoutItsLeadingZero)
+{
+    Zone_Record_Values v = Place(1001000, "Flensburg, Stadt", 92615, 544657, 12, 3, 3);
+    v.kind = 61;
+    v.sapr = 0.05;
+    Load({v, Place(2000000, "")});
+    zonedb::SELECTED_MUNICIPALITY = Record(1001000);
+    ASSERT_EQ(zonedb::Write_Hand_Over_File(1), 1);
+    const std::string path = zonedb::Temp_File("ZOLT-DB.rtv");
+    EXPECT_EQ(Read_All(path), "«Flensburg, Stadt» 1001000 61 3 3 12 0 1 1 0.050000\n"_cp);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    zonedb::SELECTED_MUNICIPALITY = Record(2000000);
+    ASSERT_EQ(zonedb::Write_Hand_Over_File(1), 1);
+    EXPECT_EQ(Read_All(path).substr(0, 11), "«» 2000000 "_cp);
+    EXPECT_EQ(zonedb::Write_Hand_Over_File(0), 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The main program's reader takes what ZOLT-DB wrote.
+TEST_F(Zonedb_Test, TheMainProgramReadsTheHandOverFileBack)
+{
+    Zone_Record_Values v = Place(5315000, "K\x94ln, Stadt", 65737, 505623, 53, 1, 1);
+    v.kind = 61;
+    v.remark = 8;
+    Load({v});
+    zonedb::SELECTED_MUNICIPALITY = Record(5315000);
+    ASSERT_EQ(zonedb::Write_Hand_Over_File(1), 1);
+    Zone_Record_Values back{};
+    ASSERT_EQ(Read_Hand_Over_File(zonedb::Temp_File("ZOLT-DB.rtv").c_str(), 0, &back), 1);
+    EXPECT_EQ(back.key, 5315000);
+    EXPECT_STREQ(back.name, "K\x94ln, Stadt");
+    EXPECT_EQ(back.kind, 61);
+    EXPECT_EQ(back.wind_zone, 1);
+    EXPECT_EQ(back.snow_zone, 1);
+    EXPECT_EQ(back.height, 53);
+    EXPECT_EQ(back.remark, 8);
+}
+
+// A hand-over file that cannot be written is reported, and a link planted
+// in the work folder is not followed.
+TEST_F(Zonedb_Test, AHandOverThatCannotBeWrittenIsReported)
+{
+    Load({Place(1001000, "Flensburg")});
+    zonedb::SELECTED_MUNICIPALITY = Record(1001000);
+    const std::filesystem::path target = root / "elsewhere";
+    std::filesystem::create_symlink(target, zonedb::Temp_File("ZOLT-DB.rtv.new"));
+    EXPECT_EQ(zonedb::Write_Hand_Over_File(1), 1);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    std::filesystem::remove_all(root / "temp");
+    EXPECT_EQ(zonedb::Write_Hand_Over_File(1), 0);
+    zonedb::SELECTED_MUNICIPALITY = nullptr;
+    EXPECT_EQ(zonedb::Write_Hand_Over_File(1), 0);
+}
+
+TEST(Zonedb_Folders, PathsThatDoNotFitAreRefusedAndTheRegionsFollowTheWindow)
+{
+    EXPECT_FALSE(zonedb::Set_Program_Folders(std::string(5000, 'x').c_str(), "/tmp"));
+    EXPECT_FALSE(zonedb::Set_Program_Folders("/opt", nullptr));
+    EXPECT_FALSE(zonedb::Set_Program_Folders("", "/tmp"));
+    zonedb::Compute_Sheet_Regions(1098, 750);
+    EXPECT_EQ(zonedb::DETAILS_TOP, 30);
+    EXPECT_EQ(zonedb::DETAILS_BOTTOM, 316);
+    EXPECT_EQ(zonedb::MAP_TOP, 351);
+    EXPECT_EQ(zonedb::MAP_BOTTOM, 744);
+}

@@ -1,0 +1,177 @@
+#include "zonedb/municipality_table.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "basedata/zone_record_codec.h"
+#include "cp437.h"
+#include "zonedb/zonedb_folders.h"
+
+namespace zonedb {
+
+Municipality_Record* MUNICIPALITY_HEAD = nullptr;
+Municipality_Record* MUNICIPALITY_TAIL = nullptr;
+int32_t MUNICIPALITY_COUNT = 0;
+Municipality_Record** ROW_INDEX = nullptr;
+Municipality_Record* SELECTED_MUNICIPALITY = nullptr;
+
+Municipality_Record* New_Municipality()
+{
+    Municipality_Record* m = new (std::nothrow) Municipality_Record{};
+    if (m == nullptr) Abort_Out_Of_Memory();
+    m->key = m->postcode = m->area_ha = m->longitude = m->latitude = -111;
+    m->kind = m->height = -111;
+    m->visible = 1;
+    m->prev = MUNICIPALITY_TAIL;
+    if (MUNICIPALITY_TAIL != nullptr) MUNICIPALITY_TAIL->next = m;
+    else MUNICIPALITY_HEAD = m;
+    MUNICIPALITY_TAIL = m;
+    ++MUNICIPALITY_COUNT;
+    return m;
+}
+
+namespace {
+
+// The whole table file in memory; empty when it cannot be read.
+std::vector<unsigned char> Read_Table_File(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    unsigned char chunk[1 << 16];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(file);
+    return bytes;
+}
+
+void Store_Values(Municipality_Record* m, const Zone_Record_Values& v)
+{
+    m->key = v.key;
+    const std::size_t n = strnlen(v.name, sizeof v.name - 1);
+    if (n > 0) {
+        m->name = new (std::nothrow) char[n + 1];
+        if (m->name == nullptr) Abort_Out_Of_Memory();
+        std::memcpy(m->name, v.name, n);
+        m->name[n] = '\0';
+    }
+    m->kind = static_cast<int16_t>(v.kind);
+    m->postcode = v.postcode;
+    m->area_ha = v.area;
+    m->longitude = v.longitude;
+    m->latitude = v.latitude;
+    m->height = static_cast<int16_t>(v.height);
+    m->wind_zone = static_cast<int16_t>(v.wind_zone);
+    m->snow_zone = static_cast<int16_t>(v.snow_zone);
+    m->remark_no = static_cast<int16_t>(v.remark);
+    m->quake_zone = static_cast<int16_t>(v.quake_zone);
+    m->subsoil_class = static_cast<int16_t>(v.subsoil_class);
+    m->sapr = static_cast<float>(v.sapr);
+}
+
+}  // namespace
+
+// The records are decoded in memory, one plain line at a time, as the main
+// program reads the table: no scratch file is written in the work folder.
+void Load_Zone_Table()
+{
+    const std::vector<unsigned char> bytes = Read_Table_File(Data_File("ZOLT.bin"));
+    std::size_t pos = 0;
+    char line[ZONE_LINE_CAPACITY * 2];
+    Zone_Record_Values v;
+    while (Unscramble_Zone_Record_At(bytes.data(), bytes.size(), &pos, line, sizeof line) &&
+           Parse_Zone_Record_Line(line, &v))
+        Store_Values(New_Municipality(), v);
+}
+
+void Build_Row_Index()
+{
+    delete[] ROW_INDEX;
+    ROW_INDEX = new (std::nothrow) Municipality_Record*[MUNICIPALITY_COUNT > 0 ? MUNICIPALITY_COUNT : 1];
+    if (ROW_INDEX == nullptr) Abort_Out_Of_Memory();
+    int32_t i = 0;
+    for (Municipality_Record* m = MUNICIPALITY_HEAD; m != nullptr && i < MUNICIPALITY_COUNT; m = m->next)
+        ROW_INDEX[i++] = m;
+}
+
+void Free_Zone_Table()
+{
+    for (Municipality_Record* m = MUNICIPALITY_HEAD; m != nullptr;) {
+        Municipality_Record* next = m->next;
+        delete[] m->name;
+        delete m;
+        m = next;
+    }
+    MUNICIPALITY_HEAD = MUNICIPALITY_TAIL = nullptr;
+    MUNICIPALITY_COUNT = 0;
+    delete[] ROW_INDEX;
+    ROW_INDEX = nullptr;
+    SELECTED_MUNICIPALITY = nullptr;
+}
+
+bool Has_Known_Height(const Municipality_Record* m) { return m != nullptr && m->height >= LOWEST_KNOWN_HEIGHT; }
+
+bool Has_Coordinates(const Municipality_Record* m)
+{
+    return m != nullptr && m->longitude > 0 && m->latitude > 0;
+}
+
+std::string Hand_Over_Line(const Municipality_Record* m)
+{
+    char line[300];
+    std::snprintf(line, sizeof line, "«%s» %d %d %d %d %d %d %d %d %f\n"_cp, m->name != nullptr ? m->name : "",
+                  m->key, m->kind, m->wind_zone, m->snow_zone, m->height, m->remark_no, m->quake_zone,
+                  m->subsoil_class, static_cast<double>(m->sapr));
+    return line;
+}
+
+namespace {
+
+// Writes text as the file at path: into a new file beside it (mode 0600,
+// no link followed), then renamed into place, so that no one else can
+// redirect the write; true when all of it is there.
+bool Write_Work_File(const std::string& path, const std::string& text)
+{
+    const std::string part = path + ".new";
+    unlink(part.c_str());
+    const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == text.size();
+    const bool ok = close(fd) == 0 && written;
+    if (!ok || std::rename(part.c_str(), path.c_str()) != 0) {
+        unlink(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Write_Hand_Over_File(int mode)
+{
+    const std::string path = Temp_File("ZOLT-DB.rtv");
+    if (mode == 0) {
+        std::remove(path.c_str());
+        return 1;
+    }
+    if (SELECTED_MUNICIPALITY == nullptr) return 0;
+    return Write_Work_File(path, Hand_Over_Line(SELECTED_MUNICIPALITY)) ? 1 : 0;
+}
+
+}  // namespace zonedb

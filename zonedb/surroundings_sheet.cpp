@@ -1,0 +1,246 @@
+// The sheet "Umgebungsschema: %s": the selected municipality among its
+// neighbours as circles of their areas at their places in km, coloured by
+// a scheme, with a scale bar and a legend; and the legend of the overview
+// map's scheme.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cp437.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "zonedb/main_sheet.h"
+#include "zonedb/neighbours.h"
+#include "zonedb/overview_map.h"
+#include "zonedb/zonedb_folders.h"
+
+namespace zonedb {
+
+double SURROUNDINGS_COUNT = 18;
+int32_t SURROUNDINGS_SCHEME = SCHEME_HEIGHT;
+
+namespace {
+
+int SURROUNDINGS_CENTRE_X = -1, SURROUNDINGS_CENTRE_Y = -1;
+double FIT_CENTRE_X = 0, FIT_CENTRE_Y = 0, FIT_SCALE = 1;
+
+const char* const HEIGHT_LABELS[] = {"  20", "  70", " 130", " 200", " 280", " 350", " 420",
+                                     " 490", " 570", " 670", " 790", " 960", "1040"};
+const char* const SAPR_LABELS[] = {" 0,1", " 0,2", " 0,3", " 0,4", " 0,5", " 0,6", " 0,7",
+                                   " 0,8", " 1,0", " 1,3", " 1,6", " 2,0", " 2,5", " 3,0"};
+const char* const WIND_LABELS[] = {" ", "Windzone 1", "Windzone 2", "Windzone 3", "Windzone 4", "Sondermodus"};
+const char* const SNOW_LABELS[] = {" ", "SLZ 1", "SLZ 1a", "SLZ 2", "SLZ 2a", "SLZ 3", "Sondermodus"};
+const char* const QUAKE_LABELS[] = {"unbekannt", "keine", "EBZ 0", "EBZ 1", "EBZ 2", "EBZ 3", "gemischt"};
+
+int32_t Palette_Of(int32_t rgb) { return Nearest_RGB_Color_((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+int Class_Count(int32_t scheme)
+{
+    switch (scheme) {
+    case SCHEME_HEIGHT:
+    case SCHEME_SAPR: return 15;
+    case SCHEME_WIND_ZONES: return 6;
+    case SCHEME_SNOW_ZONES:
+    case SCHEME_QUAKE_ZONES: return 7;
+    default: return 0;
+    }
+}
+
+// The colour of a legend class: a record of that class coloured by the scheme.
+int32_t Class_Rgb(int32_t scheme, int i)
+{
+    Municipality_Record m{};
+    static const int16_t HEIGHTS[] = {-111, 0, 20, 70, 130, 200, 280, 350, 420, 490, 570, 670, 790, 960, 1040};
+    static const float SAPR[] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 1.0f, 1.3f, 1.6f, 2.0f, 2.5f, 3.0f};
+    m.height = HEIGHTS[i < 15 ? i : 14];
+    m.sapr = SAPR[i < 15 ? i : 14];
+    m.wind_zone = m.snow_zone = m.quake_zone = static_cast<int16_t>(i);
+    return Scheme_Rgb(scheme, &m);
+}
+
+void Draw_Legend(int32_t scheme, int x, int y)
+{
+    const int n = Class_Count(scheme);
+    for (int i = 0; i < n; ++i) {
+        pxFgc_(Palette_Of(Class_Rgb(scheme, i)));
+        pxRect_(x, y + 25 * i, x + 110, y + 20 + 25 * i);
+    }
+    pxFgc_(_BLACK_CI);
+    if (scheme == SCHEME_HEIGHT || scheme == SCHEME_SAPR) {
+        Pop_RFont_(0);
+        const char* const* labels = scheme == SCHEME_HEIGHT ? HEIGHT_LABELS : SAPR_LABELS;
+        const int count = scheme == SCHEME_HEIGHT ? 13 : 14;
+        // A height border label stands between the classes it divides (class 0 is "unknown").
+        const int first = scheme == SCHEME_HEIGHT ? 1 : 0;
+        for (int i = 0; i < count; ++i)
+            pxText_(x + 50, y + 26 + 25 * (i + first), labels[i], static_cast<int>(std::strlen(labels[i])));
+        Push_RFont_();
+    } else if (n > 0) {
+        const char* const* labels =
+            scheme == SCHEME_WIND_ZONES ? WIND_LABELS : scheme == SCHEME_SNOW_ZONES ? SNOW_LABELS : QUAKE_LABELS;
+        Pop_RFont_(0x1000);
+        for (int i = 0; i < n; ++i) pxText_(x + 20, y + 13 + 25 * i, labels[i], static_cast<int>(std::strlen(labels[i])));
+        Push_RFont_();
+    }
+}
+
+void Fill_Circle(int cx, int cy, int r, int32_t colour)
+{
+    if (r < 0) return;
+    pxFgc_(colour);
+    pxLine_(cx - r, cy, cx + r, cy);
+    int x = 0, y = r, d = 1 - r;
+    auto spans = [&](int a, int b) {
+        pxLine_(cx - a, cy + b, cx + a, cy + b);
+        pxLine_(cx - a, cy - b, cx + a, cy - b);
+        pxLine_(cx - b, cy + a, cx + b, cy + a);
+        pxLine_(cx - b, cy - a, cx + b, cy - a);
+    };
+    auto outline = [&](int a, int b) {
+        pxDot_(cx + a, cy + b), pxDot_(cx - a, cy + b), pxDot_(cx + a, cy - b), pxDot_(cx - a, cy - b);
+        pxDot_(cx + b, cy + a), pxDot_(cx - b, cy + a), pxDot_(cx + b, cy - a), pxDot_(cx - b, cy - a);
+    };
+    while (x <= y) {
+        spans(x, y);
+        ++x;
+        if (d < 0) d += 2 * x + 1;
+        else --y, d += 2 * (x - y) + 1;
+    }
+    pxFgc_(_BLACK_CI);
+    x = 0, y = r, d = 1 - r;
+    while (x <= y) {
+        outline(x, y);
+        ++x;
+        if (d < 0) d += 2 * x + 1;
+        else --y, d += 2 * (x - y) + 1;
+    }
+}
+
+int To_Int(double v) { return std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : (v < 0 ? -1000000 : 1000000); }
+
+void Draw_Surroundings(int n, int X, int Y)
+{
+    bool drawn[SURROUNDINGS_CAPACITY] = {};
+    for (int k = 0; k < n; ++k) {
+        int best = -1;
+        for (int i = 0; i < n; ++i)
+            if (!drawn[i] && (best < 0 || SURROUNDINGS_TABLE[i].radius_km > SURROUNDINGS_TABLE[best].radius_km)) best = i;
+        if (best < 0) break;
+        drawn[best] = true;
+        const Surroundings_Entry& e = SURROUNDINGS_TABLE[best];
+        Fill_Circle(To_Int(X + (e.x_km - FIT_CENTRE_X) * FIT_SCALE), To_Int(Y + (e.y_km - FIT_CENTRE_Y) * FIT_SCALE),
+                    To_Int(e.radius_km * FIT_SCALE), Palette_Of(Scheme_Rgb(SURROUNDINGS_SCHEME, e.record)));
+    }
+    Pop_RFont_(0x1000);
+    pxFgc_(_BLACK_CI);
+    for (int i = 0; i < n; ++i) {
+        const Surroundings_Entry& e = SURROUNDINGS_TABLE[i];
+        if (e.record->name == nullptr) continue;
+        char label[100];
+        Cut_At_First_Comma(label, e.record->name, sizeof label);
+        const int x = To_Int(X + (e.x_km - FIT_CENTRE_X) * FIT_SCALE) - Text_Pixel_Width(label) / 2;
+        pxText_(x, To_Int(Y + (e.y_km - FIT_CENTRE_Y) * FIT_SCALE), label, static_cast<int>(std::strlen(label)));
+    }
+    Push_RFont_();
+}
+
+void Draw_Km_Scale_Bar(int x, int y)
+{
+    const int km = Scale_Bar_Km(FIT_SCALE);
+    const int length = To_Int(km * FIT_SCALE);
+    pxFgc_(_BLACK_CI);
+    pxLine_(x + 10, y - 10, x + 10 + length, y - 10);
+    pxLine_(x + 10, y - 24, x + 10, y - 10);
+    pxLine_(x + 10 + length, y - 24, x + 10 + length, y - 10);
+    char text[32];
+    std::snprintf(text, sizeof text, "- %d km -", km);
+    Pop_RFont_(0x1000);
+    pxText_(x + 80, y - 13, text, static_cast<int>(std::strlen(text)));
+    Push_RFont_();
+}
+
+}  // namespace
+
+void Run_Surroundings_Sheet()
+{
+    if (SELECTED_MUNICIPALITY == nullptr) return;
+    if (SURROUNDINGS_CENTRE_X < 0) SURROUNDINGS_CENTRE_X = _NPIXEL_X / 2, SURROUNDINGS_CENTRE_Y = _NPIXEL_Y / 2;
+    int L = SURROUNDINGS_CENTRE_X - 379, T = SURROUNDINGS_CENTRE_Y - 334;
+    int R = SURROUNDINGS_CENTRE_X + 379, B = SURROUNDINGS_CENTRE_Y + 334;
+    Check_Prop_Sheet_Frames_(&L, &T, &R, &B);
+    char title[100];
+    std::snprintf(title, sizeof title, "Umgebungsschema: %s",
+                  SELECTED_MUNICIPALITY->name != nullptr ? SELECTED_MUNICIPALITY->name : "");
+    Define_Prop_Sheet_(L, T, R, B, 1, 0, title, 0, 1);
+    Add_Label_to_PS_(L + 608, T + 79, "Farbschema", 0);
+    Add_Label_to_PS_(L + 608, T + 142, "Anzahl", 0);
+    Add_Label_to_PS_(L + 608, T + 156, "Nachbarorte", 0);
+    static const char* const SCHEMES[] = {"normal         ", "Höhe + NN      "_cp, "Windzonen      ",
+                                          "Schneelastzonen", "Erdbebenzonen  ", "SaP,R-Wert     "};
+    const int list = Add_Stringlist_to_PS_(L + 604, T + 91, 15, &SURROUNDINGS_SCHEME, 1);
+    Fill_Stringlist_of_PS_(list, SCHEMES, 6);
+    const int count = Add_Float_to_PS_(L + 694, T + 135, 2, "%2.0f", &SURROUNDINGS_COUNT, 1);
+    Add_SingleStep_to_Float_(count, 1.0, 0.0, 99.0);
+    Add_Std_Button_to_PS_(L + 700, B - 42, 3, STD_BUTTON_BREAK, nullptr);
+    Set_Windows_Break_Button_(3);
+    Activate_Prop_Sheet_();
+    Collect_Surroundings(SELECTED_MUNICIPALITY, SURROUNDINGS_CAPACITY);
+    for (;;) {
+        if (!(SURROUNDINGS_COUNT <= 100.0)) SURROUNDINGS_COUNT = 101;
+        if (SURROUNDINGS_COUNT < 2.0) SURROUNDINGS_COUNT = 2;
+        Redraw_Element_PS_(count);
+        pxFgc_(GetVKDColor_(-1));
+        pxRect_(L + 3, T + 33, L + 600, T + 665);
+        int vx1, vy1, vx2, vy2;
+        pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+        pxView_(L + 3, T + 33, L + 600, T + 643);
+        int n = static_cast<int>(SURROUNDINGS_COUNT);
+        if (n > SURROUNDINGS_TABLE_COUNT) n = SURROUNDINGS_TABLE_COUNT;
+        FIT_SCALE = Fit_Scale(580, 540, n, &FIT_CENTRE_X, &FIT_CENTRE_Y);
+        Draw_Surroundings(n, L + 300, T + 350);
+        pxView_(vx1, vy1, vx2, vy2);
+        Draw_Km_Scale_Bar(L, T + 669);
+        pxFgc_(GetVKDColor_(-1));
+        pxRect_(L + 620, T + 190, L + 754, T + 620);
+        Draw_Legend(SURROUNDINGS_SCHEME, L + 620, T + 200);
+        pxFlsh_();
+        const int code = Edit_Prop_Sheet_();
+        if (code == 3 || code == 0) break;
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+    SURROUNDINGS_CENTRE_X += dx, SURROUNDINGS_CENTRE_Y += dy;
+    Undefine_Prop_Sheet_();
+}
+
+void Show_Legend_Popup()
+{
+    static int centre_x[6], centre_y[6];
+    static bool placed = false;
+    const int scheme = OVERVIEW_SCHEME;
+    if (scheme <= SCHEME_NORMAL || scheme > SCHEME_SAPR) return;
+    if (!placed) {
+        const int H = _NPIXEL_Y;
+        const int xs[] = {0, 675, 660, 640, 640, 675}, ys[] = {0, H - 380, H - 320, H - 300, H - 300, H - 330};
+        for (int i = 0; i < 6; ++i) centre_x[i] = xs[i], centre_y[i] = ys[i];
+        placed = true;
+    }
+    const int width = 150, height = 45 + 25 * Class_Count(scheme);
+    int x1 = centre_x[scheme] - width / 2, y1 = centre_y[scheme] - height / 2;
+    int x2 = x1 + width - 1, y2 = y1 + height - 1;
+    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Legende", 0, 1);
+    Set_Windows_Break_Button_(2);
+    Set_ClickOutsideEvent_to_PS_(2);
+    Activate_Prop_Sheet_();
+    Draw_Legend(scheme, x1 + 12, y1 + 35);
+    pxFlsh_();
+    while (Edit_Prop_Sheet_() > 2) {
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+    centre_x[scheme] += dx, centre_y[scheme] += dy;
+    Undefine_Prop_Sheet_();
+}
+
+}  // namespace zonedb

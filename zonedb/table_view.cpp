@@ -1,0 +1,155 @@
+// The table of the main sheet: header strip, rows, row count, sorting by a
+// header click and the start selection.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "sheetlib/view_area.h"
+#include "sheetlib/view_area_additions.h"
+#include "zonedb/main_sheet.h"
+#include "zonedb/overview_map.h"
+#include "zonedb/table_sort.h"
+#include "zonedb/zonedb_folders.h"
+
+namespace zonedb {
+
+intptr_t ROW_CLICK = 0;
+
+namespace {
+
+constexpr int ROW_HEIGHT = 16;
+constexpr int CELL_STYLES[TABLE_COLUMN_COUNT] = {0, 0x1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3};
+
+// The visible rows in display order, painted by the draw area of the table.
+std::vector<Municipality_Record*> SHOWN_ROWS;
+
+// Paints the rows that fall into the viewport; (x, y) is row 0's corner of
+// the content on the screen.
+int Paint_Rows(int32_t x, int32_t y, int32_t, int32_t, void*)
+{
+    int vx1, vy1, vx2, vy2;
+    pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+    const int first = std::max(0, (vy1 - y - 24) / ROW_HEIGHT);
+    const int last = std::min(static_cast<int>(SHOWN_ROWS.size()) - 1, (vy2 - y) / ROW_HEIGHT + 1);
+    char text[128];
+    for (int k = first; k <= last; ++k) {
+        const Municipality_Record* m = SHOWN_ROWS[k];
+        if (m == SELECTED_MUNICIPALITY) {
+            pxFgc_(Nearest_RGB_Color_(255, 255, 0));
+            pxRect_(x + 8, y + 9 + ROW_HEIGHT * k, x + 716, y + 23 + ROW_HEIGHT * k);
+        }
+        for (int c = 0; c < TABLE_COLUMN_COUNT; ++c) {
+            Cell_Text(m, c, text, sizeof text);
+            int n = static_cast<int>(std::strlen(text));
+            if (n == 0) continue;
+            Pop_RFont_(CELL_STYLES[c]);
+            // A name longer than its column is cut at the column's edge.
+            const int room = TABLE_COLUMNS[c].x1 - TABLE_COLUMNS[c].cell_x - 3;
+            if (c == 1)
+                while (n > 1 && Text_Pixel_Width(text) > room) text[--n] = '\0';
+            int cx = x + TABLE_COLUMNS[c].cell_x;
+            if (TABLE_COLUMNS[c].right_aligned) cx -= Text_Pixel_Width(text);
+            pxFgc_(_BLACK_CI);
+            pxText_(cx, y + 20 + ROW_HEIGHT * k, text, n);
+            Push_RFont_();
+        }
+    }
+    return 0;
+}
+
+void Draw_Title(int column, int colour, int fill)
+{
+    const Table_Column& c = TABLE_COLUMNS[column];
+    const int L = HEADER_LEFT;
+    pxFgc_(fill);
+    pxRect_(L + c.x0 + 1, 30, L + c.x1 - 2, 46);
+    Pop_RFont_(0x1000);
+    pxFgc_(colour);
+    const int n = static_cast<int>(std::strlen(c.title));
+    pxText_(L + c.x0 + 4, 42, c.title, n);
+    pxText_(L + c.x0 + 5, 42, c.title, n);
+    Push_RFont_();
+}
+
+}  // namespace
+
+void Show_Row_Count()
+{
+    // The desktop's sorted-column colour (its -4 is a dark title colour).
+    pxFgc_(GetVKDColor_(-15));
+    pxRect_(673, 9, 723, 23);
+    char text[16];
+    std::snprintf(text, sizeof text, "%5d", static_cast<int>(SHOWN_ROWS.size()));
+    Pop_RFont_(0);
+    pxFgc_(_BLACK_CI);
+    pxText_(678, 20, text, static_cast<int>(std::strlen(text)));
+    Push_RFont_();
+}
+
+void Draw_Table()
+{
+    SHOWN_ROWS.clear();
+    for (int32_t i = 0; i < MUNICIPALITY_COUNT; ++i)
+        if (ROW_INDEX[i]->visible) SHOWN_ROWS.push_back(ROW_INDEX[i]);
+    Clear_View_Area(TABLE_AREA);
+    const int n = static_cast<int>(SHOWN_ROWS.size());
+    Add_Draw_Area(TABLE_AREA, 0, 0, 718, 24 + ROW_HEIGHT * n, nullptr, Paint_Rows);
+    for (int k = 0; k < n; ++k)
+        Add_Click_Area(TABLE_AREA, 8, 9 + ROW_HEIGHT * k, 716, 23 + ROW_HEIGHT * k,
+                       reinterpret_cast<intptr_t>(SHOWN_ROWS[k]), &ROW_CLICK);
+    Finish_View_Area(TABLE_AREA);
+    Draw_Overview_Map();
+    Show_Row_Count();
+}
+
+void Draw_Table_Header()
+{
+    const int L = HEADER_LEFT;
+    pxFgc_(GetVKDColor_(-1));
+    pxRect_(L, 30, 723, 46);
+    pxFgc_(GetVKDColor_(-15));
+    pxLine_(L, 30, 723, 30);
+    pxFgc_(GetVKDColor_(-3));
+    pxLine_(L, 46, 723, 46);
+    for (int i = 0; i < TABLE_COLUMN_COUNT; ++i) {
+        const Table_Column& c = TABLE_COLUMNS[i];
+        pxFgc_(GetVKDColor_(-2));
+        pxLine_(L + c.x0, 31, L + c.x0, 45);
+        pxFgc_(GetVKDColor_(-3));
+        pxLine_(L + c.x1, 31, L + c.x1, 45);
+        Draw_Title(i, _BLACK_CI, i == SORT_COLUMN ? GetVKDColor_(-15) : GetVKDColor_(-1));
+    }
+}
+
+void Sort_By_Header_Click()
+{
+    const int m = _M_XPOS, L = HEADER_LEFT;
+    for (int i = 0; i < TABLE_COLUMN_COUNT; ++i) {
+        const Table_Column& c = TABLE_COLUMNS[i];
+        if (!(L + c.x0 < m && m < L + c.x1)) continue;
+        Draw_Title(i, GetVKDColor_(-2), GetVKDColor_(-15));
+        if (i == SORT_COLUMN) SORT_DIRECTION = SORT_DIRECTION == SORT_ASCENDING ? SORT_DESCENDING : SORT_ASCENDING;
+        else SORT_COLUMN = i;
+        Sort_Row_Index();
+    }
+    while (_M_LEFT && Get_Mouse_Event_() != 0) {   // 0: the window closes
+    }
+    Draw_Table_Header();
+}
+
+void Select_Start_Key()
+{
+    for (int32_t i = 0; i < MUNICIPALITY_COUNT; ++i) {
+        if (ROW_INDEX[i]->key != START_KEY) continue;
+        SELECTED_MUNICIPALITY = ROW_INDEX[i];
+        Draw_Table();
+        Scroll_View_Area_To_Fractions(TABLE_AREA, 0.0, static_cast<double>(i) / MUNICIPALITY_COUNT);
+        Finish_View_Area(TABLE_AREA);
+        return;
+    }
+    Draw_Table();
+}
+
+}  // namespace zonedb

@@ -1,0 +1,50 @@
+// ZOLT-DB: the zone database program.  Shows every municipality of the
+// table with its zones and hands the chosen one back to Q7-ZOLT.
+//   ZOLT-DB [KEY]
+#include <cstdio>
+
+#include "desktop/work_files.h"
+#include "frame/stdio_bridge.h"
+#include "quibwin.h"
+#include "zonedb/main_sheet.h"
+#include "zonedb/municipality_table.h"
+#include "zonedb/zonedb_folders.h"
+
+int main(int argc, char** argv)
+{
+    using namespace zonedb;
+    VKDFrameHandle_();
+    Init_Stdio_Bridge();
+    Init_RFont_();
+    _BLACK_CI = Nearest_Color_Index_(0, 0, 0);
+    GREY_CI = Nearest_Color_Index_(192, 192, 192);
+    _RED_CI = Nearest_Color_Index_(220, 0, 0);
+    GREEN_CI = Nearest_Color_Index_(0, 160, 0);
+    BLUE_CI = Nearest_Color_Index_(0, 0, 220);
+    WHITE_CI = Nearest_Color_Index_(255, 255, 255);
+    Init_Grafik_Mode_();
+    Init_Prop_Sheets_();
+    VKDSetCloseFct_(On_Window_Closing);
+
+    const char* exec = VKDGetEnv_("EXEC");
+    const char* temp = VKDGetEnv_("TEMP");
+    if (exec == nullptr || temp == nullptr) return 0;
+    if (!Is_Private_Work_Folder(temp)) {
+        std::fprintf(stderr, "ZOLT-DB: the work folder TEMP (%s) is not a private folder of this user\n", temp);
+        return 0;
+    }
+    if (!Set_Program_Folders(exec, temp)) return 0;
+    Set_VKD_Data_Path_(DATA_DIR);
+    Init_Helpview_(DATA_DIR, "ZOLT.HLP");
+
+    int key = 0;
+    if (argc > 1 && std::sscanf(argv[1], "%d", &key) == 1) START_KEY = key;
+    VKDSetSizeFct_(On_Window_Resized);
+
+    Load_Zone_Table();
+    Build_Row_Index();
+    do {
+        Run_Main_Sheet();
+    } while (RELAYOUT_PENDING);
+    return HAND_OVER_FAILED ? 1 : 0;
+}
