@@ -68,7 +68,8 @@ void Print_Zone_Area_Rows(FILE* fp, const Roof_Zone_Result* zones, int count, in
 
 void Print_Zone_Area_Head(FILE* fp, int count)
 {
-    fprintf(fp, "%s\n\n", "             für Anschlussberechnungen und Detailnachweise"_cp);
+    // The third title line is counted: one blank, never an empty line.
+    fprintf(fp, "%s\n \n", "             für Anschlussberechnungen und Detailnachweise"_cp);
     fprintf(fp, " logarithmisch interpolierte Außendruckbeiwerte in Abhängigkeit vorgegebener Lasteinzugsflächen A╬\\i╬r nach %s\n"_cp,
             NORM_KIND == NORM_DIN_1055_4 ? "DIN 1055-4 / 12.1.1" : "EC1-1-4 / 7.2.1");
     fprintf(fp, "%s\n", " Ordinate = c╬\\pe,Ai╬r * q(h). Hier werden nur die Soglasten(-) ausgewiesen. Enthält die vorangegangene Tabelle zusätzlich Drucklasten(+),"_cp);
