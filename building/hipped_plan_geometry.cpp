@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "building/cpe_hipped_roof.h"
 #include "frame/project_record.h"
@@ -66,16 +68,18 @@ struct Zone_List {
 void Side_Zones(const Hipped_Plan& g, Zone_List& L)
 {
     const double B = g.B, Dd = g.Dd, e = g.e, c = g.c, k = g.k, u = g.u;
-    const double e10 = e / 10, e4 = e / 4, e20 = e / 20;
-    if (k > 0.4) {
+    const double e4 = e / 4, e20 = e / 20;
+    // The windward strip ends at the ridge on a narrow roof.
+    const double e10 = std::min(e / 10, B / 2);
+    if (e10 / k < e4) {
         L.Add(ROOF_ZONE_F, {{0, 0}, {e10, e10 / k}, {e10, e4}, {0, e4}});
         L.Mirror_Last(Dd);
         L.Add(ROOF_ZONE_G, {{0, e4}, {e10, e4}, {e10, Dd - e4}, {0, Dd - e4}});
-        L.Add(ROOF_ZONE_H, {{e10, e10 / k}, {B / 2, c}, {B / 2, Dd - c}, {e10, Dd - e10 / k}});
+        if (e10 < B / 2) L.Add(ROOF_ZONE_H, {{e10, e10 / k}, {B / 2, c}, {B / 2, Dd - c}, {e10, Dd - e10 / k}});
     } else {
         L.Add(ROOF_ZONE_F, {{0, 0}, {k * e4, e4}, {0, e4}});
         L.Mirror_Last(Dd);
-        if (e10 >= B / 2) {
+        if (e10 >= B / 2) {   // G covers the windward face outside F; no H
             L.Add(ROOF_ZONE_G, {{0, e4}, {k * e4, e4}, {B / 2, c}, {B / 2, Dd - c}, {k * e4, Dd - e4}, {0, Dd - e4}});
         } else {
             L.Add(ROOF_ZONE_G,
