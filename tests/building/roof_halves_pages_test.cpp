@@ -241,6 +241,26 @@ TEST_F(Roof_Halves_Pages, DegenerateHippedGeometrySkipsThePlan)
     check(lines);
 }
 
+// b = 2 m, d = 30 m, h = 8 m from the right: e = 16, e/10 = 1.6 reaches
+// beyond the ridge at B/2 = 1, so F and G take the windward face and there
+// is no H; the bottom chain reads e/20 = 0.80 and B/2 - e/20 = 0.20.
+TEST_F(Roof_Halves_Pages, NarrowHippedRoofHasNoH)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_HIPPED;
+    p.building_width = 2;
+    p.building_depth = 30;
+    p.roof_pitch = 30;
+    p.roof_pitch2 = 45;
+    Compute_Cpe_Hipped_Roof(HIPPED_ZONES_RIGHT, 30, 1.0);
+    const auto lines = Lines_Of([](FILE* fp) { Print_Hipped_Roof_Plan_Side(fp); });
+    EXPECT_FALSE(Contains(lines, "«H»"));
+    EXPECT_TRUE(Contains(lines, "«G»"));
+    EXPECT_TRUE(Contains(lines, "«0.80»"));
+    EXPECT_TRUE(Contains(lines, "«0.20»"));
+    for (const auto& l : lines) EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+}
+
 TEST_F(Roof_Halves_Pages, InvalidGustPressurePrintsNoOrdinates)
 {
     Project_Record& p = *CURRENT_PROJECT;
