@@ -1,0 +1,58 @@
+#include "building/cpe_hipped_roof.h"
+
+#include <cmath>
+
+#include "building/cpe_kernels.h"
+#include "building/cpe_table_rows.h"
+#include "nad/ec1_tables.h"
+
+Roof_Zone_Result HIPPED_ZONES_FRONT[HIPPED_ZONE_COUNT];
+Roof_Zone_Result HIPPED_ZONES_RIGHT[HIPPED_ZONE_COUNT];
+
+// Row keys of the hipped-roof table (degrees).
+static constexpr double HIPPED_KEYS[] = {5.0, 15.0, 30.0, 45.0, 60.0, 75.0};
+
+static Table_Row_Pair Pick_Hipped_Rows(double alpha)
+{
+    int a = 4;   // from 60° on: rows 60° and 75°
+    if (alpha < 15.0) a = 0;
+    else if (alpha < 30.0) a = 1;
+    else if (alpha < 45.0) a = 2;
+    else if (alpha < 60.0) a = 3;
+    return {a, HIPPED_KEYS[a], a + 1, HIPPED_KEYS[a + 1]};
+}
+
+int32_t Compute_Cpe_Hipped_Roof(Roof_Zone_Result result[HIPPED_ZONE_COUNT], double alpha, double q)
+{
+    const double* table = Get_NAD_Table(EC1_TAB_HIPPED);
+    if (!table) {
+        CPE_TABLE_MISSING = 1;
+        Clear_Roof_Zones(result, HIPPED_ZONE_COUNT);
+        return 1;
+    }
+    CPE_TABLE_MISSING = 0;
+    const int cols = EC1_TABLE_COLS[EC1_TAB_HIPPED];
+    const double a = Clamp_Table_Key(alpha, 5.0, 75.0);
+    const Table_Row_Pair rows = Pick_Hipped_Rows(a);
+    const int alt_col = 2 * HIPPED_ZONE_COUNT;
+    for (int z = 0; z < HIPPED_ZONE_COUNT; ++z) {
+        Roof_Zone_Result& r = result[z];
+        r.cpe10 = Take_Between_Rows(table, cols, rows, 2 * z, a);
+        r.cpe1 = Take_Between_Rows(table, cols, rows, 2 * z + 1, a);
+        r.cpe10_alt = Take_Between_Rows(table, cols, rows, alt_col + 2 * z, a);
+        r.ordinate = r.cpe10 * q;
+        r.ordinate_alt = r.cpe10_alt * q;
+    }
+    int32_t one_set = 1;
+    for (int z = 0; z < HIPPED_ZONE_COUNT; ++z)
+        if (std::fabs(result[z].ordinate) >= 0.01 && std::fabs(result[z].ordinate_alt) >= 0.01) one_set = 0;
+    if (one_set) {
+        for (int z = 0; z < HIPPED_ZONE_COUNT; ++z) {
+            if (std::fabs(result[z].ordinate_alt) >= 0.01) {
+                result[z].cpe10 = result[z].cpe10_alt;
+                result[z].ordinate = result[z].ordinate_alt;
+            }
+        }
+    }
+    return one_set;
+}

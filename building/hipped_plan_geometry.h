@@ -1,0 +1,39 @@
+// The plan of the hipped roof seen from above, in metres, shared by the
+// print plans and the sketches of the "Wind(1)" page: the plan quantities
+// and the polygons of the pressure zones for wind from the right (x across
+// the ridge from the windward eaves, y along it) and from the front (x along
+// the ridge from the windward hip end, y across it).
+#pragma once
+
+#include <cstdint>
+
+struct Hipped_Plan {
+    double B, D;       // plan width across and length along the ridge (m)
+    double Dd;         // the length drawn along the ridge (D, or less when shortened)
+    double e;          // min(D, 2h) from the right, min(B, 2h) from the front
+    double t, c, k;    // ridge height, hip run along the ridge, (B/2)/c
+    double u;          // c - c·e/(10B): the leeward hip at x = B/2 + e/20 (from the right)
+    double s;          // print units per metre (6/B)
+};
+
+// The quantities of the live record's roof for wind from the front (front
+// 1) or from the right (0); max_length_units > 0 shortens the drawn length
+// to that many units of 6/B per metre (the print plans), 0 draws it whole.
+// Pitches are limited locally: α1 to 5..89.5°, α2 to at most 89.5°.  False
+// when the plan cannot be drawn: α2 not above 0, B, D or h not positive, or
+// any value not finite.
+bool Compute_Hipped_Plan(int32_t front, double max_length_units, Hipped_Plan* g);
+
+// One zone polygon of the plan in metres.
+struct Hipped_Plan_Zone {
+    int32_t zone;      // ROOF_ZONE_F..ROOF_ZONE_N
+    int32_t n;         // 3..6 points
+    double x[6], y[6];
+};
+
+inline constexpr int HIPPED_PLAN_ZONE_MAX = 14;
+
+// The zones in their drawing order (from the right: F, F, G, H, L, L, M, M,
+// K, J, J, I; from the front: F, F, G, H, L, L, M, M, N, N, J, I), leaving
+// out those the case rules leave out.  Returns the count.
+int32_t Hipped_Plan_Zones(const Hipped_Plan& g, int32_t front, Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX]);

@@ -1,0 +1,75 @@
+// The wind chapter's roof pages of the hipped roof: the coefficients and
+// ordinates of the nine zones for wind from the right (α1) and from the
+// front (α2), the roof plan and the increased suction on roof load areas.
+#include <cstdint>
+#include <cstdio>
+
+#include "basedata/gust_pressure.h"
+#include "building/asym_hipped_plans.h"
+#include "building/cpe_hipped_roof.h"
+#include "building/cpe_kernels.h"
+#include "building/load_areas.h"
+#include "building/roof_page_rows.h"
+#include "building/roof_sections.h"
+#include "building/wind_chapter_parts.h"
+#include "desktop/cp437.h"
+#include "frame/print_list.h"
+#include "frame/project_record.h"
+#include "nad/ec1_tables.h"
+
+static void Print_Hipped_Page(FILE* fp, double q, int32_t n, int32_t* k, bool front)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const char* suffix = Wind_Direction_Suffix(front ? WIND_FROM_FRONT : WIND_FROM_RIGHT);
+    if (!Is_Valid_Gust_Pressure(q)) {
+        Print_Roof_Page_Note(fp, n, k, suffix, " Böengeschwindigkeitsdruck unzulässig: keine Lastordinaten ermittelt."_cp);
+        return;
+    }
+    Roof_Zone_Result* zones = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;
+    const int32_t one_set = Compute_Cpe_Hipped_Roof(zones, front ? p->roof_pitch2 : p->roof_pitch, q);
+    if (CPE_TABLE_MISSING) {
+        Print_Missing_Table_Note(fp, n, k, "Belastung der Dachfläche"_cp, suffix);
+        return;
+    }
+    const int skip = front ? ROOF_ZONE_K : ROOF_ZONE_N;
+    Print_Sub_Heading(fp, n, k, "Belastung der Dachfläche"_cp, suffix, " 1 2 1");
+    const bool din = NORM_KIND == NORM_DIN_1055_4;
+    const char* title;
+    if (front)
+        title = din ? " Außendruckbeiwerte und Lastordinaten für Walmdächer nach DIN 1055-4 / Tab. 7 (░=90°)"_cp
+                    : " Außendruckbeiwerte und Lastordinaten für Walmdächer nach EC1-1-4 / Tab. 7.5 (░=90°)"_cp;
+    else
+        title = din ? " Außendruckbeiwerte und Lastordinaten für Walmdächer nach DIN 1055-4 / Tab. 7 (░=0°)"_cp
+                    : " Außendruckbeiwerte und Lastordinaten für Walmdächer nach EC1-1-4 / Tab. 7.5 (░=0°)"_cp;
+    fprintf(fp, " \n%s\n", title);
+    fprintf(fp, "%s\n", " Ordinate = c╬\\pe,10╬r * q(h),   (+) = Druck"_cp);
+    Print_Zone_Columns(fp, HIPPED_ZONE_COUNT);
+    Print_Zone_Value_Rows(fp, zones, HIPPED_ZONE_COUNT, skip, one_set);
+    fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
+    if (front)
+        Print_Hipped_Roof_Plan_Front(fp);
+    else
+        Print_Hipped_Roof_Plan_Side(fp);
+
+    const int32_t count = Load_Area_Count(p->roof_load_area_count);
+    if (!p->increased_loads_enabled || count <= 0) return;
+    Print_Sub_Heading(fp, n, k, "Erhöhte Soglasten auf Dachfläche"_cp, suffix, " 1 2 3");
+    Print_Zone_Area_Head(fp, HIPPED_ZONE_COUNT);
+    for (int i = 0; i < count; ++i) {
+        const double area = p->roof_load_areas[i];
+        fprintf(fp, " %s %sLasteinzugsfläche A%d = %.2f m²%s\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD, i + 1, area,
+                PRINT_ESC_NORMAL);
+        Print_Zone_Area_Rows(fp, zones, HIPPED_ZONE_COUNT, skip, i + 1, area, q);
+    }
+    fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
+}
+
+void Print_Hipped_Roof_Right_Page(FILE* fp, double q_h, int32_t n, int32_t* k)
+{
+    Print_Hipped_Page(fp, q_h, n, k, false);
+}
+
+void Print_Hipped_Roof_Front_Page(FILE* fp, double q_h, int32_t n, int32_t* k)
+{
+    Print_Hipped_Page(fp, q_h, n, k, true);
+}

@@ -1,0 +1,284 @@
+// The print-list roof plans of the unsymmetrical duo-pitch roof: across the
+// ridge with the windward half on the left, along the ridge with both halves,
+// each with its own edge distance e from its own width.
+#include <algorithm>
+#include <cmath>
+
+#include "building/asym_hipped_plans.h"
+#include "building/print_graphic_line.h"
+#include "building/print_graphics.h"
+#include "building/print_zone_polygon.h"
+#include "building/roof_sections.h"
+#include "desktop/cp437.h"
+#include "frame/print_list.h"
+#include "frame/project_record.h"
+
+namespace {
+
+struct Asym_Plan_Size {
+    double B, D, a, h;   // a: the ridge from the left edge (m)
+};
+
+// The plan's dimensions; false when they give no plan to draw.
+bool Asym_Plan_Dimensions(Asym_Plan_Size* z)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    z->B = p->building_width + p->overhang_left + p->overhang_right;
+    z->D = p->building_depth + p->overhang_front + p->overhang_back;
+    z->a = p->ridge_offset + p->overhang_left;
+    z->h = p->building_height;
+    return std::isfinite(z->B) && std::isfinite(z->D) && std::isfinite(z->a) && std::isfinite(z->h) && z->B > 0 &&
+           z->D > 0 && z->h > 0 && z->a >= 0 && z->a <= z->B;
+}
+
+void Print_Plan_Skipped(FILE* fp)
+{
+    fprintf(fp, "%s\n 0 1 0\n %s\n%s\n\n", PRINT_SHOWTABLE,
+            "Die Abmessungen des Daches ergeben keinen Grundriss."_cp, PRINT_NO_TABLE_BODY);
+}
+
+void Rect(double x0, double x1, double y0, double y1, double x[2], double y[2])
+{
+    x[0] = x0;
+    x[1] = x1;
+    y[0] = y0;
+    y[1] = y1;
+}
+
+void Fill(FILE* fp, const double x[2], const double y[2], const Zone_Colour_Scale& s, const Roof_Zone_Result& z)
+{
+    const double px[4] = {x[0], x[1], x[1], x[0]};
+    const double py[4] = {y[0], y[0], y[1], y[1]};
+    Print_Zone_Polygon(fp, 4, px, py, &s, z.ordinate, z.ordinate_alt);
+}
+
+void Box(FILE* fp, const double x[2], const double y[2], const char* name, const Roof_Zone_Result& z)
+{
+    Print_Zone_Box(fp, x, y, name, nullptr, z.ordinate, z.ordinate_alt);
+}
+
+void Print_Plan_Head(FILE* fp, double frame_top)
+{
+    Print_Graphic_Line(fp, "%s\n0 0 0\n0 0 0\n-1\n0.0 18.0 0.0 %.1f\n", PRINT_SHOWGRAFIC, frame_top);
+}
+
+}  // namespace
+
+void Print_Dimension_Line_Horizontal_Mirrored(FILE* fp, double y, double x1, double x2, double value)
+{
+    if (!(value > 0)) return;
+    Print_Graphic_Line(fp, " 4 1\n");
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x1 - 0.1, y, x2 + 0.1, y);
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x1, y - 0.4, x1, y + 0.1);
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x2, y - 0.4, x2, y + 0.1);
+    Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x1, y);
+    Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x2, y);
+    Print_Graphic_Line(fp, " 20 0\n");
+    Print_Graphic_Line(fp, "  7 3\n");
+    Print_Graphic_Line(fp, " 23 1 15\n");
+    if (x2 - x1 < 0.65)
+        Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «%.2f»\n"_cp, x1, y + 0.3, x2 - 0.15, y + 0.3,
+                           SEGMENT_TEXT_BESIDE, value);
+    else
+        Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «%.2f»\n"_cp, x1, y, x2, y, SEGMENT_TEXT_ALONG, value);
+}
+
+void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
+{
+    Asym_Plan_Size z;
+    if (!Asym_Plan_Dimensions(&z)) {
+        Print_Plan_Skipped(fp);
+        return;
+    }
+    const double B = z.B, D = z.D;
+    const double a = from_left ? z.a : B - z.a;   // width of the windward half, drawn on the left
+    const double e = std::min(D, 2.0 * z.h);
+    const bool cut = 1.5 * e < D;
+    const double Dd = cut ? 1.2 * e : D;
+    const double s = 6.0 / Dd;
+    const double x0 = 3.7, y0 = 1.2;
+    const double xr = x0 + a * s, xe = x0 + B * s, yt = y0 + Dd * s;
+    const Roof_Zone_Result* r = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
+
+    Print_Plan_Head(fp, 7.3);
+    const double ox[4] = {x0, xe, xe, x0};
+    const double oy[4] = {y0, y0, yt, yt};
+    Print_Outlined_Polygon(fp, 4, ox, oy, 0);
+
+    double values[2 * ZONE_RESULT_COUNT];
+    for (int i = 0; i < ZONE_RESULT_COUNT; ++i) {
+        values[2 * i] = r[i].ordinate;
+        values[2 * i + 1] = r[i].ordinate_alt;
+    }
+    const Zone_Colour_Scale scale = Zone_Polygon_Colour_Scale(values, 2 * ZONE_RESULT_COUNT);
+
+    const double w1 = std::min(0.1 * e, a), w2 = std::min(0.1 * e, B - a);
+    const double ya = y0 + 0.25 * e * s, yb = y0 + (Dd - 0.25 * e) * s;
+    const bool with_h = 0.1 * e < a;
+    const bool with_i = w2 < B - a;
+    struct Zone_Rect {
+        double x[2], y[2];
+        const char* name;
+        int zone;
+        bool drawn;
+    } zones[6];
+    Rect(x0, x0 + w1 * s, y0, ya, zones[0].x, zones[0].y);
+    zones[0].name = "F", zones[0].zone = ROOF_ZONE_F, zones[0].drawn = true;
+    Rect(x0, x0 + w1 * s, ya, yb, zones[1].x, zones[1].y);
+    zones[1].name = "G", zones[1].zone = ROOF_ZONE_G, zones[1].drawn = true;
+    Rect(x0, x0 + w1 * s, yb, yt, zones[2].x, zones[2].y);
+    zones[2].name = "F", zones[2].zone = ROOF_ZONE_F, zones[2].drawn = true;
+    Rect(x0 + w1 * s, xr, y0, yt, zones[3].x, zones[3].y);
+    zones[3].name = "H", zones[3].zone = ROOF_ZONE_H, zones[3].drawn = with_h;
+    Rect(xr, xr + w2 * s, y0, yt, zones[4].x, zones[4].y);
+    zones[4].name = "J", zones[4].zone = ROOF_ZONE_J, zones[4].drawn = w2 > 0;
+    Rect(xr + w2 * s, xe, y0, yt, zones[5].x, zones[5].y);
+    zones[5].name = "I", zones[5].zone = ROOF_ZONE_I, zones[5].drawn = with_i;
+    for (const Zone_Rect& q : zones)
+        if (q.drawn) Fill(fp, q.x, q.y, scale, r[q.zone]);
+
+    Print_Graphic_Line(fp, " 4 2\n");
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", xr, y0, xr, yt);
+    Print_Graphic_Line(fp, " 7 4\n");
+    Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp, xr - 0.1, yt - 0.8, xr - 0.1, yt - 0.8,
+                       SEGMENT_TEXT_UPRIGHT);
+    if (cut) Print_Dash_Band_Horizontal(fp, y0 + 0.5 * Dd * s + 0.7, x0, xe);
+    for (const Zone_Rect& q : zones)
+        if (q.drawn) Box(fp, q.x, q.y, q.name, r[q.zone]);
+
+    Print_Dimension_Line_Horizontal(fp, 0.2, x0, x0 + w1 * s, w1);
+    if (with_h) Print_Dimension_Line_Horizontal(fp, 0.2, x0 + w1 * s, xr, a - 0.1 * e);
+    Print_Dimension_Line_Horizontal(fp, 0.2, xr, xr + w2 * s, w2);
+    if (with_i) Print_Dimension_Line_Horizontal(fp, 0.2, xr + w2 * s, xe, B - a - w2);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0, ya, 0.25 * e);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, ya, yb, D - 0.5 * e);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, yb, yt, 0.25 * e);
+    Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
+    Print_Graphic_Line(fp, " -1\n");
+}
+
+namespace {
+
+// The zones of one half along the ridge, between the eaves y_eave and the
+// ridge y_ridge (y_eave may lie above the ridge), with the half's e.
+struct Half_Plan {
+    double e, u1, u2;
+    bool with_h, with_i;
+};
+
+Half_Plan Plan_Half(double e, double Dd)
+{
+    return {e, std::min(0.1 * e, Dd), std::min(0.5 * e, Dd), 0.1 * e < Dd, 0.1 * e < Dd && 0.5 * e < Dd};
+}
+
+void Half_Rects(const Half_Plan& h, double x0, double xe, double s, double y_eave, double y_ridge,
+                double rect[4][4], bool drawn[4])
+{
+    // rect: x0, x1, y0, y1 of F, G, H, I
+    const double dir = y_ridge > y_eave ? 1.0 : -1.0;
+    const double y_f = y_eave + dir * 0.25 * h.e * s;
+    auto set = [&](int i, double xa, double xb, double ya, double yb) {
+        rect[i][0] = xa;
+        rect[i][1] = xb;
+        rect[i][2] = std::min(ya, yb);
+        rect[i][3] = std::max(ya, yb);
+    };
+    set(0, x0, x0 + h.u1 * s, y_eave, y_f);
+    set(1, x0, x0 + h.u1 * s, y_f, y_ridge);
+    set(2, x0 + h.u1 * s, x0 + h.u2 * s, y_eave, y_ridge);
+    set(3, x0 + 0.5 * h.e * s, xe, y_eave, y_ridge);
+    drawn[0] = drawn[1] = true;
+    drawn[2] = h.with_h;
+    drawn[3] = h.with_i;
+}
+
+}  // namespace
+
+void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
+{
+    Asym_Plan_Size z;
+    if (!Asym_Plan_Dimensions(&z)) {
+        Print_Plan_Skipped(fp);
+        return;
+    }
+    const double B = z.B, D = z.D, a = z.a;
+    const double s = 6.0 / B;
+    const bool cut = s * D > 12.0;
+    const double Dd = cut ? 12.0 / s : D;
+    const double x0 = 3.8, y0 = 1.2;
+    const double xe = x0 + Dd * s, yr = y0 + (B - a) * s, yt = y0 + B * s;
+    const double eR = std::min(2.0 * (B - a), 2.0 * z.h);
+    const double eL = std::min(2.0 * a, 2.0 * z.h);
+    const Roof_Zone_Result* right = ASYM_ZONES_FRONT_RIGHT;
+    const Roof_Zone_Result* left = ASYM_ZONES_FRONT_LEFT;
+
+    Print_Plan_Head(fp, 8.5);
+    const double ox[4] = {x0, xe, xe, x0};
+    const double oy[4] = {y0, y0, yt, yt};
+    Print_Outlined_Polygon(fp, 4, ox, oy, 0);
+
+    // Suction from the F, G of both halves to the weaker I, pressure from the
+    // alternative of I; colours are held to their range.
+    double values[16];
+    int n = 0;
+    for (const Roof_Zone_Result* r : {right, left})
+        for (int i = 0; i < 4; ++i) {
+            values[n++] = r[i].ordinate;
+            values[n++] = r[i].ordinate_alt;
+        }
+    const Zone_Colour_Scale scale = Zone_Polygon_Colour_Scale(values, n);
+
+    const Half_Plan hr = Plan_Half(eR, Dd), hl = Plan_Half(eL, Dd);
+    double rr[4][4], rl[4][4];
+    bool dr[4], dl[4];
+    Half_Rects(hr, x0, xe, s, y0, yr, rr, dr);
+    Half_Rects(hl, x0, xe, s, yt, yr, rl, dl);
+    static const char* const NAMES[4] = {"F", "G", "H", "I"};
+    for (int half = 0; half < 2; ++half) {
+        const Roof_Zone_Result* r = half == 0 ? right : left;
+        double (*rect)[4] = half == 0 ? rr : rl;
+        const bool* drawn = half == 0 ? dr : dl;
+        for (int i = 0; i < 4; ++i) {
+            if (!drawn[i]) continue;
+            const double x[2] = {rect[i][0], rect[i][1]}, y[2] = {rect[i][2], rect[i][3]};
+            Fill(fp, x, y, scale, r[i]);
+        }
+    }
+    Print_Graphic_Line(fp, " 4 2\n");
+    Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x0, yr, xe, yr);
+    Print_Graphic_Line(fp, " 7 4\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «First»\n"_cp, xe - 0.9, yr + 0.1);
+    if (cut) Print_Dash_Band_Vertical(fp, xe - 2.0, y0, yt);
+    for (int half = 0; half < 2; ++half) {
+        const Roof_Zone_Result* r = half == 0 ? right : left;
+        double (*rect)[4] = half == 0 ? rr : rl;
+        const bool* drawn = half == 0 ? dr : dl;
+        for (int i = 0; i < 4; ++i) {
+            if (!drawn[i]) continue;
+            const double x[2] = {rect[i][0], rect[i][1]}, y[2] = {rect[i][2], rect[i][3]};
+            Box(fp, x, y, NAMES[i], r[i]);
+        }
+    }
+    // Along the eaves of each half: 0.1 e, then 0.4 e (or the rest), then the rest.
+    for (int half = 0; half < 2; ++half) {
+        const Half_Plan& h = half == 0 ? hr : hl;
+        const double y = half == 0 ? 0.2 : yt + 0.9;
+        auto line = half == 0 ? Print_Dimension_Line_Horizontal : Print_Dimension_Line_Horizontal_Mirrored;
+        line(fp, y, x0, x0 + h.u1 * s, std::min(0.1 * h.e, D));
+        if (h.with_h) line(fp, y, x0 + h.u1 * s, x0 + h.u2 * s, 0.5 * h.e >= D ? D - 0.1 * h.e : 0.4 * h.e);
+        if (0.5 * h.e < Dd) line(fp, y, x0 + h.u2 * s, xe, D - 0.5 * h.e);
+    }
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0, y0 + 0.25 * eR * s, 0.25 * eR);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0 + 0.25 * eR * s, yr, (B - a) - 0.25 * eR);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, yr, yt - 0.25 * eL * s, a - 0.25 * eL);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, yt - 0.25 * eL * s, yt, 0.25 * eL);
+    Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
+    Print_Dimension_Line_Vertical(fp, xe + 0.9, y0, yr, B - a);
+    Print_Dimension_Line_Vertical(fp, xe + 0.9, yr, yt, a);
+    Print_Graphic_Line(fp, " 7 3\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «linke»\n"_cp, xe + 1.5, yr + 0.8);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.5, yr + 0.5);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «rechte»\n"_cp, xe + 1.5, yr - 0.7);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.5, yr - 1.0);
+    Print_Graphic_Line(fp, " -1\n");
+}

@@ -1,0 +1,91 @@
+#include "building/print_zone_polygon.h"
+
+#include "building/print_graphic_line.h"
+#include "building/print_graphics.h"
+#include "desktop/cp437.h"
+
+static int32_t Clamp_Component(int32_t c)
+{
+    return c < 0 ? 0 : c > 255 ? 255 : c;
+}
+
+RGB_Colour Zone_Load_Colour(double dark_value, RGB_Colour dark, double light_value, RGB_Colour light, double v)
+{
+    RGB_Colour c{};
+    Interpolate_Print_Colour(dark_value, dark, light_value, light, v, &c);
+    return {Clamp_Component(c.red), Clamp_Component(c.green), Clamp_Component(c.blue)};
+}
+
+Zone_Colour_Scale Zone_Polygon_Colour_Scale(const double* values, int32_t n)
+{
+    Zone_Colour_Scale s{};
+    for (int32_t i = 0; i < n; ++i) {
+        const double v = values[i];
+        if (v < 0) {
+            if (s.suction_dark_value == 0 || v < s.suction_dark_value) s.suction_dark_value = v;
+            if (s.suction_light_value == 0 || v > s.suction_light_value) s.suction_light_value = v;
+        } else if (v > 0) {
+            if (s.pressure_dark_value == 0 || v > s.pressure_dark_value) s.pressure_dark_value = v;
+            if (s.pressure_light_value == 0 || v < s.pressure_light_value) s.pressure_light_value = v;
+        }
+    }
+    return s;
+}
+
+static void Print_Polygon_Points(FILE* fp, int32_t n, const double* x, const double* y)
+{
+    Print_Graphic_Line(fp, " 18 %d", n);
+    for (int32_t i = 0; i < n; ++i) Print_Graphic_Line(fp, " %.3f %.3f", x[i], y[i]);
+    Print_Graphic_Line(fp, "\n");
+}
+
+void Print_Zone_Polygon(FILE* fp, int32_t n, const double* x, const double* y, const Zone_Colour_Scale* scale,
+                        double ordinate, double ordinate_alt)
+{
+    if (n < 3 || !x || !y || !scale) return;
+    const RGB_Colour suction = Zone_Load_Colour(scale->suction_dark_value, SUCTION_COLOUR_DARK,
+                                                scale->suction_light_value, SUCTION_COLOUR_LIGHT, ordinate);
+    const RGB_Colour pressure = Zone_Load_Colour(scale->pressure_dark_value, PRESSURE_COLOUR_DARK,
+                                                 scale->pressure_light_value, PRESSURE_COLOUR_LIGHT, ordinate_alt);
+    Print_Graphic_Line(fp, " 61\n");
+    Print_Graphic_Line(fp, " 20 55\n");
+    if (ordinate_alt > 0 && ordinate < 0) {
+        Print_Graphic_Line(fp, " 20 35\n");
+        Print_Graphic_Line(fp, " 50 %d %d %d\n", pressure.red, pressure.green, pressure.blue);
+        Print_Graphic_Line(fp, " 51 %d %d %d\n", suction.red, suction.green, suction.blue);
+        Print_Polygon_Points(fp, n, x, y);
+        Print_Graphic_Line(fp, " 20 55\n");
+        Print_Graphic_Line(fp, " 51 255 255 255\n");
+    } else if (ordinate < 0) {
+        Print_Graphic_Line(fp, " 20 55\n");
+        Print_Graphic_Line(fp, " 50 %d %d %d\n", suction.red, suction.green, suction.blue);
+        Print_Polygon_Points(fp, n, x, y);
+    } else if (ordinate_alt > 0) {
+        Print_Graphic_Line(fp, " 20 55\n");
+        Print_Graphic_Line(fp, " 50 %d %d %d\n", pressure.red, pressure.green, pressure.blue);
+        Print_Polygon_Points(fp, n, x, y);
+    }
+    Print_Graphic_Line(fp, " 50 0 0 0\n");
+    Print_Graphic_Line(fp, " 60\n");
+}
+
+void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
+                              double label_x, double label_y, double ordinate, double ordinate_alt)
+{
+    if (n < 2 || !x || !y) return;
+    Print_Graphic_Line(fp, " 4 1\n");
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t j = i + 1 < n ? i + 1 : 0;
+        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x[i], y[i], x[j], y[j]);
+    }
+    if (!name) return;
+    Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", label_x, label_y);
+    Print_Graphic_Line(fp, " 7 4\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, label_x - 0.1, label_y - 0.11, name);
+    if (ordinate != 0) {
+        Print_Graphic_Line(fp, "  7 3\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, label_x - 0.3, label_y - 0.5, ordinate);
+        if (ordinate_alt != 0 && ordinate_alt != ordinate)
+            Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, label_x - 0.4, label_y - 0.75, ordinate_alt);
+    }
+}

@@ -1,0 +1,28 @@
+// A roof zone of any shape in the print graphics: its fill by load and its
+// outline with name and values.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "building/zone_colours.h"
+
+// Fills the polygon by its load as Print_Zone_Quad does a rectangle:
+// suction from ordinate < 0, pressure from ordinate_alt > 0 (both: the
+// two-colour fill), nothing otherwise.  Colour components are held to 0..255.
+void Print_Zone_Polygon(FILE* fp, int32_t n, const double* x, const double* y, const Zone_Colour_Scale* scale,
+                        double ordinate, double ordinate_alt);
+
+// The outline; with a name, the mark at (label_x, label_y), the name and the
+// values ("%+.2f"; the alternative "(%+.2f)" only beside a nonzero main value
+// that differs from it).
+void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
+                              double label_x, double label_y, double ordinate, double ordinate_alt);
+
+// The colour of v between the dark colour at dark_value and the light one at
+// light_value, each component held to 0..255.
+RGB_Colour Zone_Load_Colour(double dark_value, RGB_Colour dark, double light_value, RGB_Colour light, double v);
+
+// The scale over n (ordinate, ordinate_alt) pairs ignoring zeros: most and
+// least negative, largest and smallest positive value.
+Zone_Colour_Scale Zone_Polygon_Colour_Scale(const double* values, int32_t n);

@@ -1,0 +1,84 @@
+#include "building/roof_page_rows.h"
+
+#include "building/cpe_for_area.h"
+#include "building/wind_chapter_parts.h"
+#include "desktop/cp437.h"
+#include "frame/print_list.h"
+#include "nad/ec1_tables.h"
+
+void Print_Zone_Columns(FILE* fp, int count)
+{
+    if (count > 5) {
+        fprintf(fp, " 1 0 -1 -1 10\n 14.0 21.5 29.5 37.5 45.5 53.5 61.5 69.5 77.5 85.5\n");
+        fprintf(fp, " Bereich          F       G       H       I       J       K       L       M       N     Bemerkung\n");
+    } else {
+        fprintf(fp, " 1 0 -1 -1 6\n 14.0 21.5 29.5 37.5 45.5 53.5 \n");
+        fprintf(fp, " Bereich          F       G       H       I       J     Bemerkung\n");
+    }
+}
+
+static void Print_Row(FILE* fp, const char* label, const Roof_Zone_Result* zones, int count, int skip,
+                      double Roof_Zone_Result::*value, bool bold, const char* end)
+{
+    fprintf(fp, "%s", label);
+    for (int z = 0; z < count; ++z) {
+        if (z == skip)
+            fprintf(fp, "    -   ");
+        else
+            Print_Roof_Cell(fp, zones[z].*value, bold);
+    }
+    fprintf(fp, "%s\n", end);
+}
+
+void Print_Zone_Value_Rows(FILE* fp, const Roof_Zone_Result* zones, int count, int skip, int32_t one_set)
+{
+    const char* coefficient_end = "  interpoliert";
+    const char* ordinate_end = "  kN/m²"_cp;
+    Print_Row(fp, " c╬\\pe,10╬r       "_cp, zones, count, skip, &Roof_Zone_Result::cpe10, false, coefficient_end);
+    if (!one_set)
+        Print_Row(fp, " alternativ   ", zones, count, skip, &Roof_Zone_Result::cpe10_alt, false, coefficient_end);
+    Print_Row(fp, " Ordinaten    ", zones, count, skip, &Roof_Zone_Result::ordinate, true, ordinate_end);
+    if (!one_set)
+        Print_Row(fp, " alternativ   ", zones, count, skip, &Roof_Zone_Result::ordinate_alt, true, ordinate_end);
+}
+
+void Print_Zone_Area_Rows(FILE* fp, const Roof_Zone_Result* zones, int count, int skip, int number, double area,
+                          double q)
+{
+    double c[9] = {};
+    if (count > 9) count = 9;
+    for (int z = 0; z < count; ++z) c[z] = Compute_Cpe_For_Area(zones[z].cpe10, zones[z].cpe1, area);
+    fprintf(fp, " c╬\\pe,A%d╬r       "_cp, number);
+    for (int z = 0; z < count; ++z) {
+        if (c[z] < 0.0 && z != skip)
+            Print_Value_Cell(fp, c[z], false);
+        else
+            fprintf(fp, "    -   ");
+    }
+    fprintf(fp, "  interpoliert\n");
+    fprintf(fp, " Ordinaten    ");
+    for (int z = 0; z < count; ++z) {
+        if (c[z] < 0.0 && z != skip)
+            Print_Value_Cell(fp, c[z] * q, true);
+        else
+            fprintf(fp, "    -   ");
+    }
+    fprintf(fp, "  kN/m²\n"_cp);
+}
+
+void Print_Zone_Area_Head(FILE* fp, int count)
+{
+    // The third title line is counted: one blank, never an empty line.
+    fprintf(fp, "%s\n \n", "             für Anschlussberechnungen und Detailnachweise"_cp);
+    fprintf(fp, " logarithmisch interpolierte Außendruckbeiwerte in Abhängigkeit vorgegebener Lasteinzugsflächen A╬\\i╬r nach %s\n"_cp,
+            NORM_KIND == NORM_DIN_1055_4 ? "DIN 1055-4 / 12.1.1" : "EC1-1-4 / 7.2.1");
+    fprintf(fp, "%s\n", " Ordinate = c╬\\pe,Ai╬r * q(h). Hier werden nur die Soglasten(-) ausgewiesen. Enthält die vorangegangene Tabelle zusätzlich Drucklasten(+),"_cp);
+    fprintf(fp, "%s\n", " so gelten diese auch für die Anschlussberechnungen und Detailnachweise."_cp);
+    Print_Zone_Columns(fp, count);
+}
+
+void Print_Roof_Page_Note(FILE* fp, int32_t n, int32_t* k, const char* suffix, const char* line)
+{
+    Print_Sub_Heading(fp, n, k, "Belastung der Dachfläche"_cp, suffix, " 1 2 0");
+    Print_Reference_Body(fp, line);
+}

@@ -1,0 +1,29 @@
+// The rows of the coefficient and load-area tables of the hipped and the
+// unsymmetrical duo-pitch roof pages.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "building/zone_results.h"
+
+// The column lines of a table of count zones (5: F..J, 9: F..N).
+void Print_Zone_Columns(FILE* fp, int count);
+
+// Rows cpe,10, "alternativ", "Ordinaten", "alternativ" of count zones; the
+// alternative rows only when one_set is 0.  The zone skip (-1: none) prints
+// "    -   " in every row.
+void Print_Zone_Value_Rows(FILE* fp, const Roof_Zone_Result* zones, int count, int skip, int32_t one_set);
+
+// The two rows of load area number (1-based) of size area: suction only,
+// cpe by the area from the main cpe,10 and cpe,1.
+void Print_Zone_Area_Rows(FILE* fp, const Roof_Zone_Result* zones, int count, int skip, int number, double area,
+                          double q);
+
+// The lines of the "Erhöhte Soglasten" table after its heading up to the
+// column lines (which they include).
+void Print_Zone_Area_Head(FILE* fp, int count);
+
+// The heading of a page and the note in place of its values for a q that
+// cannot carry loads or a table the NAD lacks.
+void Print_Roof_Page_Note(FILE* fp, int32_t n, int32_t* k, const char* suffix, const char* line);

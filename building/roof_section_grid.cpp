@@ -1,0 +1,110 @@
+#include "building/roof_section_grid.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "building/wind1_page.h"
+#include "building/wind1_sketches.h"
+#include "cp437.h"
+#include "nad/ec1_tables.h"
+#include "quibwin.h"
+
+static void Add_Grid_Cell(int32_t area, int32_t x, int32_t y, double value, bool ordinate, bool shown)
+{
+    if (!shown || value == 0.0) {
+        Add_Text(area, x, y, "  -", 0, WIND1_NOTE_COLOUR, 0);
+        return;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%+.2f", value);
+    Add_Text(area, x, y, text, ordinate ? 0x10000 : 0, ordinate ? _BLACK_CI : WIND1_NOTE_COLOUR, 0);
+}
+
+int32_t Add_Zone_Grid(int32_t area, int32_t y, const Roof_Zone_Result* zones, int32_t count, int32_t skip,
+                      int32_t one_set, bool q_ok)
+{
+    const int32_t rows = one_set ? 2 : 4;
+    const int32_t ordinate_row = one_set ? 1 : 2;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t x = 133 + 60 * i;
+        const Roof_Zone_Result& z = zones[i];
+        const bool shown = i != skip;
+        Add_Grid_Cell(area, x, y, z.cpe10, false, shown);
+        if (!one_set) Add_Grid_Cell(area, x, y + 24, z.cpe10_alt, false, shown);
+        if (q_ok) {
+            Add_Grid_Cell(area, x, y + 24 * ordinate_row, z.ordinate, true, shown);
+            if (!one_set) Add_Grid_Cell(area, x, y + 72, z.ordinate_alt, true, shown);
+        }
+    }
+    if (!q_ok) {
+        Add_Text(area, 133, y + 24 * ordinate_row, "unzulässig"_cp, 0x11000, WIND1_WARNING_COLOUR, 0);
+        if (!one_set) Add_Text(area, 133, y + 72, "unzulässig"_cp, 0x11000, WIND1_WARNING_COLOUR, 0);
+    }
+    return rows;
+}
+
+void Add_Missing_Table_Note(int32_t area, int32_t y)
+{
+    Add_Text(area, 31, y, "Die Tabelle der Außendruckbeiwerte fehlt im gewählten NAD."_cp, 0x11000,
+             WIND1_WARNING_COLOUR, 0);
+}
+
+void Add_Roof_Norm_Caption(int32_t area, int32_t y0, const char* din_table, const char* ec_table)
+{
+    const bool din = NORM_KIND == NORM_DIN_1055_4;
+    Add_Text(area, 434, y0 + 10, din ? "DIN 1055-4" : "EN 1991-1-4", 0x41006, _BLACK_CI, 0);
+    Add_Text(area, 434, y0 + 22, din ? din_table : ec_table, 0x41006, _BLACK_CI, 0);
+}
+
+static int32_t ROOF_SECTION_CELLS[6] = {1, 2, 3, 4, 5, 6};
+
+int32_t* Roof_Section_Cell(int32_t cell)
+{
+    return cell >= 1 && cell <= 6 ? &ROOF_SECTION_CELLS[cell - 1] : nullptr;
+}
+
+int Draw_Roof_Section_Picture(int32_t x1, int32_t y1, int32_t, int32_t, void* user)
+{
+    struct Cell {
+        int32_t x, y, w, h;
+    };
+    static constexpr Cell CELLS[6] = {{0, 0, 476, 213},   {0, 221, 476, 313},   {0, 537, 476, 145},
+                                      {0, 686, 476, 190}, {502, 0, 480, 192},   {502, 199, 480, 287}};
+    const int32_t n = user ? *static_cast<const int32_t*>(user) : 0;
+    if (n < 1 || n > 6) return 0;
+    const Cell& c = CELLS[n - 1];
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+    if (x1 > vx2 || x1 + c.w < vx1 || y1 > vy2 || y1 + c.h < vy1) return 0;
+    pxDrawPartialTransparentDIB_("SkizzenW.bmp", c.x, c.y, c.x + c.w, c.y + c.h, x1, y1, x1 + c.w, y1 + c.h, 201,
+                                 -1, 255, 255, 255);
+    return 0;
+}
+
+int Draw_Asym_Duo_Pitch_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user)
+{
+    const int32_t n = user ? *static_cast<const int32_t*>(user) : 0;
+    return n >= 1 && n <= 4 ? Draw_Roof_Section_Picture(x1, y1, x2, y2, user) : 0;
+}
+
+int Draw_Hipped_Roof_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user)
+{
+    const int32_t n = user ? *static_cast<const int32_t*>(user) : 0;
+    return n >= 5 && n <= 6 ? Draw_Roof_Section_Picture(x1, y1, x2, y2, user) : 0;
+}
+
+Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin)
+{
+    const int32_t* m = SKETCH_MARGINS;
+    const double w = _NPIXEL_X - 26 - m[3] - m[2];
+    Roof_Section_Sketch s{1.0, 0};
+    if (!(across > 0) || !(down > 0) || !std::isfinite(across) || !std::isfinite(down)) return s;
+    s.scale = w / across;
+    double h = s.scale * down + top_margin + m[5];
+    if (h > 220) {
+        s.scale = (220.0 - top_margin - m[5]) / down;
+        h = s.scale * down + top_margin + m[5];
+    }
+    s.height = static_cast<int32_t>(h);
+    return s;
+}

@@ -1,0 +1,50 @@
+// What the "Wind(1)" sections of the unsymmetrical duo-pitch and the hipped
+// roof share: the value grid over the picture, the picture cells of
+// "SkizzenW.bmp" and the sketches of the roof plans.
+#pragma once
+
+#include <cstdint>
+
+#include "building/zone_results.h"
+
+// The grid of count zones from column x 133 (60 pixels apart), rows 24
+// pixels apart from y: cpe,10 and the ordinate, with two sets also the
+// alternatives after each.  "  -" (grey) for a zero or for zone skip (-1:
+// none); ordinates bold and black, coefficients grey.  With q_ok false the
+// ordinate rows say "unzulässig".  Returns the number of rows.
+int32_t Add_Zone_Grid(int32_t area, int32_t y, const Roof_Zone_Result* zones, int32_t count, int32_t skip,
+                      int32_t one_set, bool q_ok);
+
+// The red note of a missing table at y.
+void Add_Missing_Table_Note(int32_t area, int32_t y);
+
+// The norm caption at x 434, y0 + 10 and y0 + 22.
+void Add_Roof_Norm_Caption(int32_t area, int32_t y0, const char* din_table, const char* ec_table);
+
+// Picture cells of "SkizzenW.bmp": 1..4 the unsymmetrical roof (along the
+// ridge one and two sets, across one and two), 5 and 6 the hipped roof.
+// The address of a constant holding the cell number.
+int32_t* Roof_Section_Cell(int32_t cell);
+int Draw_Roof_Section_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+// The names the sections' own Parts give the callback.
+int Draw_Asym_Duo_Pitch_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+int Draw_Hipped_Roof_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+
+// The sketch callbacks; the sections set ROOF_SIDE_SKETCH_SCALE and
+// ROOF_FRONT_SKETCH_SCALE (wind1_sketches.h).  View code 1: wind from the
+// right, 2: from the left.
+int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* view_code);
+int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* unused);
+int Draw_Hipped_Roof_Side_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* unused);
+int Draw_Hipped_Roof_Front_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* unused);
+// One hipped-roof zone in pixels: filled when colour is nonzero, then
+// outlined in black.
+void Draw_Hipped_Sketch_Polygon(const int* xs, const int* ys, int n, int32_t colour);
+
+// The sketch height for a plan drawn `across` metres wide and `down` metres
+// high with the top margin given: scale and whole pixels, capped at 220.
+struct Roof_Section_Sketch {
+    double scale;
+    int32_t height;
+};
+Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin);

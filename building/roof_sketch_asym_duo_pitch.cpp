@@ -1,0 +1,194 @@
+// The "Wind(1)" sketches of the unsymmetrical duo-pitch roof: across the
+// ridge with the windward half on the left (zones F, G, H of that half, J
+// and I of the other) and along the ridge with both halves, each zoned with
+// the e of its own width.
+#include <algorithm>
+
+#include "building/cpe_hipped_roof.h"
+#include "building/roof_section_grid.h"
+#include "building/roof_sections.h"
+#include "building/sketch_common.h"
+#include "building/sketch_primitives.h"
+#include "building/wind1_page.h"
+#include "building/wind1_sketches.h"
+#include "cp437.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+
+namespace {
+
+// A zone rectangle: filled when its colour is nonzero, else only outlined.
+bool Zone_Rect(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb, int32_t colour)
+{
+    if (!(ub > ua) || !(vb > va)) return false;
+    if (colour != 0) return Draw_Plan_Zone(f, ua, ub, va, vb, colour);
+    const int32_t xa = Plan_X(f, ua), xb = Plan_X(f, ub), ya = Plan_Y(f, va), yb = Plan_Y(f, vb);
+    pxFgc_(_BLACK_CI);
+    pxLine_(xa, ya, xb, ya);
+    pxLine_(xb, ya, xb, yb);
+    pxLine_(xb, yb, xa, yb);
+    pxLine_(xa, yb, xa, ya);
+    return true;
+}
+
+int32_t Side_Colour(const Sign_Ramp& ramp, double ordinate)
+{
+    if (ordinate == 0.0) return 0;
+    Sign_Ramp r = ramp;
+    return Sign_Ramp_Colour(&r, ordinate);
+}
+
+void Halo(const Roof_Plan_Frame& f, double u, double v, const char* name, int32_t dx)
+{
+    Draw_Sketch_Halo_Text(Plan_X(f, u) + dx, Plan_Y(f, v), name, nullptr);
+}
+
+}  // namespace
+
+int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
+    const bool from_left = Sketch_View_Code(view_code) == 2;
+    const double B = Roof_Plan_Width(&r), D = Roof_Plan_Depth(&r);
+    const double a = r.ridge_offset + r.overhang_left;
+    if (!(B > 0) || !(D > 0) || !(a >= 0) || !(a <= B)) return 0;
+    const Roof_Plan_Frame f = Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, B, D, r.building_height);
+    const double W = from_left ? a : B - a, L = B - W, e = f.e;
+    const bool hi = 0.1 * e < W;
+    const double u0 = 0, u1 = hi ? 0.1 * e : W, u2 = W, u3 = hi ? W + std::min(0.1 * e, L) : B, u4 = B;
+    const Roof_Zone_Result* z = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
+    double ordinates[ZONE_RESULT_COUNT];
+    for (int i = 0; i < ZONE_RESULT_COUNT; ++i) ordinates[i] = z[i].ordinate;
+    const Sign_Ramp ramp = Make_Sign_Ramp(ordinates, ZONE_RESULT_COUNT);
+    auto zone = [&](int32_t n, double ua, double ub, double va, double vb) {
+        if (Zone_Rect(f, ua, ub, va, vb, Side_Colour(ramp, z[n].ordinate)) &&
+            Side_Hatch_Wanted(z[n].ordinate, z[n].ordinate_alt))
+            Draw_Plan_Hatch(f, ua, ub, va, vb);
+    };
+    zone(ROOF_ZONE_F, u0, u1, 0, 0.25 * e);
+    zone(ROOF_ZONE_F, u0, u1, D - 0.25 * e, D);
+    zone(ROOF_ZONE_G, u0, u1, 0.25 * e, D - 0.25 * e);
+    zone(ROOF_ZONE_J, u2, u3, 0, D);
+    const bool with_i = hi && u3 < u4;
+    if (hi) zone(ROOF_ZONE_H, u1, u2, 0, D);
+    if (with_i) zone(ROOF_ZONE_I, u3, u4, 0, D);
+
+    Halo(f, u1, 0.125 * e, "F", -14);
+    Halo(f, u1, D / 2, "G", -14);
+    Halo(f, u1, D - 0.125 * e, "F", -14);
+    Halo(f, (u2 + u3) / 2, D / 2, "J", 0);
+    if (hi) Halo(f, (u1 + u2) / 2, D / 2, "H", 0);
+    if (with_i) Halo(f, (u3 + u4) / 2, D / 2, "I", 0);
+
+    Draw_Along_Chain_Line(f);
+    for (double u : {u0, u1, u2, u3, u4}) Draw_Along_Chain_Tick(f, u);
+    Draw_Along_Chain_Label(f, u0, u1, -1);
+    Draw_Along_Chain_Label(f, u2, u3, 0);
+    if (hi) Draw_Along_Chain_Label(f, u1, u2, 0);
+    if (with_i) Draw_Along_Chain_Label(f, u3, u4, 0);
+    const double across[4] = {0.0, 0.25 * e, D - 0.25 * e, D};
+    Draw_Cross_Chain(f, across, 4);
+    Draw_Wind_Arrows(f);
+    Draw_Sketch_Caption(Plan_X(f, W) - 4, f.y0 + 30, "First", 256);
+    return 0;
+}
+
+int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    const Project_Record& r = *CURRENT_PROJECT;
+    SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
+    const double B = Roof_Plan_Width(&r), D = Roof_Plan_Depth(&r);
+    const double a = r.ridge_offset + r.overhang_left;
+    if (!(B > 0) || !(D > 0) || !(a >= 0) || !(a <= B)) return 0;
+    // The plan with the length along the ridge to the right, the left half
+    // above the ridge; 30 pixels above it for the left half's chain.
+    Roof_Plan_Frame f = Make_Roof_Plan_Frame(x1, y1, SKETCH_SCALE, D, B, r.building_height);
+    f.y0 = y1 + 30;
+    const double h = r.building_height;
+    const double eL = std::min(2.0 * a, 2.0 * h), eR = std::min(2.0 * (B - a), 2.0 * h);
+    const double t[5] = {0, 0.25 * eL, a, B - 0.25 * eR, B};
+
+    const Roof_Zone_Result* left = ASYM_ZONES_FRONT_LEFT;
+    const Roof_Zone_Result* right = ASYM_ZONES_FRONT_RIGHT;
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const Roof_Zone_Result* z : {left, right})
+        for (int i = 0; i < 4; ++i) {
+            if (!any || z[i].ordinate < lo) lo = z[i].ordinate;
+            if (!any || z[i].ordinate > hi) hi = z[i].ordinate;
+            any = true;
+        }
+    auto colour = [&](double o) { return o == 0.0 ? 0 : Suction_Ramp_Colour(lo, hi, o); };
+
+    struct Half {
+        const Roof_Zone_Result* z;
+        double e;
+        double p[4];
+        int columns;
+        double v0, v1;   // the half across: eaves to ridge
+        double vf;       // end of F across
+        bool upper;
+    };
+    auto make = [&](const Roof_Zone_Result* z, double e, double v0, double v1, double vf, bool upper) {
+        Half hf{z, e, {0, 0, 0, 0}, 1, v0, v1, vf, upper};
+        if (0.1 * e >= D) {
+            hf.p[1] = D;
+        } else {
+            hf.p[1] = 0.1 * e;
+            if (0.5 * e >= D) {
+                hf.p[2] = D;
+                hf.columns = 2;
+            } else {
+                hf.p[2] = 0.5 * e;
+                hf.p[3] = D;
+                hf.columns = 3;
+            }
+        }
+        return hf;
+    };
+    const Half halves[2] = {make(left, eL, t[0], t[2], t[1], true), make(right, eR, t[2], t[4], t[3], false)};
+    for (const Half& hf : halves) {
+        const double f_a = hf.upper ? hf.v0 : hf.vf, f_b = hf.upper ? hf.vf : hf.v1;
+        const double g_a = hf.upper ? hf.vf : hf.v0, g_b = hf.upper ? hf.v1 : hf.vf;
+        Zone_Rect(f, hf.p[0], hf.p[1], f_a, f_b, colour(hf.z[ROOF_ZONE_F].ordinate));
+        Zone_Rect(f, hf.p[0], hf.p[1], g_a, g_b, colour(hf.z[ROOF_ZONE_G].ordinate));
+        if (hf.columns >= 2) Zone_Rect(f, hf.p[1], hf.p[2], hf.v0, hf.v1, colour(hf.z[ROOF_ZONE_H].ordinate));
+        if (hf.columns >= 3) {
+            Zone_Rect(f, hf.p[2], hf.p[3], hf.v0, hf.v1, colour(hf.z[ROOF_ZONE_I].ordinate));
+            if (hf.z[ROOF_ZONE_I].ordinate_alt > 0) Draw_Plan_Hatch(f, hf.p[2], hf.p[3], hf.v0, hf.v1);
+        }
+        Halo(f, hf.p[1], (f_a + f_b) / 2, "F", -14);
+        Halo(f, hf.p[1], (g_a + g_b) / 2, "G", -14);
+        if (hf.columns >= 2) Halo(f, (hf.p[1] + hf.p[2]) / 2, (hf.v0 + hf.v1) / 2, "H", 0);
+        if (hf.columns >= 3) Halo(f, (hf.p[2] + hf.p[3]) / 2, (hf.v0 + hf.v1) / 2, "I", 0);
+    }
+    // Chains along the ridge: the right half below the plan, the left above.
+    const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
+    for (const Half& hf : halves) {
+        const int32_t y = hf.upper ? f.y0 - 25 : Plan_Y(f, B) + 25;
+        pxFgc_(dimension);
+        pxLine_(f.x0 - 5, y, Plan_X(f, D) + 5, y);
+        for (int i = 0; i <= hf.columns; ++i) {
+            const int32_t x = Plan_X(f, hf.p[i]);
+            pxFgc_(dimension);
+            pxLine_(x, hf.upper ? y - 5 : y - 15, x, hf.upper ? y + 10 : y + 5);
+            Draw_Sketch_Dot(x, y);
+        }
+        for (int i = 0; i < hf.columns; ++i) {
+            const int32_t xa = Plan_X(f, hf.p[i]), xb = Plan_X(f, hf.p[i + 1]);
+            Draw_Dimension_Value((xa + xb) / 2, y, hf.p[i + 1] - hf.p[i], xb - xa, i == 0 ? -1 : 0);
+        }
+    }
+    Draw_Cross_Chain(f, t, 5);
+    const double sides[3] = {0, a, B};
+    Draw_Cross_Chain_Right(f, sides, 3);
+    Draw_Wind_Arrows(f);
+    const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
+    Draw_Sketch_Caption(xt, yr - 2, "First", 0);
+    Draw_Sketch_Caption(xt + 85, yr - 25, "linke", 0);
+    Draw_Sketch_Caption(xt + 85, yr - 15, "Dachhälfte"_cp, 0);
+    Draw_Sketch_Caption(xt + 85, yr + 15, "rechte", 0);
+    Draw_Sketch_Caption(xt + 85, yr + 25, "Dachhälfte"_cp, 0);
+    return 0;
+}

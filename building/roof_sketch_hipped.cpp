@@ -1,0 +1,199 @@
+// The "Wind(1)" sketches of the hipped roof: the plan of the print plans
+// drawn whole in pixels, zones coloured by their ordinates (a zone without
+// load only outlined), the pressure alternative of F, G and H hatched, zone
+// markers, grey dimension chains and the wind arrows.
+#include <algorithm>
+#include <cmath>
+
+#include "building/cpe_hipped_roof.h"
+#include "building/hipped_plan_geometry.h"
+#include "building/roof_section_grid.h"
+#include "building/sketch_common.h"
+#include "building/sketch_primitives.h"
+#include "building/wind1_sketches.h"
+#include "frame/project_record.h"
+#include "quibwin.h"
+
+namespace {
+
+const char* const ZONE_NAMES[HIPPED_ZONE_COUNT] = {"F", "G", "H", "I", "J", "K", "L", "M", "N"};
+
+struct Pixel_Plan {
+    double s;
+    int32_t x0, y0;
+    int32_t X(double x) const { return x0 + Sketch_Pixel(s * x); }
+    int32_t Y(double y) const { return y0 + Sketch_Pixel(s * y); }
+};
+
+void Outline(const int* xs, const int* ys, int n)
+{
+    pxFgc_(_BLACK_CI);
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 < n ? i + 1 : 0;
+        pxLine_(xs[i], ys[i], xs[j], ys[j]);
+    }
+}
+
+}  // namespace
+
+void Draw_Hipped_Sketch_Polygon(const int* xs, const int* ys, int n, int32_t colour)
+{
+    if (n < 3) return;
+    if (colour != 0) {
+        pxFgc_(colour);
+        pxFill_(n, xs, ys);
+    }
+    Outline(xs, ys, n);
+}
+
+namespace {
+
+void Chain_Vertical(const Pixel_Plan& p, int32_t x, double top, double bottom, const double* marks, int n,
+                    int tick_left, int tick_right)
+{
+    const int32_t grey = Get_Sketch_Screen_Colours().dimension;
+    pxFgc_(grey);
+    pxLine_(x, p.Y(top) - 5, x, p.Y(bottom) + 5);
+    for (int i = 0; i < n; ++i) {
+        pxFgc_(grey);
+        pxLine_(x - tick_left, p.Y(marks[i]), x + tick_right, p.Y(marks[i]));
+        Draw_Sketch_Dot(x, p.Y(marks[i]));
+    }
+    // First segment, last segment, then the middle ones.
+    for (int k = 0; k + 1 < n; ++k) {
+        const int i = k == 0 ? 0 : k == 1 ? n - 2 : k - 1;
+        Draw_Dimension_Value(x, (p.Y(marks[i]) + p.Y(marks[i + 1])) / 2, marks[i + 1] - marks[i], 0, 0);
+    }
+}
+
+void Chain_Horizontal(const Pixel_Plan& p, int32_t y, double right, const double* marks, int n, int tick_up,
+                      int tick_down, const int* sides)
+{
+    const int32_t grey = Get_Sketch_Screen_Colours().dimension;
+    pxFgc_(grey);
+    pxLine_(p.x0 - 5, y, p.X(right) + 5, y);
+    for (int i = 0; i < n; ++i) {
+        pxFgc_(grey);
+        pxLine_(p.X(marks[i]), y - tick_up, p.X(marks[i]), y + tick_down);
+        Draw_Sketch_Dot(p.X(marks[i]), y);
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        const int32_t xa = p.X(marks[i]), xb = p.X(marks[i + 1]);
+        Draw_Dimension_Value((xa + xb) / 2, y, marks[i + 1] - marks[i], xb - xa, sides[i]);
+    }
+}
+
+struct Marker {
+    int32_t zone;
+    double x, y;
+    int32_t dx, dy;
+};
+
+int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
+{
+    SKETCH_SCALE = front ? ROOF_FRONT_SKETCH_SCALE : ROOF_SIDE_SKETCH_SCALE;
+    Hipped_Plan g;
+    if (!Compute_Hipped_Plan(front, 0.0, &g)) return 0;
+    const Pixel_Plan p{SKETCH_SCALE, x1 + SKETCH_MARGINS[3], y1 + (front ? 30 : 5)};
+    const Roof_Zone_Result* r = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;
+
+    double ordinates[HIPPED_ZONE_COUNT];
+    for (int i = 0; i < HIPPED_ZONE_COUNT; ++i) ordinates[i] = r[i].ordinate;
+    const Sign_Ramp ramp = Make_Sign_Ramp(ordinates, HIPPED_ZONE_COUNT);
+    const Sketch_Screen_Colours& colours = Get_Sketch_Screen_Colours();
+
+    Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
+    const int32_t count = Hipped_Plan_Zones(g, front, zones);
+    for (int32_t i = 0; i < count; ++i) {
+        const Hipped_Plan_Zone& z = zones[i];
+        int xs[6], ys[6];
+        for (int j = 0; j < z.n; ++j) {
+            xs[j] = p.X(z.x[j]);
+            ys[j] = p.Y(z.y[j]);
+        }
+        const Roof_Zone_Result& v = r[z.zone];
+        Sign_Ramp local = ramp;
+        Draw_Hipped_Sketch_Polygon(xs, ys, z.n, v.ordinate == 0.0 ? 0 : Sign_Ramp_Colour(&local, v.ordinate));
+        if (z.zone <= ROOF_ZONE_H && v.ordinate_alt > 0 && std::fabs(v.ordinate_alt - v.ordinate) > 0.01) {
+            pxFgc_(colours.hatch);
+            pxSUFA_(SKETCH_HATCH_PATTERN);
+            pxFill_(z.n, xs, ys);
+            pxSFA_(0);
+            Outline(xs, ys, z.n);
+        }
+    }
+
+    const double B = g.B, D = g.D, e = g.e, c = g.c, k = g.k, u = g.u;
+    bool has[HIPPED_ZONE_COUNT] = {};
+    for (int32_t i = 0; i < count; ++i) has[zones[i].zone] = true;
+    Marker marks[16];
+    int n = 0;
+    if (front) {
+        marks[n++] = {ROOF_ZONE_F, e / 10, e / 8, -15, 0};
+        marks[n++] = {ROOF_ZONE_F, e / 10, B - e / 8, -15, 0};
+        marks[n++] = {ROOF_ZONE_G, e / 10, B / 2, -15, 0};
+        marks[n++] = {ROOF_ZONE_H, (e / 10 + c) / 2, B / 2, 0, 0};
+        marks[n++] = {ROOF_ZONE_L, 0.3 * B / k + e / 20, 0.3 * B, 0, 0};
+        marks[n++] = {ROOF_ZONE_L, 0.3 * B / k + e / 20, 0.7 * B, 0, 0};
+        marks[n++] = {ROOF_ZONE_M, 0.4 * e, 0.15 * B, 0, 0};
+        marks[n++] = {ROOF_ZONE_M, 0.4 * e, 0.85 * B, 0, 0};
+        marks[n++] = {ROOF_ZONE_N, e / 2 + (D - c - e / 2) / 2, B / 4, 10, 0};
+        marks[n++] = {ROOF_ZONE_N, e / 2 + (D - c - e / 2) / 2, 3 * B / 4, 10, 0};
+        marks[n++] = {ROOF_ZONE_J, D - (c - e / (20 * k)) / 2, B / 4, 0, 0};
+        marks[n++] = {ROOF_ZONE_J, D - (c - e / (20 * k)) / 2, 3 * B / 4, 0, 0};
+        marks[n++] = {ROOF_ZONE_I, D - 0.3 * c, B / 2, 0, 0};
+    } else {
+        marks[n++] = {ROOF_ZONE_F, e / 10, e / 8, -15, 0};
+        marks[n++] = {ROOF_ZONE_F, e / 10, D - e / 8, -15, 0};
+        marks[n++] = {ROOF_ZONE_G, e / 10, D / 2, -15, 0};
+        marks[n++] = {ROOF_ZONE_H, (B / 2 + e / 10) / 2, D / 2, 0, 0};
+        marks[n++] = {ROOF_ZONE_L, B / 4 + e / 20, c / 2, 0, 0};
+        marks[n++] = {ROOF_ZONE_L, B / 4 + e / 20, D - c / 2, 0, 0};
+        marks[n++] = {ROOF_ZONE_M, B / 2 + e / 20, u / 2, 0, -2};
+        marks[n++] = {ROOF_ZONE_M, B / 2 + e / 20, D - u / 2, 0, 2};
+        marks[n++] = {ROOF_ZONE_K, B / 2 + e / 40, D / 2, 0, 0};
+        marks[n++] = {ROOF_ZONE_J, 3 * B / 4 + e / 40, D - u / 2 - e / 20, 0, 0};
+        marks[n++] = {ROOF_ZONE_J, 3 * B / 4 + e / 40, u / 2 + e / 20, 0, 0};
+        marks[n++] = {ROOF_ZONE_I, 3 * B / 4 + e / 40, D / 2, 0, 0};
+    }
+    for (int i = 0; i < n; ++i)
+        if (has[marks[i].zone])
+            Draw_Sketch_Halo_Text(p.X(marks[i].x) + marks[i].dx, p.Y(marks[i].y) + marks[i].dy,
+                                  ZONE_NAMES[marks[i].zone], nullptr);
+
+    const double down = front ? B : D, across = front ? D : B;
+    const double left[4] = {0, e / 4, down - e / 4, down};
+    const double right[4] = {0, e / 10, down - e / 10, down};
+    Chain_Vertical(p, p.x0 - 30, 0, down, left, 4, 5, 20);
+    Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);
+    if (front) {
+        const double top[4] = {0, e / 10, std::min(e / 2, D), D};
+        const int top_sides[3] = {-1, 0, 1};
+        Chain_Horizontal(p, p.y0 - 25, D, top, e / 2 < D ? 4 : 3, 5, 15, top_sides);
+        const double bottom[4] = {0, c, D - c, D};
+        const int bottom_sides[3] = {-1, 0, 1};
+        Chain_Horizontal(p, p.Y(B) + 25, D, bottom, 4, 15, 5, bottom_sides);
+    } else {
+        const double bottom[5] = {0, e / 10, B / 2, B / 2 + e / 20, B};
+        const int sides[4] = {-1, 0, 1, 0};
+        Chain_Horizontal(p, p.Y(D) + 25, B, bottom, 5, 15, 5, sides);
+    }
+    pxFgc_(colours.wind);
+    for (int32_t y = p.y0; y <= p.Y(down); y += 9) {
+        pxMask_(p.x0 - 65, y - 2, p.x0 - 60, y + 2, SKETCH_ARROW_HEAD_MASK, 1);
+        pxLine_(p.x0 - 80, y, p.x0 - 65, y);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Draw_Hipped_Roof_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    return Draw_Hipped_Sketch(x1, y1, 0);
+}
+
+int Draw_Hipped_Roof_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    return Draw_Hipped_Sketch(x1, y1, 1);
+}

@@ -1,0 +1,10 @@
+// Holding the fields of the unsymmetrical duo-pitch and the hipped roof of a
+// record read from the store or a package to what the page accepts.
+#pragma once
+
+#include "frame/project_record.h"
+
+// duo_pitch_symmetric to 0 or 1 (anything else: 1); roof_pitch2 to 0..89°
+// (not a number: 30); ridge_offset to 0..building_width (not a number: 5,
+// or half the width when that is less).
+void Sanitise_Roof_Halves_Fields(Project_Record* p);

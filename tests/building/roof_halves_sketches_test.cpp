@@ -1,0 +1,78 @@
+// The "Wind(1)" sketches of the hipped and the unsymmetrical duo-pitch roof
+// on the headless canvas: zone colours where the zones lie (positions worked
+// out by hand from the plan geometry), a zone without load left unfilled,
+// and no drawing for a geometry that has none.
+#include <gtest/gtest.h>
+
+#include "building/cpe_hipped_roof.h"
+#include "building/roof_codes.h"
+#include "building/roof_section_grid.h"
+#include "building/roof_sections.h"
+#include "building/wind1_sketches.h"
+#include "sketch_test_support.h"
+
+namespace {
+
+constexpr uint32_t SUCTION_DARK = Rgb_Of(198, 28, 28);
+constexpr uint32_t SUCTION_LIGHT = Rgb_Of(242, 168, 168);
+
+struct Saved_Record {
+    Project_Record record = *CURRENT_PROJECT;
+    ~Saved_Record() { *CURRENT_PROJECT = record; }
+};
+
+// h 8, b 10, d 20, α1 30°, α2 45°, scale 10 px/m, plan at (110, 5).  From
+// the right e = min(20, 16) = 16; K lies between x = B/2 = 5 and B/2 + e/20
+// = 5.8 m, I from there to the leeward eaves.  Every zone -0.5 but K 0.
+TEST(RoofHalvesSketches, HippedSideSketchLeavesAZoneWithoutLoadUnfilled)
+{
+    Saved_Record saved;
+    Clear_Sketch_Canvas();
+    Set_Sketch_Building(8, 10, 20, ROOF_HIPPED);
+    CURRENT_PROJECT->roof_pitch = 30;
+    CURRENT_PROJECT->roof_pitch2 = 45;
+    for (auto& z : HIPPED_ZONES_RIGHT) z = {-0.5, 0, -0.5, 0, -0.5};
+    HIPPED_ZONES_RIGHT[ROOF_ZONE_K] = {};
+    ROOF_SIDE_SKETCH_SCALE = 10.0;
+    Draw_Hipped_Roof_Side_Sketch(0, 0, 522, 300, nullptr);
+    EXPECT_EQ(Canvas_At(110 + 54, 5 + 80), SKETCH_CANVAS);   // K at (5.4, 8)
+    EXPECT_EQ(Canvas_At(110 + 85, 5 + 80), SUCTION_DARK);    // I at (8.5, 8): one suction value, the dark end
+    EXPECT_EQ(Canvas_At(110 + 3, 5 + 80), SUCTION_DARK);     // G at (0.3, 8)
+}
+
+TEST(RoofHalvesSketches, HippedSketchWithoutHipPitchDrawsNothing)
+{
+    Saved_Record saved;
+    Clear_Sketch_Canvas();
+    Set_Sketch_Building(8, 10, 20, ROOF_HIPPED);
+    CURRENT_PROJECT->roof_pitch = 30;
+    CURRENT_PROJECT->roof_pitch2 = 0;
+    for (auto& z : HIPPED_ZONES_FRONT) z = {-0.5, 0, -0.5, 0, -0.5};
+    ROOF_FRONT_SKETCH_SCALE = 10.0;
+    Draw_Hipped_Roof_Front_Sketch(0, 0, 522, 300, nullptr);
+    for (int x = 0; x < 522; x += 7)
+        for (int y = 0; y < 300; y += 7) ASSERT_EQ(Canvas_At(x, y), SKETCH_CANVAS) << x << "," << y;
+}
+
+// Wind from the right, B = 12, a' = 4, D = 20, h = 8: e = min(20, 16) = 16;
+// the windward half drawn on the left is B - a' = 8 m wide: H from e/10 =
+// 1.6 to 8 m, J 8 to 9.6 m, I 9.6 to 12 m.  H 0 is only outlined; I with
+// the weakest suction -0.3 gets the light end of the ramp.
+TEST(RoofHalvesSketches, AsymSideSketchDrawsTheWindwardHalfOnTheLeft)
+{
+    Saved_Record saved;
+    Clear_Sketch_Canvas();
+    Set_Sketch_Building(8, 12, 20, ROOF_DUO_PITCH);
+    CURRENT_PROJECT->duo_pitch_symmetric = 0;
+    CURRENT_PROJECT->ridge_offset = 4;
+    const double ordinates[5] = {-1.0, -0.8, 0.0, -0.3, -0.6};
+    for (int i = 0; i < 5; ++i) ASYM_ZONES_RIGHT[i] = {ordinates[i], 0, ordinates[i], 0, ordinates[i]};
+    ROOF_SIDE_SKETCH_SCALE = 10.0;
+    int32_t from_right = 1;
+    Draw_Asym_Duo_Pitch_Side_Sketch(0, 0, 522, 300, &from_right);
+    EXPECT_EQ(Canvas_At(110 + 50, 5 + 60), SKETCH_CANVAS);    // H at (5, 6)
+    EXPECT_EQ(Canvas_At(110 + 115, 5 + 60), SUCTION_LIGHT);   // I at (11.5, 6)
+    EXPECT_EQ(Canvas_At(110 + 8, 5 + 5), SUCTION_DARK);       // F at (0.8, 0.5), the strongest suction
+}
+
+}  // namespace
