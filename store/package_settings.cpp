@@ -9,6 +9,7 @@
 #include "frame/program_folders.h"
 #include "quibwin.h"
 #include "store/package_file.h"
+#include "work_files.h"
 
 namespace {
 
@@ -38,7 +39,11 @@ const char* Package_Work_Path(const char* name)
 
 FILE* Open_Private_Work_File(const char* path, const char* mode)
 {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A file created new for this user; whatever stood under the name (a
+    // planted link too) is removed first, never followed.
+    if (path == nullptr) return nullptr;
+    unlink(path);
+    const int fd = Create_Private_File(path);
     if (fd < 0) return nullptr;
     FILE* stream = fdopen(fd, mode);
     if (stream == nullptr) close(fd);
