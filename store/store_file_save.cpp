@@ -82,7 +82,10 @@ void Save_Project_Store()
     bool ok = true;
     if (stat(path.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
-        ok = S_ISREG(old.st_mode) && access(path.c_str(), W_OK) == 0;
+        // A store of the user's own without its write bit is read-only by
+        // the user's choice, for a user who could write it anyway too.
+        const bool own_read_only = old.st_uid == geteuid() && (old.st_mode & S_IWUSR) == 0;
+        ok = S_ISREG(old.st_mode) && access(path.c_str(), W_OK) == 0 && !own_read_only;
     }
 
     // A leftover of an interrupted save is replaced; the new file is created
