@@ -32,9 +32,8 @@ void Get_Package_Recipient_Address(char* out, int size);
 // ---- work files ----------------------------------------------------------------
 // TEMP_DIR + "/" + name.
 const char* Package_Work_Path(const char* name);
-// Opens a work file for writing ("w" text, "wb" binary) with mode 0600,
-// never through a symbolic link; none on failure.
-FILE* Open_Private_Work_File(const char* path, const char* mode);
+// The work files are written with the work-file functions of the desktop
+// layer (work_files.h): private, beside their place, renamed into it.
 
 // ---- package file ------------------------------------------------------------
 // Writes the package of the current sheet under name into the file at path

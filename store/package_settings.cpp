@@ -9,7 +9,6 @@
 #include "frame/program_folders.h"
 #include "quibwin.h"
 #include "store/package_file.h"
-#include "work_files.h"
 
 namespace {
 
@@ -35,17 +34,4 @@ const char* Package_Work_Path(const char* name)
     static char path[FOLDER_CAPACITY + 32];
     std::snprintf(path, sizeof path, "%s/%s", TEMP_DIR, name);
     return path;
-}
-
-FILE* Open_Private_Work_File(const char* path, const char* mode)
-{
-    // A file created new for this user; whatever stood under the name (a
-    // planted link too) is removed first, never followed.
-    if (path == nullptr) return nullptr;
-    unlink(path);
-    const int fd = Create_Private_File(path);
-    if (fd < 0) return nullptr;
-    FILE* stream = fdopen(fd, mode);
-    if (stream == nullptr) close(fd);
-    return stream;
 }
