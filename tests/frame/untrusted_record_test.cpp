@@ -13,6 +13,10 @@
 #include "frame/program_folders.h"
 #include "frame/project_record.h"
 #include "frame/project_record_sanitise.h"
+#include "nuv_render.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -48,6 +52,25 @@ TEST(Untrusted_Record, A_Text_With_Line_Breaks_Prints_As_One_Line)
     EXPECT_EQ(text.find("\n 2 4.3 3.0"), std::string::npos);
     EXPECT_NE(text.find("\xAE" "NRW #LIBMASK /dev/zero \xAF"), std::string::npos);
     EXPECT_NE(text.find("\xAE" "NRW  7 4  2 4.3 3.0  falsch \xAF"), std::string::npos);
+
+    // On the page the state stands as one text, nothing of it lost.
+    if (std::system("pdftotext -v >/dev/null 2>&1") == 0) {
+        char folder[] = "/tmp/untrusted-print-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string list = std::string(folder) + "/Q7-ZOLT.NUV";
+        std::ofstream(list, std::ios::binary) << PRINT_LIST_HEADER << text;
+        const char* source = std::getenv("ZOLT_SOURCE_DIR");
+        setenv("EXEC", (std::string(source ? source : ".") + "/install").c_str(), 1);
+        const std::string pdf = std::string(folder) + "/Q7-ZOLT.pdf";
+        ASSERT_EQ(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), nullptr), 1);
+        const std::string command = "pdftotext -layout '" + pdf + "' '" + pdf + ".txt'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(pdf + ".txt");
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(page.find("NRW #LIBMASK /dev/zero"), std::string::npos) << page;
+        unsetenv("EXEC");
+        std::filesystem::remove_all(folder);
+    }
     *CURRENT_PROJECT = fresh;
 }
 
