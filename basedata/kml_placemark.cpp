@@ -10,6 +10,7 @@
 #include "frame/project_record.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
+#include "work_files.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ double Degrees_From_Code(int32_t code)
 
 int Write_Place_Placemark(const char* path, const char* utf8_name, double longitude, double latitude)
 {
-    FILE* file = path ? std::fopen(path, "w") : nullptr;
+    Work_File placemark;
+    FILE* file = path ? Begin_Work_File(&placemark, path, "w") : nullptr;
     if (file == nullptr) return 0;
     std::fprintf(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     std::fprintf(file, "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n");
@@ -60,7 +62,7 @@ int Write_Place_Placemark(const char* path, const char* utf8_name, double longit
     std::fprintf(file, "    </Point>\n");
     std::fprintf(file, "  </Placemark>\n");
     std::fprintf(file, "</kml>\n");
-    return std::fclose(file) == 0 ? 1 : 0;
+    return Finish_Work_File(&placemark) ? 1 : 0;
 }
 
 void Show_Place_As_KML()

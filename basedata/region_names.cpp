@@ -22,6 +22,7 @@ void Copy_Name(char* out, int capacity, const char* name)
     if (n > capacity - 1) n = capacity - 1;
     std::memcpy(out, name, static_cast<std::size_t>(n));
     out[n] = '\0';
+    Clean_Text(out);
 }
 
 }  // namespace

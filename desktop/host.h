@@ -56,9 +56,11 @@ static_assert(sizeof(Public_Area_Block) == PUBLIC_AREA_FLUSH_SIZE);
 std::string Host_Public_Area_Name();
 
 // A program's side: maps the block the host made.  nullptr on failure, with
-// *error 1 when it cannot be opened (missing, another user's, writable by
-// others) and 2 when it cannot be mapped.
+// *error 1 when it cannot be opened (missing, too small), 2 when it cannot
+// be mapped and 3 when the object is another user's or open to others.
+// Host_Foreign_Area_Message is the console line for 3: it names the object.
 Public_Area_Block* Host_Open_Public_Area(int* error);
+std::string Host_Foreign_Area_Message();
 
 // The host's side: creates (or takes over its own stale) block, zeroed, mode
 // 0600; nullptr on failure.  Host_Remove_Public_Area unlinks the name.

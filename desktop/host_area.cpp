@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,7 +35,22 @@ bool Is_Private_Block(int fd)
     return st.st_size >= static_cast<off_t>(sizeof(Public_Area_Block));
 }
 
+// The block belongs to this user and nobody else may touch it.
+bool Is_Own_Block(int fd)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    return st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 }  // namespace
+
+std::string Host_Foreign_Area_Message()
+{
+    return "Can't access MapFile: the shared-memory object " + Host_Public_Area_Name() +
+           " (/dev/shm) belongs to another user or is open to others; it is not used. "
+           "Remove it, or name another object in VKD_HOST_AREA.";
+}
 
 std::string Host_Public_Area_Name()
 {
@@ -50,9 +66,14 @@ Public_Area_Block* Host_Open_Public_Area(int* error)
 {
     *error = 0;
     const int fd = shm_open(Host_Public_Area_Name().c_str(), O_RDWR | O_NOFOLLOW, 0);
+    if (fd < 0 && errno == EACCES) {
+        // There, but not open to this user: someone else made it first.
+        *error = 3;
+        return nullptr;
+    }
     if (fd < 0 || !Is_Private_Block(fd)) {
+        *error = fd >= 0 && !Is_Own_Block(fd) ? 3 : 1;
         if (fd >= 0) close(fd);
-        *error = 1;
         return nullptr;
     }
     Public_Area_Block* block = Map_Block(fd);
@@ -69,8 +90,7 @@ Public_Area_Block* Host_Create_Public_Area()
         // else's is not.
         fd = shm_open(name.c_str(), O_RDWR | O_NOFOLLOW, 0);
         if (fd < 0) return nullptr;
-        struct stat st;
-        if (fstat(fd, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO))) {
+        if (!Is_Own_Block(fd)) {
             close(fd);
             return nullptr;
         }

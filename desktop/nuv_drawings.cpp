@@ -31,16 +31,6 @@ struct Drawing_Entry {
 std::map<std::string, Drawing_Entry> DRAWINGS;
 std::string FONT_FOLDER;
 
-bool Read_File(const std::string& path, std::string* out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    *out = text.str();
-    return true;
-}
-
 }  // namespace
 
 const char* Nuv_Font_Folder()
@@ -74,7 +64,7 @@ const std::vector<Nuv_Command>* Nuv_Find_Drawing(const std::string& name)
     if (it == DRAWINGS.end()) {
         Drawing_Entry entry{};
         std::string text;
-        if (Read_File(Nuv_Resolve_Name(name), &text)) {
+        if (Nuv_Read_Named_File(name, &text)) {
             entry.found = true;
             std::vector<std::string_view> lines;
             for (std::string_view line : Nuv_Split_Lines(text)) {

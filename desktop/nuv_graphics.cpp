@@ -31,8 +31,19 @@ struct Pen_State {
     bool text_background = false;
 };
 
-double Page_X(const Nuv_Transform& t, double x) { return t.ax + t.bx * x; }
-double Page_Y(const Nuv_Transform& t, double y) { return t.ay + t.by * y; }
+// Page coordinates are held to a band far outside the page, so that a
+// damaged list (1e30, nan) hands cairo only numbers its fixed-point
+// coordinates can hold.
+constexpr double PAGE_COORDINATE_LIMIT = 20000.0;
+
+double Page_Coordinate(double v)
+{
+    if (!(v == v)) return 0.0;
+    return std::clamp(v, -PAGE_COORDINATE_LIMIT, PAGE_COORDINATE_LIMIT);
+}
+
+double Page_X(const Nuv_Transform& t, double x) { return Page_Coordinate(t.ax + t.bx * x); }
+double Page_Y(const Nuv_Transform& t, double y) { return Page_Coordinate(t.ay + t.by * y); }
 
 double Text_Points(int size)
 {
@@ -148,7 +159,7 @@ void Segment_Text(cairo_t* cr, Pen_State& s, const Nuv_Transform& t, const Nuv_C
 {
     const double x1 = Page_X(t, c.numbers[0]), y1 = Page_Y(t, c.numbers[1]);
     const double x2 = Page_X(t, c.numbers[2]), y2 = Page_Y(t, c.numbers[3]);
-    const int code = static_cast<int>(c.numbers[4]);
+    const int code = Nuv_Int(c.numbers[4]);
     const double size = Font_Size(s, t);
     if (code == 256) {
         const Nuv_Styled_Text text = Nuv_Parse_Text(c.text);
@@ -230,11 +241,11 @@ void Nuv_Run_Commands(cairo_t* cr, const std::vector<Nuv_Command>& commands, con
         case 66:
             Draw_Text_At(cr, s, t, c.text, Page_X(t, n[0]), Page_Y(t, n[1]), 0, true);
             break;
-        case 4: s.line_style = static_cast<int>(n[0]); break;
-        case 7: s.text_size = static_cast<int>(n[0]); break;
+        case 4: s.line_style = Nuv_Int(n[0]); break;
+        case 7: s.text_size = Nuv_Int(n[0]); break;
         case 9: Segment_Text(cr, s, t, c); break;
         case 18: {
-            const int count = static_cast<int>(n[0]);
+            const int count = Nuv_Int(n[0]);
             for (int k = 0; k < count; ++k) {
                 const double x = Page_X(t, n[1 + 2 * k]), y = Page_Y(t, n[2 + 2 * k]);
                 if (k == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
@@ -243,7 +254,7 @@ void Nuv_Run_Commands(cairo_t* cr, const std::vector<Nuv_Command>& commands, con
             Fill_Path(cr, s);
             break;
         }
-        case 20: s.fill_style = static_cast<int>(n[0]); break;
+        case 20: s.fill_style = Nuv_Int(n[0]); break;
         case 23: s.text_background = true; break;
         case 24: {
             const double x1 = Page_X(t, n[0]), y1 = Page_Y(t, n[1]);

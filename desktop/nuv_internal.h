@@ -9,6 +9,16 @@
 #include <string_view>
 #include <vector>
 
+// A number of a print list as an int: cut toward zero and held to the int
+// range, 0 for a value that is not a number (a list may hold any number).
+inline int Nuv_Int(double v)
+{
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
 // ---------------------------------------------------------------------------
 // The print list as read
 // ---------------------------------------------------------------------------
@@ -152,6 +162,18 @@ void Nuv_Forget_Drawings();
 // The installation file named by a mark-up name: "%FONT%\name" (or
 // "%%FONT%%\name") in the drawing folder, any other name as a path.
 std::string Nuv_Resolve_Name(std::string_view name);
+
+// The largest file the renderer reads (print list, mask, drawing).
+inline constexpr long NUV_FILE_SIZE_LIMIT = 8L << 20;
+// A regular file of at most NUV_FILE_SIZE_LIMIT bytes, whole; false for
+// anything else (a device, a folder, a larger file, a missing one).
+bool Nuv_Read_Bounded_File(const std::string& path, std::string* out);
+// True when path is, links resolved, below the drawing folder or TEMP.
+bool Nuv_Is_Readable_Name(const std::string& path);
+// The file a print list names (mask, drawing): resolved as
+// Nuv_Resolve_Name does, opened only when Nuv_Is_Readable_Name holds and
+// read as Nuv_Read_Bounded_File reads.
+bool Nuv_Read_Named_File(std::string_view name, std::string* out);
 
 // ---------------------------------------------------------------------------
 // Tables

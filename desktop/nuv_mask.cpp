@@ -50,14 +50,11 @@ void Nuv_Load_Mask(const std::string& name, const char* const header_texts[5], N
         while (!t.empty() && t.back() == ' ') t.pop_back();
         mask->texts[k] = t;
     }
-    std::ifstream in(Nuv_Resolve_Name(name.empty() ? "%FONT%\\MASKEN.NUV" : name), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!Nuv_Read_Named_File(name.empty() ? "%FONT%\\MASKEN.NUV" : name, &text)) {
         Nuv_Report_Once("missing page mask", name.empty() ? "MASKEN.NUV" : name);
         return;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
     std::vector<std::string_view> lines;
     for (std::string_view line : Nuv_Split_Lines(text)) {
         std::size_t a = 0;

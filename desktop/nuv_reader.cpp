@@ -29,7 +29,9 @@ std::string_view Trim(std::string_view s)
 
 bool Starts_Block(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-bool Is_Whole(double v) { return v == static_cast<double>(static_cast<long long>(v)); }
+// A whole number within the int range (any other number, NaN and the
+// infinities included, is none).
+bool Is_Whole(double v) { return v >= -2147483648.0 && v <= 2147483647.0 && v == static_cast<double>(Nuv_Int(v)); }
 
 // The text of a command: between « and » (to the end when » is missing),
 // else the rest of the line without blanks.
@@ -70,7 +72,7 @@ bool Read_Counts(const std::vector<std::string_view>& lines, std::size_t* i, int
     if (n.size() < 3) return false;
     for (int k = 0; k < 3; ++k) {
         if (n[k] < 0 || !Is_Whole(n[k])) return false;
-        counts[k] = static_cast<int>(n[k]);
+        counts[k] = Nuv_Int(n[k]);
     }
     ++*i;
     return true;
@@ -152,9 +154,9 @@ void Read_Table(const std::vector<std::string_view>& lines, std::size_t* i, Nuv_
         ++*i;
         if (n.size() >= 5 && n[2] == -1) {
             b.has_body = true;
-            b.head_lines = n[0] > 0 && n[0] < 1000 ? static_cast<int>(n[0]) : 0;
-            b.unit_lines = n[1] > 0 && n[1] < 1000 ? static_cast<int>(n[1]) : 0;
-            const int stops = n[4] > 0 && n[4] < 1000 ? static_cast<int>(n[4]) : 0;
+            b.head_lines = n[0] > 0 && n[0] < 1000 ? Nuv_Int(n[0]) : 0;
+            b.unit_lines = n[1] > 0 && n[1] < 1000 ? Nuv_Int(n[1]) : 0;
+            const int stops = n[4] > 0 && n[4] < 1000 ? Nuv_Int(n[4]) : 0;
             if (stops > 0 && *i < lines.size() && !Starts_Block(lines[*i])) {
                 b.tab_stops = Nuv_Read_Numbers(lines[*i]);
                 ++*i;
@@ -212,7 +214,7 @@ void Read_Setting(const std::vector<std::string_view>& lines, std::size_t* i, st
         return;
     }
     Nuv_Block b = New_Block(kind);
-    b.mode = static_cast<int>(n[0]);
+    b.mode = Nuv_Int(n[0]);
     b.value = n[1];
     doc->blocks.push_back(std::move(b));
 }
@@ -226,7 +228,7 @@ void Read_Bookmark(std::string_view rest, Nuv_Document* doc)
         return;
     }
     Nuv_Block b = New_Block(NUV_BLOCK_BOOKMARK);
-    b.mode = static_cast<int>(n[0]);
+    b.mode = Nuv_Int(n[0]);
     b.text = Command_Text(rest.substr(after));
     doc->blocks.push_back(std::move(b));
 }
@@ -293,7 +295,7 @@ int Nuv_Read_Commands(const std::vector<std::string_view>& lines, std::size_t* p
             Nuv_Report_Once("damaged graphic line", "a line that is no graphic command is skipped");
             continue;
         }
-        const int code = static_cast<int>(n[0]);
+        const int code = Nuv_Int(n[0]);
         if (code == -1) return NUV_END_BLOCK;
         if (code == 0) {
             if (stop_at_zero) return NUV_END_STRIPE;

@@ -114,7 +114,9 @@ int main()
 
     Public_Area_Block* block = Host_Create_Public_Area();
     if (!block) {
-        std::fprintf(stderr, "vkd-host: cannot create %s\n", Host_Public_Area_Name().c_str());
+        int error = 0;
+        if (Host_Open_Public_Area(&error) == nullptr && error == 3) std::fprintf(stderr, "vkd-host: %s\n", Host_Foreign_Area_Message().c_str());
+        else std::fprintf(stderr, "vkd-host: cannot create %s\n", Host_Public_Area_Name().c_str());
         return 1;
     }
     std::printf("ready\n");

@@ -5,3 +5,36 @@
 // user running the program and is open to nobody else (mode 0700, or
 // stricter).  Both programs refuse to start on any other TEMP.
 bool Is_Private_Work_Folder(const char* path);
+
+#include <cstdio>
+
+// Creates a new file for this user only: never through a symbolic link,
+// never over an existing file (O_CREAT | O_EXCL | O_NOFOLLOW), mode 0600.
+// The file descriptor, or -1.
+int Create_Private_File(const char* path);
+
+// A work file being written.  Every work file (print list, PDF, KML,
+// current-object file, package files, the zone database program's files)
+// is written beside its place under a private temporary name and renamed
+// into place only when every write, the flush and the close succeeded, so
+// that a link planted under the file's name is replaced, never followed,
+// and a failed write leaves the file as it was.
+struct Work_File {
+    FILE* stream;              // the stream to write; nullptr when not open
+    char path[1024];           // the file's place
+    char partial[1040];        // the temporary name beside it
+};
+
+// Opens the temporary file beside path ("w" text, "wb" binary); the stream,
+// or nullptr when it can not be created.
+FILE* Begin_Work_File(Work_File* file, const char* path, const char* mode = "w");
+// Checks every write, flushes, closes and renames the file into place; true
+// when the file is in place.  On any failure the temporary file is removed
+// and the file at path is left as it was.
+bool Finish_Work_File(Work_File* file);
+// Closes and removes the temporary file; the file at path is left as it was.
+void Abandon_Work_File(Work_File* file);
+
+// Writes the whole text into the file at path as a work file; true once in
+// place.
+bool Write_Whole_Work_File(const char* path, const char* data, std::size_t size);

@@ -7,6 +7,7 @@
 #include "frame/print_filing.h"
 #include "frame/program_folders.h"
 #include "quibwin.h"
+#include "work_files.h"
 
 char CURRENT_OBJECT_LINES[CURRENT_OBJECT_LINE_COUNT][CURRENT_OBJECT_LINE_SIZE];
 int32_t CURRENT_OBJECT_LINE_TOTAL = 0;
@@ -39,12 +40,12 @@ void Mark_Current_Object(int32_t flag)
         LINES_AVAILABLE = true;
     }
     if (!LINES_AVAILABLE || flag == LAST_FLAG) return;
-    FILE* file = std::fopen(OBJECT_FILE, "w");
+    Work_File object;
+    FILE* file = Begin_Work_File(&object, OBJECT_FILE, "w");
     if (!file) return;
     for (int i = 0; i < CURRENT_OBJECT_LINE_TOTAL; ++i) {
         if (flag == 1 && i == 3) std::fputs("Q7-ZOLT\n", file);
         else std::fputs(CURRENT_OBJECT_LINES[i], file);
     }
-    std::fclose(file);
-    LAST_FLAG = flag;
+    if (Finish_Work_File(&object)) LAST_FLAG = flag;
 }

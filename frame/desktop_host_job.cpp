@@ -83,7 +83,9 @@ void Map_Public_Area()
     if (PUBLIC_AREA) return;
     int error = 0;
     PUBLIC_AREA = Host_Open_Public_Area(&error);
-    if (!PUBLIC_AREA) std::fputs(error == 2 ? "Can't address MapFile\n" : "Can't access MapFile\n", stderr);
+    if (PUBLIC_AREA) return;
+    if (error == 3) std::fprintf(stderr, "%s\n", Host_Foreign_Area_Message().c_str());
+    else std::fputs(error == 2 ? "Can't address MapFile\n" : "Can't access MapFile\n", stderr);
 }
 
 void Flush_Public_Area() { Host_Flush_Public_Area(PUBLIC_AREA, PUBLIC_AREA_FLUSH_SIZE); }

@@ -22,7 +22,9 @@ void Size(FILE* s, int size) { std::fprintf(s, " 7 %d\n", size); }
 // A text of command 2; x is written as given, so that the columns line up.
 void Text(FILE* s, const char* x, double y, const char* text)
 {
-    std::fprintf(s, " 2 %s %.1f «%s»\n"_cp, x, y, text);
+    std::fprintf(s, " 2 %s %.1f ", x, y);
+    Print_Quoted_Text(s, text);
+    std::fputc('\n', s);
 }
 
 void Label(FILE* s, double y, const char* text) { Text(s, "0.1", y, text); }
@@ -259,6 +261,8 @@ void Print_Remarks_Block(FILE* s, const char* path, int32_t remark_no)
     std::fprintf(s, "#STRIPEGRAFIC\n0 1 0\n wichtige Anmerkungen\n0 0 0\n-2\n0 2000 0 55\n");
     for (int i = 0; i < count; ++i) {
         if (i > 0) std::fprintf(s, "40 40\n");
-        std::fprintf(s, "7 3\n 2 0 10 «%s»\n0\n"_cp, lines[i]);
+        std::fputs("7 3\n 2 0 10 ", s);
+        Print_Quoted_Text(s, lines[i]);
+        std::fputs("\n0\n", s);
     }
 }

@@ -10,6 +10,7 @@
 #include "frame/program_folders.h"
 #include "frame/project_record.h"
 #include "quibwin.h"
+#include "work_files.h"
 
 FILE* PRINT_LIST_STREAM = nullptr;
 int32_t PRINT_CHAPTER_NUMBER = 1;
@@ -49,7 +50,8 @@ void Print_Data_Sheet()
 
     char path[FOLDER_CAPACITY + 16];
     std::snprintf(path, sizeof path, "%s/Q7-ZOLT.NUV", TEMP_DIR);
-    FILE* stream = std::fopen(path, "w");
+    Work_File list;
+    FILE* stream = Begin_Work_File(&list, path, "w");
     if (!stream) {
         Init_Message_();
         Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
@@ -61,7 +63,7 @@ void Print_Data_Sheet()
     PRINT_LIST_STREAM = stream;
     Write_Print_List(stream);
     PRINT_LIST_STREAM = nullptr;
-    if (std::fclose(stream) != 0) {
+    if (!Finish_Work_File(&list)) {
         Init_Message_();
         Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
         Fill_Message_(path);

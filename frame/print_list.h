@@ -49,6 +49,11 @@ inline const char PRINT_TEXT_OPEN = "«"_cp[0];   // 0xAE
 inline const char PRINT_TEXT_CLOSE = "»"_cp[0];  // 0xAF
 inline constexpr char PRINT_ARROW = '\x88';          // drawn as an arrow by the list font
 
+// Writes «text» into the list.  A character that could end the text early
+// or begin a line of its own (a control character, « or ») is written as a
+// blank, so that no text can add lines or commands to the list.
+void Print_Quoted_Text(FILE* stream, const char* text);
+
 // ---------------------------------------------------------------------------
 // Block and command words.  Blocks:
 //   "#SHOWTABLE"   title counts "A B C", the title lines (each " text"), then

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "quibwin.h"
+#include "work_files.h"
 
 char EXEC_DIR[FOLDER_CAPACITY];
 char DATA_DIR[FOLDER_CAPACITY];
@@ -25,5 +26,15 @@ int Read_Program_Folders()
     const char* temp = VKDGetEnv_("TEMP");
     if (temp == nullptr) return 0;
     if (std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s", temp) >= FOLDER_CAPACITY) return 0;
+    // The work files have fixed names in TEMP: a folder that someone else
+    // can reach into (a link, another user's folder, one open to others) is
+    // refused like a missing one.
+    if (!Is_Private_Work_Folder(TEMP_DIR)) {
+        std::fprintf(stderr,
+                     "Q7-ZOLT: work folder TEMP=%s refused: it must be a folder (no link) of your own "
+                     "with mode 0700\n",
+                     TEMP_DIR);
+        return 0;
+    }
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <locale.h>
 
 #include "quibwin.h"
+#include "sheetlib/text_utils.h"
 
 bool NAD_Read_Line(FILE* stream, char* buffer, int size)
 {
@@ -33,6 +34,7 @@ int NAD_Read_Quoted(FILE* stream, char* buffer, int size)
             if (n < size - 1) buffer[n++] = static_cast<char>(c);
     }
     if (size > 0) buffer[n] = '\0';
+    if (size > 0) Clean_Text(buffer);
     return n;
 }
 

@@ -13,13 +13,14 @@ int Skip_Blanks(FILE* stream)
 namespace {
 
 // Stores the text up to » or end of file, at most capacity characters; the
-// rest of a longer text is skipped.  Carriage returns are left out.
+// rest of a longer text is skipped.  Carriage returns are left out; every
+// other control character and a « inside the text become blanks.
 int32_t Read_Quoted_Body(FILE* stream, char* buffer, int capacity)
 {
     int n = 0;
     for (int c = std::fgetc(stream); c != EOF && c != QUOTE_CLOSE; c = std::fgetc(stream)) {
         if (c == '\r') continue;
-        if (n < capacity) buffer[n++] = static_cast<char>(c);
+        if (n < capacity) buffer[n++] = Is_Clean_Text_Char(static_cast<unsigned char>(c)) ? static_cast<char>(c) : ' ';
     }
     buffer[n] = '\0';
     return n;

@@ -13,12 +13,20 @@
 inline constexpr unsigned char QUOTE_OPEN = 0xAE;    // «
 inline constexpr unsigned char QUOTE_CLOSE = 0xAF;   // »
 
+// A text from a file, a package or the keyboard is cleaned before the
+// program keeps it: control characters (line ends and tabs included) and the
+// quote marks « » become blanks, so that no such text can end a «text» early
+// or start a line of its own in a line-oriented file.  The result is the
+// number of characters replaced.
+bool Is_Clean_Text_Char(unsigned char c);
+int32_t Clean_Text(char* text);
+
 // Consumes blanks, tabs, line ends (carriage returns too) and returns the
 // first other character (consumed as well), or EOF.
 int Skip_Blanks(FILE* stream);
 
-// A «text» of at most 99 characters into buffer[100]; the result is its
-// length.  When the next character after blanks is not «, the buffer becomes
+// A «text» of at most 99 characters into buffer[100], cleaned as by
+// Clean_Text; the result is its length.  When the next character after blanks is not «, the buffer becomes
 // empty and the result is 0.  A longer text is cut to 99 characters and the
 // rest up to » is skipped, so that the stream never stays inside a text.
 int32_t Read_Quoted_Text(FILE* stream, char* buffer);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/package_file.h"
+#include "work_files.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ int Wrap_Package()
     std::snprintf(envelope_path, sizeof envelope_path, "%s", Package_Work_Path(ENVELOPE_WORK_FILE));
     FILE* in = std::fopen(package_path, "rb");
     if (in == nullptr) return 0;
-    FILE* out = Open_Private_Work_File(envelope_path, "w");
+    Work_File envelope;
+    FILE* out = Begin_Work_File(&envelope, envelope_path, "w");
     if (out == nullptr) {
         std::fclose(in);
         return 0;
@@ -127,9 +129,13 @@ int Wrap_Package()
     std::fputs("`\nend\n", out);
     const bool read_ok = std::ferror(in) == 0;
     std::fclose(in);
-    const bool write_ok = std::fclose(out) == 0;
+    if (!read_ok) {
+        Abandon_Work_File(&envelope);
+        return 0;
+    }
     // The plain package stays when the envelope could not be written whole.
-    if (!read_ok || !write_ok || std::rename(envelope_path, package_path) != 0) {
+    if (!Finish_Work_File(&envelope)) return 0;
+    if (std::rename(envelope_path, package_path) != 0) {
         std::remove(envelope_path);
         return 0;
     }
@@ -180,9 +186,7 @@ int Unwrap_Package(const char* path, int* damaged_line)
         if (damaged_line != nullptr) *damaged_line = line_no;
         return UNWRAP_DAMAGED;
     }
-    FILE* out = Open_Private_Work_File(Package_Work_Path(PACKAGE_WORK_FILE), "wb");
-    if (out == nullptr) return UNWRAP_NOT_ENVELOPED;
-    const bool ok = std::fwrite(package.data(), 1, package.size(), out) == package.size();
-    if (std::fclose(out) != 0 || !ok) return UNWRAP_NOT_ENVELOPED;
+    if (!Write_Whole_Work_File(Package_Work_Path(PACKAGE_WORK_FILE), package.data(), package.size()))
+        return UNWRAP_NOT_ENVELOPED;
     return UNWRAP_DONE;
 }

@@ -86,8 +86,10 @@ void Export_Package(const char* sheet_name, int32_t mode, int32_t target, const 
         Tell_Missing_Folder(folder);
         return;
     }
-    Shell_Copy_File(work, (folder + "/" + file_name).c_str(), 1);
+    const std::string copy = folder + "/" + file_name;
+    const bool copied = Shell_Copy_File(work, copy.c_str(), 1) != 0;
     setMouseCursor_(0);
+    if (!copied) Show_Package_Write_Failure(copy.c_str());
 }
 
 }  // namespace

@@ -32,15 +32,17 @@ void Get_Package_Recipient_Address(char* out, int size);
 // ---- work files ----------------------------------------------------------------
 // TEMP_DIR + "/" + name.
 const char* Package_Work_Path(const char* name);
-// Opens a work file for writing ("w" text, "wb" binary) with mode 0600,
-// never through a symbolic link; none on failure.
-FILE* Open_Private_Work_File(const char* path, const char* mode);
+// The work files are written with the work-file functions of the desktop
+// layer (work_files.h): private, beside their place, renamed into it.
 
 // ---- package file ------------------------------------------------------------
 // Writes the package of the current sheet under name into the file at path
-// and envelopes it (when path is the package work file).  1 once written, 0
-// when the file can not be created.
+// and envelopes it (when path is the package work file).  1 once written
+// whole; 0, with a message to the user, when the file can not be created or
+// a write, the flush, the close or the envelope fails (no file is left).
 int Write_Package(const char* name, const char* path);
+// Tells the user that the package file at path could not be written.
+void Show_Package_Write_Failure(const char* path);
 // «name» and the record body of CURRENT_SHEET; nothing without one.
 void Export_Sheet_To_Package(FILE* stream);
 // Envelopes the package work file in place; 1, or 0 when a file can not be
@@ -74,8 +76,15 @@ void Show_Package_Info(int32_t area, const char* path);
 void Show_Damaged_Package(int32_t area, int line);
 // Reads the data sheet of the package at path into CURRENT_FOLDER.
 void Import_Package(const char* path);
-// A new sheet in CURRENT_FOLDER from «name» and a record body; it becomes
-// CURRENT_SHEET.  Nothing without a current folder or without a «name».
+// Reads «name» (name: STORE_NAME_SIZE bytes) and the record body of a
+// package; 1 when the body is whole (every value of the layout read, the
+// last one ended by its line end), 0 otherwise.
+struct Project_Record;
+int Read_Package_Body(FILE* stream, char* name, Project_Record* record);
+// A new sheet in CURRENT_FOLDER from «name» and a whole record body, held
+// to its ranges (Sanitise_Project_Record); it becomes CURRENT_SHEET.
+// Nothing without a current folder, without a «name» or from a body that is
+// not whole.
 void Import_Sheet_From_Package(FILE* stream);
 
 // ---- sheets and mail -----------------------------------------------------------

@@ -1,23 +1,43 @@
-// Importing the data sheet of a package into the current folder.
+// Importing the data sheet of a package into the current folder.  Only a
+// whole package is imported: a record body that breaks off before the end
+// of its layout, or whose last value is not ended by its line end (a file
+// cut inside the last number), imports nothing.
 #include <cstdio>
+#include <memory>
 
+#include "frame/project_record_sanitise.h"
 #include "sheetlib/text_utils.h"
 #include "store/package_file.h"
 #include "store/project_store.h"
 #include "store/store_stream.h"
 
+int Read_Package_Body(FILE* stream, char* name, Project_Record* record)
+{
+    if (stream == nullptr) return 0;
+    if (!Read_Store_Text(stream, name, STORE_NAME_SIZE)) return 0;
+    const locale_t previous = Use_C_Number_Locale();
+    const int whole = Read_Project_Record(stream, record, STORE_FORMAT_VERSION);
+    Restore_Number_Locale(previous);
+    if (!whole) return 0;
+    const int end = std::getc(stream);
+    return end == '\n' || end == '\r' ? 1 : 0;
+}
+
 void Import_Sheet_From_Package(FILE* stream)
 {
     if (CURRENT_FOLDER == nullptr || stream == nullptr) return;
     // A package whose data does not begin with the sheet's «name» is no
-    // data sheet: nothing is imported.
+    // data sheet, one whose body breaks off is not whole: nothing is
+    // imported from either.
     char name[STORE_NAME_SIZE] = {};
-    if (!Read_Store_Text(stream, name, STORE_NAME_SIZE)) return;
+    auto record = std::make_unique<Project_Record>();
+    if (!Read_Package_Body(stream, name, record.get())) return;
     Data_Sheet* sheet = Allocate_Sheet();
     if (sheet == nullptr) return;
     Set_Fixed_Text(sheet->name, STORE_NAME_SIZE, name);
     sheet->folder = CURRENT_FOLDER;
-    Read_Project_Record(stream, sheet->record, STORE_FORMAT_VERSION);
+    *sheet->record = *record;
+    Sanitise_Project_Record(sheet->record);
     CURRENT_SHEET = sheet;
     STORE_DIRTY = 1;
 }

@@ -2,11 +2,14 @@
 // which program; or why it can not be loaded.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "cp437.h"
 #include "frame/text_line.h"
 #include "sheetlib/view_area.h"
 #include "store/package_file.h"
+#include "store/project_store.h"
+#include "store/store_stream.h"
 
 int32_t PACKAGE_LOADABLE = 0;
 
@@ -156,7 +159,7 @@ void Show_Package_Info(int32_t area, const char* path)
     } else {
         static Package_Header header;
         header = Package_Header{};
-        const bool has_data = Read_Header(stream, &header);
+        const bool has_end = Read_Header(stream, &header);
         if (header.srv == nullptr) {
             Add_Foreign_Notice(area, header, "Bitte versuchen Sie die Bauteildaten", "direkt unter VKD einzuladen.");
         } else if (std::strcmp(header.srv, "Q7-ZOLT") != 0) {
@@ -164,11 +167,22 @@ void Show_Package_Info(int32_t area, const char* path)
             std::snprintf(module, sizeof module, "im Modul %s einzuladen.", header.srv);
             Add_Foreign_Notice(area, header, "Bitte versuchen Sie die Daten", module);
         } else {
-            // Without "END#" there is no data sheet to load.
-            PACKAGE_LOADABLE = has_data ? 1 : 0;
+            // Without "END#" there is no data sheet to load, and a body
+            // that breaks off is no whole one.
+            bool whole = false;
+            const bool has_data = has_end && Peek_After_Blanks(stream) != EOF;
+            if (has_data) {
+                char name[STORE_NAME_SIZE] = {};
+                auto record = std::make_unique<Project_Record>();
+                whole = Read_Package_Body(stream, name, record.get()) != 0;
+            }
+            PACKAGE_LOADABLE = whole ? 1 : 0;
             const int32_t bottom = Add_Header_Rows(area, header);
             if (!has_data)
                 Add_Text(area, 15, bottom + 10, "Das Paket ist unvollständig: es enthält keine Daten."_cp,
+                         0x1000 | TEXT_BOLD, Nearest_RGB_Color_(255, 0, 0), 0);
+            else if (!whole)
+                Add_Text(area, 15, bottom + 10, "Das Paket ist unvollständig: seine Daten brechen ab."_cp,
                          0x1000 | TEXT_BOLD, Nearest_RGB_Color_(255, 0, 0), 0);
         }
     }

@@ -35,12 +35,3 @@ const char* Package_Work_Path(const char* name)
     std::snprintf(path, sizeof path, "%s/%s", TEMP_DIR, name);
     return path;
 }
-
-FILE* Open_Private_Work_File(const char* path, const char* mode)
-{
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
-    FILE* stream = fdopen(fd, mode);
-    if (stream == nullptr) close(fd);
-    return stream;
-}

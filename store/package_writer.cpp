@@ -12,6 +12,7 @@
 #include "store/package_file.h"
 #include "store/project_store.h"
 #include "store/store_stream.h"
+#include "work_files.h"
 
 char PACKAGE_MAIL_SUBJECT[160] = "";
 char PACKAGE_MAIL_NOTE[160] = "";
@@ -42,6 +43,17 @@ void Write_Date_Line(FILE* out)
 
 }  // namespace
 
+void Show_Package_Write_Failure(const char* path)
+{
+    Init_Message_();
+    Set_Message_Title_("Paket nicht geschrieben");
+    Fill_Message_("Die Paketdatei");
+    Fill_Message_(Utf8_To_Cp437(path != nullptr ? path : "").c_str());
+    Fill_Message_("konnte nicht geschrieben werden.");
+    Fill_Message_("Es wurde kein Paket erstellt.");
+    Draw_Message_();
+}
+
 void Export_Sheet_To_Package(FILE* stream)
 {
     if (CURRENT_SHEET == nullptr || stream == nullptr) return;
@@ -54,8 +66,12 @@ void Export_Sheet_To_Package(FILE* stream)
 
 int Write_Package(const char* name, const char* path)
 {
-    FILE* out = Open_Private_Work_File(path, "w");
-    if (out == nullptr) return 0;
+    Work_File package;
+    FILE* out = path != nullptr ? Begin_Work_File(&package, path, "w") : nullptr;
+    if (out == nullptr) {
+        Show_Package_Write_Failure(path);
+        return 0;
+    }
     char id[128], org[128];
     Get_Package_Sender_Id(id, sizeof id);
     Get_Package_Sender_Org(org, sizeof org);
@@ -78,10 +94,18 @@ int Write_Package(const char* name, const char* path)
     Write_Version_Lines(out);
     std::fputs("END#\n", out);
     Export_Sheet_To_Package(out);
-    std::fclose(out);
+    // Every write, the flush and the close must have succeeded; a package
+    // cut short by a full disk is never handed on.
+    if (!Finish_Work_File(&package)) {
+        Show_Package_Write_Failure(path);
+        return 0;
+    }
     std::snprintf(PACKAGE_MAIL_SUBJECT, sizeof PACKAGE_MAIL_SUBJECT, "Q7-ZOLT-Bauvorhaben (%s)",
                   name != nullptr ? name : "");
     std::snprintf(PACKAGE_MAIL_NOTE, sizeof PACKAGE_MAIL_NOTE, "%s", org);
-    if (std::strcmp(path, Package_Work_Path(PACKAGE_WORK_FILE)) == 0) Wrap_Package();
+    if (std::strcmp(path, Package_Work_Path(PACKAGE_WORK_FILE)) == 0 && !Wrap_Package()) {
+        Show_Package_Write_Failure(path);
+        return 0;
+    }
     return 1;
 }

@@ -66,8 +66,10 @@ void Write_Project_Record(FILE* stream, Project_Record* record);
 // Resets the record, then reads the body as written in the given format
 // version (a group only when the version exceeds its gate).  Reading stops
 // at the first value that can not be read; the fields after it keep their
-// defaults.  Null record: nothing.
-void Read_Project_Record(FILE* stream, Project_Record* record, int32_t version);
+// defaults; a number that is not finite is not taken (its field keeps the
+// default).  1 when every value of the layout was read, 0 when the body
+// broke off (or no record).
+int Read_Project_Record(FILE* stream, Project_Record* record, int32_t version);
 
 // Reads the store file, or builds the example store when there is none.
 void Load_Project_Store();

@@ -5,6 +5,7 @@
 // every field after it keeps its default.  Counts read from the file are
 // clamped to the capacities of their arrays; sections written beyond a
 // capacity are read and dropped, so that the values after them still read.
+#include <cmath>
 #include <cstring>
 
 #include "store/project_store.h"
@@ -22,9 +23,14 @@ void Take_Int(Body_Reader* in, int32_t* field)
     if (in->ok && !Read_Store_Int(in->stream, field)) in->ok = 0;
 }
 
+// A number that is not finite (nan, inf) is read past but not taken: the
+// field keeps its default and the values after it still read.
 void Take_Double(Body_Reader* in, double* field)
 {
-    if (in->ok && !Read_Store_Double(in->stream, field)) in->ok = 0;
+    if (!in->ok) return;
+    double value = 0.0;
+    if (!Read_Store_Double(in->stream, &value)) in->ok = 0;
+    else if (std::isfinite(value)) *field = value;
 }
 
 void Take_Text(Body_Reader* in, char* field, int capacity)
@@ -67,8 +73,11 @@ void Read_Facade_Group(Body_Reader* in, Project_Record* r)
     r->facade_element_count = Clamp_Count(written, FACADE_ELEMENT_CAPACITY);
     for (int32_t i = 0; i < written && in->ok; ++i) {
         Project_Record* keep = i < FACADE_ELEMENT_CAPACITY ? r : nullptr;
-        int32_t transverse;
-        double x, width, z, height;
+        // A value not taken keeps the element's default.
+        const int32_t k = i < FACADE_ELEMENT_CAPACITY ? i : 0;
+        int32_t transverse = r->facade_element_transverse[k];
+        double x = r->facade_element_x[k], width = r->facade_element_width[k];
+        double z = r->facade_element_z[k], height = r->facade_element_height[k];
         Take_Int(in, &transverse);
         Take_Double(in, &x);
         Take_Double(in, &width);
@@ -134,7 +143,9 @@ void Read_Cross_Section_Group(Body_Reader* in, Project_Record* r)
     Take_Double(in, &r->lattice_width);
     Take_Double(in, &r->lattice_member_area);
     for (int32_t i = 0; i < edged_written && in->ok; ++i) {
-        double v[4];
+        const int32_t k = i < EDGED_PROFILE_CAPACITY ? i : 0;
+        double v[4] = {r->edged_profile_b[k], r->edged_profile_d[k], r->edged_profile_length[k],
+                       r->edged_profile_height[k]};
         for (double& x : v) Take_Double(in, &x);
         if (!in->ok || i >= EDGED_PROFILE_CAPACITY) continue;
         r->edged_profile_b[i] = v[0];
@@ -143,7 +154,9 @@ void Read_Cross_Section_Group(Body_Reader* in, Project_Record* r)
         r->edged_profile_height[i] = v[3];
     }
     for (int32_t i = 0; i < polygon_written && in->ok; ++i) {
-        double v[5];
+        const int32_t k = i < POLYGON_PROFILE_CAPACITY ? i : 0;
+        double v[5] = {r->polygon_profile_side[k], r->polygon_profile_diameter[k], r->polygon_profile_length[k],
+                       r->polygon_profile_height[k], r->polygon_profile_radius[k]};
         for (double& x : v) Take_Double(in, &x);
         if (!in->ok || i >= POLYGON_PROFILE_CAPACITY) continue;
         r->polygon_profile_side[i] = v[0];
@@ -156,9 +169,9 @@ void Read_Cross_Section_Group(Body_Reader* in, Project_Record* r)
 
 }  // namespace
 
-void Read_Project_Record(FILE* stream, Project_Record* r, int32_t version)
+int Read_Project_Record(FILE* stream, Project_Record* r, int32_t version)
 {
-    if (r == nullptr) return;
+    if (r == nullptr) return 0;
     Reset_Project_Record(r);
     Body_Reader reader{stream, stream != nullptr};
     Body_Reader* in = &reader;
@@ -352,4 +365,5 @@ void Read_Project_Record(FILE* stream, Project_Record* r, int32_t version)
         Take_Double(in, &r->solar_rack_length);
         Take_Double(in, &r->solar_rack_height);
     }
+    return in->ok;
 }

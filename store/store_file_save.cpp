@@ -2,8 +2,15 @@
 // file beside the old one; only when every write, the flush to the disk and
 // the close succeeded does the new file replace the old one.  A failure
 // keeps the old file, leaves the store marked changed and tells the user.
+// The new file takes the old file's permission bits; a store reached through
+// a link is written beside the link's target, which it then replaces; a
+// store the user may not write is reported and left as it is.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cp437.h"
@@ -11,6 +18,7 @@
 #include "sheetlib/text_utils.h"
 #include "store/project_store.h"
 #include "store/store_stream.h"
+#include "work_files.h"
 
 void Show_Store_Save_Failure(const char* path)
 {
@@ -53,29 +61,54 @@ void Write_Store_Body(FILE* stream)
 
 }  // namespace
 
+// The file a save writes: the store file itself, or the file a link at its
+// place points to (so that the link stays and its target gets the data).
+static std::string Store_Target(const char* path)
+{
+    char resolved[PATH_MAX];
+    if (realpath(path, resolved) != nullptr) return resolved;
+    return path;
+}
+
 void Save_Project_Store()
 {
-    char path[512];
-    char new_path[520];
-    std::snprintf(path, sizeof path, "%s", Project_Store_Path());
-    std::snprintf(new_path, sizeof new_path, "%s.new", path);
+    const std::string path = Store_Target(Project_Store_Path());
+    const std::string new_path = path + ".new";
 
-    // A leftover of an interrupted save is replaced; "x" never follows a
-    // link that may have taken its place.
-    std::remove(new_path);
-    FILE* stream = std::fopen(new_path, "wx");
-    bool ok = stream != nullptr;
+    // The new file keeps what the old one is: its permission bits (0600 for
+    // a new store).  A store the user may not write is not replaced.
+    mode_t mode = 0600;
+    struct stat old {};
+    bool ok = true;
+    if (stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+        // A store of the user's own without its write bit is read-only by
+        // the user's choice, for a user who could write it anyway too.
+        const bool own_read_only = old.st_uid == geteuid() && (old.st_mode & S_IWUSR) == 0;
+        ok = S_ISREG(old.st_mode) && access(path.c_str(), W_OK) == 0 && !own_read_only;
+    }
+
+    // A leftover of an interrupted save is replaced; the new file is created
+    // new, never through a link that may have taken its place.
+    FILE* stream = nullptr;
+    if (ok) {
+        unlink(new_path.c_str());
+        const int fd = Create_Private_File(new_path.c_str());
+        if (fd >= 0 && fchmod(fd, mode) == 0) stream = fdopen(fd, "w");
+        if (stream == nullptr && fd >= 0) close(fd);
+        ok = stream != nullptr;
+    }
     if (ok) {
         const locale_t previous = Use_C_Number_Locale();
         Write_Store_Body(stream);
         Restore_Number_Locale(previous);
         ok = std::fflush(stream) == 0 && std::ferror(stream) == 0 && fsync(fileno(stream)) == 0;
         if (std::fclose(stream) != 0) ok = false;
-        if (ok) ok = std::rename(new_path, path) == 0;
-        if (!ok) std::remove(new_path);
+        if (ok) ok = std::rename(new_path.c_str(), path.c_str()) == 0;
     }
     if (!ok) {
-        Show_Store_Save_Failure(path);
+        unlink(new_path.c_str());
+        Show_Store_Save_Failure(path.c_str());
         return;
     }
     STORE_DIRTY = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "frame/project_record_sanitise.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 #include "quibwin.h"
@@ -102,6 +103,7 @@ void Open_Current_Sheet()
     if (CURRENT_SHEET == nullptr) return;
     Project_Record* live = CURRENT_PROJECT;
     *live = *CURRENT_SHEET->record;
+    Sanitise_Project_Record(live);
     Set_Fixed_Text(live->sheet_name, sizeof live->sheet_name, Trim_Blanks(CURRENT_SHEET->name));
     Set_Fixed_Text(live->location_name, sizeof live->location_name, Pad_With_Blanks(live->location_name, 34));
     Set_Fixed_Text(live->looked_up_name, sizeof live->looked_up_name,
@@ -158,6 +160,7 @@ void Drop_Store_Quotes(char* text)
         if (c != QUOTE_OPEN && c != QUOTE_CLOSE) *out++ = *in;
     }
     *out = '\0';
+    Clean_Text(text);
 }
 
 void Run_Store_Manager(int mode)

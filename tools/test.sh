@@ -5,6 +5,17 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
+# The tests of number formats in a German locale need one; a fresh machine
+# has none, so it is generated here (Debian's locales package, localedef).
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq locales
+  fi
+  $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || echo "de_DE.UTF-8 could not be made; the locale tests skip"
+fi
+
 "$top/tools/setup.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 

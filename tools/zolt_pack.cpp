@@ -100,9 +100,12 @@ std::string Text_Field(const Csv_Row& row, const char* column)
     return it == row.end() ? std::string() : it->second;
 }
 
-// Decimal degrees as D*10000 + M*100 + S, seconds rounded.
+// Decimal degrees as D*10000 + M*100 + S, seconds rounded.  A value that
+// is no degree of longitude or latitude (outside -180..180, not a number)
+// gives 0, the code of an unknown place.
 int Degrees_To_Code(double degrees)
 {
+    if (!(degrees >= -180.0 && degrees <= 180.0)) return 0;
     long seconds = std::lround(degrees * 3600.0);
     const int d = static_cast<int>(seconds / 3600);
     seconds -= d * 3600L;

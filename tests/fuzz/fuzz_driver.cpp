@@ -3,6 +3,10 @@
 // LLVMFuzzerTestOneInput with each seed, then with random mutations of them
 // (bit flips, byte changes, insertions, deletions, truncations, splices and
 // repeated blocks) until the time is up.  The sanitizers report any fault.
+//
+// The random generator is seeded from the clock, so that every run tries
+// other inputs; the seed is printed first.  ZOLT_FUZZ_SEED=N replays the
+// run of seed N (the same inputs, as far as the time allows).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -76,7 +80,13 @@ int main(int argc, char** argv)
     if (seeds.empty()) seeds.emplace_back();
     for (const Bytes& s : seeds) LLVMFuzzerTestOneInput(s.data(), s.size());
 
-    std::mt19937 rng(12345);
+    unsigned long random_seed = static_cast<unsigned long>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    if (const char* replay = std::getenv("ZOLT_FUZZ_SEED")) random_seed = std::strtoul(replay, nullptr, 10);
+    random_seed &= 0xFFFFFFFFul;
+    std::printf("random seed %lu (replay with ZOLT_FUZZ_SEED=%lu)\n", random_seed, random_seed);
+    std::fflush(stdout);
+    std::mt19937 rng(static_cast<std::mt19937::result_type>(random_seed));
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     long runs = 0;
     while (std::chrono::steady_clock::now() < end) {

@@ -43,6 +43,10 @@ TEST(QuotedText, ReadsLengthTextAndLeavesTheRest)
         {Q_OPEN + "abc", 3, "abc", ""},                           // end of file inside the quotes
         {"\r\n\t" + Q_OPEN + "eins" + Q_CLOSE + "\r\n", 4, "eins", "\r\n"},   // CRLF before
         {Q_OPEN + Q_CLOSE + "7", 0, "", "7"},
+        // Line ends, tabs, other control characters and a « inside become
+        // blanks: a text can never start a line of its own (\r is left out).
+        {Q_OPEN + "NRW\n#LIBMASK\n/dev/zero\n" + Q_CLOSE + " 1", 23, "NRW #LIBMASK /dev/zero ", " 1"},
+        {Q_OPEN + "a\tb\x01\x7F" + Q_OPEN + "c\r\n" + Q_CLOSE, 8, "a b   c ", ""},
     };
     for (const Case& c : cases) {
         FILE* f = Stream_Of(c.input);
@@ -71,6 +75,14 @@ TEST(QuotedText, OverlongTextIsCutAndTheValuesAfterItStillRead)
     EXPECT_EQ(Read_Quoted_Text(f, buffer), 4);
     EXPECT_STREQ(buffer, "next");
     std::fclose(f);
+}
+
+TEST(CleanText, ControlCharactersAndQuotesBecomeBlanks)
+{
+    char text[] = "Bau\nteil \xAE" "1\xAF\t\x7F" "Gr\x94\xE1" "e";
+    EXPECT_EQ(Clean_Text(text), 5);
+    EXPECT_STREQ(text, "Bau teil  1   " "Gr\x94\xE1" "e");   // code page 437 letters stay
+    EXPECT_EQ(Clean_Text(nullptr), 0);
 }
 
 TEST(LongQuotedText, NotQuotedLeavesBufferAndOverlongIsCut)

@@ -209,6 +209,9 @@ TEST_F(Package_Test, HeaderDecidesWhetherThePackageCanBeLoaded)
     for (int i = 0; i < 30; ++i) many_versions += "CVR=Zeile " + std::to_string(i) + "\n";
     std::string pool_filler;
     for (int i = 0; i < 10; ++i) pool_filler += "ORG=" + std::string(200, 'o') + "\n";
+    // The data of a whole sheet, and the same cut to 30 % of its length.
+    const std::string data = "\xAE" "Neu" "\xAF\n" + Record_Body(Make_Current_Sheet("Quelle")->record);
+    const std::string cut = data.substr(0, data.size() * 3 / 10);
     struct Case {
         const char* what;
         std::string file;
@@ -221,12 +224,16 @@ TEST_F(Package_Test, HeaderDecidesWhetherThePackageCanBeLoaded)
         {"no SRV", "VKD-PostPack V1\nCLS=Statik\nEND#\n", 0, "direkt unter VKD einzuladen.", nullptr},
         {"other program", "VKD-PostPack V1\nSRV=Statik\nEND#\n", 0, "im Modul Statik einzuladen.", nullptr},
         {"no END#", "VKD-PostPack V1\nSRV=Q7-ZOLT\nCLN=x\n", 0, "x", nullptr},
-        {"whole, without DSK", Plain_Package("", ""), 1, "Test", "Schreibtisch:"},
-        {"with DSK", Plain_Package("DSK=Platz 4\n", ""), 1, "Schreibtisch:", nullptr},
-        {"CRLF", "VKD-PostPack V1\r\nSRV=Q7-ZOLT\r\nCLN=Test\r\nEND#\r\n", 1, "Test", nullptr},
-        {"huge name", Plain_Package("CLN=" + big + "\n", ""), 1, nullptr, nullptr},
-        {"30 version lines", Plain_Package(many_versions, ""), 1, "Zeile 29", "Zeile 15"},
-        {"values beyond the pool", Plain_Package(pool_filler, ""), 1, nullptr, nullptr},
+        {"whole, without DSK", Plain_Package("", data), 1, "Test", "Schreibtisch:"},
+        {"with DSK", Plain_Package("DSK=Platz 4\n", data), 1, "Schreibtisch:", nullptr},
+        {"CRLF", "VKD-PostPack V1\r\nSRV=Q7-ZOLT\r\nCLN=Test\r\nEND#\r\n" + data, 1, "Test", nullptr},
+        {"huge name", Plain_Package("CLN=" + big + "\n", data), 1, nullptr, nullptr},
+        {"30 version lines", Plain_Package(many_versions, data), 1, "Zeile 29", "Zeile 15"},
+        {"values beyond the pool", Plain_Package(pool_filler, data), 1, nullptr, nullptr},
+        {"no data after END#", Plain_Package("", ""), 0, "Das Paket ist unvollständig: es enthält keine Daten."_cp, nullptr},
+        {"data cut to 30 %", Plain_Package("", cut), 0, "Das Paket ist unvollständig: seine Daten brechen ab."_cp, nullptr},
+        {"last number cut", Plain_Package("", data.substr(0, data.size() - 2)), 0,
+         "Das Paket ist unvollständig: seine Daten brechen ab."_cp, nullptr},
     };
     Define_Prop_Sheet_(0, 0, 639, 479, 0, 0, "", 100, -2);
     const int area = Create_View_Area(10, 10, 400, 400, 1, 1);
@@ -268,7 +275,10 @@ TEST_F(Package_Test, ImportTakesOnlyAWholeDataSheetIntoACurrentFolder)
         {"without a name", Plain_Package("", body), true, 0, nullptr},
         {"long name", Plain_Package("", "\xAE" + long_name + "\xAF\n" + body), true, 1,
          "LLLLLLLLLLLLLLLLLLLLLLLLL"},
-        {"body cut short", Plain_Package("", "\xAE" "Kurz" "\xAF\n 5711000 1"), true, 1, "Kurz"},
+        // A package cut short imports nothing, not a sheet of defaults.
+        {"body cut short", Plain_Package("", "\xAE" "Kurz" "\xAF\n 5711000 1"), true, 0, nullptr},
+        {"body cut to 30 %", Plain_Package("", ("\xAE" "Kurz" "\xAF\n" + body).substr(0, body.size() * 3 / 10)),
+         true, 0, nullptr},
         {"no current folder", Plain_Package("", "\xAE" "Neu" "\xAF\n" + body), false, 0, nullptr},
     };
     for (const Case& c : cases) {

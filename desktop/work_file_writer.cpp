@@ -1,0 +1,63 @@
+// Work files: created private, written beside their place, renamed into it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "work_files.h"
+
+int Create_Private_File(const char* path)
+{
+    if (path == nullptr || path[0] == '\0') return -1;
+    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+FILE* Begin_Work_File(Work_File* file, const char* path, const char* mode)
+{
+    file->stream = nullptr;
+    file->path[0] = file->partial[0] = '\0';
+    if (path == nullptr || path[0] == '\0' || std::strlen(path) >= sizeof file->path) return nullptr;
+    std::snprintf(file->path, sizeof file->path, "%s", path);
+    std::snprintf(file->partial, sizeof file->partial, "%s.part", path);
+    // A leftover of an interrupted write (or anything planted under the
+    // name) is removed, not followed.
+    unlink(file->partial);
+    const int fd = Create_Private_File(file->partial);
+    if (fd < 0) return nullptr;
+    file->stream = fdopen(fd, mode != nullptr ? mode : "w");
+    if (file->stream == nullptr) {
+        close(fd);
+        unlink(file->partial);
+    }
+    return file->stream;
+}
+
+bool Finish_Work_File(Work_File* file)
+{
+    if (file->stream == nullptr) return false;
+    bool ok = std::fflush(file->stream) == 0 && std::ferror(file->stream) == 0;
+    if (std::fclose(file->stream) != 0) ok = false;
+    file->stream = nullptr;
+    if (ok) ok = std::rename(file->partial, file->path) == 0;
+    if (!ok) unlink(file->partial);
+    return ok;
+}
+
+void Abandon_Work_File(Work_File* file)
+{
+    if (file->stream != nullptr) std::fclose(file->stream);
+    file->stream = nullptr;
+    if (file->partial[0] != '\0') unlink(file->partial);
+}
+
+bool Write_Whole_Work_File(const char* path, const char* data, std::size_t size)
+{
+    Work_File file;
+    if (Begin_Work_File(&file, path, "wb") == nullptr) return false;
+    if (size > 0 && std::fwrite(data, 1, size, file.stream) != size) {
+        Abandon_Work_File(&file);
+        return false;
+    }
+    return Finish_Work_File(&file);
+}

@@ -1,0 +1,162 @@
+// The one step that holds a record read from a file to its ranges.  The
+// base data and the closed building are held here; the fields of the load
+// cases by the functions listed in Sanitise_Load_Case_Fields.
+#include "frame/project_record_sanitise.h"
+
+#include <cmath>
+
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+// Largest plan or height dimension the pages take (m).
+constexpr double MAX_DIMENSION = 1000.0;
+
+const Project_Record& Defaults()
+{
+    static Project_Record defaults;
+    static bool made = false;
+    if (!made) {
+        Reset_Project_Record(&defaults);
+        made = true;
+    }
+    return defaults;
+}
+
+void Hold_Flag(int32_t* field, int32_t fallback) { Hold_Code(field, 0, 1, fallback); }
+
+void Clean_Field(char* field, int capacity)
+{
+    field[capacity - 1] = '\0';
+    Clean_Text(field);
+}
+
+void Sanitise_Texts(Project_Record* r)
+{
+    Clean_Field(r->sheet_name, sizeof r->sheet_name);
+    Clean_Field(r->location_name, sizeof r->location_name);
+    Clean_Field(r->district, sizeof r->district);
+    Clean_Field(r->federal_state, sizeof r->federal_state);
+    Clean_Field(r->project_title, sizeof r->project_title);
+    Clean_Field(r->component_title, sizeof r->component_title);
+    Clean_Field(r->nad_name, sizeof r->nad_name);
+    Clean_Field(r->looked_up_name, sizeof r->looked_up_name);
+}
+
+// The base data page: location codes, zones, the parameter set, the
+// zone-derived values, topography and the velocity pressure options.
+void Sanitise_Base_Data(Project_Record* r, const Project_Record& d)
+{
+    if (r->municipality_key < 0 || r->municipality_key > 99999999) r->municipality_key = 0;
+    Hold_Code(&r->wind_zone, 0, 5, d.wind_zone);
+    Hold_Code(&r->snow_zone, 0, 6, d.snow_zone);
+    Hold_Code(&r->db_wind_zone, 0, 5, d.db_wind_zone);
+    Hold_Code(&r->db_snow_zone, 0, 6, d.db_snow_zone);
+    Hold_Code(&r->site_profile, 0, 5, d.site_profile);
+    Hold_Code(&r->quake_zone, -1, 6, d.quake_zone);
+    Hold_Code(&r->subsoil_class, -1, 5, d.subsoil_class);
+    if (r->remark_no < 0) r->remark_no = d.remark_no;
+    Hold_Code(&r->base_norm, BASE_NORM_DIN_1055, BASE_NORM_EUROCODE, d.base_norm);
+    Hold_Code(&r->topography_case, 0, 3, d.topography_case);
+    Hold_Code(&r->terrain_category_en, 0, 4, d.terrain_category_en);
+    Hold_Flag(&r->simplified_q, d.simplified_q);
+    Hold_Flag(&r->user_profile, d.user_profile);
+    int32_t* const autos[] = {&r->auto_altitude, &r->auto_wind_zone, &r->auto_altitude_factor, &r->auto_snow_zone,
+                              &r->auto_q_ref, &r->auto_v_b0, &r->auto_s_k};
+    for (int32_t* a : autos) Hold_Flag(a, 0);
+
+    // Altitudes: below the Dead Sea to above the Zugspitze, with room.
+    Hold_Dimension(&r->altitude, -500.0, 9999.0, d.altitude);
+    Hold_Dimension(&r->db_altitude, -500.0, 9999.0, d.db_altitude);
+    Hold_Dimension(&r->altitude_factor, 0.0, 10.0, d.altitude_factor);
+    Hold_Dimension(&r->q_ref, 0.0, 99.0, d.q_ref);
+    Hold_Dimension(&r->v_b0, 0.0, 99.0, d.v_b0);
+    Hold_Dimension(&r->s_k, 0.0, 99.0, d.s_k);
+    Hold_Dimension(&r->simplified_building_height, 0.0, MAX_DIMENSION, d.simplified_building_height);
+    Hold_Dimension(&r->topography_lu, 0.0, 99999.0, d.topography_lu);
+    Hold_Dimension(&r->topography_ld, 0.0, 99999.0, d.topography_ld);
+    Hold_Dimension(&r->topography_h, 0.0, 9999.0, d.topography_h);
+    Hold_Dimension(&r->topography_x, -99999.0, 99999.0, d.topography_x);
+    Hold_Dimension(&r->user_profile_count, 3.0, USER_PROFILE_CAPACITY, d.user_profile_count);
+    r->user_profile_count = std::floor(r->user_profile_count);
+    for (int i = 0; i < USER_PROFILE_CAPACITY; ++i) {
+        Hold_Dimension(&r->user_profile_z[i], 0.0, MAX_DIMENSION, d.user_profile_z[i]);
+        Hold_Dimension(&r->user_profile_q[i], 0.0, 99.0, d.user_profile_q[i]);
+    }
+}
+
+// The closed building ("Wind(1)"), its load areas and its internal pressure.
+void Sanitise_Closed_Building(Project_Record* r, const Project_Record& d)
+{
+    Hold_Flag(&r->building_enabled, d.building_enabled);
+    Hold_Code(&r->roof_form, 0, 4, d.roof_form);
+    Hold_Code(&r->eaves_type, 0, 3, d.eaves_type);
+    Hold_Flag(&r->duo_pitch_symmetric, d.duo_pitch_symmetric);
+    Hold_Flag(&r->increased_loads_enabled, d.increased_loads_enabled);
+    Hold_Flag(&r->permeability_enabled, d.permeability_enabled);
+    Hold_Flag(&r->open_walls_enabled, d.open_walls_enabled);
+    // A combination above 3 is printed as combination 0: it becomes 0.
+    Hold_Code(&r->open_walls_case, 0, 3, 0);
+
+    Hold_Dimension(&r->building_height, 0.3, MAX_DIMENSION, d.building_height);
+    Hold_Dimension(&r->building_width, 0.3, MAX_DIMENSION, d.building_width);
+    Hold_Dimension(&r->building_depth, 0.3, MAX_DIMENSION, d.building_depth);
+    Hold_Dimension(&r->roof_pitch, 0.0, 89.0, d.roof_pitch);
+    Hold_Dimension(&r->roof_pitch2, 0.0, 89.0, d.roof_pitch2);
+    Hold_Dimension(&r->ridge_offset, 0.0, MAX_DIMENSION, d.ridge_offset);
+    Hold_Dimension(&r->parapet_height, 0.0, MAX_DIMENSION, d.parapet_height);
+    Hold_Dimension(&r->eaves_radius, 0.0, MAX_DIMENSION, d.eaves_radius);
+    double* const overhangs[] = {&r->overhang_front, &r->overhang_right, &r->overhang_back, &r->overhang_left};
+    for (double* o : overhangs) Hold_Dimension(o, 0.0, MAX_DIMENSION, 0.0);
+    double* const openings[] = {&r->opening_area_front, &r->opening_area_right, &r->opening_area_back,
+                                &r->opening_area_left};
+    for (double* o : openings) Hold_Dimension(o, 0.0, MAX_DIMENSION * MAX_DIMENSION, 0.0);
+
+    // Load areas: 0..5 of them, each 1..10 m².
+    Hold_Dimension(&r->wall_load_area_count, 0.0, LOAD_AREA_CAPACITY, d.wall_load_area_count);
+    Hold_Dimension(&r->roof_load_area_count, 0.0, LOAD_AREA_CAPACITY, d.roof_load_area_count);
+    r->wall_load_area_count = std::floor(r->wall_load_area_count);
+    r->roof_load_area_count = std::floor(r->roof_load_area_count);
+    // The rows not in use keep their values, only made finite.
+    for (int i = 0; i < LOAD_AREA_CAPACITY; ++i) {
+        const bool wall_used = i < r->wall_load_area_count, roof_used = i < r->roof_load_area_count;
+        Hold_Dimension(&r->wall_load_areas[i], wall_used ? 1.0 : -MAX_DIMENSION, wall_used ? 10.0 : MAX_DIMENSION,
+                       d.wall_load_areas[i] >= 1.0 ? d.wall_load_areas[i] : 1.0);
+        Hold_Dimension(&r->roof_load_areas[i], roof_used ? 1.0 : -MAX_DIMENSION, roof_used ? 10.0 : MAX_DIMENSION,
+                       d.roof_load_areas[i] >= 1.0 ? d.roof_load_areas[i] : 1.0);
+    }
+}
+
+// The fields of the load cases, each held by the function of its own
+// subsystem.  A load case adds its call here:
+//     snow:            (its sanitiser joins here)
+//     load cases:      (its sanitiser joins here)
+//     roofs:           (its sanitiser joins here)
+void Sanitise_Load_Case_Fields(Project_Record* r)
+{
+    (void)r;
+}
+
+}  // namespace
+
+void Hold_Dimension(double* field, double lo, double hi, double fallback)
+{
+    if (!std::isfinite(*field)) *field = fallback;
+    if (*field < lo) *field = lo;
+    if (*field > hi) *field = hi;
+}
+
+void Hold_Code(int32_t* field, int32_t lo, int32_t hi, int32_t fallback)
+{
+    if (*field < lo || *field > hi) *field = fallback;
+}
+
+void Sanitise_Project_Record(Project_Record* record)
+{
+    if (record == nullptr) return;
+    const Project_Record& defaults = Defaults();
+    Sanitise_Texts(record);
+    Sanitise_Base_Data(record, defaults);
+    Sanitise_Closed_Building(record, defaults);
+    Sanitise_Load_Case_Fields(record);
+}

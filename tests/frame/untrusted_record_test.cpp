@@ -1,0 +1,123 @@
+// A record from outside: texts that try to add lines to the print list, and
+// values outside the ranges of the pages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "cp437.h"
+#include "frame/print_list.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+#include "frame/project_record_sanitise.h"
+#include "nuv_render.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string Written_Base_Chapter()
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* stream = open_memstream(&buffer, &size);
+    Print_Base_Data_Chapter(stream);
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+}  // namespace
+
+// Even a text that got past every reader cannot start a line of its own:
+// the print writer writes its line breaks and quotes as blanks.
+TEST(Untrusted_Record, A_Text_With_Line_Breaks_Prints_As_One_Line)
+{
+    Project_Record fresh;
+    Reset_Project_Record(&fresh);
+    *CURRENT_PROJECT = fresh;
+    DATA_DIR[0] = '\0';
+    Project_Record* r = CURRENT_PROJECT;
+    r->municipality_key = 5711000;
+    std::snprintf(r->federal_state, sizeof r->federal_state, "NRW\n#LIBMASK\n/dev/zero\n");
+    std::snprintf(r->district, sizeof r->district, "NRW\n 7 4\n 2 4.3 3.0 \xAE" "falsch\xAF");
+    const std::string text = Written_Base_Chapter();
+    EXPECT_EQ(text.find("\n#LIBMASK"), std::string::npos);
+    EXPECT_EQ(text.find("\n/dev/zero"), std::string::npos);
+    EXPECT_EQ(text.find("\n 2 4.3 3.0"), std::string::npos);
+    EXPECT_NE(text.find("\xAE" "NRW #LIBMASK /dev/zero \xAF"), std::string::npos);
+    EXPECT_NE(text.find("\xAE" "NRW  7 4  2 4.3 3.0  falsch \xAF"), std::string::npos);
+
+    // On the page the state stands as one text, nothing of it lost.
+    if (std::system("pdftotext -v >/dev/null 2>&1") == 0) {
+        char folder[] = "/tmp/untrusted-print-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string list = std::string(folder) + "/Q7-ZOLT.NUV";
+        std::ofstream(list, std::ios::binary) << PRINT_LIST_HEADER << text;
+        const char* source = std::getenv("ZOLT_SOURCE_DIR");
+        setenv("EXEC", (std::string(source ? source : ".") + "/install").c_str(), 1);
+        const std::string pdf = std::string(folder) + "/Q7-ZOLT.pdf";
+        ASSERT_EQ(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), nullptr), 1);
+        const std::string command = "pdftotext -layout '" + pdf + "' '" + pdf + ".txt'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(pdf + ".txt");
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(page.find("NRW #LIBMASK /dev/zero"), std::string::npos) << page;
+        unsetenv("EXEC");
+        std::filesystem::remove_all(folder);
+    }
+    *CURRENT_PROJECT = fresh;
+}
+
+TEST(Untrusted_Record, Sanitise_Holds_Dimensions_And_Codes_To_Their_Ranges)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Project_Record r;
+    Reset_Project_Record(&r);
+    r.building_height = inf;     // not finite: the default 16 m
+    r.building_width = -5.0;     // below the page's 0.3 m
+    r.building_depth = 1e30;     // above 1000 m
+    r.roof_pitch = 95.0;         // pitches 0..89 degrees
+    r.altitude = nan;
+    r.v_b0 = -inf;
+    r.wind_zone = 9;             // codes outside their range: the default
+    r.site_profile = -2;
+    r.roof_form = 17;
+    r.open_walls_case = 4;       // printed as combination 0: it becomes 0
+    r.wall_load_area_count = 9.7;
+    r.roof_load_area_count = 2.0;
+    r.roof_load_areas[1] = 0.2;  // an area in use: 1..10 m²
+    r.wall_load_areas[0] = 4.5;  // in range: kept
+    std::snprintf(r.location_name, sizeof r.location_name, "Ort\nmit\tZeilen");
+    std::memset(r.district, 'x', sizeof r.district);   // no terminating NUL
+    Sanitise_Project_Record(&r);
+
+    EXPECT_EQ(r.building_height, 16.0);
+    EXPECT_EQ(r.building_width, 0.3);
+    EXPECT_EQ(r.building_depth, 1000.0);
+    EXPECT_EQ(r.roof_pitch, 89.0);
+    EXPECT_EQ(r.altitude, 0.0);
+    EXPECT_EQ(r.v_b0, 0.0);
+    EXPECT_EQ(r.wind_zone, 0);
+    EXPECT_EQ(r.site_profile, 3);
+    EXPECT_EQ(r.roof_form, 0);
+    EXPECT_EQ(r.open_walls_case, 0);
+    EXPECT_EQ(r.wall_load_area_count, 5.0);
+    EXPECT_EQ(r.roof_load_areas[1], 1.0);
+    EXPECT_EQ(r.wall_load_areas[0], 4.5);
+    EXPECT_STREQ(r.location_name, "Ort mit Zeilen");
+    EXPECT_EQ(std::strlen(r.district), sizeof r.district - 1);
+
+    // A record inside its ranges is left exactly as it was.
+    Project_Record fresh;
+    Reset_Project_Record(&fresh);
+    Project_Record kept = fresh;
+    Sanitise_Project_Record(&kept);
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof fresh), 0);
+}
