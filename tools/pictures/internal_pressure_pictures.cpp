@@ -152,7 +152,7 @@ void Draw_Open_Walls_Selection(int width, int height)
 void Row_Label(int row, int y, int black, int wind)
 {
     static const char* const NAMES[4] = {"vorne", "rechts", "hinten", "links"};
-    const int x0 = 22, x1 = 62, y0 = y - 28, y1 = y + 4;
+    const int x0 = 10, x1 = 30, y0 = y - 24, y1 = y + 2;
     pxFgc_(C(236, 240, 244));
     pxRect_(x0, y0, x1, y1);
     pxFgc_(black);
@@ -163,13 +163,13 @@ void Row_Label(int row, int y, int black, int wind)
     pxFgc_(wind);
     const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     switch (row) {
-    case 0: Face_Arrow(cx, y1 + 16, y1 + 2, wind); break;
-    case 1: pxLine_(x1 + 16, cy, x1 + 2, cy); pxLine_(x1 + 2, cy, x1 + 7, cy - 4); pxLine_(x1 + 2, cy, x1 + 7, cy + 4); break;
-    case 2: Face_Arrow(cx, y0 - 16, y0 - 2, wind); break;
-    default: pxLine_(x0 - 16, cy, x0 - 2, cy); pxLine_(x0 - 2, cy, x0 - 7, cy - 4); pxLine_(x0 - 2, cy, x0 - 7, cy + 4); break;
+    case 0: Face_Arrow(cx, y1 + 12, y1 + 2, wind); break;
+    case 1: pxLine_(x1 + 10, cy, x1 + 2, cy); pxLine_(x1 + 2, cy, x1 + 5, cy - 3); pxLine_(x1 + 2, cy, x1 + 5, cy + 3); break;
+    case 2: Face_Arrow(cx, y0 - 12, y0 - 2, wind); break;
+    default: pxLine_(0, cy, x0 - 2, cy); pxLine_(x0 - 2, cy, x0 - 5, cy - 3); pxLine_(x0 - 2, cy, x0 - 5, cy + 3); break;
     }
-    Text_At(x1 + 22, y - 12, "Wind auf", black, 0x1002);
-    Text_At(x1 + 22, y, NAMES[row], black, 0x1000 | 0x10000);
+    Text_At(42, y - 12, "Wind auf", black, 0x1002);
+    Text_At(42, y, NAMES[row], black, 0x1000 | 0x10000);
 }
 
 void Draw_Internal_Pressure(int width, int height)
@@ -185,7 +185,7 @@ void Draw_Internal_Pressure(int width, int height)
         const int y = 72 + 73 * row;
         pxFgc_(grid);
         pxLine_(4, y + 18, 496, y + 18);
-        Text_At(86, y, "µ ="_cp, black);
+        Text_At(94, y, "µ"_cp, black);
         Text_At(160, y, "c", black);
         Text_At(167, y + 3, "pi", black, 0x1002);
         Text_At(178, y, "=", black);

@@ -3,6 +3,7 @@
 // and the resultant F with its horizontal eccentricity e = ±0.25 b.  The
 // page lays its fields for b at (196, 32), h at (39, 212) and zg at
 // (39, 306) over it, so the labels stand just left of those places.
+#include <cmath>
 #include <cstring>
 
 #include "cp437.h"
@@ -79,11 +80,16 @@ void Draw_Signboard(int width, int height)
     const int cx = (bx0 + bx1) / 2, ex = cx + (bx1 - bx0) / 4;
     pxFgc_(C(160, 160, 160));
     pxLine_(cx, by0 + 6, cx, by1 - 6);
+    // F acts normal to the board (into the picture): a circled cross.
     pxFgc_(force);
-    for (int k = -1; k <= 1; ++k) pxLine_(ex + k, cy - 40, ex + k, cy - 6);
-    const int hx[3] = {ex, ex - 6, ex + 6}, hy[3] = {cy, cy - 10, cy - 10};
-    pxFill_(3, hx, hy);
-    Text_At(ex + 8, cy - 28, "F", force, 0x1000 | 0x10000);
+    for (int r = 7; r <= 8; ++r)
+        for (int t = 0; t < 64; ++t) {
+            const double a = t * 6.2831853 / 64.0;
+            pxDot_(ex + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a)));
+        }
+    pxLine_(ex - 5, cy - 5, ex + 5, cy + 5);
+    pxLine_(ex - 5, cy + 5, ex + 5, cy - 5);
+    Text_At(ex + 12, cy - 8, "F", force, 0x1000 | 0x10000);
     pxFgc_(dim);
     pxLine_(cx, cy + 20, ex, cy + 20);
     Tick_H(cx, cy + 20);
