@@ -1,5 +1,6 @@
 // The print page "Anzeigetafel" of the wind chapter.
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "desktop/cp437.h"
@@ -19,7 +20,12 @@ void Print_Signboard_Page(FILE* fp, int32_t n)
     const Signboard_Result& r = SIGNBOARD_RESULT;
     const int x = 1020;
 
-    fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 1800 990 0\n", title);
+    // The title's own line end would leave an uncounted empty line in the
+    // header, which the list reader cannot place: the block takes the title
+    // without it.
+    char block_title[96];
+    std::snprintf(block_title, sizeof block_title, "%.*s", static_cast<int>(std::strcspn(title, "\n")), title);
+    fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 1800 990 0\n", block_title);
     fprintf(fp, "27 0.0 0.0 %%FONT%%\\Anzeigetafel.ocm\n");
     fprintf(fp, "7 4\n");
     fprintf(fp, "2 %d  250 «b   = %.2f m»\n"_cp, x, p->signboard_width);

@@ -5,6 +5,7 @@
 // q = 1.5 q_ref = 0.585 kN/m² for z ≤ 7 m.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -106,7 +107,11 @@ TEST_F(Signboard, PrintPageCarriesTheValuesAndTheHeavyForceLine)
 {
     const auto lines = Page();
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(Has_Line(lines, " ╬@2.7 Anzeigetafel")) << All(lines);
+    // The title heads the graphic; the counts of its (empty) caption follow.
+    const auto title = std::find(lines.begin(), lines.end(), " ╬@2.7 Anzeigetafel");
+    ASSERT_NE(title, lines.end()) << All(lines);
+    ASSERT_NE(title + 1, lines.end());
+    EXPECT_EQ(*(title + 1), "0 0 0");
     EXPECT_TRUE(Has_Line(lines, "27 0.0 0.0 %FONT%\\Anzeigetafel.ocm"));
     EXPECT_TRUE(Has_Line(lines, "2 1020  250 «b   = 3.00 m»"));
     EXPECT_TRUE(Has_Line(lines, "2 1020 515 «q(ze) = q(2.50) = 0.58 kN/m²»") ||
