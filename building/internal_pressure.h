@@ -32,6 +32,8 @@ extern const char* const INTERNAL_PRESSURE_WALL_NAMES[4];   // "vorne", "rechts"
 
 // The four opening areas of the record, in wall order.
 void Opening_Areas(const Project_Record* p, double areas[4]);
+// Their sum A; 0 when it is not a finite number (no results then).
+double Opening_Total(const double areas[4]);
 
 // The dominant face of the Eurocode rule (7.2.9 (5), (6)), tested in the
 // order vorne, rechts, links, hinten: r = A_wall / (A - A_wall), 3 when

@@ -58,10 +58,16 @@ void Opening_Areas(const Project_Record* p, double areas[4])
     areas[WALL_LEFT] = p->opening_area_left;
 }
 
+double Opening_Total(const double areas[4])
+{
+    const double total = areas[0] + areas[1] + areas[2] + areas[3];
+    return std::isfinite(total) ? total : 0.0;
+}
+
 Dominant_Face Find_Dominant_Face(const double areas[4])
 {
     Dominant_Face f{-1, 0.0, 0.0};
-    const double total = areas[0] + areas[1] + areas[2] + areas[3];
+    const double total = Opening_Total(areas);
     if (!(total > 0.0)) return f;
     for (int32_t wall : {WALL_FRONT, WALL_RIGHT, WALL_LEFT, WALL_BACK}) {
         const double rest = total - areas[wall];
@@ -89,7 +95,7 @@ Permeability_Row Compute_Permeability_Row(int32_t wall, const double areas[4], d
 {
     Permeability_Row r{};
     const int32_t w = wall < 0 || wall > 3 ? 0 : wall;
-    const double total = areas[0] + areas[1] + areas[2] + areas[3];
+    const double total = Opening_Total(areas);
     r.mu = total > 0.0 ? (total - areas[w]) / total : 0.0;
     if (NORM_KIND == NORM_DIN_1055_4) {
         r.h_d = 1.0;

@@ -33,7 +33,7 @@ void Print_Internal_Pressure_Page(FILE* fp, double q, int32_t n)
     Format_Load_Case_Prefix(prefix, sizeof prefix, n);
     double areas[4];
     Opening_Areas(p, areas);
-    const double total = areas[0] + areas[1] + areas[2] + areas[3];
+    const double total = Opening_Total(areas);
     if (!p->permeability_enabled || !(total > 0.0)) return;
     std::snprintf(title, sizeof title, "%s Innendruck", prefix);
     Begin_Load_Case_Page(fp, title);

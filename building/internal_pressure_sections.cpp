@@ -95,7 +95,7 @@ void Build_Cpi_Results_Section(int32_t area, int32_t* y)
     const Project_Record* p = CURRENT_PROJECT;
     double areas[4];
     Opening_Areas(p, areas);
-    const double total = areas[0] + areas[1] + areas[2] + areas[3];
+    const double total = Opening_Total(areas);
     if (!p->permeability_enabled || !(total > 0.0)) return;
     double h, b, d;
     Internal_Pressure_Dimensions(&h, &b, &d);

@@ -250,6 +250,8 @@ TEST_F(Internal_Pressure, PermeabilityPageWithoutOpeningsWritesNothing)
 {
     Areas(0, 0, 0, 0);
     EXPECT_TRUE(Permeability_Page(0.8).empty());
+    Areas(INFINITY, 1, 0, 0);   // never a "nan" ratio
+    EXPECT_TRUE(Permeability_Page(0.8).empty());
     Areas(1, 0, 0, 0);
     CURRENT_PROJECT->permeability_enabled = 0;
     EXPECT_TRUE(Permeability_Page(0.8).empty());
