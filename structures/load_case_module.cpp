@@ -1,4 +1,4 @@
-// Shared pieces of the load-case sections and print pages.
+// Shared helpers of the load-case sections and print pages.
 #include "structures/load_case_module.h"
 
 #include <cstdio>
