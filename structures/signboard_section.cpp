@@ -1,0 +1,50 @@
+// The section "Anzeigetafeln" of the "Wind(2)" page.
+#include <cstdio>
+
+#include "desktop/cp437.h"
+#include "desktop/quibwin.h"
+#include "sheetlib/view_area.h"
+#include "structures/load_case_module.h"
+#include "structures/signboard.h"
+
+void Build_Signboard_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Load_Case_Bar(area, y, "Anzeigetafeln", &p->signboard_enabled)) return;
+    *y -= 15;
+    Add_Picture(area, "WindAnzeigetafel.bmp", 18, *y, 18 + 365, *y + 351, LOAD_CASE_LABEL_COLOUR);
+    Clamp_Signboard_Inputs(p);
+    Add_Number_Field(area, 214, *y + 32, &p->signboard_width, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, 57, *y + 212, &p->signboard_height, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, 57, *y + 306, &p->signboard_clearance, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Compute_Signboard_Force();
+    *y += 368;
+
+    const Signboard_Result& r = SIGNBOARD_RESULT;
+    char line[200];
+    if (Signboard_Is_Free_Wall(p)) {
+        Add_Text(area, 18, *y, "Hinweis: Für zg<h/4 und b>h ist die Tafel als freistehende Wand zu behandeln!"_cp,
+                 LOAD_CASE_LINE_STYLE, LOAD_CASE_HINT_COLOUR, 0);
+        *y += 20;
+    }
+    Add_Text(area, 18, *y, "Die Berechnung erfolgt nach DIN EN 1991-1-4:2010-12 Absatz 7.4.3", LOAD_CASE_CLAUSE_STYLE,
+             _BLACK_CI, 0);
+    *y += 20;
+    if (r.q_valid)
+        std::snprintf(line, sizeof line, "q(ze) = q(%.2f) = %.2f kN/m²,    Aref = %.3f m²,    cf = %.4f"_cp, r.z_e,
+                      r.q_ze, r.a_ref, r.c_f);
+    else
+        std::snprintf(line, sizeof line, "q(ze) = q(%.2f) = unzulässig,    Aref = %.3f m²,    cf = %.4f"_cp, r.z_e,
+                      r.a_ref, r.c_f);
+    Add_Text(area, 18, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 20;
+    if (r.q_valid)
+        std::snprintf(line, sizeof line, "Resultierende Windlast  F = %.2f kN", r.force);
+    else
+        std::snprintf(line, sizeof line, "%s", "Resultierende Windlast  F = unzulässig"_cp);
+    Add_Text(area, 18, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 0);
+    *y += 17;
+    Add_Text(area, 18, *y, "Die Kraft ist mit einer horizontalen Ausmitte gemäß Skizze anzusetzen."_cp,
+             LOAD_CASE_CLAUSE_STYLE, _BLACK_CI, 0);
+    *y += 35;
+}

@@ -1,0 +1,108 @@
+// The "Wind(2)" page run by script: the signboard, the open walls and the
+// permeability sections are switched on in turn (a shot of each), four
+// opening areas are typed, and the data sheet is printed.  The print list
+// and the text of its PDF must carry the values of the page, worked out by
+// hand for Köln (wind zone 1, q_ref = 0.32 kN/m², inland) and the default
+// building h = 16 m, b = 10 m, d = 14 m:
+//   q(16) = 1.7 · 0.32 · 1.6^0.37 = 0.6475 kN/m² (NA.B.3),
+//   q(2.5) = 1.5 · 0.32 = 0.48 kN/m²;
+//   signboard b 3, h 2, zg 1.5 (7.4.3): F = 1.8 · 0.48 · 6 = 5.18 kN;
+//   open walls, combination 1 (DIN 1055-4 12.1.9): 0.8, -0.6, -0.5 · q(h)
+//   = 0.52, -0.39, -0.32 kN/m²;
+//   openings 2, 1, 1, 1 m² (7.2.9, Bild 7.13): no face dominates
+//   (r = 2/3); wind on vorne mu = 0.60, h/d = 16/14 = 1.14 (held to 1),
+//   c_pi = 0.35 - 0.27 · 0.85/0.62 = -0.02, w = -0.01 kN/m²; on the others
+//   mu = 0.80, c_pi = 0.35 - 0.47 · 0.85/0.62 = -0.29, w = -0.19 kN/m².
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Pdf_Text(const std::string& pdf)
+{
+    std::string text;
+    FILE* p = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
+    if (p == nullptr) return text;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
+    pclose(p);
+    return text;
+}
+
+// Pixels of one colour in a shot.
+int Count_Colour(const Picture& s, int r0, int g0, int b0)
+{
+    int n = 0, r, g, b;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            s.At(x, y, &r, &g, &b);
+            n += r == r0 && g == g0 && b == b0;
+        }
+    return n;
+}
+
+// One opening area typed into its field (page rows 22 pixels apart).
+std::string Type_Area(int y, const char* value, bool last)
+{
+    std::string s = "click 150 " + std::to_string(y) + "\nkey End\n";
+    for (int i = 0; i < 8; ++i) s += "key Backspace\n";
+    return s + "type " + value + "\n" + (last ? "click 400 210\n" : "key Enter\n");
+}
+
+}  // namespace
+
+TEST(Wind2Page, SectionsOnThePageAndTheirPrintPages)
+{
+    Program_Run run = New_Program_Run("wind2-page");
+    std::string script =
+        "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n"   // location
+        "click 374 32\nclick 77 92\n"                                      // the closed building on "Wind(1)"
+        "click 440 32\n"                                                   // "Wind(2)"
+        "click 33 142\nshot sign.png\n"
+        "click 33 117\nshot open.png\n"
+        "click 33 92\n";
+    script += Type_Area(254, "2", false) + Type_Area(276, "1", false) + Type_Area(298, "1", false) +
+              Type_Area(320, "1", true);
+    script += "shot perm.png\nclick 120 20\nclick 373 731\nkey Enter\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    // The board of the signboard picture, the plan fill of the open-walls
+    // and internal-pressure pictures.
+    const Picture sign = Read_Picture(run.folder + "/sign.png");
+    const Picture open = Read_Picture(run.folder + "/open.png");
+    const Picture perm = Read_Picture(run.folder + "/perm.png");
+    ASSERT_FALSE(sign.rgb.empty());
+    EXPECT_GT(Count_Colour(sign, 205, 224, 233), 20000);
+    EXPECT_GT(Count_Colour(open, 236, 240, 244), 20000);
+    EXPECT_GT(Count_Colour(perm, 236, 240, 244), 1500);   // the four small plans of the table
+
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+    for (const char* part : {" Innendruck\n", " Innendruck bei offenen W", " Anzeigetafel\n", "W_Innendruck.ocm",
+                             "W_Offen0.ocm", "Anzeigetafel.ocm"})
+        EXPECT_NE(list.find(part), std::string::npos) << part;
+
+    const std::string pdf = Pdf_Text(run.temp + "/Q7-ZOLT.pdf");
+    ASSERT_FALSE(pdf.empty()) << "no PDF text";
+    for (const char* value : {"Innendruck bei offenen Wänden", "mit q(h) = 0.65 kN/m²", "0.52 kN/m²", "-0.39 kN/m²",
+                              "-0.32 kN/m²", "h/d = 1.14", "h/d = 1.60", "-0.01 kN/m²", "-0.19 kN/m²", "-0.29",
+                              "q(ze) = q(2.50) = 0.48 kN/m²", "Aref = 6.000 m²", "F = 5.18 kN", "b = 3.00 m"})
+        EXPECT_NE(pdf.find(value), std::string::npos) << value;
+    EXPECT_FALSE(std::regex_search(pdf, std::regex("\\b(nan|inf)\\b")));
+    EXPECT_EQ(pdf.find("unzulässig"), std::string::npos);
+}
