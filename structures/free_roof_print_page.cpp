@@ -203,7 +203,7 @@ void Minimum_Row(FILE* fp, int row, int zones, bool valid)
 void Net_Pressure_Table(FILE* fp, const char* hdr, int zones, bool print_blocked, bool valid)
 {
     fprintf(fp, "#SHOWTABLE\n 1 0 0\n %s.3 Druckverteilung zur Bemessung von Dachelementen und Verankerungen\n", hdr);
-    const char* head = zones == 4 ? "A      B      C      D╬r" : "A      B      C╬r";
+    const char* head = zones == 4 ? "A      B      C      D╬r"_cp : "A      B      C╬r"_cp;
     if (print_blocked) {
         fprintf(fp, " 1 0 -1 -1 2\n 10 20\n");
         fprintf(fp, "            Bereiche     ╬b%s\n"_cp, head);
