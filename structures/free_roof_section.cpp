@@ -59,7 +59,8 @@ void Label(int32_t area, int32_t x, int32_t y, double v, int32_t align)
 void Force(int32_t area, int32_t x, int32_t y, double v, int32_t align)
 {
     char text[32];
-    snprintf(text, sizeof text, FREE_ROOF_FORCE_FORMAT, Finite(v));
+    if (Is_Valid_Gust_Pressure(FREE_ROOF_Q)) snprintf(text, sizeof text, FREE_ROOF_FORCE_FORMAT, Finite(v));
+    else snprintf(text, sizeof text, "---");
     Add_Text(area, x, y, text, LINE_STYLE, Section_Colours().black, align);
 }
 
@@ -243,6 +244,7 @@ void Build_Free_Roof_Section(int32_t area, int32_t* y)
     // Step 10: the values of the net-pressure table.
     const bool valid = Is_Valid_Gust_Pressure(FREE_ROOF_Q);
     const int zones = type == FREE_ROOF_MONOPITCH ? 3 : 4;
+    if (zones == 4) Add_Text(area, first_x - 12 + 60 * 3, first_y - 24, "D", 0x1000 | TEXT_BOLD, c.black, 0);
     for (int j = 0; j < zones; ++j)
         for (int i = 0; i < rows; ++i) {
             const double v = FREE_ROOF_NET_PRESSURES[i][j];

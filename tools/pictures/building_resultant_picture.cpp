@@ -29,10 +29,10 @@ void Building_Sketch()
     Text(196, 130, "h");
     Dim_V(448, 190, 210);
     Text(454, 205, "hu");
-    Dim_H(230, 350, 228);
-    Text(286, 244, "b");
-    Dim_H(362, 432, 228);
-    Text(392, 244, "d");
+    Dim_H(230, 350, 220);
+    Text(286, 234, "b");
+    Dim_H(362, 432, 220);
+    Text(392, 234, "d");
     Arrow(150, 160, 222, 128, 0, 150, 0);
     Text(150, 180, "Wind von vorne");
     Arrow(470, 110, 426, 110, 0, 150, 0);
@@ -44,11 +44,11 @@ void Draw(bool din)
     Background(476, 509);
     Building_Sketch();
     const char* inputs[4] = {"h  =", "b  =", "d  =", "hu ="};
-    for (int i = 0; i < 4; ++i) Text(20, 52 + 24 * i + 12, inputs[i]);
-    Text(20, 246, "Wind von vorne", 0x1000);
-    Text(196, 246, "Wind von rechts", 0x1000);
+    for (int i = 0; i < 4; ++i) Text(20, 52 + 24 * i, inputs[i]);
+    Text(20, 248, "Wind von vorne", 0x1000);
+    Text(196, 248, "Wind von rechts", 0x1000);
     pxFgc_(C(128, 128, 128));
-    pxLine_(16, 252, 360, 252);
+    pxLine_(16, 253, 360, 253);
     const char* front[9] = {"h/d  =", "d/b  =", "cf,0 =", "┼    ="_cp, "╕┼   ="_cp, "ze   =",
                             din ? "q(ze)=" : "q(h) =", "Aref =", "R    ="};
     const char* right[9] = {"h/b  =", "b/d  =", "cf,0 =", "┼    ="_cp, "╕┼   ="_cp, "ze   =",
