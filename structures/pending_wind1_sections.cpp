@@ -3,6 +3,5 @@
 // as it is.
 #include "structures/wind1_sections.h"
 
-void Build_Curved_Roof_Section(int32_t, int32_t*) {}
 void Build_Cylinder_Section(int32_t, int32_t*) {}
 void Build_Sphere_Section(int32_t, int32_t*) {}

@@ -44,7 +44,7 @@ void Draw(bool din)
     Background(476, 509);
     Building_Sketch();
     const char* inputs[4] = {"h  =", "b  =", "d  =", "hu ="};
-    for (int i = 0; i < 4; ++i) Text(20, 52 + 24 * i, inputs[i]);
+    for (int i = 0; i < 4; ++i) Text(20, 52 + 24 * i + 2, inputs[i]);
     Text(20, 248, "Wind von vorne", 0x1000);
     Text(196, 248, "Wind von rechts", 0x1000);
     pxFgc_(C(128, 128, 128));
