@@ -3,7 +3,6 @@
 #include "structures/load_case_print_pages.h"
 
 void Print_Cylinder_Page(FILE*, int32_t) {}
-void Print_Sphere_Page(FILE*, int32_t) {}
 void Print_Canopy_Page(FILE*, int32_t) {}
 void Print_Facade_Element_Page(FILE*, int32_t) {}
 void Print_Free_Wall_Page(FILE*, int32_t) {}

@@ -4,4 +4,3 @@
 #include "structures/wind1_sections.h"
 
 void Build_Cylinder_Section(int32_t, int32_t*) {}
-void Build_Sphere_Section(int32_t, int32_t*) {}

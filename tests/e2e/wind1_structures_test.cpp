@@ -89,3 +89,35 @@ TEST(Wind1Structures, ResultantAndFreeRoofSwitchedOnShownAndPrinted)
     EXPECT_GE(checked, 6);   // R front and right, F up and down, the friction force twice
     EXPECT_FALSE(std::regex_search(pdf, std::regex(R"(\b(nan|inf)\b)")));
 }
+
+TEST(Wind1Structures, CurvedRoofAndSphereSwitchedOnShownAndPrinted)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    Program_Run run = New_Program_Run("wind1-curved-sphere");
+    // The bars lie at y 192 (sphere) and 167 (curved roof) while the others are off.
+    const std::string script = FIND_LOCATION + "click 77 192\nshot sphere.png\nclick 77 167\nshot curved.png\n" +
+                               "click 120 20\nclick 373 731\nkey Enter\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("missing"), std::string::npos) << run.output;
+    EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/sphere.png"), 200));
+    EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/curved.png"), 200));
+
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+    const std::string pdf = Pdf_Text(run.temp + "/Q7-ZOLT.pdf");
+    ASSERT_NE(list.find("Kreiszylindrisches Dach"), std::string::npos);
+    ASSERT_NE(list.find("Kugel"), std::string::npos);
+    EXPECT_NE(pdf.find("Kreiszylindrisches Dach"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Kugel"), std::string::npos) << pdf;
+    // The coefficients and ordinates of the vault and the sphere's forces.
+    const size_t from = list.find("Kreiszylindrisches Dach");
+    const std::string pages = list.substr(from);
+    const std::regex number(R"([-+][0-9]+\.[0-9]{2}\b|[0-9]+\.[0-9]{2}(?= kN))");
+    int checked = 0;
+    for (auto i = std::sregex_iterator(pages.begin(), pages.end(), number); i != std::sregex_iterator(); ++i) {
+        EXPECT_NE(pdf.find(i->str()), std::string::npos) << i->str();
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+    EXPECT_FALSE(std::regex_search(pdf, std::regex(R"(\b(nan|inf)\b)")));
+}

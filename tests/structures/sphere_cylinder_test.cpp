@@ -8,7 +8,10 @@
 
 #include "basedata/gust_pressure.h"
 #include "structure_test_support.h"
+#include "frame/print_list.h"
+#include "structures/load_case_print_pages.h"
 #include "structures/sphere_cylinder.h"
+#include "tests/frame/print_page_lines.h"
 
 namespace {
 
@@ -135,6 +138,25 @@ TEST_F(Sphere_Cylinder_Test, CylinderSlendernessAndClamps)
     Clamp_Cylinder_Inputs(&p);
     EXPECT_EQ(p.cylinder_spacing, 0.01);
     EXPECT_EQ(p.cylinder_opening, CYLINDER_OPENING_LARGE);
+}
+
+TEST_F(Sphere_Cylinder_Test, SpherePrintPage)
+{
+    // b 2, z 0.99: Rx = 0.48 x pi x 0.65 = 0.98 kN, Rz = 1.23 kN.
+    PRINT_CHAPTER_NUMBER = 2;
+    p.sphere_diameter = 2;
+    p.sphere_clearance = 0.99;
+    auto lines = Page_Lines([](FILE* fp) { Print_Sphere_Page(fp, 5); });
+    EXPECT_TRUE(Has_Line(lines, " ╬@2.5 Kugel")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "2 700 130  «Oberflächenmaterial: verzinkter Stahl (o. ä.)»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "2 1600 340  «c     = 0.480»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "2 1101 590  «=  0.98 kN»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "2 1101 650  «=  1.23 kN»")) << All(lines);
+    // Above 25 m no q from the simplified method: no force from the marker.
+    p.sphere_clearance = 30;
+    lines = Page_Lines([](FILE* fp) { Print_Sphere_Page(fp, 5); });
+    EXPECT_TRUE(Has_Line(lines, "2 1101 590  «=  unzulässig»")) << All(lines);
+    EXPECT_EQ(All(lines).find("99.9"), std::string::npos);
 }
 
 TEST(Sphere_Cylinder_Sanitise, HoldsEnumsAndDimensions)
