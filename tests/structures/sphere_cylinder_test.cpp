@@ -159,6 +159,32 @@ TEST_F(Sphere_Cylinder_Test, SpherePrintPage)
     EXPECT_EQ(All(lines).find("99.9"), std::string::npos);
 }
 
+TEST_F(Sphere_Cylinder_Test, CylinderPrintPageByReynoldsRange)
+{
+    PRINT_CHAPTER_NUMBER = 2;
+    p.cylinder_height = 6;
+    p.cylinder_diameter = 4;
+    // Range 1 (Re 8.6e6): the table of Figure 7.27; 90 deg: 0.91, -1.40, -1.28, q -0.83.
+    auto lines = Page_Lines([](FILE* fp) { Print_Cylinder_Page(fp, 4); });
+    EXPECT_TRUE(Has_Line(lines, " ╬@2.4.3 Druckverteilung")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "  90    0.91  -1.40  -1.28  ╬b -0.83╬r")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " ╬@2.4.4 Resultierende Kraft R in Windrichtung")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "2 0 280  «R        = 7.39 kN»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "2 550 220  «Der Zylinder hat eine geschlossene Abdeckung»")) << All(lines);
+    // Re below 5e5: no distribution; the resultant is section .3.
+    p.cylinder_diameter = 0.2;
+    lines = Page_Lines([](FILE* fp) { Print_Cylinder_Page(fp, 4); });
+    EXPECT_EQ(All(lines).find("Druckverteilung"), std::string::npos) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " ╬@2.4.3 Resultierende Kraft R in Windrichtung")) << All(lines);
+    // Open with a small opening above Re 1e7: the silo table and 0.4 q(h) = 0.4 x 0.65 = 0.26.
+    p.cylinder_diameter = 14;
+    p.cylinder_open_top = 1;
+    p.cylinder_opening = CYLINDER_OPENING_SMALL;
+    lines = Page_Lines([](FILE* fp) { Print_Cylinder_Page(fp, 4); });
+    EXPECT_TRUE(Has_Line(lines, " im Inneren eines Silos in der Höhe von 0.4 * 0.65 = 0.26 kN/m² hinzuaddiert werden.")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "   0    1.00  ╬b  0.65╬r")) << All(lines);
+}
+
 TEST(Sphere_Cylinder_Sanitise, HoldsEnumsAndDimensions)
 {
     Project_Record r;
