@@ -90,23 +90,27 @@ TEST(Wind1Structures, ResultantAndFreeRoofSwitchedOnShownAndPrinted)
     EXPECT_FALSE(std::regex_search(pdf, std::regex(R"(\b(nan|inf)\b)")));
 }
 
-TEST(Wind1Structures, CurvedRoofAndSphereSwitchedOnShownAndPrinted)
+TEST(Wind1Structures, CurvedRoofCylinderAndSphereSwitchedOnShownAndPrinted)
 {
     if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
     Program_Run run = New_Program_Run("wind1-curved-sphere");
-    // The bars lie at y 192 (sphere) and 167 (curved roof) while the others are off.
-    const std::string script = FIND_LOCATION + "click 77 192\nshot sphere.png\nclick 77 167\nshot curved.png\n" +
+    // The bars lie at y 217 (sphere), 192 (cylinder) and 167 (curved roof) while the others are off.
+    const std::string script = FIND_LOCATION + "click 77 217\nshot sphere.png\nclick 77 192\nshot cylinder.png\n" +
+                               "click 77 167\nshot curved.png\n" +
                                "click 120 20\nclick 373 731\nkey Enter\n";
     Run_Program(&run, Q7_ZOLT_PATH, script);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("missing"), std::string::npos) << run.output;
     EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/sphere.png"), 200));
     EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/curved.png"), 200));
+    EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/cylinder.png"), 200));
 
     const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
     const std::string pdf = Pdf_Text(run.temp + "/Q7-ZOLT.pdf");
     ASSERT_NE(list.find("Kreiszylindrisches Dach"), std::string::npos);
     ASSERT_NE(list.find("Kugel"), std::string::npos);
+    ASSERT_NE(list.find("Zylinder"), std::string::npos);
+    EXPECT_NE(pdf.find("Resultierende Kraft R in Windrichtung"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Kreiszylindrisches Dach"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Kugel"), std::string::npos) << pdf;
     // The coefficients and ordinates of the vault and the sphere's forces.
