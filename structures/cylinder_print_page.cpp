@@ -112,13 +112,13 @@ void Print_Cylinder_Page(FILE* fp, int32_t section)
     fprintf(fp, "2 0  80  «k/b     = %.7f»\n"_cp, k * 0.001 / p->cylinder_diameter);
     fprintf(fp, "2 0 130  «c         = %.2f»\n"_cp, r.cf0);
     fprintf(fp, "2 0 180  «A         = %.2f m²»\n"_cp, p->cylinder_diameter * r.length);
-    fprintf(fp, "2 0 230  «╒         = %.2f»\n"_cp, r.psi_s);
+    fprintf(fp, "2 0 230  «╕╬\\s╬r        = %.2f»\n"_cp, r.psi_s);
     for (int x : {0, 2}) {
         if (valid) fprintf(fp, "2 %d 280  «R        = %.2f kN»\n"_cp, x, r.r);
         else fprintf(fp, "2 %d 280  «R        = unzulässig»\n"_cp, x);
     }
     fprintf(fp, "%s", "2 500  30  «äquivalente Rauigkeit Tab 7.13»\n2 500 130  «Grundkraftbeiwert nach Bild 7.28»\n"_cp);
-    fprintf(fp, "%s", "2 500 230  «Erhöhungsfaktor Tab 7.14»\n2 500 280  «c      * ╕   * ╒ * A    * q(h)»\n"_cp);
+    fprintf(fp, "%s", "2 500 230  «Erhöhungsfaktor Tab 7.14»\n2 500 280  «c      * ╕   * ╕╬\\s╬r * A    * q(h)»\n"_cp);
     if (raised) fprintf(fp, "%s", "2 500 180  «h   * b»\n7 3\n2 525 185  «c»\n"_cp);
     else fprintf(fp, "%s", "2 500 180  «h * b»\n"_cp);
     fprintf(fp, "%s", "7 3\n2 25 135  «f,0»\n2 28 185  «ref»\n2 525 285  «f,0»\n2 640 285  «┼»\n2 785 285  «ref»\n -1\n"_cp);

@@ -49,10 +49,11 @@ void Print_Sphere_Page(FILE* fp, int32_t section)
         snprintf(rx, sizeof rx, "%s", "unzulässig"_cp);
         snprintf(rz, sizeof rz, "%s", "unzulässig"_cp);
     }
-    fprintf(fp, "2 700 590  «R    =  c    * A    *  q(h)  =  %s»\n"_cp, rx);
-    fprintf(fp, "2 700 650  «R    =  c    * A    *  q(h)  =  %s»\n"_cp, rz);
+    // The formula, and its result once at 1101 and once more at 1103 (heavy).
+    fprintf(fp, "%s", "2 700 590  «R    =  c    * A    *  q(h)»\n2 700 650  «R    =  c    * A    *  q(h)»\n"_cp);
     fprintf(fp, "%s", "2 702 590  «R»\n2 702 650  «R»\n"_cp);
-    fprintf(fp, "2 1101 590  «=  %s»\n2 1101 650  «=  %s»\n7 3\n"_cp, rx, rz);
+    fprintf(fp, "2 1101 590  «=  %s»\n2 1101 650  «=  %s»\n"_cp, rx, rz);
+    fprintf(fp, "2 1103 590  «=  %s»\n2 1103 650  «=  %s»\n7 3\n"_cp, rx, rz);
     fprintf(fp, "%s", "2 730 595  «x»\n2 730 655  «z»\n2 732 595  «x»\n2 732 655  «z»\n"_cp);
     fprintf(fp, "%s", "2 840 595  «fx»\n2 840 655  «fz»\n2 930 595  «ref»\n2 930 655  «ref»\n"_cp);
     fprintf(fp, " -1\n");

@@ -115,13 +115,13 @@ void Resultant()
     Text(x0 + 4, y0 + 30, "k/b    =");
     Text(x0 + 4, y0 + 47, "cf,0   =");
     Text(x0 + 4, y0 + 65, "Aref  =");
-    Text(x0 + 4, y0 + 83, "╒s     ="_cp);
+    Text(x0 + 4, y0 + 83, "╕s     ="_cp);
     Text(x0 + 4, y0 + 101, "R      =");
     Text(x0 + 150, y0 + 13, "Tab 7.13");
     Text(x0 + 150, y0 + 47, "Bild 7.28");
     Text(x0 + 150, y0 + 65, "b l");
     Text(x0 + 150, y0 + 83, "Tab 7.14");
-    Text(x0 + 150, y0 + 101, "cf,0 ╕┼ ╒s Aref q(h)"_cp);
+    Text(x0 + 150, y0 + 101, "cf,0 ╕┼ ╕s Aref q(h)"_cp);
 }
 
 void Draw_Cylinder_Sprites(int width, int height)
