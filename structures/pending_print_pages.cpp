@@ -2,7 +2,6 @@
 // built yet: each writes nothing.  They go as the load cases arrive.
 #include "structures/load_case_print_pages.h"
 
-void Print_Canopy_Page(FILE*, int32_t) {}
 void Print_Facade_Element_Page(FILE*, int32_t) {}
 void Print_Free_Wall_Page(FILE*, int32_t) {}
 void Print_Flag_Page(FILE*, int32_t) {}
