@@ -110,8 +110,8 @@ void Arrangement(int x, int y, int w, int type, int at, bool down, int b_y, int 
 void Load_Arrangements(int y0, int type, int b_y, int q_y)
 {
     // Four sketches of about 110 pixels: down left, down right, up left, up right.
-    const int xs[4] = {40, 160, 275, 395};
-    for (int i = 0; i < 4; ++i) Arrangement(xs[i], y0 + 42, 105, type, i % 2, i < 2, y0 + b_y, y0 + q_y);
+    const int xs[4] = {20, 135, 250, 345};
+    for (int i = 0; i < 4; ++i) Arrangement(xs[i], y0 + 42, 95, type, i % 2, i < 2, y0 + b_y, y0 + q_y);
 }
 
 void Half_Loads(int x0, int y0, int w, int type)
@@ -162,7 +162,15 @@ void Table_Frame(int x0, int y0, int w, int rows, int first_right, int first_row
     const char* unblocked[4] = {"cp,net max", "q(+) kN/m²"_cp, "cp,net min", "q(-) kN/m²"_cp};
     const char* with_phi[6] = {"alle ┌     cp,net max"_cp, "            q kN/m²"_cp, "┌ = 0       cp,net min"_cp,
                                "            q kN/m²"_cp, "┌ =         cp,net min"_cp, "            q kN/m²"_cp};
-    for (int i = 0; i < rows; ++i) Text(x0 + 10, y0 + first_row + 24 * i, blocked ? with_phi[i] : unblocked[i]);
+    for (int i = 0; i < rows; ++i) {
+        if (blocked && i == 4) {
+            // The section writes the entered phi at (104, 175) of this cell.
+            Text(x0 + 76, y0 + 175, "┌ ="_cp);
+            Text(x0 + 10, y0 + first_row + 24 * i, "            cp,net min");
+            continue;
+        }
+        Text(x0 + 10, y0 + first_row + 24 * i, blocked ? with_phi[i] : unblocked[i]);
+    }
 }
 
 void Zone_Plan(int x0, int y0, bool four)
