@@ -125,6 +125,12 @@ TEST_F(Load_Case_Sections, SwitchedOnSectionsClampAndShowTheirResults)
     EXPECT_TRUE(Has_Text("-0.87"));
     EXPECT_TRUE(Has_Text("-0.40"));
     EXPECT_TRUE(Has_Text_Containing("Hinweis des nationalen Anhangs"));
+    // Dome with the defaults: A -0.92, B -0.82, C -0.33; section 8 (x = d = 12.000) carries C.
+    p.curved_roof_type = 1;
+    Build(Build_Curved_Roof_Section);
+    EXPECT_TRUE(Has_Text("-0.92"));
+    EXPECT_TRUE(Has_Text("-0.82"));
+    EXPECT_TRUE(Has_Text("12.000"));
 
     // Cylinder: hc above h is held to h; R 7.39 kN.
     p.cylinder_enabled = 1;
