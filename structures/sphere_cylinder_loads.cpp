@@ -142,7 +142,7 @@ Cylinder_Loads Compute_Cylinder_Loads()
             c.p[i] = c.cpe[i] * q;
         }
     }
-    // Figure 7.28: the Part's two curves; a Reynolds number of 0 (no q) gives 1.2.
+    // Figure 7.28 as its two curves; a Reynolds number of 0 (no q) gives 1.2.
     const double k_b = b > 0.0 ? Get_Surface_Roughness(p->cylinder_surface) * 0.001 / b : 0.0;
     if (!(c.re > 0.0)) {
         c.cf0 = 1.2;

@@ -1,5 +1,5 @@
 // The resultant wind force on a box-shaped building against hand values of
-// DIN EN 1991-1-4: c_f,0 of Figure 7.23 (the Part's log fits), lambda of
+// DIN EN 1991-1-4: c_f,0 of Figure 7.23 (as logarithmic fits), lambda of
 // Table 7.16, psi_lambda of Figure 7.36 (solidity 1), q by Table NA.B.3,
 // structural factor 1.0.
 #include <gtest/gtest.h>
