@@ -94,10 +94,11 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
     Force(area, l.fu_x[0], y3 + l.fu_y[0], fu, 0);
     Force(area, l.fu_x[1], y3 + l.fu_y[1], fu, 1);
     if (l.second >= 0) {
+        // Both halves with half the force: downward above, upward below.
         Force(area, l.hd_x[0], y3 + l.hd_y, fd * 0.5, 1);
-        Force(area, l.hd_x[1], y3 + l.hd_y, FREE_ROOF_F_UP * -0.5, 0);
+        Force(area, l.hd_x[1], y3 + l.hd_y, fd * 0.5, 0);
         Force(area, l.hu_x[0], y3 + l.hu_y, FREE_ROOF_F_UP * -0.5, 1);
-        Force(area, l.hu_x[1], y3 + l.hu_y, fd * 0.5, 0);
+        Force(area, l.hu_x[1], y3 + l.hu_y, FREE_ROOF_F_UP * -0.5, 0);
     }
     return y3 + l.y4;
 }

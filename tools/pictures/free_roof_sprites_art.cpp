@@ -116,18 +116,18 @@ void Load_Arrangements(int y0, int type, int b_y, int q_y)
 
 void Half_Loads(int x0, int y0, int w, int type)
 {
-    // Both halves loaded against each other: down-up, then up-down.
+    // Both halves with half the force: downward, then upward.
     for (int s = 0; s < 2; ++s) {
         const int y = y0 + 60 + 90 * s;
         Roof_Line(x0 + 10, y, w - 20, type, 10);
         Column(x0 + w / 2, y + (type == 1 ? -10 : 0), y + 30);
         const int l = x0 + 10 + (w - 20) / 4, r = x0 + 10 + 3 * (w - 20) / 4;
         if (s == 0) {
-            Arrow(l, y - 45, l, y - 14, 200, 0, 0);
-            Arrow(r, y, r, y - 32, 0, 0, 200);
+            Arrow(l, y - 40, l, y - 12, 200, 0, 0);
+            Arrow(r, y - 40, r, y - 12, 200, 0, 0);
         } else {
-            Arrow(l, y, l, y - 32, 0, 0, 200);
-            Arrow(r, y - 45, r, y - 14, 200, 0, 0);
+            Arrow(l, y + 30, l, y + 4, 0, 0, 200);
+            Arrow(r, y + 30, r, y + 4, 0, 0, 200);
         }
     }
 }
