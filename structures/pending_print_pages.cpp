@@ -2,12 +2,6 @@
 // built yet: each writes nothing.  They go as the load cases arrive.
 #include "structures/load_case_print_pages.h"
 
-void Print_Building_Resultant_Page(FILE*, int32_t) {}
-void Print_Free_Roof_Page(FILE*, int32_t) {}
-void Print_Curved_Roof_Page(FILE*, int32_t) {}
-void Print_Cylinder_Page(FILE*, int32_t) {}
-void Print_Sphere_Page(FILE*, int32_t) {}
-void Print_Canopy_Page(FILE*, int32_t) {}
 void Print_Facade_Element_Page(FILE*, int32_t) {}
 void Print_Free_Wall_Page(FILE*, int32_t) {}
 void Print_Flag_Page(FILE*, int32_t) {}

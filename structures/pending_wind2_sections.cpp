@@ -2,7 +2,6 @@
 // are written: they add nothing and leave the running position as it is.
 #include "structures/wind2_sections.h"
 
-void Build_Canopy_Section(int32_t, int32_t*) {}
 void Build_Facade_Element_Section(int32_t, int32_t*) {}
 void Build_Free_Wall_Section(int32_t, int32_t*) {}
 void Build_Flag_Section(int32_t, int32_t*) {}

@@ -412,7 +412,12 @@ TEST_F(Wind1_Page, ClosedSectionsAndDisabledBuildingRunNoKernel)
     Build();
     EXPECT_DOUBLE_EQ(p.building_height, 0.1);
     EXPECT_TRUE(Texts("Wind von vorne").empty());
-    EXPECT_EQ(VIEW_AREAS[area].content_height, 52);   // the building's check box (y 42 + 10) ends the page
+    // The building's check box (y 42 + 10) ends the building: below it only
+    // the bars of the load-case sections follow, 25 pixels each.
+    int32_t load_case_bars = 0;
+    for (const View_Item* i = VIEW_AREAS[area].first_item; i != nullptr; i = i->next)
+        if (i->kind == ITEM_CHECK_BOX && i->x1 == 34 && i->y1 > 42) ++load_case_bars;
+    EXPECT_EQ(VIEW_AREAS[area].content_height, 52 + 25 * load_case_bars);
 }
 
 TEST_F(Wind1_Page, LoadAreasAreClampedToWholeCountsAndRange)

@@ -1,0 +1,84 @@
+// Section "Kraftresultierende aus Wind auf quaderförmiges Gebäude" of the
+// "Wind(1)" page: h, b, d (or those of the closed building) and hu over the
+// picture, which carries the labels of the inputs and of the two result
+// columns (wind from the front left, from the right 176 pixels further).
+#include <cstdio>
+
+#include "basedata/gust_pressure.h"
+#include "frame/project_record.h"
+#include "nad/ec1_tables.h"
+#include "structures/building_resultant.h"
+#include "structures/wind1_case_parts.h"
+#include "structures/wind1_sections.h"
+
+namespace {
+
+using namespace wind1_case;
+
+// Places inside the picture (from its top-left corner).
+constexpr int PICTURE_X = 15;
+constexpr int FIELD_X = 62;
+constexpr int FIELD_Y0 = 52;
+constexpr int FIELD_STEP = 24;
+constexpr int COLUMN_X = 72;
+constexpr int COLUMN_STEP = 176;
+constexpr int ROW_Y0 = 268;
+constexpr int ROW_STEP = 25;
+
+void Add_Column(int32_t area, int32_t x, int32_t y0, double h, double d_along, const Building_Resultant& r)
+{
+    const Colours& c = Section_Colours();
+    char text[64];
+    const bool valid = Is_Valid_Gust_Pressure(r.q);
+    const double values[5] = {d_along > 0.0 ? h / d_along : 0.0, r.ratio, r.cf0, r.lambda, r.psi};
+    int row = 0;
+    for (double v : values) {
+        snprintf(text, sizeof text, "%8.2f", Finite(v));
+        Add_Text(area, x, y0 + ROW_Y0 + ROW_STEP * row++, text, LINE_STYLE, c.black, 0);
+    }
+    snprintf(text, sizeof text, "%8.2f m", Finite(r.ze));
+    Add_Text(area, x, y0 + ROW_Y0 + ROW_STEP * row++, text, RESULT_STYLE, c.black, 0);
+    Format_Q(text, sizeof text, "%8.2f kN/m²"_cp, r.q);
+    Add_Text(area, x, y0 + ROW_Y0 + ROW_STEP * row++, text, LINE_STYLE, valid ? c.black : c.red, 0);
+    snprintf(text, sizeof text, "%8.2f m²"_cp, Finite(r.aref));
+    Add_Text(area, x, y0 + ROW_Y0 + ROW_STEP * row++, text, LINE_STYLE, c.black, 0);
+    if (valid) snprintf(text, sizeof text, "%8.2f kN", Finite(r.r));
+    else snprintf(text, sizeof text, "%s", "unzulässig"_cp);
+    Add_Text(area, x, y0 + ROW_Y0 + ROW_STEP * row, text, RESULT_STYLE, valid ? c.black : c.red, 0);
+}
+
+}  // namespace
+
+void Build_Building_Resultant_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Section_Bar(area, y, "Kraftresultierende aus Wind auf quaderförmiges Gebäude"_cp, &p->resultant_enabled))
+        return;
+    const Colours& c = Section_Colours();
+    *y -= 10;
+    const int32_t y0 = *y;
+    const bool din = NORM_KIND == NORM_DIN_1055_4;
+    Add_Picture(area, din ? "WindkraftGeb.bmp" : "WindkraftGeb_EC.bmp", PICTURE_X, y0, PICTURE_X + 476,
+                y0 + 509, Nearest_RGB_Color_(255, 255, 255));
+
+    Add_Check_Box(area, PICTURE_X + 20, y0 + 24, "wie oben", 0x1003, c.black, &p->resultant_dims_from_building,
+                  &ONE_CELL);
+    if (p->resultant_dims_from_building != 0) {
+        p->resultant_height = p->building_height;
+        p->resultant_width = p->building_width;
+        p->resultant_depth = p->building_depth;
+    }
+    if (!(p->resultant_height >= 0.02)) p->resultant_height = 0.02;
+    if (!(p->resultant_width >= 0.02)) p->resultant_width = 0.02;
+    if (!(p->resultant_depth >= 0.02)) p->resultant_depth = 0.02;
+    int32_t* own = p->resultant_dims_from_building != 0 ? &ZERO_CELL : &ONE_CELL;
+    double* fields[4] = {&p->resultant_height, &p->resultant_width, &p->resultant_depth, &p->resultant_lower_height};
+    for (int i = 0; i < 4; ++i)
+        Add_Number_Field(area, PICTURE_X + FIELD_X, y0 + FIELD_Y0 + FIELD_STEP * i, fields[i], "%6.2f", 0, c.black,
+                         i < 3 ? own : &ONE_CELL);
+
+    const double b = p->resultant_width, d = p->resultant_depth, h = p->resultant_height;
+    Add_Column(area, PICTURE_X + COLUMN_X, y0, h, d, Compute_Building_Resultant(b, d));
+    Add_Column(area, PICTURE_X + COLUMN_X + COLUMN_STEP, y0, h, b, Compute_Building_Resultant(d, b));
+    *y += din ? 525 : 490;
+}

@@ -1,0 +1,78 @@
+// Coefficients of an attached canopy from two grids over r1 = h1/h and
+// r2 = h1/d, linear between the grid values.
+#include "structures/canopy.h"
+
+#include <cmath>
+
+#include "building/interpolate_linear.h"
+#include "frame/project_record.h"
+#include "structures/wind1_case_parts.h"
+
+double CANOPY_RESULTS[4][2];
+
+namespace {
+
+// A piecewise linear function through n points, constant outside them.
+double Piecewise(const double* x, const double* y, int n, double v)
+{
+    if (!(v > x[0])) return y[0];
+    for (int i = 1; i < n; ++i)
+        if (v <= x[i]) return Interpolate_Linear(x[i - 1], y[i - 1], x[i], y[i], v);
+    return y[n - 1];
+}
+
+constexpr double POSITIVE_R1[5] = {0.1, 0.2, 0.3, 0.4, 0.5};
+constexpr double EDGE_POSITIVE[5] = {1.1, 0.8, 0.7, 0.7, 0.7};
+constexpr double MIDDLE_POSITIVE[5] = {0.9, 0.5, 0.4, 0.3, 0.3};
+constexpr double EDGE_R1[8] = {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
+constexpr double EDGE_NEGATIVE_1[8] = {-0.9, -1.0, -1.0, -1.1, -1.2, -1.4, -1.7, -2.0};
+constexpr double EDGE_NEGATIVE_35[8] = {-1.4, -1.5, -1.5, -1.6, -1.7, -1.9, -2.2, -2.5};
+constexpr double MIDDLE_R1[6] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
+constexpr double MIDDLE_NEGATIVE_1[6] = {-0.2, -0.4, -0.7, -1.0, -1.3, -1.6};
+constexpr double MIDDLE_NEGATIVE_35[6] = {-0.5, -0.7, -1.0, -1.3, -1.6, -1.9};
+
+}  // namespace
+
+bool Canopy_Has_Results(const Project_Record* p) { return p->canopy_building_height > 0.0; }
+
+double Canopy_Edge_Strip(const Project_Record* p)
+{
+    const double d = std::fmax(p->canopy_depth, 0.0), b = std::fmax(p->canopy_width, 0.0);
+    return std::fmin(0.25 * d, 0.5 * b);
+}
+
+void Compute_Canopy_Coefficients(double q)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double h = p->canopy_building_height, d = p->canopy_depth;
+    // h1 held to 0..h; a building of no height has no ratio (results 0).
+    const double h1 = h > 0.0 ? std::fmin(std::fmax(p->canopy_height, 0.0), h) : 0.0;
+    double r1 = h > 0.0 ? h1 / h : 0.0;
+    if (r1 > 1.0) r1 = 1.0;
+    double r2 = d > 0.0 ? h1 / d : h1 > 0.0 ? 3.5 : 1.0;
+    if (!(r2 >= 1.0)) r2 = 1.0;
+    if (r2 > 3.5) r2 = 3.5;
+    const double c[4] = {
+        Piecewise(POSITIVE_R1, EDGE_POSITIVE, 5, r1),
+        Piecewise(POSITIVE_R1, MIDDLE_POSITIVE, 5, r1),
+        Interpolate_Linear(1.0, Piecewise(EDGE_R1, EDGE_NEGATIVE_1, 8, r1), 3.5, Piecewise(EDGE_R1, EDGE_NEGATIVE_35, 8, r1), r2),
+        Interpolate_Linear(1.0, Piecewise(MIDDLE_R1, MIDDLE_NEGATIVE_1, 6, r1), 3.5,
+                           Piecewise(MIDDLE_R1, MIDDLE_NEGATIVE_35, 6, r1), r2),
+    };
+    for (int i = 0; i < 4; ++i) {
+        CANOPY_RESULTS[i][0] = c[i];
+        CANOPY_RESULTS[i][1] = q * c[i];
+    }
+}
+
+void Sanitise_Canopy_Fields(Project_Record* p)
+{
+    using wind1_case::Held;
+    p->canopy_enabled = p->canopy_enabled != 0;
+    p->canopy_building_height = Held(p->canopy_building_height, -1e6, 1e6, 10.0);
+    p->canopy_height = Held(p->canopy_height, 0.0, 1e6, 4.0);
+    if (p->canopy_building_height > 0.0 && p->canopy_height > p->canopy_building_height)
+        p->canopy_height = p->canopy_building_height;
+    p->canopy_width = Held(p->canopy_width, 0.1, 1e6, 4.5);
+    p->canopy_depth = Held(p->canopy_depth, 0.1, 10.0, 3.0);
+}

@@ -1,0 +1,23 @@
+// Wind pressures on a canopy attached to a building wall: coefficients of
+// the edge strips and of the middle part by h1/h and h1/d, pressures with
+// q at the building height.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct Project_Record;
+
+// Rows: edge strips positive, middle positive, edge strips negative, middle
+// negative; columns: coefficient, pressure q x c (kN/m²).
+extern double CANOPY_RESULTS[4][2];
+
+void Compute_Canopy_Coefficients(double q);
+// The canopy height held to 0 <= h1 <= h (a building height of 0 or below
+// gives no results); true when there are results.
+bool Canopy_Has_Results(const Project_Record* p);
+double Canopy_Edge_Strip(const Project_Record* p);
+
+// The section "Windlasten auf Vordach" of the "Wind(2)" page.
+void Build_Canopy_Section(int32_t area, int32_t* y);
+void Sanitise_Canopy_Fields(Project_Record* p);

@@ -1,0 +1,64 @@
+// Section "Windlasten auf Vordach" of the "Wind(2)" page: b, d, h1 and h on
+// the picture, the edge strip and q, the plan dimensions and the four
+// coefficients with their pressures.
+#include <cmath>
+#include <cstdio>
+
+#include "basedata/gust_pressure.h"
+#include "frame/project_record.h"
+#include "structures/canopy.h"
+#include "structures/wind1_case_parts.h"
+
+void Build_Canopy_Section(int32_t area, int32_t* y)
+{
+    using namespace wind1_case;
+    Project_Record* p = CURRENT_PROJECT;
+    const Colours& c = Section_Colours();
+    Add_Filled_Box(area, 10, *y - 12, 497, *y + 5, c.bar);
+    Add_Check_Box(area, 34, *y, "Windlasten auf Vordach", 0x1000 | TEXT_BOLD, c.white, &p->canopy_enabled, &ONE_CELL);
+    *y += 15;
+    if (p->canopy_enabled != 0) {
+        Add_Picture(area, "ZOLT-Vordach.bmp", 20, *y, 450, *y + 630, Nearest_RGB_Color_(255, 255, 255));
+        double* fields[4] = {&p->canopy_width, &p->canopy_depth, &p->canopy_height, &p->canopy_building_height};
+        for (int i = 0; i < 4; ++i) Add_Number_Field(area, 69, *y + 63 + 24 * i, fields[i], "%7.2f", 0, c.black, &ONE_CELL);
+        if (!(p->canopy_depth >= 0.1)) p->canopy_depth = 0.1;
+        if (!(p->canopy_width >= 0.1)) p->canopy_width = 0.1;
+        if (p->canopy_depth > 10.0) p->canopy_depth = 10.0;
+        // The canopy lies on the wall: 0 <= h1 <= h (h1/h is a ratio of heights).
+        if (!(p->canopy_height >= 0.0)) p->canopy_height = 0.0;
+        if (p->canopy_building_height > 0.0 && p->canopy_height > p->canopy_building_height)
+            p->canopy_height = p->canopy_building_height;
+        const bool results = Canopy_Has_Results(p);
+        const double e = Canopy_Edge_Strip(p);
+        const double q = results ? Compute_Structure_Gust_Pressure(p->canopy_building_height, p->canopy_building_height) : 0.0;
+        const bool valid = results && Is_Valid_Gust_Pressure(q);
+        char text[64];
+        *y += 285;
+        snprintf(text, sizeof text, "%.2f m", e);
+        Add_Text(area, 152, *y, text, 0x1000, c.black, 0);
+        if (!results) snprintf(text, sizeof text, "---");
+        else Format_Q(text, sizeof text, "%.2f kN/m²"_cp, q);
+        Add_Text(area, 300, *y, text, 0x1000, valid || !results ? c.black : c.red, 0);
+        *y += 165;
+        snprintf(text, sizeof text, "%.2f", e);
+        Add_Text(area, 68, *y, text, 0x1002, c.black, 0);
+        Add_Text(area, 221, *y, text, 0x1002, c.black, 0);
+        snprintf(text, sizeof text, "%.2f", p->canopy_width - 2.0 * e);
+        Add_Text(area, 145, *y, text, 0x1002, c.black, 0);
+        snprintf(text, sizeof text, "%.2f", p->canopy_depth);
+        Add_Text(area, 298, *y - 71, text, 0x1002, c.black, 0);
+        Compute_Canopy_Coefficients(valid ? q : 0.0);
+        *y += 118;
+        const int32_t grey = Nearest_RGB_Color_(130, 130, 130);
+        for (int i = 0; i < 4; ++i) {
+            if (results) snprintf(text, sizeof text, "%+.2f", CANOPY_RESULTS[i][0]);
+            else snprintf(text, sizeof text, "---");
+            Add_Text(area, 140 + 60 * i, *y, text, 0x1000, grey, 0);
+            if (valid) snprintf(text, sizeof text, "%+.2f", CANOPY_RESULTS[i][1]);
+            else snprintf(text, sizeof text, "---");
+            Add_Text(area, 140 + 60 * i, *y + 23, text, 0x1000 | TEXT_BOLD, c.black, 0);
+        }
+        *y += 65;
+    }
+    *y += 10;
+}

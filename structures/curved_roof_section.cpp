@@ -1,0 +1,135 @@
+// Section "Gekrümmte Dächer" of the "Wind(1)" page: vaulted roof or dome,
+// the dimensions on the sketch, cpe,10 and the pressure ordinates of the
+// zones, for a dome the ordinates across the diameter.
+#include <cstdio>
+
+#include "frame/project_record.h"
+#include "nad/ec1_tables.h"
+#include "structures/curved_roof.h"
+#include "structures/wind1_case_parts.h"
+#include "structures/wind1_sections.h"
+
+int Draw_Curved_Roof_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* datum);
+
+namespace {
+
+using namespace wind1_case;
+
+constexpr const char* SPRITES = "WindKrummDach.bmp";
+
+void Value(int32_t area, int32_t x, int32_t y, const char* format, double v, int32_t style)
+{
+    char text[32];
+    snprintf(text, sizeof text, format, Finite(v));
+    Add_Text(area, x, y, text, style, Section_Colours().black, 1);
+}
+
+void Ordinate(int32_t area, int32_t x, int32_t y, const char* format, double c)
+{
+    if (Is_Valid_Gust_Pressure(CURVED_ROOF.q)) Value(area, x, y, format, CURVED_ROOF.q * c, TEXT_BOLD);
+    else Add_Text(area, x, y, "---", TEXT_BOLD, Section_Colours().black, 1);
+}
+
+void Q_Line(int32_t area, int32_t x, int32_t y)
+{
+    char q[32], text[96];
+    Format_Q(q, sizeof q, "%.2f kN/m²"_cp, CURVED_ROOF.q);
+    snprintf(text, sizeof text, "q(h) = q(%.2f) = %s", Finite(CURVED_ROOF.ze), q);
+    Add_Text(area, x, y, text, LINE_STYLE, Section_Colours().black, 0);
+}
+
+}  // namespace
+
+int Draw_Curved_Roof_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* datum)
+{
+    struct Cell { int x, y, w, h; };
+    static constexpr Cell VAULT = {81, 0, 471, 613}, DOME = {558, 0, 420, 416}, TABLE = {558, 420, 420, 250};
+    const int type = CURRENT_PROJECT->curved_roof_type;
+    const Cell* c = datum != nullptr ? &TABLE : type == CURVED_ROOF_VAULT ? &VAULT : type == CURVED_ROOF_DOME ? &DOME : nullptr;
+    if (c != nullptr)
+        pxDrawPartialTransparentDIB_(SPRITES, c->x, c->y, c->x + c->w, c->y + c->h, x1, y1, x1 + c->w, y1 + c->h, 201,
+                                     -1, 255, 255, 255);
+    return 0;
+}
+
+void Build_Curved_Roof_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Section_Bar(area, y, "Gekrümmte Dächer"_cp, &p->curved_roof_enabled)) return;
+    const Colours& c = Section_Colours();
+    if (p->curved_roof_type < 0 || p->curved_roof_type > 1) p->curved_roof_type = CURVED_ROOF_VAULT;
+    Add_Text(area, 13, *y, "Typ", LINE_STYLE, c.black, 0);
+    *y += 8;
+    Add_Picture_Menu(area, 13, *y, SPRITES, 79, 64, 2, 0, &p->curved_roof_type, &ONE_CELL);
+    const int32_t y1 = *y;
+    Clamp_Curved_Roof_Inputs(p);
+    const bool vault = p->curved_roof_type == CURVED_ROOF_VAULT;
+    if (vault) {
+        Add_Draw_Area(area, 28, y1, 489, y1 + 613, nullptr, Draw_Curved_Roof_Sketch);
+        Add_Number_Field(area, 75, y1 + 188, &p->curved_roof_length, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 421, y1 + 90, &p->curved_roof_rise, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 421, y1 + 144, &p->curved_roof_wall_height, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 329, y1 + 243, &p->curved_roof_span, "%6.2f", 0, c.black, &ONE_CELL);
+    } else {
+        Add_Draw_Area(area, 118, y1, 489, y1 + 613, nullptr, Draw_Curved_Roof_Sketch);
+        Add_Number_Field(area, 384, y1 + 57, &p->curved_roof_rise, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 384, y1 + 134, &p->curved_roof_wall_height, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 210, y1 + 250, &p->curved_roof_span, "%6.2f", 0, c.black, &ONE_CELL);
+    }
+    Compute_Curved_Roof_Coefficients();
+    const Curved_Roof_Coefficients& r = CURVED_ROOF;
+    const int32_t y2 = y1 + 362;
+    if (vault) {
+        Value(area, 183, y2, "%+.2f", r.a, 0);
+        Ordinate(area, 183, y2 + 24, "%+.2f", r.a);
+        if (r.a_alternative != 0.0 && r.a_alternative != r.a) {
+            Value(area, 243, y2, "%+.2f", r.a_alternative, 0);
+            Ordinate(area, 243, y2 + 24, "%+.2f", r.a_alternative);
+        } else {
+            Add_Text(area, 243, y2, "-  ", 0, c.black, 1);
+            Add_Text(area, 243, y2 + 24, "-  ", TEXT_BOLD, c.black, 1);
+        }
+        Value(area, 303, y2, "%.2f", r.b, 0);
+        Ordinate(area, 303, y2 + 24, "%.2f", r.b);
+        Value(area, 363, y2, "%.2f", r.c, 0);
+        Ordinate(area, 363, y2 + 24, "%.2f", r.c);
+        Q_Line(area, 288, y2 + 48);
+        *y = y2 + 265;
+    } else {
+        Value(area, 273, y2, "%+.2f", r.a, 0);
+        Ordinate(area, 273, y2 + 24, "%+.2f", r.a);
+        Value(area, 333, y2, "%.2f", r.b, 0);
+        Ordinate(area, 333, y2 + 24, "%.2f", r.b);
+        Value(area, 393, y2, "%.2f", r.c, 0);
+        Ordinate(area, 393, y2 + 24, "%.2f", r.c);
+        Q_Line(area, 128, y2 + 63);
+        const int32_t y3 = y2 + 75;
+        Add_Draw_Area(area, 18, y3, 438, y3 + 250, &ONE_CELL, Draw_Curved_Roof_Sketch);
+        for (int i = 0; i < 9; ++i) {
+            Value(area, 358, y3 + 76 + 15 * i, "%.3f", i * p->curved_roof_span * 0.125, 0);
+            Ordinate(area, 428, y3 + 76 + 15 * i, "%+.2f", Dome_Section_Coefficient(i));
+        }
+        *y = y3 + 265;
+    }
+    if (p->curved_roof_rise / p->curved_roof_span < 0.05) {
+        Add_Text(area, 18, *y, "Anmerkung: Bei sehr schwacher Ausprägung der Krümmung sollte überprüft werden, ob die"_cp,
+                 CLAUSE_STYLE, c.black, 0);
+        *y += 14;
+        Add_Text(area, 18, *y, "Annahme eines Flachdaches nicht die besseren Ergebnisse liefert.", CLAUSE_STYLE, c.black, 0);
+        *y += 20;
+    }
+    if (GERMAN_RULES != 0) {
+        const char* const lines[5] = {
+            "Hinweis des nationalen Anhangs (Deutschland): Die Druckverteilungen sind als Einhüllende zu "_cp,
+            "verstehen, die nicht notwendigerweise gleichzeitig auftreten. Die tatsächliche momentane Druck-"_cp,
+            "verteilung kann je nach betrachteter Schnittgröße ungünstiger wirken. Wenn die Windlast das"_cp,
+            "Bemessungsergebnis wesentlich bestimmt, kann es daher erforderlich sein, zusätzliche "_cp,
+            "Winddruckverteilungen zu untersuchen.",
+        };
+        for (int i = 0; i < 5; ++i) {
+            Add_Text(area, 18, *y, lines[i], CLAUSE_STYLE, c.black, 0);
+            *y += i < 4 ? 14 : 20;
+        }
+    }
+    *y += 35;
+}

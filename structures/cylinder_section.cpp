@@ -1,0 +1,190 @@
+// Section "Kreiszylinder" of the "Wind(1)" page: the system (open top,
+// raised, in a group, surface), the characteristic values, the pressure
+// distribution around the circumference and the resultant in the wind
+// direction.
+#include <cstdio>
+
+#include "frame/project_record.h"
+#include "structures/sphere_cylinder.h"
+#include "structures/wind1_case_parts.h"
+#include "structures/wind1_sections.h"
+
+namespace {
+
+using namespace wind1_case;
+
+constexpr int32_t STYLE = 0x1003 | TEXT_FAINT_SHADOW;
+
+void* Variant(int k) { return const_cast<int32_t*>(&SPHERE_CYLINDER_SKETCH_BASE[k]); }
+
+void Cell(int32_t area, int32_t x, int32_t y, int k, int32_t w, int32_t h)
+{
+    Add_Draw_Area(area, x, y, x + w, y + h, Variant(k), Draw_Sphere_Cylinder_Sketch);
+}
+
+void Text_At(int32_t area, int32_t x, int32_t y, const char* text, int32_t align = 0, int32_t style = STYLE)
+{
+    Add_Text(area, x, y, text, style, Section_Colours().black, align);
+}
+
+void Number(int32_t area, int32_t x, int32_t y, const char* format, double v, int32_t align = 0)
+{
+    char text[48];
+    snprintf(text, sizeof text, format, Finite(v));
+    Text_At(area, x, y, text, align);
+}
+
+void Heading(int32_t area, int32_t y, const char* text)
+{
+    const Colours& c = Section_Colours();
+    Add_Text(area, 13, y, text, 0x1003 | TEXT_BOLD, c.black, 0);
+    Add_Line(area, 13, y + 5, 488, y + 5, Nearest_RGB_Color_(98, 98, 98));
+}
+
+}  // namespace
+
+void Build_Cylinder_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Section_Bar(area, y, "Kreiszylinder", &p->cylinder_enabled)) return;
+    const Colours& c = Section_Colours();
+    Clamp_Cylinder_Inputs(p);
+    *y -= 25;
+    const int32_t y0 = *y;
+    const Cylinder_Loads r = Compute_Cylinder_Loads();
+    const bool valid = Is_Valid_Gust_Pressure(r.q);
+    const bool open = p->cylinder_open_top != 0, raised = p->cylinder_raised != 0;
+
+    Cell(area, 8, *y + 20, (open ? 1 : 0) + (raised ? 2 : 0), 280, 205);
+    Add_Number_Field(area, 18, *y + 143, &p->cylinder_height, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 120, *y + 41, &p->cylinder_diameter, "%5.2f", 0, c.black, &ONE_CELL);
+    if (raised) Add_Number_Field(area, 223, *y + 116, &p->cylinder_support_height, "%5.2f", 0, c.black, &ONE_CELL);
+    *y += 40;
+    Text_At(area, 300, *y, "Der Kreiszylinder");
+    *y += 20;
+    Add_Check_Box(area, 320, *y, "ist oben offen", STYLE, c.black, &p->cylinder_open_top, &ONE_CELL);
+    *y += 20;
+    Add_Check_Box(area, 320, *y, "ist aufgeständert"_cp, STYLE, c.black, &p->cylinder_raised, &ONE_CELL);
+    *y += 20;
+    Add_Check_Box(area, 320, *y, "steht in einer Gruppe", STYLE, c.black, &p->cylinder_in_group, &ONE_CELL);
+    *y += 24;
+    Text_At(area, 300, *y, "Oberfläche"_cp);
+    *y += 20;
+    Add_Option_List(area, 307, *y, SURFACE_CHOICES, STYLE, 17, 13, &p->cylinder_surface, &ONE_CELL);
+    *y += 28;
+    if (open) {
+        Text_At(area, 300, *y, "Öffnung:"_cp);
+        Add_Radio_Button(area, 385, *y, "groß"_cp, STYLE, c.black, CYLINDER_OPENING_LARGE, &p->cylinder_opening, &ONE_CELL);
+        Add_Radio_Button(area, 445, *y, "klein", STYLE, c.black, CYLINDER_OPENING_SMALL, &p->cylinder_opening, &ONE_CELL);
+        *y += 28;
+    }
+    if (p->cylinder_in_group != 0) {
+        Text_At(area, 300, *y - 5, "lichter Abstand");
+        Text_At(area, 300, *y + 10, "der Zylinder");
+        Add_Number_Field(area, 403, *y + 2, &p->cylinder_spacing, "%5.2f", 0, c.black, &ONE_CELL);
+        Text_At(area, 460, *y + 2, "m");
+    }
+
+    *y = y0 + 250;
+    Heading(area, *y, "Kennwerte");
+    *y -= 8;
+    int32_t x = 8;
+    char text[96];
+    Cell(area, x, *y + 20, 4, 280, 205);
+    Format_Q(text, sizeof text, "%.2f kN/m²"_cp, r.q);
+    Add_Text(area, 65, *y + 37, text, STYLE, valid ? c.black : c.red, 0);
+    Number(area, 65, *y + 55, "%.2f m/s", r.v);
+    Number(area, 65, *y + 95, "%.1f ", r.re);
+    x += 160;
+    if (r.range == 1) {
+        Cell(area, x, *y + 20, 5, 280, 205);
+        Number(area, x + 75, *y + 66, "%.1f °"_cp, r.alpha_min);
+        Number(area, x + 75, *y + 81, "%.2f", r.cp0_min);
+        Number(area, x + 75, *y + 97, "%.1f °"_cp, r.alpha_a);
+        Number(area, x + 75, *y + 114, "%.2f", r.cp0_h);
+    } else {
+        Cell(area, x, *y + 20, r.range == 2 ? 7 : 8, 280, 205);
+    }
+    x += 180;
+    Cell(area, x, *y + 20, 6, 280, 205);
+    Number(area, x + 65, *y + 66, "%.2f", r.lambda);
+    Number(area, x + 65, *y + 81, "%.2f", r.psi);
+    *y += 140;
+
+    if (r.range != 0) {
+        Heading(area, *y, "Druckverteilung");
+        *y += 10;
+        const auto P = [&](int32_t px, int32_t py, double v) {
+            if (valid) Number(area, px, py, "%.2f", v, 1);
+            else Text_At(area, px, py, "---", 1);
+        };
+        if (r.range == 1) {
+            Cell(area, 8, *y, 9, 293, 70);
+            Cell(area, 258, *y + 70, 11, 206, 149);
+            Add_Text(area, 118, *y - 10, "nach DIN EN 1991-1-4:2010-12 Abs. 7.9", CLAUSE_STYLE, c.black, 0);
+            *y += 80;
+            for (int i = 0; i < 19; ++i) {
+                *y += 14;
+                Number(area, 33, *y, "%.0f", r.alpha[i], 1);
+                Number(area, 78, *y, "%.2f", r.psi_alpha[i], 1);
+                Number(area, 123, *y, "%.2f", r.cp0[i], 1);
+                Number(area, 168, *y, "%.2f", r.cpe[i], 1);
+                P(213, *y, r.p[i]);
+            }
+        } else {
+            Cell(area, 28, *y, 10, 147, 70);
+            Cell(area, 258, *y + 70, 11, 206, 149);
+            Add_Text(area, 118, *y - 10,
+                     p->cylinder_in_group != 0 ? "nach DIN EN 1993-4-1:2017-09 Anh. C, Formel C.2"
+                                               : "nach DIN EN 1993-4-1:2017-09 Anh. C, Formel C.1",
+                     CLAUSE_STYLE, c.black, 0);
+            *y += 60;
+            for (int i = 0; i < 19; ++i) {
+                *y += 14;
+                Number(area, 53, *y, "%.0f", r.alpha[i], 1);
+                Number(area, 98, *y, "%.2f", r.cpe[i], 1);
+                P(148, *y, r.p[i]);
+            }
+        }
+        *y += 20;
+        if (open) {
+            *y -= 100;
+            const bool large = p->cylinder_opening != CYLINDER_OPENING_SMALL;
+            Text_At(area, 258, *y, "Nach DIN EN 1993-4-1:2017-09 Anh. C sollte");
+            *y += 13;
+            Text_At(area, 258, *y, large ? "bei großen Öffnungen zur hier aufgelisteten"_cp : "bei kleinen Öffnungen zur hier aufgelisteten"_cp);
+            *y += 13;
+            Text_At(area, 258, *y, "Druckverteilung eine konstante Sogspannung");
+            *y += 13;
+            Text_At(area, 258, *y, "im Inneren eines Silos in der Höhe von"_cp);
+            *y += 13;
+            const double f = large ? 0.6 : 0.4;
+            if (valid) snprintf(text, sizeof text, "%.1f * %.2f = %.2f kN/m² hinzuaddiert werden."_cp, f, r.q, f * r.q);
+            else snprintf(text, sizeof text, "%.1f * q(h) hinzuaddiert werden.", f);
+            Text_At(area, 258, *y, text);
+            *y += 14;
+            *y += 34;
+        }
+    }
+
+    Heading(area, *y, "Resultierende in Windrichtung");
+    Add_Text(area, 198, *y, "nach DIN EN 1991-1-4:2010-12 Abs. 7.9.2", CLAUSE_STYLE, c.black, 0);
+    *y += 15;
+    Add_Draw_Area(area, 13, *y, 471, *y + 170, Variant(12), Draw_Sphere_Cylinder_Sketch);
+    *y += 13;
+    const double k = Get_Surface_Roughness(p->cylinder_surface);
+    Number(area, 68, *y, "%.4f mm", k);
+    *y += 17;
+    Number(area, 68, *y, "%.7f", k * 0.001 / p->cylinder_diameter);
+    *y += 17;
+    Number(area, 68, *y, "%.2f", r.cf0);
+    *y += 18;
+    Number(area, 68, *y, "%.2f m²"_cp, p->cylinder_diameter * r.length);
+    *y += 18;
+    Number(area, 68, *y, "%.2f", r.psi_s);
+    *y += 18;
+    if (valid) snprintf(text, sizeof text, "%.2f kN", r.r);
+    else snprintf(text, sizeof text, "%s", "unzulässig"_cp);
+    Add_Text(area, 68, *y, text, 0x1003 | TEXT_SHADOW, valid ? c.black : c.red, 0);
+    *y += 30;
+}

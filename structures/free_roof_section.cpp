@@ -1,0 +1,279 @@
+// Section "Freistehendes Dach" of the "Wind(1)" page: the roof type, pitch,
+// surface and blockage, the dimensions on the type picture, then the load
+// arrangements with their forces, the result panel, the net pressures of the
+// roof zones and, for a multibay roof, the reduction factors of Table 7.8.
+#include <cstdint>
+#include <cstdio>
+
+#include "frame/project_record.h"
+#include "structures/free_roof_loads.h"
+#include "structures/wind1_case_parts.h"
+#include "structures/wind1_sections.h"
+
+// The sprite sheet's cells are drawn by the section's draw areas; the datum
+// is the address of FREE_ROOF_SKETCH_BASE[k] for variant k, none for the type picture.
+int Draw_Free_Roof_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* datum);
+
+// One cell per variant: the datum of variant k is the address of cell k.
+static const int32_t FREE_ROOF_SKETCH_BASE[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+const Option_Entry FREE_ROOF_SURFACE_CHOICES[3] = {{0, "glatt"}, {0, "rau"}, {0, "sehr rau"}};
+
+namespace {
+
+using namespace wind1_case;
+
+constexpr const char* SPRITES = "Wind-Frei-Dach.bmp";
+const char* const SURFACE_EXAMPLES[3] = {"z. B. Stahl, glatter Beton", "z. B. rauher Beton, geteerte Flächen"_cp,
+                                         "z. B. gewellt, gerippt, gefaltet"};
+
+struct Cell { int x, y, w, h; };
+constexpr Cell TYPE_FIRST[4] = {{710, 1034, 234, 122}, {238, 1034, 234, 122}, {474, 1034, 234, 122}, {2, 1034, 234, 122}};
+constexpr Cell TYPE_SECOND[4] = {{140, 2, 235, 135}, {140, 141, 235, 135}, {140, 141, 235, 135}, {140, 281, 235, 135}};
+constexpr Cell VARIANTS[12] = {
+    {1, 436, 412, 110},   {394, 2, 517, 225},    {394, 232, 427, 149}, {471, 386, 390, 269},
+    {471, 660, 419, 268}, {2, 578, 445, 127},    {2, 709, 442, 112},   {2, 825, 443, 106},
+    {2, 1166, 235, 207},  {242, 1166, 164, 175}, {411, 1166, 113, 186}, {533, 1174, 339, 112},
+};
+
+void Copy_Cell(const Cell& c, int32_t x, int32_t y)
+{
+    pxDrawPartialTransparentDIB_(SPRITES, c.x, c.y, c.x + c.w, c.y + c.h, x, y, x + c.w, y + c.h, 201, -1, 255, 251,
+                                 240);
+}
+
+void* Token(int k) { return const_cast<int32_t*>(&FREE_ROOF_SKETCH_BASE[k]); }
+
+void Sketch(int32_t area, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int k)
+{
+    Add_Draw_Area(area, x1, y1, x2, y2, Token(k), Draw_Free_Roof_Sketch);
+}
+
+void Label(int32_t area, int32_t x, int32_t y, double v, int32_t align)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%.2f", Finite(v));
+    Add_Text(area, x, y, text, CLAUSE_STYLE, Section_Colours().black, align);
+}
+
+void Force(int32_t area, int32_t x, int32_t y, double v, int32_t align)
+{
+    char text[32];
+    if (Is_Valid_Gust_Pressure(FREE_ROOF_Q)) snprintf(text, sizeof text, FREE_ROOF_FORCE_FORMAT, Finite(v));
+    else snprintf(text, sizeof text, "---");
+    Add_Text(area, x, y, text, LINE_STYLE, Section_Colours().black, align);
+}
+
+// Step 6: the sketches of the load arrangements; returns y4.
+int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
+{
+    const double fd = FREE_ROOF_F_DOWN, fu = -FREE_ROOF_F_UP;
+    struct Layout {
+        int variant, second, second_x, b_y, q_y, y4;
+        int b_x[4];
+        int fd_x[2], fd_y, fu_x[2], fu_y[2];
+        int hd_x[2], hd_y, hu_x[2], hu_y;
+        int q_x[4];
+    };
+    static constexpr Layout LAYOUTS[3] = {
+        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {43, 188}, 30, {288, 433}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
+         {53, 198, 288, 428}},
+        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {46, 198}, 18, {288, 415}, {60, 60}, {303, 373}, 180,
+         {368, 418}, 260, {53, 198, 284, 423}},
+        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {278, 425}, {60, 60}, {333, 383}, 180,
+         {325, 396}, 265, {53, 198, 284, 423}},
+    };
+    const Layout& l = LAYOUTS[type >= 2 ? 2 : type];
+    Sketch(area, 18, y3, 518, y3 + 280, l.variant);
+    if (l.second >= 0) Sketch(area, l.second_x, y3 + 130, 518, y3 + 330, l.second);
+    for (int i = 0; i < 4; ++i) Label(area, l.b_x[i], y3 + l.b_y, bu, 0);
+    const int q_y[4] = {l.q_y, l.q_y, l.q_y + (type == 0 ? 7 : 7), l.q_y + 7};
+    for (int i = 0; i < 4; ++i) Label(area, l.q_x[i], y3 + q_y[i], bu / 4.0, i % 2);
+    Force(area, l.fd_x[0], y3 + l.fd_y, fd, 0);
+    Force(area, l.fd_x[1], y3 + l.fd_y, fd, 1);
+    Force(area, l.fu_x[0], y3 + l.fu_y[0], fu, 0);
+    Force(area, l.fu_x[1], y3 + l.fu_y[1], fu, 1);
+    if (l.second >= 0) {
+        // Both halves with half the force: downward above, upward below.
+        Force(area, l.hd_x[0], y3 + l.hd_y, fd * 0.5, 1);
+        Force(area, l.hd_x[1], y3 + l.hd_y, fd * 0.5, 0);
+        Force(area, l.hu_x[0], y3 + l.hu_y, FREE_ROOF_F_UP * -0.5, 1);
+        Force(area, l.hu_x[1], y3 + l.hu_y, FREE_ROOF_F_UP * -0.5, 0);
+    }
+    return y3 + l.y4;
+}
+
+// Step 7: q, Aref, the cf and F columns and the friction force; returns y5.
+int32_t Add_Result_Panel(int32_t area, int32_t y4, const Project_Record* p)
+{
+    const Colours& c = Section_Colours();
+    const bool blocked = p->free_roof_blocked != 0;
+    const bool multibay_unit = p->free_roof_type == FREE_ROOF_MULTIBAY && p->free_roof_bay_count > 2;
+    const bool valid = Is_Valid_Gust_Pressure(FREE_ROOF_Q);
+    char text[64];
+    Sketch(area, 18, y4, 253, y4 + 207, 8);
+    Format_Q(text, sizeof text, "%5.2f kN/m²"_cp, FREE_ROOF_Q);
+    Add_Text(area, 18 + 54, y4 + 15, text, 0x1000, valid ? c.black : c.red, 0);
+    snprintf(text, sizeof text, "%.0f m²"_cp, Finite(FREE_ROOF_AREF + 0.5));
+    Add_Text(area, 18 + 205, y4 + 33, text, 0x1000, c.black, 0);
+    const int s = p->free_roof_surface >= 0 && p->free_roof_surface <= 2 ? p->free_roof_surface : 0;
+    Add_Text(area, 18 + 85, y4 + 200, s == 0 ? "1" : s == 1 ? "2" : "4", 0x1000, c.black, 0);
+    if (valid) snprintf(text, sizeof text, "%.2f kN", Finite(FREE_ROOF_F_FR));
+    else snprintf(text, sizeof text, "%s", "unzulässig"_cp);
+    Add_Text(area, 18 + 175, y4 + 200, text, 0x1000 | TEXT_BOLD, valid ? c.black : c.red, 0);
+    if (multibay_unit) Add_Text(area, 18 + 23, y4 + 215, "(pro Trogdach)", CLAUSE_STYLE, c.black, 0);
+    const int columns = blocked ? 3 : 2;
+    const int pair[3] = {0, 1, 2};
+    for (int j = 0; j < columns; ++j) {
+        const double cf = FREE_ROOF_FORCES[pair[j]][0], f = FREE_ROOF_FORCES[pair[j]][1];
+        bool bold = j == 0;
+        if (j == 1) bold = !blocked || !(f > FREE_ROOF_FORCES[2][1]);
+        if (j == 2) bold = f < FREE_ROOF_FORCES[1][1];
+        snprintf(text, sizeof text, "%+5.2f", Finite(cf));
+        Add_Text(area, 18 + 60 + 60 * j, y4 + 107, text, 0, c.grey, 0);
+        if (valid) snprintf(text, sizeof text, "%+.2f", Finite(f));
+        else snprintf(text, sizeof text, "---");
+        Add_Text(area, 18 + 98 + 60 * j, y4 + 131, text, bold ? TEXT_BOLD : 0, c.black, 1);
+    }
+    if (blocked) {
+        snprintf(text, sizeof text, "%.3f", p->free_roof_blockage);
+        Add_Text(area, 18 + 181, y4 + 83, text, 0, c.grey, 0);
+    }
+    return y4 + 220 + (multibay_unit ? 12 : 0);
+}
+
+}  // namespace
+
+int Draw_Free_Roof_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* datum)
+{
+    if (datum == nullptr) {
+        const int type = CURRENT_PROJECT->free_roof_type;
+        if (type < 0 || type > 3) return 0;
+        Copy_Cell(TYPE_FIRST[type], x1, y1);
+        Copy_Cell(TYPE_SECOND[type], x1, y1 + 122);
+        return 0;
+    }
+    for (int k = 0; k < 12; ++k)
+        if (datum == &FREE_ROOF_SKETCH_BASE[k]) Copy_Cell(VARIANTS[k], x1, y1);
+    return 0;
+}
+
+void Build_Free_Roof_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Section_Bar(area, y, "Freistehendes Dach", &p->free_roof_enabled)) return;
+    const Colours& c = Section_Colours();
+    if (p->free_roof_type < 0 || p->free_roof_type > 3) p->free_roof_type = FREE_ROOF_MONOPITCH;
+    if (p->free_roof_surface < 0 || p->free_roof_surface > 2) p->free_roof_surface = FRICTION_SMOOTH;
+    Clamp_Free_Roof_Inputs(p);
+    *y -= 5;
+    const int32_t y0 = *y;
+    const int type = p->free_roof_type;
+    const bool blocked = p->free_roof_blocked != 0;
+
+    Add_Picture_Menu(area, 18, y0, SPRITES, 137, 78, 4, 0, &p->free_roof_type, &ONE_CELL);
+    Add_Text(area, 18, y0 + 110, "Dachneigung  ║ ="_cp, LINE_STYLE, c.black, 0);
+    Add_Number_Field(area, 129, y0 + 110, &p->free_roof_pitch, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Text(area, 18, y0 + 135, "Oberfläche"_cp, LINE_STYLE, c.black, 0);
+    Add_Option_List(area, 103, y0 + 135, FREE_ROOF_SURFACE_CHOICES, LINE_STYLE, 6, 3, &p->free_roof_surface, &ONE_CELL);
+    Add_Text(area, 18, y0 + 154, SURFACE_EXAMPLES[p->free_roof_surface], CLAUSE_STYLE, c.grey, 0);
+    Add_Radio_Button(area, 38, y0 + 175, "unversperrt", LINE_STYLE, c.black, FREE_ROOF_UNBLOCKED, &p->free_roof_blocked,
+                     &ONE_CELL);
+    Add_Radio_Button(area, 38, y0 + 192, "versperrt", LINE_STYLE, c.black, FREE_ROOF_BLOCKED, &p->free_roof_blocked,
+                     &ONE_CELL);
+    Add_Draw_Area(area, 218, y0, 453, y0 + 135, nullptr, Draw_Free_Roof_Sketch);
+    const int h_y = type == FREE_ROOF_DUOPITCH ? 72 : type == FREE_ROOF_MULTIBAY ? 78 : 59;
+    Add_Number_Field(area, 387, y0 + h_y, &p->free_roof_height, "%7.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 387, y0 + 211, &p->free_roof_depth, "%7.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 275, y0 + 143, &p->free_roof_width, "%7.2f", 0, c.black, &ONE_CELL);
+    if (type == FREE_ROOF_MULTIBAY) {
+        Add_Text(area, 18, y0 + 220, "Anzahl Dachflächen    n ="_cp, LINE_STYLE, c.black, 0);
+        Add_Number_Field(area, 173, y0 + 220, &p->free_roof_bay_count, "%3.0f", 0, c.black, &ONE_CELL);
+    }
+    if (blocked) {
+        Sketch(area, 38, y0 + 260, 518, y0 + 370, 0);
+        Add_Number_Field(area, 130, y0 + 333, &p->free_roof_blockage, "%5.3f", 0, c.black, &ONE_CELL);
+    }
+    const int32_t y1 = y0 + (blocked ? 395 : 275);
+    Add_Text(area, 18, y1, "Die Ermittlung der Lasten erfolgt nach EN 1991-1-4:2010-12 (Eurocode), Absätze 7.3 und 7.5"_cp,
+             CLAUSE_STYLE, c.grey, 0);
+    const int32_t y2 = y1 + 30;
+    Compute_Free_Roof_Loads();
+    Add_Text(area, 18, y2, "Resultierende Windkraft und zu untersuchende Lastanordnungen", RESULT_STYLE, c.black, 0);
+    const double bu = Free_Roof_Unit_Width(p);
+    const int32_t y4 = Add_Load_Arrangements(area, y2 + 15, type, bu);
+    const int32_t y5 = Add_Result_Panel(area, y4, p);
+
+    // Step 8: the frame of the net-pressure table.
+    int32_t y6, first_x, first_y, rows;
+    if (blocked) {
+        Sketch(area, 8, y5, 518, y5 + 280, 1);
+        char text[32];
+        snprintf(text, sizeof text, "%.3f", p->free_roof_blockage);
+        Add_Text(area, 112, y5 + 175, text, LINE_STYLE, c.black, 0);
+        first_x = 261, first_y = y5 + 68, rows = 6, y6 = y5 + 235;
+    } else {
+        Sketch(area, 18, y5, 518, y5 + 280, 2);
+        first_x = 200, first_y = y5 + 67, rows = 4, y6 = y5 + 160;
+    }
+    // Step 9: the zone sketch with its dimensions.
+    const double b = p->free_roof_width, d = p->free_roof_depth;
+    if (type == FREE_ROOF_MONOPITCH) {
+        Sketch(area, 18, y6, 518, y6 + 280, 3);
+        Label(area, 18 + 116, y6 + 10, b, 0);
+        Label(area, 18 + 28, y6 + 26, b * 0.1, 0);
+        Label(area, 18 + 208, y6 + 26, b * 0.1, 0);
+        Label(area, 18 + 116, y6 + 34, b * 0.8, 0);
+    } else {
+        Sketch(area, 18, y6, 518, y6 + 280, 4);
+        Label(area, 18 + 132, y6 + 10, bu, 0);
+        Label(area, 18 + 28, y6 + 22, bu * 0.1, 0);
+        Label(area, 18 + 238, y6 + 22, bu * 0.1, 0);
+        Label(area, 18 + 132, y6 + 32, bu * 0.2, 0);
+        Label(area, 18 + 73, y6 + 32, bu * 0.3, 0);
+        Label(area, 18 + 198, y6 + 32, bu * 0.3, 0);
+        Add_Rotated_Text(area, 18 + 140, y6 + 215, type == FREE_ROOF_DUOPITCH ? "First" : "Kehle", CLAUSE_STYLE,
+                         c.black, 90);
+    }
+    const int dx = type == FREE_ROOF_MONOPITCH ? 308 : 333, ddx = type == FREE_ROOF_MONOPITCH ? 263 : 293;
+    Label(area, 18 + dx, y6 + 174, d, 0);
+    Label(area, 18 + ddx, y6 + 82, d * 0.1, 0);
+    Label(area, 18 + ddx, y6 + 254, d * 0.1, 0);
+    Label(area, 18 + ddx, y6 + 174, d * 0.8, 0);
+    int32_t y7 = y6 + 280;
+
+    // Step 10: the values of the net-pressure table.
+    const bool valid = Is_Valid_Gust_Pressure(FREE_ROOF_Q);
+    const int zones = type == FREE_ROOF_MONOPITCH ? 3 : 4;
+    if (zones == 4) Add_Text(area, first_x - 12 + 60 * 3, first_y - 24, "D", 0x1000 | TEXT_BOLD, c.black, 0);
+    for (int j = 0; j < zones; ++j)
+        for (int i = 0; i < rows; ++i) {
+            const double v = FREE_ROOF_NET_PRESSURES[i][j];
+            bool bold = i == 1;
+            if (i == 3) bold = !blocked || !(v > FREE_ROOF_NET_PRESSURES[5][j]);
+            if (i == 5) bold = v < FREE_ROOF_NET_PRESSURES[3][j];
+            char text[32];
+            if (i % 2 == 1 && !valid) snprintf(text, sizeof text, "---");
+            else snprintf(text, sizeof text, "%+5.2f", Finite(v));
+            Add_Text(area, first_x + 60 * j, first_y + 24 * i, text, bold ? TEXT_BOLD : 0, i % 2 == 0 ? c.grey : c.black, 1);
+        }
+
+    // Step 11: the reduction factors of Table 7.8, both columns.
+    if (type == FREE_ROOF_MULTIBAY) {
+        Sketch(area, 18, y7, 358, y7 + 112, 11);
+        const double n = p->free_roof_bay_count;
+        Add_Text(area, 80, y7 + 25, "╕mc  nach unten / nach oben"_cp, CLAUSE_STYLE, c.black, 0);
+        const int count = n > 7 ? 4 : n > 5 ? 3 : 2;
+        for (int r = 0; r < count; ++r) {
+            char label[32], factor[32];
+            if (r < 3) snprintf(label, sizeof label, "%d und %.0f", r + 1, n + 0.1 - r);
+            else snprintf(label, sizeof label, "Rest");
+            const int bay = r < 2 ? r : 2;
+            snprintf(factor, sizeof factor, "%.1f / %.1f", FREE_ROOF_BAY_FACTORS[bay][0], FREE_ROOF_BAY_FACTORS[bay][1]);
+            Add_Text(area, 62, y7 + 40 + 15 * r, label, LINE_STYLE, c.black, 1);
+            Add_Text(area, 80, y7 + 40 + 15 * r, factor, 0, c.black, 0);
+        }
+        y7 += 120;
+    }
+    *y = y7 + 15;
+}

@@ -1,0 +1,63 @@
+// Circular cylinders and silos (DIN EN 1991-1-4 7.9, DIN EN 1993-4-1
+// Annex C) and spheres (7.10): the shared surface table with its equivalent
+// roughness (Table 7.13), and the two calculations.
+#pragma once
+
+#include <cstdint>
+
+#include "sheetlib/view_area.h"
+
+struct Project_Record;
+
+enum Surface_Kind : int32_t {
+    SURFACE_GLASS = 0,
+    SURFACE_POLISHED_METAL,
+    SURFACE_FINE_PAINT,
+    SURFACE_SPRAY_PAINT,
+    SURFACE_BRIGHT_STEEL,
+    SURFACE_CAST_IRON,
+    SURFACE_GALVANISED_STEEL,
+    SURFACE_SMOOTH_CONCRETE,
+    SURFACE_PLANED_WOOD,
+    SURFACE_ROUGH_CONCRETE,
+    SURFACE_ROUGH_SAWN_WOOD,
+    SURFACE_RUST,
+    SURFACE_MASONRY,
+};
+enum Cylinder_Opening : int32_t { CYLINDER_OPENING_LARGE = 1, CYLINDER_OPENING_SMALL = 2 };
+
+extern const Option_Entry SURFACE_CHOICES[13];
+extern const double SURFACE_ROUGHNESS_MM[13];
+extern const double CYLINDER_CP0_TABLE[3][19];
+
+// k in mm; an index below 0 gives the first entry, above 12 the last.
+double Get_Surface_Roughness(int32_t surface);
+// The option text of a surface, held to 0..12 like the roughness.
+const char* Surface_Name(int32_t surface);
+
+struct Sphere_Forces {
+    double q, v, re, k, k_b, cfx, cfz, aref, rx, rz;
+};
+Sphere_Forces Compute_Sphere_Forces();
+
+struct Cylinder_Loads {
+    int32_t range;                       // 0 below Re 5e5, 1 up to 1e7, 2 above
+    double q, v, re;
+    double alpha_min, cp0_min, alpha_a, cp0_h;   // Table 7.12; 0 in range 0 and 2
+    double lambda, psi;
+    double alpha[19], psi_alpha[19], cp0[19], cpe[19], p[19];   // 0 in range 0
+    double cf0, psi_s, r;
+    double length;                       // l: hc when raised, else h
+};
+Cylinder_Loads Compute_Cylinder_Loads();
+
+// The sections' clamps, written back.
+void Clamp_Cylinder_Inputs(Project_Record* p);
+void Clamp_Sphere_Inputs(Project_Record* p);
+void Sanitise_Cylinder_Fields(Project_Record* p);
+void Sanitise_Sphere_Fields(Project_Record* p);
+
+// The sketch callback of both sections: the datum is the address of
+// SPHERE_CYLINDER_SKETCH_BASE[k] for variant k (0..12 cylinder, 20 sphere).
+extern const int32_t SPHERE_CYLINDER_SKETCH_BASE[21];
+int Draw_Sphere_Cylinder_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* datum);

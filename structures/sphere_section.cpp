@@ -1,0 +1,85 @@
+// Section "Kugel" of the "Wind(1)" page: diameter, height of the underside
+// and surface of a sphere, its characteristic values and the along-wind and
+// vertical resultants of DIN EN 1991-1-4 7.10.
+#include <cstdio>
+
+#include "frame/project_record.h"
+#include "structures/sphere_cylinder.h"
+#include "structures/wind1_case_parts.h"
+#include "structures/wind1_sections.h"
+
+namespace {
+
+using namespace wind1_case;
+
+constexpr int32_t SPHERE_STYLE = 0x1003 | TEXT_SHADOW;
+constexpr int32_t STRONG_STYLE = 0x1003 | TEXT_FAINT_SHADOW;
+constexpr int32_t SUB_STYLE = 0x1006;
+
+void Line(int32_t area, int32_t* y, const char* text, const char* sub, int32_t sub_x, int32_t step)
+{
+    const Colours& c = Section_Colours();
+    Add_Text(area, 330, *y, text, STRONG_STYLE, c.black, 0);
+    if (sub != nullptr) Add_Text(area, sub_x, *y + 2, sub, SUB_STYLE, c.black, 0);
+    *y += step;
+}
+
+}  // namespace
+
+void Build_Sphere_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Section_Bar(area, y, "Kugel", &p->sphere_enabled)) return;
+    const Colours& c = Section_Colours();
+    Clamp_Sphere_Inputs(p);
+    *y -= 25;
+    const Sphere_Forces f = Compute_Sphere_Forces();
+    const bool valid = Is_Valid_Gust_Pressure(f.q);
+    Add_Draw_Area(area, 8, *y + 20, 288, *y + 225, const_cast<int32_t*>(&SPHERE_CYLINDER_SKETCH_BASE[20]),
+                  Draw_Sphere_Cylinder_Sketch);
+    Add_Number_Field(area, 229, *y + 122, &p->sphere_diameter, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 229, *y + 201, &p->sphere_clearance, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Text(area, 330, *y + 40, "Oberfläche"_cp, SPHERE_STYLE, c.black, 0);
+    Add_Option_List(area, 337, *y + 60, SURFACE_CHOICES, SPHERE_STYLE, 17, 13, &p->sphere_surface, &ONE_CELL);
+    *y += 95;
+    Add_Text(area, 330, *y, "Kennwerte", 0x1003 | TEXT_BOLD, c.black, 0);
+    *y += 20;
+    char text[96];
+    Format_Q(text, sizeof text, "q(h)    = %.2f kN/m²"_cp, f.q);
+    if (!valid) snprintf(text, sizeof text, "%s", "q(h)    = unzulässig"_cp);
+    Line(area, y, text, nullptr, 0, 16);
+    snprintf(text, sizeof text, "v(h)    = %.2f m/s", Finite(f.v));
+    Line(area, y, text, nullptr, 0, 16);
+    snprintf(text, sizeof text, "Re       = %.0f", Finite(f.re));
+    Line(area, y, text, nullptr, 0, 16);
+    snprintf(text, sizeof text, "k          = %.6f mm", f.k);
+    Line(area, y, text, nullptr, 0, 16);
+    if (f.k_b > 0.001) snprintf(text, sizeof text, "k/b     > 0.001");
+    else if (f.k_b < 0.00001) snprintf(text, sizeof text, "k/b     < 0.00001");
+    else snprintf(text, sizeof text, "k/b     = %.6f", f.k_b);
+    Line(area, y, text, nullptr, 0, 16);
+    snprintf(text, sizeof text, "c        = %.2f", f.cfx);
+    Line(area, y, text, "fx", 336, 16);
+    snprintf(text, sizeof text, "c        = %.2f", f.cfz);
+    Line(area, y, text, "fz", 336, 16);
+    snprintf(text, sizeof text, "A          = %.3f m²"_cp, f.aref);
+    Line(area, y, text, "ref", 338, 36);
+
+    Add_Text(area, 8, *y, "Windkraftresultierende", 0x1003 | TEXT_BOLD, c.black, 0);
+    Add_Text(area, 158, *y, "nach DIN EN 1991-1-4:2010-12, Abs. 7.10", 0x1006 | TEXT_SHADOW, c.black, 0);
+    *y += 20;
+    const char* subs[2][3] = {{"x", "fx", "ref"}, {"z", "fz", "ref"}};
+    const double forces[2] = {f.rx, f.rz};
+    for (int i = 0; i < 2; ++i) {
+        // "R = c * A * q(h)" in pieces, so that each subscript sits beside its letter.
+        const struct { int32_t x; const char* t; } parts[5] = {{8, "R"}, {30, "="}, {44, "c"}, {70, "*  A"}, {112, "* q(h)"}};
+        for (const auto& part : parts) Add_Text(area, part.x, *y, part.t, SPHERE_STYLE, c.black, 0);
+        Add_Text(area, 17, *y + 2, subs[i][0], SUB_STYLE, c.black, 0);
+        Add_Text(area, 52, *y + 2, subs[i][1], SUB_STYLE, c.black, 0);
+        Add_Text(area, 90, *y + 2, subs[i][2], SUB_STYLE, c.black, 0);
+        if (valid) snprintf(text, sizeof text, "=  %.2f kN", forces[i]);
+        else snprintf(text, sizeof text, "%s", "=  unzulässig"_cp);
+        Add_Text(area, 158, *y, text, SPHERE_STYLE, valid ? c.black : c.red, 0);
+        *y += i == 0 ? 18 : 38;
+    }
+}

@@ -1,0 +1,127 @@
+// The load-case sections of "Wind(1)" by script: the resultant force on the
+// building and the free-standing roof are switched on in their sections
+// (shots), then the data sheet is printed; every force and pressure of the
+// print list's pages must appear in the PDF's text as well.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Pdf_Text(const std::string& pdf)
+{
+    std::string text;
+    FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    if (p == nullptr) return text;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
+    pclose(p);
+    return text;
+}
+
+// A shot holds the picture's green wind arrows (RGB 0, 150, 0) below y_from.
+bool Has_Wind_Arrow(const Picture& s, int y_from)
+{
+    int r, g, b;
+    for (int y = y_from; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            s.At(x, y, &r, &g, &b);
+            if (r == 0 && g == 150 && b == 0) return true;
+        }
+    return false;
+}
+
+// Köln from the zone database on the base page, then "Wind(1)".
+const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\nclick 374 32\n";
+
+}  // namespace
+
+TEST(Wind1Structures, ResultantAndFreeRoofSwitchedOnShownAndPrinted)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    Program_Run run = New_Program_Run("wind1-structures");
+    // The bars lie at y 142 (free-standing roof) and 117 (resultant) while both are off.
+    const std::string script = FIND_LOCATION + "click 77 142\nshot roof.png\nclick 77 117\nshot resultant.png\n" +
+                               "click 120 20\nclick 373 731\nkey Enter\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("missing"), std::string::npos) << run.output;
+
+    const Picture roof = Read_Picture(run.folder + "/roof.png");
+    const Picture resultant = Read_Picture(run.folder + "/resultant.png");
+    ASSERT_FALSE(roof.rgb.empty());
+    ASSERT_FALSE(resultant.rgb.empty());
+    EXPECT_TRUE(Has_Wind_Arrow(roof, 150));        // the plan of the roof type
+    EXPECT_TRUE(Has_Wind_Arrow(resultant, 130));   // the building sketch
+
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");   // code page 437; the searched texts are ASCII
+    const std::string pdf = Pdf_Text(run.temp + "/Q7-ZOLT.pdf");
+    ASSERT_NE(list.find("Resultierende Windkraft"), std::string::npos) << list.substr(0, 400);
+    ASSERT_NE(list.find("freistehendes Dach"), std::string::npos);
+    EXPECT_NE(pdf.find("Resultierende Windkraft"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("freistehendes Dach"), std::string::npos) << pdf;
+
+    // Every "... kN" and "... kN/m²" number of the two pages is in the PDF.
+    const size_t from = list.find("Resultierende Windkraft");
+    const std::string pages = list.substr(from);
+    const std::regex number(R"([-+]?[0-9]+\.[0-9]+(?= ?kN))");
+    int checked = 0;
+    for (auto i = std::sregex_iterator(pages.begin(), pages.end(), number); i != std::sregex_iterator(); ++i) {
+        EXPECT_NE(pdf.find(i->str()), std::string::npos) << i->str();
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);   // R front and right, F up and down, the friction force twice
+    EXPECT_FALSE(std::regex_search(pdf, std::regex(R"(\b(nan|inf)\b)")));
+}
+
+TEST(Wind1Structures, CurvedRoofCylinderAndSphereSwitchedOnShownAndPrinted)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    Program_Run run = New_Program_Run("wind1-curved-sphere");
+    // The bars lie at y 217 (sphere), 192 (cylinder) and 167 (curved roof) while the others are off.
+    const std::string script = FIND_LOCATION + "click 77 217\nshot sphere.png\nclick 77 192\nshot cylinder.png\n" +
+                               "click 77 167\nshot curved.png\n" +
+                               "click 120 20\nclick 373 731\nkey Enter\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("missing"), std::string::npos) << run.output;
+    EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/sphere.png"), 200));
+    EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/curved.png"), 200));
+    EXPECT_TRUE(Has_Wind_Arrow(Read_Picture(run.folder + "/cylinder.png"), 200));
+
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+    const std::string pdf = Pdf_Text(run.temp + "/Q7-ZOLT.pdf");
+    ASSERT_NE(list.find("Kreiszylindrisches Dach"), std::string::npos);
+    ASSERT_NE(list.find("Kugel"), std::string::npos);
+    ASSERT_NE(list.find("Zylinder"), std::string::npos);
+    EXPECT_NE(pdf.find("Resultierende Kraft R in Windrichtung"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Kreiszylindrisches Dach"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Kugel"), std::string::npos) << pdf;
+    // The coefficients and ordinates of the vault and the sphere's forces.
+    const size_t from = list.find("Kreiszylindrisches Dach");
+    const std::string pages = list.substr(from);
+    const std::regex number(R"([-+][0-9]+\.[0-9]{2}\b|[0-9]+\.[0-9]{2}(?= kN))");
+    int checked = 0;
+    for (auto i = std::sregex_iterator(pages.begin(), pages.end(), number); i != std::sregex_iterator(); ++i) {
+        EXPECT_NE(pdf.find(i->str()), std::string::npos) << i->str();
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+    EXPECT_FALSE(std::regex_search(pdf, std::regex(R"(\b(nan|inf)\b)")));
+}

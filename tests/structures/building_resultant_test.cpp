@@ -1,0 +1,141 @@
+// The resultant wind force on a box-shaped building against hand values of
+// DIN EN 1991-1-4: c_f,0 of Figure 7.23 (as logarithmic fits), lambda of
+// Table 7.16, psi_lambda of Figure 7.36 (solidity 1), q by Table NA.B.3,
+// structural factor 1.0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "basedata/gust_pressure.h"
+#include "frame/print_list.h"
+#include "structure_test_support.h"
+#include "structures/building_resultant.h"
+#include "structures/load_case_print_pages.h"
+#include "tests/frame/print_page_lines.h"
+
+namespace {
+
+class Building_Resultant_Test : public Structure_Test {};
+
+TEST(Building_Resultant_Coefficients, ForceCoefficientOfRectangleFigure7_23)
+{
+    // d/b -> c_f,0: 2.0 below 0.2; 0.3193 ln r + 2.5139 to 0.7 (2.4 there);
+    // -0.7121 ln r + 2.146 to 5 (1.0 there); -0.1443 ln r + 1.2322 to 10; 0.9.
+    const struct { double r, cf; } cases[] = {
+        {0.1, 2.0}, {0.2, 2.0000}, {0.5, 2.2926}, {0.7, 2.4000}, {1.0, 2.146},
+        {1.4, 1.9064}, {5.0, 1.0000}, {7.0, 0.9514}, {10.0, 0.9}, {50.0, 0.9},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(Rectangle_Force_Coefficient(c.r), c.cf, 5e-4) << c.r;
+}
+
+TEST(Building_Resultant_Coefficients, SlendernessTable7_16AndEndEffectFigure7_36)
+{
+    // l <= b: b/l, at least 2; l 16, b 10: 30/10 + 1 (70/10 - 30/10)/35 = 3.1143;
+    // l 8, b 2: 2 l/b = 8; l 60, b 2: 1.4 l/b = 42; l 200, b 1: 70 (cap).
+    EXPECT_NEAR(Building_Slenderness(20, 10), 2.0, 1e-9);
+    EXPECT_NEAR(Building_Slenderness(20, 5), 4.0, 1e-9);
+    EXPECT_NEAR(Building_Slenderness(10, 16), 3.1143, 1e-4);
+    EXPECT_NEAR(Building_Slenderness(2, 8), 8.0, 1e-9);
+    EXPECT_NEAR(Building_Slenderness(2, 60), 42.0, 1e-9);
+    EXPECT_NEAR(Building_Slenderness(1, 200), 70.0, 1e-9);
+    // psi: 0.6 below 1; 0.7 + 0.1 (lg 2 - 1) = 0.6301; 0.7 + 0.25 (lg 42 - 1) = 0.8558.
+    EXPECT_NEAR(Solid_End_Effect_Factor(0.5), 0.6, 1e-9);
+    EXPECT_NEAR(Solid_End_Effect_Factor(2.0), 0.6301, 1e-4);
+    EXPECT_NEAR(Solid_End_Effect_Factor(42.0), 0.8558, 1e-4);
+    EXPECT_NEAR(Solid_End_Effect_Factor(150.0), 0.975, 1e-9);
+    EXPECT_NEAR(Solid_End_Effect_Factor(250.0), 1.0, 1e-9);
+}
+
+TEST_F(Building_Resultant_Test, BothDirectionsOfTheClosedBuilding)
+{
+    // h 16, b 10, d 14, hu 0; q(16) = 0.80 kN/m² (NA.B.3, 10 < h <= 18).
+    p.resultant_height = 16;
+    p.resultant_width = 10;
+    p.resultant_depth = 14;
+    // Front: d/b 1.4, c_f,0 1.9064, lambda 3.1143, psi 0.6493, ze 9.6,
+    // Aref 160, R = 160 x 1.9064 x 0.6493 x 0.80 = 158.45 kN.
+    const Building_Resultant f = Compute_Building_Resultant(10, 14);
+    EXPECT_NEAR(f.ratio, 1.4, 1e-9);
+    EXPECT_NEAR(f.cf0, 1.9064, 1e-4);
+    EXPECT_NEAR(f.lambda, 3.1143, 1e-4);
+    EXPECT_NEAR(f.psi, 0.6493, 1e-4);
+    EXPECT_NEAR(f.ze, 9.6, 1e-9);
+    EXPECT_NEAR(f.q, 0.80, 1e-9);
+    EXPECT_NEAR(f.aref, 160.0, 1e-9);
+    EXPECT_NEAR(f.r, 158.45, 0.01);
+    // Right: b/d 0.714, c_f,0 2.3856, lambda 30/14 + (70/14 - 30/14)/35 =
+    // 2.2245, psi 0.6347, Aref 224, R = 224 x 2.3856 x 0.6347 x 0.80 = 271.34 kN.
+    const Building_Resultant r = Compute_Building_Resultant(14, 10);
+    EXPECT_NEAR(r.cf0, 2.3856, 1e-4);
+    EXPECT_NEAR(r.lambda, 2.2245, 1e-4);
+    EXPECT_NEAR(r.psi, 0.6347, 1e-4);
+    EXPECT_NEAR(r.aref, 224.0, 1e-9);
+    EXPECT_NEAR(r.r, 271.34, 0.01);
+}
+
+TEST_F(Building_Resultant_Test, RaisedBuildingTakesTheHeightAboveItsUnderside)
+{
+    // h 12, hu 2: l 10, ze = 2 + 6 = 8; b 20, d 10: d/b 0.5 -> 2.2926;
+    // l <= b: lambda = 20/10 = 2, psi 0.6301; Aref 200; q(12) = 0.80;
+    // R = 200 x 2.2926 x 0.6301 x 0.80 = 231.13 kN.
+    p.resultant_height = 12;
+    p.resultant_lower_height = 2;
+    const Building_Resultant f = Compute_Building_Resultant(20, 10);
+    EXPECT_NEAR(f.ze, 8.0, 1e-9);
+    EXPECT_NEAR(f.aref, 200.0, 1e-9);
+    EXPECT_NEAR(f.lambda, 2.0, 1e-9);
+    EXPECT_NEAR(f.r, 231.13, 0.01);
+}
+
+TEST_F(Building_Resultant_Test, InvalidPressureGivesNoForceAndPrintsUnzulaessig)
+{
+    // 30 m lies above the simplified method's 25 m: q is the marker.
+    p.resultant_enabled = 1;
+    p.resultant_height = 30;
+    const Building_Resultant f = Compute_Building_Resultant(20, 20);
+    EXPECT_FALSE(Is_Valid_Gust_Pressure(f.q));
+    EXPECT_EQ(f.r, 0.0);
+    const auto lines = Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); });
+    const std::string all = All(lines);
+    EXPECT_NE(all.find("q(h)  = unzulässig kN/m²"), std::string::npos) << all;
+    EXPECT_NE(all.find("╬bR     = unzulässig kN"), std::string::npos) << all;
+    EXPECT_EQ(all.find("99.9"), std::string::npos) << all;
+}
+
+TEST_F(Building_Resultant_Test, PrintPageWritesBothColumnsOrNothingWhenOff)
+{
+    p.resultant_enabled = 0;
+    EXPECT_TRUE(Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); }).empty());
+    p.resultant_enabled = 1;
+    p.resultant_height = 16;
+    p.resultant_width = 10;
+    p.resultant_depth = 14;
+    PRINT_CHAPTER_NUMBER = 2;
+    const auto lines = Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); });
+    EXPECT_TRUE(Has_Line(lines, " ╬@2.3 Resultierende Windkraft")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "27 0.0 0.0 %FONT%\\W_Gesamtkraft.ocm")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " h  =  16.000 m")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "  d/b   =     1.40            b/d   =     0.71")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "  c╬\\f,0╬r  =     1.91            c╬\\f,0╬r  =     2.39           7.6 (Bild 7.23)"))
+        << All(lines);
+    EXPECT_TRUE(Has_Line(lines, "  ╬bR     =   158.45 kN         R     =   271.34 kN╬r        c╬\\f,0╬r ╕╬\\┼╬r q(h) A╬\\ref╬r"))
+        << All(lines);
+}
+
+TEST(Building_Resultant_Sanitise, HoldsDimensionsAndFlags)
+{
+    Project_Record r;
+    Reset_Project_Record(&r);
+    r.resultant_enabled = 7;
+    r.resultant_height = -3;
+    r.resultant_width = std::nan("");
+    r.resultant_depth = INFINITY;
+    Sanitise_Building_Resultant_Fields(&r);
+    EXPECT_EQ(r.resultant_enabled, 1);
+    EXPECT_EQ(r.resultant_height, 0.02);
+    EXPECT_EQ(r.resultant_width, 20.0);
+    EXPECT_EQ(r.resultant_depth, 20.0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Attached canopies: coefficients by h1/h and h1/d from the two grids, hand
+// interpolated; q(h) = 0.65 kN/m² for h <= 10 m (NA.B.3).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "frame/print_list.h"
+#include "sheetlib/view_area.h"
+#include "structure_test_support.h"
+#include "structures/canopy.h"
+#include "structures/load_case_print_pages.h"
+#include "tests/frame/print_page_lines.h"
+
+namespace {
+
+class Canopy_Test : public Structure_Test {
+protected:
+    void SetUp() override
+    {
+        Structure_Test::SetUp();
+        p.canopy_enabled = 1;
+        p.canopy_building_height = 10;
+        p.canopy_height = 4;
+        p.canopy_width = 4.5;
+        p.canopy_depth = 3;
+    }
+};
+
+TEST_F(Canopy_Test, CoefficientsByHeightAndDepthRatios)
+{
+    const struct {
+        double h1, d;
+        double edge_pos, middle_pos, edge_neg, middle_neg;
+    } cases[] = {
+        // r1 0.4, r2 1.333: +0.70, +0.30; edge -1.0 + (0.333/2.5)(-0.5) = -1.067; middle -0.2 + 0.1333 (-0.3) = -0.24.
+        {4, 3, 0.70, 0.30, -1.0667, -0.24},
+        // r1 0.75, r2 2.5: edge between -1.3 (r2 1) and -1.8 (3.5): -1.3 + 0.6 (-0.5) = -1.60;
+        // middle -0.85 and -1.15: -0.85 + 0.6 (-0.3) = -1.03.
+        {7.5, 3, 0.70, 0.30, -1.60, -1.03},
+        // r1 0.15: positives 0.95 and 0.7; r2 = 1.5/3 held to 1: edge -0.9, middle -0.2.
+        {1.5, 3, 0.95, 0.70, -0.9, -0.2},
+        // h1 above h is held to h: r1 1, r2 10/3: edge -2.0 - (2.333/2.5) 0.5 = -2.467, middle -1.6 - 0.28 = -1.88.
+        {12, 3, 0.70, 0.30, -2.4667, -1.88},
+    };
+    for (const auto& c : cases) {
+        p.canopy_height = c.h1;
+        p.canopy_depth = c.d;
+        Compute_Canopy_Coefficients(0.65);
+        SCOPED_TRACE(testing::Message() << "h1 " << c.h1 << " d " << c.d);
+        EXPECT_NEAR(CANOPY_RESULTS[0][0], c.edge_pos, 1e-4);
+        EXPECT_NEAR(CANOPY_RESULTS[1][0], c.middle_pos, 1e-4);
+        EXPECT_NEAR(CANOPY_RESULTS[2][0], c.edge_neg, 1e-4);
+        EXPECT_NEAR(CANOPY_RESULTS[3][0], c.middle_neg, 1e-4);
+        EXPECT_NEAR(CANOPY_RESULTS[2][1], 0.65 * c.edge_neg, 1e-4);
+    }
+    // Edge strip e = min(d/4, b/2): 0.75; b 1, d 8: 0.5.
+    EXPECT_NEAR(Canopy_Edge_Strip(&p), 0.75, 1e-12);
+    p.canopy_width = 1;
+    p.canopy_depth = 8;
+    EXPECT_NEAR(Canopy_Edge_Strip(&p), 0.5, 1e-12);
+}
+
+TEST_F(Canopy_Test, PrintPageValuesAndNoResultsWithoutHeight)
+{
+    PRINT_CHAPTER_NUMBER = 2;
+    auto lines = Page_Lines([](FILE* fp) { Print_Canopy_Page(fp, 6); });
+    EXPECT_TRUE(Has_Line(lines, " ╬@2.6 Windlasten auf Vordach")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 870 895 «q(h) = 0.65 kN/m²»")) << All(lines);
+    // Pressures 0.65 x 0.70 = +0.455 (edge, positive), 0.65 x -1.0667 = -0.69.
+    EXPECT_NEAR(CANOPY_RESULTS[0][1], 0.455, 1e-9);
+    EXPECT_TRUE(Has_Line(lines, " 2 164 1307 «(-0.69)»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 400 1814 «+0.70»")) << All(lines);
+    // h 0 and h1 0: no ratio, no results, the inputs are printed.
+    p.canopy_building_height = 0;
+    p.canopy_height = 0;
+    p.canopy_depth = 0;
+    lines = Page_Lines([](FILE* fp) { Print_Canopy_Page(fp, 6); });
+    const std::string all = All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 870 895 «q(h) = ---»")) << all;
+    EXPECT_TRUE(Has_Line(lines, " 2 400 1814 «---»")) << all;
+    EXPECT_EQ(all.find("nan"), std::string::npos) << all;
+    EXPECT_EQ(all.find("inf"), std::string::npos) << all;
+    p.canopy_enabled = 0;
+    EXPECT_TRUE(Page_Lines([](FILE* fp) { Print_Canopy_Page(fp, 6); }).empty());
+}
+
+TEST(Canopy_Sanitise, HoldsHeightsAndDepth)
+{
+    Project_Record r;
+    Reset_Project_Record(&r);
+    r.canopy_building_height = 6;
+    r.canopy_height = 9;
+    r.canopy_depth = 12;
+    r.canopy_width = NAN;
+    Sanitise_Canopy_Fields(&r);
+    EXPECT_EQ(r.canopy_height, 6.0);
+    EXPECT_EQ(r.canopy_depth, 10.0);
+    EXPECT_EQ(r.canopy_width, 4.5);
+}
+
+}  // namespace
+
+#include "structures/structure_fields_sanitise.h"
+
+TEST(Wind_Structure_Sanitise, OneStepHoldsEveryCase)
+{
+    // A record as a damaged store file might bring it: every case's field
+    // out of range or not a number; the defaults stay as they are.
+    Project_Record r;
+    Reset_Project_Record(&r);
+    const Project_Record defaults = r;
+    r.resultant_height = NAN;
+    r.free_roof_type = 40;
+    r.curved_roof_type = -1;
+    r.cylinder_opening = 9;
+    r.sphere_surface = 99;
+    r.canopy_depth = INFINITY;
+    Sanitise_Wind_Structure_Fields(&r);
+    EXPECT_EQ(r.resultant_height, 50.0);
+    EXPECT_EQ(r.free_roof_type, 0);
+    EXPECT_EQ(r.curved_roof_type, 0);
+    EXPECT_EQ(r.cylinder_opening, 1);
+    EXPECT_EQ(r.sphere_surface, 6);
+    EXPECT_EQ(r.canopy_depth, 3.0);
+    Project_Record d = defaults;
+    Sanitise_Wind_Structure_Fields(&d);
+    EXPECT_EQ(d.free_roof_pitch, defaults.free_roof_pitch);
+    EXPECT_EQ(d.cylinder_support_height, defaults.cylinder_support_height);
+    EXPECT_EQ(d.canopy_height, defaults.canopy_height);
+}

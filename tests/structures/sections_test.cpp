@@ -1,0 +1,167 @@
+// The six load-case sections built directly on a headless view area: a
+// switched-off section is its bar alone (y + 25), a switched-on one writes
+// its clamps back and shows the values worked out by hand in the
+// calculation tests; q by Table NA.B.3 (zone 2 inland).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "../sheetlib/sheet_test_support.h"
+#include "frame/project_record.h"
+#include "nad/ec1_tables.h"
+#include "structures/canopy.h"
+#include "structures/wind1_sections.h"
+
+namespace {
+
+class Load_Case_Sections : public Sheet_Test {
+protected:
+    Project_Record saved = *CURRENT_PROJECT;
+    int32_t norm = NORM_KIND, german = GERMAN_RULES;
+    Project_Record& p = *CURRENT_PROJECT;
+
+    void SetUp() override
+    {
+        Sheet_Test::SetUp();
+        Open_Area(13, 54, 530, 990, 0, 1);
+        Project_Record fresh;
+        Reset_Project_Record(&fresh);
+        p = fresh;
+        NORM_KIND = NORM_EC1_1_4_NA;
+        GERMAN_RULES = 1;
+        p.simplified_q = 1;
+        p.user_profile = 0;
+        p.site_profile = 3;
+        p.wind_zone = 2;
+        p.altitude_factor = 1;
+        p.simplified_building_height = 0;
+    }
+
+    void TearDown() override
+    {
+        p = saved;
+        NORM_KIND = norm;
+        GERMAN_RULES = german;
+        Sheet_Test::TearDown();
+    }
+
+    int32_t Build(void (*section)(int32_t, int32_t*))
+    {
+        Clear_View_Area(area);
+        int32_t y = 100;
+        section(area, &y);
+        Finish_View_Area(area);
+        return y - 100;
+    }
+
+    bool Has_Text(const char* text) const
+    {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strcmp(i->text, text) == 0) return true;
+        return false;
+    }
+    bool Has_Text_Containing(const char* part) const
+    {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, part)) return true;
+        return false;
+    }
+};
+
+TEST_F(Load_Case_Sections, SwitchedOffSectionsAreTheirBarAlone)
+{
+    void (*sections[6])(int32_t, int32_t*) = {Build_Building_Resultant_Section, Build_Free_Roof_Section,
+                                              Build_Curved_Roof_Section, Build_Cylinder_Section,
+                                              Build_Sphere_Section, Build_Canopy_Section};
+    for (auto* s : sections) {
+        EXPECT_EQ(Build(s), 25);
+        int items = 0;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next) ++items;
+        EXPECT_EQ(items, 2);   // the bar and the check box
+    }
+}
+
+TEST_F(Load_Case_Sections, SwitchedOnSectionsClampAndShowTheirResults)
+{
+    // Resultant, own dimensions h 16, b 10, d 14: R 158.45 / 271.34 kN at q 0.80.
+    p.resultant_enabled = 1;
+    p.resultant_dims_from_building = 0;
+    p.resultant_height = 16;
+    p.resultant_width = 10;
+    p.resultant_depth = 14;
+    EXPECT_EQ(Build(Build_Building_Resultant_Section), 25 - 10 + 490);
+    EXPECT_TRUE(Has_Text("  158.45 kN"));
+    EXPECT_TRUE(Has_Text("  271.34 kN"));
+    p.resultant_depth = 0;
+    Build(Build_Building_Resultant_Section);
+    EXPECT_EQ(p.resultant_depth, 0.02);
+
+    // Free-standing roof, monopitch 0 deg, blocked phi 0.5: F_up = 0.65 x 600 x -0.9 = -351.00.
+    p.free_roof_enabled = 1;
+    p.free_roof_type = 0;
+    p.free_roof_pitch = 0;
+    p.free_roof_blocked = 1;
+    p.free_roof_blockage = 0.5;
+    Build(Build_Free_Roof_Section);
+    EXPECT_TRUE(Has_Text("-351.00"));
+    EXPECT_TRUE(Has_Text("351 kN"));
+    p.free_roof_depth = 0;
+    p.free_roof_type = 3;
+    p.free_roof_bay_count = 5;
+    Build(Build_Free_Roof_Section);
+    EXPECT_EQ(p.free_roof_depth, 1.0);
+    EXPECT_EQ(p.free_roof_bay_count, 6.0);
+    // Table 7.8 with both columns: 1 und 6, 2 und 5, 3 und 4.
+    EXPECT_TRUE(Has_Text("1.0 / 0.8"));
+    EXPECT_TRUE(Has_Text("0.9 / 0.7"));
+    EXPECT_TRUE(Has_Text("3 und 4"));
+
+    // Vault with the defaults: A -0.71, B -0.87, C -0.40.
+    p.curved_roof_enabled = 1;
+    Build(Build_Curved_Roof_Section);
+    EXPECT_TRUE(Has_Text("-0.71"));
+    EXPECT_TRUE(Has_Text("-0.87"));
+    EXPECT_TRUE(Has_Text("-0.40"));
+    EXPECT_TRUE(Has_Text_Containing("Hinweis des nationalen Anhangs"));
+    // Dome with the defaults: A -0.92, B -0.82, C -0.33; section 8 (x = d = 12.000) carries C.
+    p.curved_roof_type = 1;
+    Build(Build_Curved_Roof_Section);
+    EXPECT_TRUE(Has_Text("-0.92"));
+    EXPECT_TRUE(Has_Text("-0.82"));
+    EXPECT_TRUE(Has_Text("12.000"));
+
+    // Cylinder: hc above h is held to h; R 7.39 kN.
+    p.cylinder_enabled = 1;
+    p.cylinder_raised = 1;
+    p.cylinder_support_height = 9;
+    Build(Build_Cylinder_Section);
+    EXPECT_EQ(p.cylinder_support_height, 6.0);
+    EXPECT_TRUE(Has_Text("7.39 kN"));
+
+    // Sphere: b 0 becomes 0.01.
+    p.sphere_enabled = 1;
+    p.sphere_diameter = 0;
+    Build(Build_Sphere_Section);
+    EXPECT_EQ(p.sphere_diameter, 0.01);
+
+    // Canopy: depth 12 held to 10, h1 above h held to h; h 0 shows "---".
+    p.canopy_enabled = 1;
+    p.canopy_depth = 12;
+    p.canopy_height = 14;
+    Build(Build_Canopy_Section);
+    EXPECT_EQ(p.canopy_depth, 10.0);
+    EXPECT_EQ(p.canopy_height, 10.0);
+    p.canopy_height = 4;
+    p.canopy_depth = 3;
+    Build(Build_Canopy_Section);
+    EXPECT_TRUE(Has_Text("+0.70"));
+    EXPECT_TRUE(Has_Text("0.75 m"));
+    p.canopy_building_height = 0;
+    Build(Build_Canopy_Section);
+    EXPECT_TRUE(Has_Text("---"));
+    EXPECT_FALSE(Has_Text_Containing("nan"));
+}
+
+}  // namespace
