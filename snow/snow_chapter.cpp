@@ -252,6 +252,7 @@ void Guard_Section(FILE* fp, const Project_Record* p, int section)
     const std::string heading = Section_Heading("Schneefanggitter", section);
     NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
     const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
+    // The remark explains the μ1 of the force (at least 0.8).
     Begin_Drawing(fp, heading.c_str(), GUARD_REMARK, 1297, 411, "S_Fanggitter");
     if (p->s_k > 0.0) Value(fp, "472 212", "%6.2f kN/m", r.F);
     else Missing_Value(fp, "472 212");
@@ -325,7 +326,7 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
                          PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
         }
         if (plain) {
-            std::fprintf(fp, " 7 4\n");
+            std::fprintf(fp, " 7 4\n 2 440 690 %c%s%c\n", PRINT_TEXT_OPEN, "4.0 · s╬\\k╬r ="_cp, PRINT_TEXT_CLOSE);
             Value(fp, "725 690", "%.2f kN/m²"_cp, 4.0 * p->s_k);
         }
         End_Drawing(fp);

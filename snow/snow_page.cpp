@@ -122,7 +122,7 @@ int Roof_Form_Inputs(int area, int y, Project_Record* p)
         Snow_Value(area, 17 + 300, y + 120, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
         return y + 237 + 8;
     }
-    Add_Snow_Picture(area, 340, sketch_y, sketch);
+    Add_Snow_Picture(area, sketch == 33 ? 250 : 340, sketch_y, sketch);
     const int sketch_bottom = sketch_y + (sketch == 33 ? 85 : 92) + 6;
     if (row_sketch) {
         Add_Snow_Picture(area, SNOW_X0, y - 8, row_sketch);

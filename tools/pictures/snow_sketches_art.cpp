@@ -66,7 +66,7 @@ void Hipped_Input(int ox, int oy)
     pxLine_(ox + 200, oy + 75, ox + 160, oy + 42);
     Text_With_Index(ox + 100, oy + 30, "α"_cp, "1");
     Text_With_Index(ox + 170, oy + 47, "α"_cp, "2");
-    Text(ox + 210, oy + 46, "Grundriss");
+
 }
 
 void Row_Input(int ox, int oy, int kind)
@@ -142,17 +142,18 @@ void Mono_Result(int ox, int oy)
     Profile_With_Loads(ox, oy, 2, xs, ys, h, 150, labels);
 }
 
-// The three cases of a duo-pitch roof (full, left half, right half).
-void Duo_Cases(int ox, int oy, int ridge, int step, const char* left, const char* right)
+// The three cases of a duo-pitch roof (full, left half, right half) at the
+// given tops; each building stands 50 pixels high below its eaves line.
+void Duo_Cases(int ox, int oy, int ridge, const int* tops, const char* left, const char* right)
 {
     const char* half_l = "0.5 s"_cp;
     for (int c = 0; c < 3; ++c) {
-        const int y0 = 40 + step * c;
-        const int xs[3] = {DX + 20, DX + ridge, DX + 240}, ys[3] = {y0 + 40, y0, y0 + 40};
+        const int y0 = tops[c];
+        const int xs[3] = {DX + 20, DX + ridge, DX + 240}, ys[3] = {y0 + 30, y0, y0 + 30};
         const int hl = c == 1 ? 9 : 18, hr = c == 2 ? 9 : 18;
         const int h[4] = {hl, hl, hr, hr};
         const char* labels[2] = {c == 1 ? half_l : left, c == 2 ? half_l : right};
-        Profile_With_Loads(ox, oy, 3, xs, ys, h, y0 + 70, labels);
+        Profile_With_Loads(ox, oy, 3, xs, ys, h, y0 + 50, labels);
         Text(ox + DX - 14, oy + y0 + 30, c == 0 ? "(a)" : c == 1 ? "(b)" : "(c)", 0x1002);
     }
 }
@@ -346,10 +347,14 @@ void Draw_Snow_Sketches(int, int)
 
     Flat_Result(0, 264);
     Mono_Result(0, 419);
-    Duo_Cases(478, 264, 130, 86, "╞1 sk"_cp, "╞1 sk"_cp);
+    // 22: case (a) above y 86, where cell 35 of the hipped roof begins.
+    const int sym_tops[3] = {30, 126, 216};
+    Duo_Cases(478, 264, 130, sym_tops, "╞1 sk"_cp, "╞1 sk"_cp);
     Trough_Cases(478, 578, 130, 130, false);
     Row_Cases(478, 962, 0, 120);
-    Duo_Cases(0, 591, 160, 100, "╞1(α1) sk"_cp, "╞1(α2) sk"_cp);
+    // 25: case (a) within the upper 138 rows, cell 34 of the hipped roof.
+    const int unsym_tops[3] = {36, 175, 290};
+    Duo_Cases(0, 591, 160, unsym_tops, "╞1(α1) sk"_cp, "╞1(α2) sk"_cp);
     Row_Cases(0, 962, 1, 120);
     Row_Cases(0, 1267, 2, 140);
     Trough_Cases(478, 1267, 160, 150, true);
