@@ -116,10 +116,13 @@ int Roof_Form_Inputs(int area, int y, Project_Record* p)
     }
     if (sketch == 40) {
         // The barrel roof: sketch and its three loads below the form.
+        // Without a known s_k the loads stay out, as the other roof results.
         Add_Snow_Picture(area, 17, y, 40);
-        Snow_Value(area, 17 + 200, y + 52, "%.2f kN/m²"_cp, 0.8 * p->s_k, true, 1);
-        Snow_Value(area, 17 + 95, y + 120, "%.2f kN/m²"_cp, 0.5 * p->s_k, true, 1);
-        Snow_Value(area, 17 + 300, y + 120, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
+        if (p->s_k > 0.0) {
+            Snow_Value(area, 17 + 200, y + 52, "%.2f kN/m²"_cp, 0.8 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 95, y + 120, "%.2f kN/m²"_cp, 0.5 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 300, y + 120, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
+        }
         return y + 237 + 8;
     }
     Add_Snow_Picture(area, sketch == 33 ? 250 : 340, sketch_y, sketch);
