@@ -1,10 +1,192 @@
-// The "Schnee" page.  Its sections join as the snow load cases are built;
-// until then the page is empty.
+// The "Schnee" page: the roof-form inputs bound to the live record, the roof
+// load with its result sketch, and the sections overhang, snow guards,
+// height jump, drift at a parapet and elevated solar installations.  Every
+// build computes again from the record.
+#include <cstdio>
+#include <string>
+
+#include "cp437.h"
 #include "frame/page_builders.h"
+#include "nad/ec1_tables.h"
+#include "quibwin.h"
 #include "sheetlib/view_area.h"
+#include "snow/snow_page.h"
+#include "snow/snow_page_parts.h"
+
+int32_t SNOW_INPUTS_EDITABLE = 1;
+int32_t SNOW_ALWAYS_ENABLED = 1;
+int32_t HEIGHT_JUMP_LIMIT_CASE_PAGE = HEIGHT_JUMP_LIMIT_NONE;
+
+int32_t SNOW_TITLE_COLOUR = 0, SNOW_NOTE_COLOUR, SNOW_WHITE, SNOW_GREY, SNOW_COVER_COLOUR;
+
+namespace {
+
+const Option_Entry SNOW_ROOF_FORMS[SNOW_ROOF_FORM_COUNT] = {
+    {0, "Flachdach"}, {0, "Pultdach"}, {0, "Satteldach"}, {0, "Trogdach"}, {0, "Walmdach"}, {0, "Tonnendach"},
+};
+
+void Look_Up_Colours()
+{
+    if (SNOW_TITLE_COLOUR) return;
+    SNOW_TITLE_COLOUR = Nearest_RGB_Color_(63, 131, 122);
+    SNOW_NOTE_COLOUR = Nearest_RGB_Color_(69, 143, 134);
+    SNOW_WHITE = Nearest_RGB_Color_(255, 255, 255);
+    SNOW_GREY = Nearest_RGB_Color_(130, 130, 130);
+    SNOW_COVER_COLOUR = Nearest_RGB_Color_(220, 238, 236);
+}
+
+// "α =" with the pitch, or "α  =" with a small index.
+void Pitch_Input(int area, int y, const char* index, double* value)
+{
+    Add_Text(area, SNOW_X0, y, index ? "α  ="_cp : "α ="_cp, 0x1000, _BLACK_CI, 0);
+    if (index) Add_Text(area, SNOW_X0 + 8, y + 3, index, 0x1002, _BLACK_CI, 0);
+    Add_Number_Field(area, 60, y, value, "%7.2f", 0, _BLACK_CI, &SNOW_INPUTS_EDITABLE);
+    Add_Text(area, 130, y, "°"_cp, 0x1000, _BLACK_CI, 0);
+}
+
+void Row_Height_Input(int area, int y, Project_Record* p)
+{
+    Add_Text(area, SNOW_X0, y, "h =", 0x1000, _BLACK_CI, 0);
+    Add_Number_Field(area, 60, y, &p->snow_row_height, "%7.2f", 0, _BLACK_CI, &SNOW_ALWAYS_ENABLED);
+    Add_Text(area, 130, y, "m", 0x1000, _BLACK_CI, 0);
+}
+
+// The inputs of the roof form beside its input sketch; returns the y below.
+int Roof_Form_Inputs(int area, int y, Project_Record* p)
+{
+    const int sketch_y = y - 14;
+    int sketch = 1;
+    int row_sketch = 0;
+    switch (p->snow_roof_form) {
+    case ROOF_MONO_PITCH:
+        sketch = 2;
+        Pitch_Input(area, y, nullptr, &p->snow_pitch);
+        y += 24;
+        Add_Check_Box(area, SNOW_X0, y, "aneinandergereiht", 0x1000, _BLACK_CI, &p->snow_in_row, &SNOW_ALWAYS_ENABLED);
+        y += 22;
+        if (p->snow_in_row) {
+            Row_Height_Input(area, y, p);
+            y += 24;
+            row_sketch = 11;
+        }
+        break;
+    case ROOF_DUO_PITCH:
+    case ROOF_TROUGH: {
+        const bool duo = p->snow_roof_form == ROOF_DUO_PITCH;
+        Add_Check_Box(area, SNOW_X0, y, "symmetrisch", 0x1000, _BLACK_CI, &p->snow_symmetric, &SNOW_INPUTS_EDITABLE);
+        y += 22;
+        if (p->snow_symmetric) {
+            Pitch_Input(area, y, nullptr, &p->snow_pitch);
+            y += 24;
+        } else {
+            Pitch_Input(area, y, "1", &p->snow_pitch);
+            y += 24;
+            Pitch_Input(area, y, "2", &p->snow_pitch2);
+            y += 24;
+        }
+        sketch = duo ? (p->snow_symmetric ? 3 : 5) : (p->snow_symmetric ? 4 : 6);
+        if (duo) {
+            Add_Check_Box(area, SNOW_X0, y, "aneinandergereiht", 0x1000, _BLACK_CI, &p->snow_in_row,
+                          &SNOW_ALWAYS_ENABLED);
+            y += 22;
+            if (p->snow_in_row) {
+                Row_Height_Input(area, y, p);
+                y += 24;
+                row_sketch = p->snow_symmetric ? 12 : 13;
+            }
+        }
+        break;
+    }
+    case ROOF_HIPPED:
+        sketch = 33;
+        Pitch_Input(area, y, "1", &p->snow_pitch);
+        y += 24;
+        Pitch_Input(area, y, "2", &p->snow_pitch2);
+        y += 24;
+        break;
+    case ROOF_BARREL: sketch = 40; break;
+    default:
+        if (p->snow_like_wind && p->roof_form == ROOF_FLAT && p->eaves_type == EAVES_PARAPET &&
+            p->parapet_height >= 0.5) {
+            Add_Text(area, SNOW_X0, y, "beachte Zusatzlast aus", 0x1000, _BLACK_CI, 0);
+            Add_Text(area, SNOW_X0, y + 18, "Verwehung an Attika", 0x1000, _BLACK_CI, 0);
+            y += 40;
+        }
+        break;
+    }
+    if (sketch == 40) {
+        // The barrel roof: sketch and its three loads below the form.
+        // Without a known s_k the loads stay out, as the other roof results.
+        Add_Snow_Picture(area, 17, y, 40);
+        if (p->s_k > 0.0) {
+            Snow_Value(area, 17 + 200, y + 52, "%.2f kN/m²"_cp, 0.8 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 95, y + 120, "%.2f kN/m²"_cp, 0.5 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 300, y + 120, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
+        }
+        return y + 237 + 8;
+    }
+    Add_Snow_Picture(area, sketch == 33 ? 250 : 340, sketch_y, sketch);
+    const int sketch_bottom = sketch_y + (sketch == 33 ? 85 : 92) + 6;
+    if (row_sketch) {
+        Add_Snow_Picture(area, SNOW_X0, y - 8, row_sketch);
+        y += 52;
+    }
+    return y > sketch_bottom ? y : sketch_bottom;
+}
+
+bool Has_Low_Pitch(const Project_Record* p)
+{
+    switch (p->snow_roof_form) {
+    case ROOF_FLAT: return true;
+    case ROOF_MONO_PITCH: return p->snow_pitch <= 30.0;
+    case ROOF_BARREL: return false;
+    case ROOF_HIPPED: return p->snow_pitch <= 30.0 || p->snow_pitch2 <= 30.0;
+    default:
+        return p->snow_pitch <= 30.0 || (!p->snow_symmetric && p->snow_pitch2 <= 30.0);
+    }
+}
+
+}  // namespace
 
 void Build_Snow_Page(int area)
 {
+    Project_Record* p = CURRENT_PROJECT;
+    Look_Up_Colours();
     Clear_View_Area(area);
+    Add_Filled_Box(area, 0, 0, 510, 22, SNOW_TITLE_COLOUR);
+    Add_Text(area, SNOW_X0, 15, "Schnee: Grundbelastung", 0x11000, SNOW_WHITE, 0);
+
+    int y = 46;
+    Add_Text(area, SNOW_X0, y, "Gebäudemodell"_cp, 0x11000, _BLACK_CI, 0);
+    Add_Check_Box(area, 150, y, "wie Register <Wind>", 0x1000, _BLACK_CI, &p->snow_like_wind, &SNOW_ALWAYS_ENABLED);
+    if (p->snow_like_wind) {
+        Take_Over_Building_Roof(p);
+        SNOW_INPUTS_EDITABLE = 0;
+    } else {
+        SNOW_INPUTS_EDITABLE = 1;
+    }
+    y += 24;
+    Add_Text(area, SNOW_X0, y, "Dachform", 0x1000, _BLACK_CI, 0);
+    Add_Option_List(area, 90, y, SNOW_ROOF_FORMS, 0x1000, 9, SNOW_ROOF_FORM_COUNT, &p->snow_roof_form,
+                    &SNOW_INPUTS_EDITABLE);
+    y += 26;
+    y = Roof_Form_Inputs(area, y, p);
+
+    if (p->snow_roof_form != ROOF_BARREL && Has_Low_Pitch(p)) {
+        Add_Text(area, SNOW_X0, y, "kleinste Grundrissabmessung:", 0x1000, _BLACK_CI, 0);
+        Add_Number_Field(area, 215, y, &p->snow_min_plan_dimension, "%7.2f", 0, _BLACK_CI, &SNOW_INPUTS_EDITABLE);
+        Add_Text(area, 285, y, "m", 0x1000, _BLACK_CI, 0);
+        y += 16;
+        Add_Text(area, SNOW_X0, y, "gemäß DIN EN 1991-1-3/NA:2019-04, NDP zu 5.3.1(3)"_cp, 0x41006, SNOW_NOTE_COLOUR, 0);
+        y += 22;
+    }
+
+    if (p->s_k > 0.0) {
+        y = Add_Snow_Roof_Results(area, y, p);
+    } else {
+        y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
+    }
+
+    y = Add_Snow_Sections(area, y + 10, p);
     Finish_View_Area(area);
 }

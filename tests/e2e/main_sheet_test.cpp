@@ -29,6 +29,9 @@ TEST(MainSheet, EveryTabThenEndeEndsWithStatusZero)
     script += CLICK_TAB_BASE;
     script += "shot tabs.png\n";
     script += CLICK_END;
+    // The "Schnee" page takes the building's roof over into the record, which
+    // makes the data state count as changed: "Nein" to the question to save.
+    script += "key Esc\n";
     script += "shot after-end.png\n";  // never reached: "Ende" ends the program
     Run_Program(&run, Q7_ZOLT_PATH, script);
     EXPECT_EQ(run.status, 0) << run.output;
@@ -39,7 +42,7 @@ TEST(MainSheet, EveryTabThenEndeEndsWithStatusZero)
 TEST(MainSheet, CloseRequestEndsTheProgram)
 {
     Program_Run run = New_Program_Run("close");
-    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_TAB_SNOW) + "close\nshot after-close.png\n");
+    Run_Program(&run, Q7_ZOLT_PATH, std::string(CLICK_TAB_SNOW) + "close\nkey Esc\nshot after-close.png\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_FALSE(File_Exists(run.folder + "/after-close.png"));
 }

@@ -1,0 +1,58 @@
+// Drift at a parapet ("Verwehung") and snow on elevated solar thermal and
+// photovoltaic installations, each with its North German Plain variant.
+#include "snow/snow_rules.h"
+
+Parapet_Drift_Result Compute_Parapet_Drift(const Project_Record* p)
+{
+    Parapet_Drift_Result r{};
+    const double h = p->drift_parapet_height;
+    const double s_k = p->s_k;
+    r.low_parapet = h < 0.5 && p->base_norm == BASE_NORM_DIN_1055;
+    r.missing_s_k = !(s_k > 0.0);
+    r.base = 0.8 * s_k;
+    r.length = 2.0 * h;
+    if (r.length < 5.0) r.length = 5.0;
+    if (r.length > 15.0) r.length = 15.0;
+    if (r.missing_s_k) return r;
+    r.mu = 2.0 * h / s_k;
+    if (r.mu < 0.8) r.mu = 0.8;
+    if (r.mu > 2.0) r.mu = 2.0;
+    r.additional = (r.mu - 0.8) * s_k;
+    return r;
+}
+
+namespace {
+
+// 2h / s over μ1 .. 1.0, then times 1.1 for racks higher than 0.5 m.
+double Rack_Mu2(double h, double s, double mu1)
+{
+    double mu2 = 2.0 * h / s;
+    if (mu2 < mu1) mu2 = mu1;
+    if (mu2 > 1.0) mu2 = 1.0;
+    if (h > 0.5) mu2 *= 1.1;
+    return mu2;
+}
+
+}  // namespace
+
+Solar_Rack_Result Compute_Solar_Rack_Snow(const Project_Record* p)
+{
+    Solar_Rack_Result r{};
+    const double h = p->solar_rack_height;
+    const double s_k = p->s_k;
+    r.length = 2.0 * h + p->solar_rack_length;
+    double mu2_flat;
+    Compute_Snow_Shape_Coefficients(p, 0.0, &r.mu1, &mu2_flat);
+    r.plain = p->remark_no == REMARK_NORTH_GERMAN_PLAIN;
+    r.missing_s_k = !(s_k > 0.0);
+    if (r.missing_s_k) return r;
+    r.mu2 = Rack_Mu2(h, s_k, r.mu1);
+    r.load1 = r.mu1 * s_k;
+    r.load2 = r.mu2 * s_k;
+    if (r.plain) {
+        r.mu2_a = Rack_Mu2(h, 2.3 * s_k, r.mu1);
+        r.load1_a = 2.3 * r.mu1 * s_k;
+        r.load2_a = 2.3 * r.mu2_a * s_k;
+    }
+    return r;
+}

@@ -1,0 +1,439 @@
+// The chapter "Schneelasten" of the print list: the roof load of the snow
+// roof form and, each when enabled and chosen, overhang, snow guards, height
+// jump, drift at a parapet and elevated solar installations.
+//
+// The chapter works on a copy of the live record: it takes the building's
+// roof over and applies the page's section and parapet rules to the copy,
+// so that a print shows what the page would show and never changes the
+// record.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "cp437.h"
+#include "frame/print_list.h"
+#include "nad/ec1_tables.h"
+#include "snow/snow_page.h"
+
+int32_t HEIGHT_JUMP_LIMIT_CASE_PRINT = HEIGHT_JUMP_LIMIT_NONE;
+
+namespace {
+
+bool Din_Wording() { return NORM_KIND == NORM_DIN_1055_4; }
+
+const char* W1() { return Din_Wording() ? " ╞╬\\1╬r = %.2f  (gemäß DIN 1055-5 / Tab. 1)"_cp : " ╞╬\\1╬r = %.2f  (gemäß EC 1-1-3 / Tab. 5.2)"_cp; }
+const char* W2() { return Din_Wording() ? " ╞-Werte gemäß DIN 1055-5 / Tab. 1"_cp : " ╞-Werte gemäß EC 1-1-3 / Tab. 5.2"_cp; }
+const char* W3() { return Din_Wording() ? " ╞╬\\1╬r gemäß DIN 1055-5 / Tab. 1"_cp : " ╞╬\\1╬r gemäß EC 1-1-3 / Tab. 5.2"_cp; }
+const char* W4()
+{
+    return Din_Wording()
+               ? " gemäß DIN 1055-5 / Absatz 5.1 in Verbindung mit Musterliste der Techn. Baubestimmungen (Febr. 2007)"_cp
+               : " gemäß EC 1-1-3 / Absatz 6.3 in Verbindung mit NA-DE (NDP zu 6.3)"_cp;
+}
+
+const char* GUARD_REMARK = " Bemerkung: Bei Anordnung von Schneefanggittern wird ╞ mindestens mit 0.8 angesetzt."_cp;
+const char* MISSING_S_K = " Keine Ergebnisse: die Schneelast s╬\\k╬r ist nicht bekannt (Schneelastzone \"?\")."_cp;
+const char* MISSING_H = " Keine Ergebnisse: die Höhe h muss größer als 0 sein."_cp;
+
+std::string Format(const char* format, double v)
+{
+    if (!std::isfinite(v)) return "---";
+    char text[128];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+// " 2 x y «value»" with the value formatted; "---" for a non-finite value.
+void Value(FILE* fp, const char* at, const char* format, double v)
+{
+    std::fprintf(fp, " 2 %s %c%s%c\n", at, PRINT_TEXT_OPEN, Format(format, v).c_str(), PRINT_TEXT_CLOSE);
+}
+
+void Missing_Value(FILE* fp, const char* at)
+{
+    std::fprintf(fp, " 2 %s %c---%c\n", at, PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+}
+
+// The head of a drawing: two header groups of at most one line each, the
+// pixel frame and the stored drawing.
+void Begin_Drawing(FILE* fp, const char* title, const char* caption, int width, int height, const char* drawing,
+                   bool text_size = true)
+{
+    std::fprintf(fp, "#SHOWGRAFIC\n");
+    if (title) std::fprintf(fp, "1 0 0\n %s\n", title);
+    else std::fprintf(fp, "0 0 0\n");
+    if (caption) std::fprintf(fp, "0 0 1\n%s\n", caption);
+    else std::fprintf(fp, "0 0 0\n");
+    std::fprintf(fp, "-2\n0 %d %d 0\n27 0.0 0.0 %%FONT%%\\%s.ocm\n", width, height, drawing);
+    if (text_size) std::fprintf(fp, " 7 4\n");
+}
+
+void End_Drawing(FILE* fp) { std::fprintf(fp, "%s\n", PRINT_GRAPHIC_END); }
+
+void Table(FILE* fp, const char* const* lines, int count)
+{
+    std::fprintf(fp, "#SHOWTABLE\n 0 %d 0\n", count);
+    for (int i = 0; i < count; ++i) std::fprintf(fp, "%s\n", lines[i]);
+    std::fprintf(fp, "%s\n\n", PRINT_NO_TABLE_BODY);
+}
+
+std::string Padded(const std::string& text, size_t width)
+{
+    std::string s = text;
+    if (s.size() < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+// ---- Grundbelastung ---------------------------------------------------------
+
+void Flat_Or_Mono_Block(FILE* fp, const Roof_Snow_Result& r)
+{
+    std::fprintf(fp, "#SHOWTABLE\n 0 3 2\n");
+    if (r.variant == SNOW_VARIANT_FLAT) std::fprintf(fp, " Dachform:  Flachdach\n");
+    else std::fprintf(fp, "%s\n", (" Dachform:  Pultdach (Dachneigung: " + Format("%.2f", r.alpha1) + " °)"_cp).c_str());
+    std::fprintf(fp, " \n");
+    const std::string mu = r.guards_raised ? Format(" ╞╬\\1╬r = %.2f  (wegen Schneefanggitter)"_cp, r.mu[0])
+                                           : Format(W1(), r.mu[0]);
+    std::fprintf(fp, "%s%s\n", Padded(mu, 64).c_str(),
+                 Format(" ╬bq╬r  =  ╞╬\\1╬r s╬\\k╬r  =  ╬b%.2f╬r kN/m²"_cp, r.load[0]).c_str());
+    std::fprintf(fp, " \n (konstant auf der gesamten Dachfläche)\n"_cp);
+    std::fprintf(fp, "%s\n\n", PRINT_NO_TABLE_BODY);
+}
+
+void Roof_Block(FILE* fp, const Project_Record* p)
+{
+    const Roof_Snow_Result r = Compute_Roof_Snow_Loads(p);
+    const char* remark_or = r.guards_raised ? GUARD_REMARK : nullptr;
+    switch (r.variant) {
+    case SNOW_VARIANT_FLAT:
+    case SNOW_VARIANT_MONO_SINGLE: Flat_Or_Mono_Block(fp, r); return;
+    case SNOW_VARIANT_MONO_ROW:
+        Begin_Drawing(fp, nullptr, nullptr, 1681, 293, "S_Pult_Reihe1");
+        Value(fp, "176 187", "%6.2f m", p->snow_row_height);
+        Value(fp, "176 262", "%6.2f °"_cp, r.alpha1);
+        End_Drawing(fp);
+        Begin_Drawing(fp, nullptr, W2(), 1681, 634, "S_Pult_Reihe2");
+        Value(fp, "176  62", "%6.2f", r.mu[0]);
+        Value(fp, "176 139", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "176 216", "%6.2f", r.mu[1]);
+        Value(fp, "176 293", "%6.2fkN/m²"_cp, r.load[1]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_DUO_SINGLE_SYM:
+        Begin_Drawing(fp, nullptr, remark_or ? remark_or : W3(), 1781, 609, "S_SymSattel");
+        Value(fp, "164 153", "%6.2f °"_cp, r.alpha1);
+        Value(fp, "164 256", "%6.2f", r.mu[0]);
+        Value(fp, "164 440", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "164 546", "%6.2f kN/m²"_cp, 0.5 * r.load[0]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_DUO_SINGLE_UNSYM:
+    case SNOW_VARIANT_HIPPED:
+        Begin_Drawing(fp, nullptr, remark_or ? remark_or : W2(), 1950, 693,
+                      r.variant == SNOW_VARIANT_HIPPED ? "S_Walmdach" : "S_USymSattel");
+        Value(fp, "150 151", "%6.2f °"_cp, r.alpha1);
+        Value(fp, "150 238", "%6.2f °"_cp, r.alpha2);
+        Value(fp, "578 151", "%6.2f", r.mu[0]);
+        Value(fp, "578 238", "%6.2f", r.mu[1]);
+        Value(fp, "408 357", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "408 444", "%6.2f kN/m²"_cp, r.load[1]);
+        Value(fp, "144 559", "%6.2f kN/m²"_cp, 0.5 * r.load[0]);
+        Value(fp, "144 646", "%6.2f kN/m²"_cp, 0.5 * r.load[1]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_DUO_ROW_SYM:
+        Begin_Drawing(fp, nullptr, W2(), 1681, 788, "S_SymSattel_Reihe");
+        Value(fp, "175  61", "%6.2f °"_cp, r.alpha1);
+        Value(fp, "175 144", "%6.2f m", p->snow_row_height);
+        Value(fp, "175 227", "%6.2f", r.mu[0]);
+        Value(fp, "175 310", "%6.2f", r.mu[1]);
+        Value(fp, "175 393", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "175 476", "%6.2f kN/m²"_cp, r.load[1]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_DUO_ROW_UNSYM:
+        Begin_Drawing(fp, nullptr, W2(), 1900, 890, "S_USymSattel_Reihe");
+        Value(fp, "223  62", "%6.2f °"_cp, r.alpha1);
+        Value(fp, "621  62", "%6.2f °"_cp, r.alpha2);
+        Value(fp, "223 230", "%6.2f m", p->snow_row_height);
+        Value(fp, "223 332", "%5.2f", r.mu[0]);
+        Value(fp, "475 517", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "223 415", "%5.2f", r.mu[1]);
+        Value(fp, "475 600", "%6.2f kN/m²"_cp, r.load[1]);
+        Value(fp, "517 147", "%6.2f °"_cp, r.alpha_mean);
+        Value(fp, "621 335", "%5.2f", r.mu[2]);
+        Value(fp, "475 683", "%6.2f kN/m²"_cp, r.load[2]);
+        Value(fp, "621 418", "%5.2f", r.mu[3]);
+        Value(fp, "475 766", "%6.2f kN/m²"_cp, r.load[3]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_TROUGH_SYM:
+        Begin_Drawing(fp, nullptr, W2(), 1408, 577, "S_SymTrog");
+        Value(fp, "163 151", "%6.2f °"_cp, r.alpha1);
+        Value(fp, "163 255", "%4.2f", r.mu[0]);
+        Value(fp, "452 255", "%4.2f", r.mu[1]);
+        Value(fp, "334 440", "%5.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "334 546", "%5.2f kN/m²"_cp, r.load[1]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_TROUGH_UNSYM:
+        Begin_Drawing(fp, nullptr, W2(), 1690, 800, "S_USymTrog");
+        Value(fp, "228  66", "%6.2f °"_cp, r.alpha1);
+        Value(fp, "620  66", "%6.2f °"_cp, r.alpha2);
+        Value(fp, "520 145", "%6.2f °"_cp, r.alpha_mean);
+        Value(fp, "228  247", "%5.2f", r.mu[0]);
+        Value(fp, "486  432", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, "228  327", "%5.2f", r.mu[1]);
+        Value(fp, "486  516", "%6.2f kN/m²"_cp, r.load[1]);
+        Value(fp, "620  250", "%5.2f", r.mu[2]);
+        Value(fp, "486  599", "%6.2f kN/m²"_cp, r.load[2]);
+        Value(fp, "620  327", "%5.2f", r.mu[3]);
+        Value(fp, "486  682", "%6.2f kN/m²"_cp, r.load[3]);
+        End_Drawing(fp);
+        return;
+    case SNOW_VARIANT_BARREL:
+        Begin_Drawing(fp, nullptr, nullptr, 1500, 622, "S_Tonnen");
+        Value(fp, " 880 140", "%6.2f kN/m²"_cp, r.load[0]);
+        Value(fp, " 755 335", "%6.2f kN/m²"_cp, r.load[1]);
+        Value(fp, "1005 292", "%6.2f kN/m²"_cp, r.load[2]);
+        End_Drawing(fp);
+        return;
+    default: return;
+    }
+}
+
+void Base_Section(FILE* fp, const Project_Record* p, int section)
+{
+    char heading[96];
+    std::snprintf(heading, sizeof heading, "╬@%d.%d Grundbelastung"_cp, PRINT_CHAPTER_NUMBER, section);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading);
+    Print_Heading(fp, heading);
+    if (p->snow_min_plan_dimension > 50.0) {
+        const std::string first =
+            Format(" ╬HVorbemerkung:╬r Die kleinste Grundrissabmessung des Gebäudes beträgt b╬\\min╬r = %.2f m. Aus diesem Grunde ist"_cp,
+                   p->snow_min_plan_dimension);
+        const char* lines[3] = {
+            first.c_str(),
+            " DIN EN 1991-1-3/NA:2019-04, NDP zu 5.3.1(3) zu berücksichtigen, demzufolge der ╞╬\\1╬r-Wert mit der Gleichung"_cp,
+            " ╞╬\\1╬r = 0.80 + 0.20 ( b╬\\min╬r-50 ) / 200 ≤ 1.0 festzulegen ist."_cp};
+        Table(fp, lines, 3);
+        Print_Set_Y_Position(fp, 257, "-0.600");
+    }
+    if (!(p->s_k > 0.0)) {
+        Table(fp, &MISSING_S_K, 1);
+        return;
+    }
+    Roof_Block(fp, p);
+}
+
+// ---- the sections with a record flag ----------------------------------------
+
+std::string Section_Heading(const char* title, int section)
+{
+    char heading[128];
+    std::snprintf(heading, sizeof heading, "╬@%d.%d %s"_cp, PRINT_CHAPTER_NUMBER, section, title);
+    return heading;
+}
+
+void Overhang_Section(FILE* fp, const Project_Record* p, int section)
+{
+    const std::string heading = Section_Heading("Dachüberstand"_cp, section);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const Snow_Overhang_Result r = Compute_Snow_Overhang_Load(p);
+    Begin_Drawing(fp, heading.c_str(), W4(), 1313, 352, "S_Ueberstand");
+    if (p->s_k > 0.0) Value(fp, "491 216", "%6.2f kN/m", r.s_e);
+    else Missing_Value(fp, "491 216");
+    End_Drawing(fp);
+    if (!(p->s_k > 0.0)) Table(fp, &MISSING_S_K, 1);
+}
+
+void Guard_Section(FILE* fp, const Project_Record* p, int section)
+{
+    const std::string heading = Section_Heading("Schneefanggitter", section);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
+    // The remark explains the μ1 of the force (at least 0.8).
+    Begin_Drawing(fp, heading.c_str(), GUARD_REMARK, 1297, 411, "S_Fanggitter");
+    if (p->s_k > 0.0) Value(fp, "472 212", "%6.2f kN/m", r.F);
+    else Missing_Value(fp, "472 212");
+    Value(fp, "229 408", "%6.2f m", p->snow_guard_width);
+    End_Drawing(fp);
+    if (!(p->s_k > 0.0)) Table(fp, &MISSING_S_K, 1);
+}
+
+void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
+{
+    const int32_t* S = Get_NAD_Switches();
+    const Height_Jump_Result r = Compute_Height_Jump(p, S, GERMAN_RULES);
+    HEIGHT_JUMP_LIMIT_CASE_PRINT = r.limit_case;
+    const std::string heading = Section_Heading("Belastung aus Höhensprung"_cp, section);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    Print_Heading(fp, heading.c_str());
+
+    std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n");
+    if (r.low_step) std::fprintf(fp, "0 1 0\n%s\n", " Zusatzlasten aus Höhensprung brauchen bei h<0.5 nicht angesetzt werden!"_cp);
+    else std::fprintf(fp, "0 0 0\n");
+    std::fprintf(fp, "-2\n0 1688 471 0\n27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch1.ocm\n 7 4\n");
+    Value(fp, "176 154", "%6.2f m", p->height_jump_h);
+    Value(fp, "176 224", "%6.2f m", p->height_jump_b1);
+    Value(fp, "176 294", "%6.2f m", p->height_jump_b2);
+    Value(fp, "176 367", "%6.2f m", p->height_jump_b3);
+    Value(fp, "176 437", "%6.2f °"_cp, p->height_jump_upper_pitch);
+    End_Drawing(fp);
+    if (r.low_step) return;
+    if (!Height_Jump_Has_Results(r)) {
+        Table(fp, r.missing_s_k ? &MISSING_S_K : &MISSING_H, 1);
+        return;
+    }
+
+    const bool limited = r.limit_case != HEIGHT_JUMP_LIMIT_NONE;
+    std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 %d\n", limited ? 1 : 0);
+    if (limited) std::fprintf(fp, "%s\n", Height_Jump_Limit_Note(r.limit_case));
+    std::fprintf(fp, "-2\n0 1707 783 0\n27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch2.ocm\n 7 4\n");
+    Value(fp, "1360  80", "%5.2f m", r.l_s);
+    Value(fp, "1360 161", "%5.2f", r.mu_s);
+    if (S[SNOW_SWITCH_DRIFT_LIMIT] == 1) std::fprintf(fp, " 20 0\n 24 995 290 1098 345\n");
+    Value(fp, "1360 242", "%5.2f", r.mu_w0);
+    Value(fp, "1360 323", "%5.2f", r.L);
+    Value(fp, "1360 404", r.mu_w_zeroed ? "%5.2f  (h≤0.5)"_cp : "%5.2f", r.mu_w);
+    Value(fp, "1360 485", "%5.2f", r.mu);
+    Value(fp, "1360 635", "%5.2f kN/m²"_cp, r.base);
+    Value(fp, "1360 716", "%5.2f kN/m²"_cp, r.q);
+    End_Drawing(fp);
+
+    std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1721 466 0\n");
+    if (r.q_end > 0.0) {
+        std::fprintf(fp, "27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch3x.ocm\n 7 4\n");
+        Value(fp, "387 364", "%5.2f kN/m²"_cp, r.q_end);
+    } else {
+        std::fprintf(fp, "27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch3.ocm\n");
+    }
+    End_Drawing(fp);
+
+    const bool plain = p->remark_no == REMARK_NORTH_GERMAN_PLAIN;
+    if (r.high_applies) {
+        std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1778 %d 0\n27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch4.ocm\n 7 4\n",
+                     plain ? 700 : 547);
+        Value(fp, "540 465", "╞   = %.2f"_cp, r.mu_h);
+        std::fprintf(fp, " 7 3\n 2 570 473 %ch%c\n 7 4\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+        Value(fp, "940 465", "q   = %.2f kN/m²"_cp, r.q1);
+        std::fprintf(fp, " 2 942 465 %cq%c\n 7 3\n 2 970 473 %c1%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE,
+                     PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+        if (r.q2 > 0.0) {
+            std::fprintf(fp, " 7 4\n");
+            Value(fp, "1340 465", "q   = %.2f kN/m²"_cp, r.q2);
+            std::fprintf(fp, " 2 1342 465 %cq%c\n 7 3\n 2 1370 473 %c2%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE,
+                         PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+        }
+        if (plain) {
+            std::fprintf(fp, " 7 4\n 2 440 690 %c%s%c\n", PRINT_TEXT_OPEN, "4.0 · s╬\\k╬r ="_cp, PRINT_TEXT_CLOSE);
+            Value(fp, "725 690", "%.2f kN/m²"_cp, 4.0 * p->s_k);
+        }
+        End_Drawing(fp);
+        return;
+    }
+    if (r.plain_kind == PLAIN_VARIANT_NOTE) {
+        const char* lines[2] = {
+            " In der Norddeutschen Tiefebene braucht nur die ständige und vorübergehende Bemessungssituation"_cp,
+            " berücksichtigt werden."_cp};
+        std::fprintf(fp, "#SHOWTABLE\n 0 2 0\n%s\n%s\n%s\n\n", lines[0], lines[1], PRINT_NO_TABLE_BODY);
+    } else if (r.plain_kind == PLAIN_VARIANT_ACCIDENTAL && r.plain_shown) {
+        std::fprintf(fp, "#SHOWGRAFIC\n0 1 0\n%s\n",
+                     " Für die außergewöhnliche Bemessungssituation der Norddeutschen Tiefebene gilt:"_cp);
+        std::fprintf(fp, "0 %d 0\n", r.q_end_a > 0.0 ? 1 : 0);
+        if (r.q_end_a > 0.0) std::fprintf(fp, "%s\n", Format(" (q╬\\2╬/a╬r = %.2f kN/m²)"_cp, r.q_end_a).c_str());
+        std::fprintf(fp, "-2\n0 1707 530 0\n27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch2a.ocm\n 7 4\n");
+        Value(fp, "1360  66", "%5.2f", r.L_a);
+        Value(fp, "1360 147", "%5.2f", r.mu_w_a);
+        Value(fp, "1360 228", "%5.2f", r.mu_a);
+        Value(fp, "1360 378", "%5.2f kN/m²"_cp, r.base_a);
+        Value(fp, "1360 459", "%5.2f kN/m²"_cp, r.q_a);
+        End_Drawing(fp);
+    }
+}
+
+void Drift_Section(FILE* fp, const Project_Record* p, int section)
+{
+    const Parapet_Drift_Result r = Compute_Parapet_Drift(p);
+    const std::string heading = Section_Heading("Verwehung", section);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    std::fprintf(fp, "#SHOWGRAFIC\n1 0 0\n %s\n", heading.c_str());
+    if (r.low_parapet) std::fprintf(fp, "0 1 0\n%s\n", " Zusatzlasten aus Verwehung brauchen bei h<0.5 nicht angesetzt werden!");
+    else std::fprintf(fp, "0 0 0\n");
+    std::fprintf(fp, "-2\n0 1721 473 0\n27 0.0 0.0 %%FONT%%\\S_Verwehung.ocm\n 7 4\n");
+    const bool known = !r.missing_s_k;
+    Value(fp, "140 42", "%6.2f m", p->drift_parapet_height);
+    if (known) {
+        Value(fp, "470 198", "%5.2f kN/m²"_cp, r.base);
+        Value(fp, "572 291", "%5.2f", r.mu);
+        Value(fp, "470 362", "%5.2f kN/m²"_cp, r.additional);
+    } else {
+        Missing_Value(fp, "470 198");
+        Missing_Value(fp, "572 291");
+        Missing_Value(fp, "470 362");
+    }
+    Value(fp, "470 457", "%5.2f m", r.length);
+    End_Drawing(fp);
+    if (!known) Table(fp, &MISSING_S_K, 1);
+}
+
+void Solar_Section(FILE* fp, const Project_Record* p, int section)
+{
+    const Solar_Rack_Result r = Compute_Solar_Rack_Snow(p);
+    const std::string heading = Section_Heading("Aufgeständerte Solarthermie- und Photovoltaikanlagen"_cp, section);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    Begin_Drawing(fp, heading.c_str(), nullptr, 1918, 679, "S_PhotoVolt");
+    const bool known = !r.missing_s_k;
+    Value(fp, "140 119", "%6.2f m", p->solar_rack_height);
+    Value(fp, "140 192", "%6.2f m", p->solar_rack_length);
+    Value(fp, "140 263", "%6.2f m", r.length);
+    Value(fp, "140 336", "%5.2f", r.mu1);
+    if (known) {
+        Value(fp, "310 403", "%5.2f kN/m²"_cp, r.load1);
+        Value(fp, "140 478", "%5.2f", r.mu2);
+        Value(fp, "310 545", "%5.2f kN/m²"_cp, r.load2);
+    } else {
+        Missing_Value(fp, "310 403");
+        Missing_Value(fp, "140 478");
+        Missing_Value(fp, "310 545");
+    }
+    End_Drawing(fp);
+    if (!known) {
+        Table(fp, &MISSING_S_K, 1);
+        return;
+    }
+    if (r.plain) {
+        std::fprintf(fp, "#SHOWGRAFIC\n0 1 0\n%s\n0 0 0\n-2\n0 1200 133 0\n27 0.0 0.0 %%FONT%%\\S_PhotoVolt_ndm.ocm\n",
+                     " Für die außergewöhnliche Bemessungssituation der Norddeutschen Tiefebene gilt:"_cp);
+        Value(fp, "133  42", "%5.2f", r.mu1);
+        Value(fp, "810  42", "%5.2f kN/m²"_cp, r.load1_a);
+        Value(fp, "133 112", "%5.2f", r.mu2_a);
+        Value(fp, "810 112", "%5.2f kN/m²"_cp, r.load2_a);
+        End_Drawing(fp);
+    }
+}
+
+}  // namespace
+
+void Print_Snow_Chapter(FILE* fp)
+{
+    if (!fp) return;
+    Project_Record copy = *CURRENT_PROJECT;
+    Take_Over_Building_Roof(&copy);
+    Apply_Snow_Section_Rules(&copy);
+    const Project_Record* p = &copy;
+
+    char heading[64];
+    std::snprintf(heading, sizeof heading, "╬@%d. Schneelasten"_cp, PRINT_CHAPTER_NUMBER);
+    NUV_setBookmark_(fp, BOOKMARK_OPEN, heading);
+    Print_Heading(fp, heading);
+
+    int section = 1;
+    if (PRINT_OPT_SNOW_BASE) Base_Section(fp, p, section++);
+    if (p->snow_overhang_enabled && PRINT_OPT_OVERHANG) Overhang_Section(fp, p, section++);
+    if (p->snow_guard_enabled && PRINT_OPT_SNOW_GUARDS) Guard_Section(fp, p, section++);
+    if (p->height_jump_enabled && PRINT_OPT_HEIGHT_JUMP) Height_Jump_Section(fp, p, section++);
+    if (p->drift_enabled && PRINT_OPT_DRIFT) Drift_Section(fp, p, section++);
+    if (p->solar_racks_enabled && PRINT_OPT_PV_RACKS) Solar_Section(fp, p, section++);
+    NUV_setBookmark_(fp, BOOKMARK_CLOSE, nullptr);
+}

@@ -1,0 +1,37 @@
+// The "Schnee" page: its module state and picture callbacks.
+#pragma once
+
+#include <cstdint>
+
+#include "snow/snow_rules.h"
+
+extern int32_t SNOW_INPUTS_EDITABLE;       // 0 while "wie Register <Wind>" is set
+extern int32_t SNOW_ALWAYS_ENABLED;        // always 1
+extern int32_t SNOW_PICTURE_IDS[41];       // entry k holds k
+extern int32_t HEIGHT_JUMP_LIMIT_CASE_PAGE;
+extern int32_t HEIGHT_JUMP_LIMIT_CASE_PRINT;   // of the last printed height jump
+
+// The pictures of "ZOLT-SkizzenS.bmp" (roof sketches, 1..40) and of
+// "ZOLT-SkizzenS2.bmp" (details 1..4; limit-case notes 1..8).
+inline constexpr const char* SNOW_SKETCHES_FILE = "ZOLT-SkizzenS.bmp";
+inline constexpr const char* SNOW_DETAILS_FILE = "ZOLT-SkizzenS2.bmp";
+
+struct Snow_Picture_Cell {
+    int32_t x, y, width, height;
+};
+// The cell of a picture number; false for a number without a cell.
+bool Snow_Roof_Picture_Cell(int32_t id, Snow_Picture_Cell* cell);
+bool Snow_Detail_Picture_Cell(int32_t id, Snow_Picture_Cell* cell);
+bool Height_Jump_Picture_Cell(int32_t limit_case, Snow_Picture_Cell* cell);
+
+int Draw_Snow_Roof_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+int Draw_Snow_Detail_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+int Draw_Height_Jump_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);
+
+// The section flags and the parapet height that the page holds for the roof
+// form (overhang and drift forced on by the building, snow guards cleared
+// for forms that carry none); the chapter runs them on its print copy.
+void Apply_Snow_Section_Rules(Project_Record* p);
+
+// The note lines of the limit cases (code page 437, print-list escapes).
+const char* Height_Jump_Limit_Note(int32_t limit_case);

@@ -1,0 +1,65 @@
+// Placement helpers of the "Schnee" page.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cp437.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "sheetlib/view_area.h"
+#include "snow/snow_page_parts.h"
+
+int Font_Text_Width(int font, const char* text)
+{
+    Pop_RFont_(font);
+    const int w = Text_Pixel_Width(text);
+    Push_RFont_();
+    return w;
+}
+
+void Add_Snow_Picture(int area, int x, int y, int id)
+{
+    Snow_Picture_Cell c{};
+    if (!Snow_Roof_Picture_Cell(id, &c)) return;
+    Add_Draw_Area(area, x, y, x + c.width, y + c.height, &SNOW_PICTURE_IDS[id], Draw_Snow_Roof_Picture);
+}
+
+void Add_Snow_Detail(int area, int x, int y, int id)
+{
+    Snow_Picture_Cell c{};
+    if (!Snow_Detail_Picture_Cell(id, &c)) return;
+    Add_Draw_Area(area, x, y, x + c.width, y + c.height, &SNOW_PICTURE_IDS[id], Draw_Snow_Detail_Picture);
+}
+
+void Snow_Value(int area, int x, int y, const char* format, double value, bool bold, int align)
+{
+    char text[64];
+    if (std::isfinite(value)) std::snprintf(text, sizeof text, format, value);
+    else std::snprintf(text, sizeof text, "---");
+    Add_Text(area, x, y, text, bold ? 0x11000 : 0x1000, _BLACK_CI, align);
+}
+
+void Snow_Label(int area, int x, int y, const char* symbol, const char* index, const char* rest)
+{
+    Add_Text(area, x, y, symbol, 0x1000, _BLACK_CI, 0);
+    int after = x + Font_Text_Width(0x1000, symbol);
+    if (index && index[0]) {
+        Add_Text(area, after, y + 3, index, 0x1002, _BLACK_CI, 0);
+        after += Font_Text_Width(0x1002, index) + 1;
+    }
+    if (rest && rest[0]) Add_Text(area, after + 2, y, rest, 0x1000, _BLACK_CI, 0);
+}
+
+int Add_Missing_Input_Line(int area, int y, Snow_Missing_Input which)
+{
+    if (which == SNOW_MISSING_S_K) {
+        Add_Text(area, SNOW_X0, y, "keine Ergebnisse: die Schneelast s"_cp, 0x1000, SNOW_NOTE_COLOUR, 0);
+        const int x = SNOW_X0 + Font_Text_Width(0x1000, "keine Ergebnisse: die Schneelast s"_cp);
+        Add_Text(area, x, y + 3, "k", 0x1002, SNOW_NOTE_COLOUR, 0);
+        Add_Text(area, x + Font_Text_Width(0x1002, "k") + 3, y, "ist nicht bekannt (Schneelastzone \"?\")"_cp, 0x1000, SNOW_NOTE_COLOUR, 0);
+    } else {
+        Add_Text(area, SNOW_X0, y, "keine Ergebnisse: die Höhe h muss größer als 0 sein"_cp, 0x1000,
+                 SNOW_NOTE_COLOUR, 0);
+    }
+    return y + 22;
+}

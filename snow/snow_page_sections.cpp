@@ -1,0 +1,236 @@
+// The five sections of the "Schnee" page: overhang, snow guards, height
+// jump, drift at a parapet and elevated solar installations.  Each has a
+// bar with its check box; its content follows while the flag is set.
+#include "cp437.h"
+#include "nad/ec1_tables.h"
+#include "quibwin.h"
+#include "sheetlib/view_area.h"
+#include "snow/snow_page_parts.h"
+
+namespace {
+
+int Section_Bar(int area, int y, const char* title, int32_t* flag)
+{
+    Add_Filled_Box(area, 17, y - 12, 497, y + 5, SNOW_NOTE_COLOUR);
+    Add_Check_Box(area, 34, y, title, 0x11000, SNOW_WHITE, flag, &SNOW_ALWAYS_ENABLED);
+    return y + 26;
+}
+
+void Length_Input(int area, int x, int y, const char* symbol, const char* index, double* value, const char* format,
+                  const char* unit)
+{
+    Snow_Label(area, x, y, symbol, index, "=");
+    Add_Number_Field(area, x + 34, y, value, format, 0, _BLACK_CI, &SNOW_ALWAYS_ENABLED);
+    Add_Text(area, x + 104, y, unit, 0x1000, _BLACK_CI, 0);
+}
+
+// A labelled result at (x, y): "symbol index = value".
+void Result(int area, int x, int y, const char* symbol, const char* index, const char* format, double value,
+            bool bold, bool shown = true)
+{
+    Snow_Label(area, x, y, symbol, index, "=");
+    if (shown) Snow_Value(area, x + 150, y, format, value, bold, 1);
+    else Add_Text(area, x + 150, y, "---", 0x1000, _BLACK_CI, 1);
+}
+
+int Overhang_Section(int area, int y, Project_Record* p)
+{
+    y = Section_Bar(area, y, "Dachüberstand"_cp, &p->snow_overhang_enabled);
+    if (!p->snow_overhang_enabled) return y;
+    const Snow_Overhang_Result r = Compute_Snow_Overhang_Load(p);
+    const bool known = p->s_k > 0.0;
+    Add_Snow_Detail(area, 40, y - 10, 1);
+    Result(area, 40 + 250, y - 10 + 86, "s", "", "%.2f kN/m²"_cp, r.s, false, known);
+    Result(area, 40 + 250, y - 10 + 110, "s", "e", "%.2f kN/m", r.s_e, true, known);
+    y += 135;
+    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
+    return y;
+}
+
+int Guard_Section(int area, int y, Project_Record* p)
+{
+    y = Section_Bar(area, y, "Schneefanggitter", &p->snow_guard_enabled);
+    if (!p->snow_guard_enabled) return y;
+    const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
+    const bool known = p->s_k > 0.0;
+    const int sy = y - 10;
+    Add_Snow_Detail(area, 40, sy, 2);
+    Length_Input(area, 40 + 236, sy + 66, "b", "", &p->snow_guard_width, "%7.2f", "m");
+    Result(area, 40 + 236, sy + 92, "╞"_cp, "1", "%.2f", r.mu1, false, known);
+    Result(area, 40 + 236, sy + 118, "F", "", "%.2f kN/m", r.F, true, known);
+    y += 149;
+    Add_Text(area, SNOW_X0, y, "Bei Anordnung von Schneefanggittern wird ╞ mindestens mit 0.8 angesetzt."_cp,
+             0x1000, SNOW_NOTE_COLOUR, 0);
+    y += 22;
+    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
+    return y;
+}
+
+int Height_Jump_Section(int area, int y, Project_Record* p)
+{
+    y = Section_Bar(area, y, "Höhensprung"_cp, &p->height_jump_enabled);
+    if (!p->height_jump_enabled) return y;
+    const int32_t* S = Get_NAD_Switches();
+    Add_Snow_Picture(area, 300, y - 10, 14);
+    Length_Input(area, SNOW_X0, y + 6, "h", "", &p->height_jump_h, "%7.2f", "m");
+    Length_Input(area, SNOW_X0, y + 30, "b", "1", &p->height_jump_b1, "%7.2f", "m");
+    Length_Input(area, SNOW_X0, y + 54, "b", "2", &p->height_jump_b2, "%7.2f", "m");
+    Length_Input(area, SNOW_X0, y + 78, "b", "3", &p->height_jump_b3, "%7.2f", "m");
+    Length_Input(area, SNOW_X0, y + 102, "α"_cp, "", &p->height_jump_upper_pitch, "%7.2f", "°"_cp);
+    y += 124;
+
+    const Height_Jump_Result r = Compute_Height_Jump(p, S, GERMAN_RULES);
+    HEIGHT_JUMP_LIMIT_CASE_PAGE = r.limit_case;
+    if (r.low_step) {
+        Add_Text(area, SNOW_X0, y, "Zusatzlasten aus Höhensprung brauchen bei h<0.5 nicht angesetzt werden!"_cp,
+                 0x1000, _BLACK_CI, 0);
+        return y + 24;
+    }
+    if (S[SNOW_SWITCH_SLIDING_NOTE]) {
+        Add_Text(area, SNOW_X0, y, "Wenn das Abrutschen des Schnees durch Schneefanggitter o. ä."_cp, 0x1000, SNOW_GREY,
+                 0);
+        Add_Text(area, SNOW_X0, y + 16, "verhindert wird, darf α zu 0.0 gesetzt werden. "_cp, 0x1000, SNOW_GREY, 0);
+        y += 38;
+    }
+    if (S[SNOW_SWITCH_CANOPY_RULE] || S[SNOW_SWITCH_HIGH_COEFFICIENT]) {
+        Add_Check_Box(area, SNOW_X0, y, "bei dem zu bemessenden Bauwerk handelt es sich um ein seitlich", 0x1000,
+                      _BLACK_CI, &p->snow_open_canopy, &SNOW_ALWAYS_ENABLED);
+        Add_Text(area, SNOW_X0 + 22, y + 16, "offenes Vordach, das einer Räumung zugänglich ist (b2 <= 3.0m)."_cp,
+                 0x1000, _BLACK_CI, 0);
+        y += 38;
+    }
+    if (S[SNOW_SWITCH_ALPINE_RULE] && p->s_k > 3.0) {
+        Add_Check_Box(area, SNOW_X0, y, "Das Bauwerk wird in der alpinen Region errichtet", 0x1000, _BLACK_CI,
+                      &p->snow_alpine_region, &SNOW_ALWAYS_ENABLED);
+        y += 24;
+    }
+    if (!Height_Jump_Has_Results(r)) {
+        return Add_Missing_Input_Line(area, y, r.missing_s_k ? SNOW_MISSING_S_K : SNOW_MISSING_H);
+    }
+
+    // Sketch 29 carries the formulas; the values stand in its right column.
+    const int sx = 17, sy = y;
+    Add_Snow_Picture(area, sx, sy, 29);
+    if (S[SNOW_SWITCH_DRIFT_LIMIT] == 1) Add_Filled_Box(area, sx + 267, sy + 72, sx + 290, sy + 85, SNOW_COVER_COLOUR);
+    const int vx = sx + 466;
+    Snow_Value(area, vx, sy + 16, "%.2f m", r.l_s, false, 1);
+    if (p->height_jump_upper_pitch <= 15.0)
+        Add_Text(area, vx, sy + 38, "0.00  (α≤15°)"_cp, 0x1000, _BLACK_CI, 1);
+    else
+        Snow_Value(area, vx, sy + 38, "%.2f", r.mu_s, false, 1);
+    Snow_Value(area, vx, sy + 60, "%.2f", r.mu_w0, false, 1);
+    Snow_Value(area, vx, sy + 82, "%.2f", r.L, false, 1);
+    Snow_Value(area, vx, sy + 104, "%.2f", r.mu_w, false, 1);
+    if (r.mu_w_zeroed) Add_Text(area, vx - 95, sy + 104, "(h≤0.5)"_cp, 0x1000, _BLACK_CI, 0);
+    Snow_Value(area, vx, sy + 126, "%.2f", r.mu, true, 1);
+    if (r.limit_case != HEIGHT_JUMP_LIMIT_NONE) Add_Text(area, vx + 4, sy + 126, "*)", 0x1000, _BLACK_CI, 0);
+    Snow_Value(area, vx, sy + 160, "%.2f kN/m²"_cp, r.base, true, 1);
+    Snow_Value(area, vx, sy + 182, "%.2f kN/m²"_cp, r.q, true, 1);
+    y = sy + 200 + 4;
+    Snow_Picture_Cell note{};
+    if (Height_Jump_Picture_Cell(r.limit_case, &note)) {
+        Add_Text(area, SNOW_X0, y + 14, "*)", 0x1000, _BLACK_CI, 0);
+        Add_Draw_Area(area, SNOW_X0 + 20, y, SNOW_X0 + 20 + note.width, y + note.height, &HEIGHT_JUMP_LIMIT_CASE_PAGE,
+                      Draw_Height_Jump_Picture);
+        y += note.height + 6;
+    }
+    if (r.q_end > 0.0) {
+        Add_Snow_Picture(area, sx, y, 30);
+        Snow_Label(area, sx + 270, y + 60, "q", "Ende", "=");
+        Snow_Value(area, sx + 420, y + 60, "%.2f kN/m²"_cp, r.q_end, true, 1);
+        y += 153 + 6;
+    } else {
+        Add_Snow_Picture(area, sx, y, 31);
+        y += 153 + 6;
+    }
+    if (r.high_applies) {
+        Add_Snow_Picture(area, sx, y, 32);
+        Result(area, sx + 250, y + 40, "╞"_cp, "h", "%.2f", r.mu_h, false);
+        Result(area, sx + 250, y + 64, "q", "1", "%.2f kN/m²"_cp, r.q1, true);
+        if (r.q2 > 0.0) Result(area, sx + 250, y + 88, "q", "2", "%.2f kN/m²"_cp, r.q2, true);
+        y += 168 + 6;
+    } else if (r.plain_kind == PLAIN_VARIANT_NOTE) {
+        Add_Text(area, SNOW_X0, y, "In der Norddeutschen Tiefebene braucht nur die ständige"_cp, 0x1000, _BLACK_CI, 0);
+        Add_Text(area, SNOW_X0, y + 16, "und vorübergehende Bemessungssituation berücksichtigt werden."_cp, 0x1000,
+                 _BLACK_CI, 0);
+        y += 38;
+    } else if (r.plain_kind == PLAIN_VARIANT_ACCIDENTAL && r.plain_shown) {
+        Add_Snow_Picture(area, sx, y, 38);
+        Snow_Value(area, vx, y + 42, "%.2f", r.L_a, false, 1);
+        Snow_Value(area, vx, y + 64, "%.2f", r.mu_w_a, false, 1);
+        Snow_Value(area, vx, y + 86, "%.2f", r.mu_a, true, 1);
+        Snow_Value(area, vx, y + 120, "%.2f kN/m²"_cp, r.base_a, true, 1);
+        Snow_Value(area, vx, y + 142, "%.2f kN/m²"_cp, r.q_a, true, 1);
+        y += 175 + 6;
+    }
+    return y;
+}
+
+int Drift_Section(int area, int y, Project_Record* p)
+{
+    y = Section_Bar(area, y, "Verwehung", &p->drift_enabled);
+    if (!p->drift_enabled) return y;
+    const Parapet_Drift_Result r = Compute_Parapet_Drift(p);
+    const int sx = 17, sy = y - 6;
+    Add_Snow_Picture(area, sx, sy, r.low_parapet ? 37 : 36);
+    Length_Input(area, sx + 250, sy + 30, "h", "", &p->drift_parapet_height, "%6.2f", "m");
+    if (r.low_parapet) {
+        y = sy + 127 + 6;
+        Add_Text(area, SNOW_X0, y, "Zusatzlasten aus Verwehung brauchen bei h<0.5 nicht angesetzt werden!", 0x1000,
+                 _BLACK_CI, 0);
+        return y + 24;
+    }
+    const bool known = !r.missing_s_k;
+    Result(area, sx + 250, sy + 150, "╞"_cp, "", "%.2f", r.mu, false, known);
+    Result(area, sx + 250, sy + 172, "0.8 s", "k", "%.2f kN/m²"_cp, r.base, true, known);
+    Result(area, sx + 250, sy + 194, "(╞-0.8) s"_cp, "k", "%.2f kN/m²"_cp, r.additional, true, known);
+    Result(area, sx + 250, sy + 216, "l", "s", "%.2f m", r.length, true);
+    y = sy + 245 + 6;
+    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
+    return y;
+}
+
+int Solar_Section(int area, int y, Project_Record* p)
+{
+    y = Section_Bar(area, y, "aufgeständerte Solarthermie- und Photovoltaikanlagen"_cp, &p->solar_racks_enabled);
+    if (!p->solar_racks_enabled) return y;
+    const Solar_Rack_Result r = Compute_Solar_Rack_Snow(p);
+    const bool known = !r.missing_s_k;
+    const int sx = 30, sy = y - 6;
+    Add_Snow_Detail(area, sx, sy, 3);
+    Length_Input(area, sx + 240, sy + 40, "h", "", &p->solar_rack_height, "%4.2f", "m");
+    Length_Input(area, sx + 240, sy + 64, "l", "", &p->solar_rack_length, "%7.2f", "m");
+    Result(area, sx + 240, sy + 100, "2h + l", "", "%.2f m", r.length, false);
+    Result(area, sx + 240, sy + 200, "╞"_cp, "1", "%.2f", r.mu1, false, known);
+    Result(area, sx + 240, sy + 222, "s", "1", "%5.2f kN/m²"_cp, r.load1, true, known);
+    Result(area, sx + 240, sy + 270, "╞"_cp, "2", "%.2f", r.mu2, false, known);
+    Result(area, sx + 240, sy + 292, "s", "2", "%5.2f kN/m²"_cp, r.load2, true, known);
+    y = sy + 370 + 6;
+    if (!known) return Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
+    if (r.plain) {
+        Add_Text(area, SNOW_X0, y, "Für die außergewöhnliche Bemessungssituation der Norddeutschen Tiefebene gilt:"_cp,
+                 0x1000, _BLACK_CI, 0);
+        y += 8;
+        Add_Snow_Detail(area, sx, y, 4);
+        Snow_Value(area, sx + 130, y + 24, "%.2f", r.mu1, false, 1);
+        Snow_Value(area, sx + 310, y + 24, "%.2f kN/m²"_cp, r.load1_a, true, 1);
+        Snow_Value(area, sx + 130, y + 48, "%.2f", r.mu2_a, false, 1);
+        Snow_Value(area, sx + 310, y + 48, "%.2f kN/m²"_cp, r.load2_a, true, 1);
+        y += 58 + 6;
+    }
+    return y;
+}
+
+}  // namespace
+
+int Add_Snow_Sections(int area, int y, Project_Record* p)
+{
+    Apply_Snow_Section_Rules(p);
+    y = Overhang_Section(area, y, p);
+    const int32_t form = p->snow_roof_form;
+    if (form == ROOF_MONO_PITCH || form == ROOF_DUO_PITCH || form == ROOF_HIPPED) y = Guard_Section(area, y, p);
+    y = Height_Jump_Section(area, y, p);
+    y = Drift_Section(area, y, p);
+    y = Solar_Section(area, y, p);
+    return y;
+}

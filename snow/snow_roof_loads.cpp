@@ -1,0 +1,163 @@
+// The snow load on the roof for each snow roof form, the snow overhang at the
+// eaves and the force on snow guards.
+#include <algorithm>
+#include <cmath>
+
+#include "snow/snow_rules.h"
+
+namespace {
+
+double Mu1(const Project_Record* p, double alpha)
+{
+    double m1, m2;
+    Compute_Snow_Shape_Coefficients(p, alpha, &m1, &m2);
+    return m1;
+}
+
+double Mu2(const Project_Record* p, double alpha)
+{
+    double m1, m2;
+    Compute_Snow_Shape_Coefficients(p, alpha, &m1, &m2);
+    return m2;
+}
+
+// μ2 of roofs in a row, cut to μ1 + 2h/s_k; without a positive s_k the
+// limit is unbounded and μ2 stays.
+double Cut_Row_Mu2(const Project_Record* p, double mu1, double mu2)
+{
+    if (p->s_k > 0.0) {
+        const double limit = mu1 + 2.0 * p->snow_row_height / p->s_k;
+        if (mu2 > limit) mu2 = limit;
+    }
+    return mu2;
+}
+
+// Snow guards hold μ1 at 0.8 or above; they never lower a raised μ1.
+double Guarded(double mu1) { return std::max(mu1, 0.8); }
+
+}  // namespace
+
+bool Snow_Roof_Is_Symmetric(const Project_Record* p)
+{
+    return p->snow_symmetric != 0 || p->snow_pitch == p->snow_pitch2;
+}
+
+bool Snow_Guards_Raise_Mu1(const Project_Record* p)
+{
+    if (!p->snow_guard_enabled) return false;
+    switch (p->snow_roof_form) {
+    case ROOF_MONO_PITCH:
+    case ROOF_DUO_PITCH: return !p->snow_in_row;
+    case ROOF_HIPPED: return true;
+    default: return false;
+    }
+}
+
+Roof_Snow_Result Compute_Roof_Snow_Loads(const Project_Record* p)
+{
+    Roof_Snow_Result r{};
+    const double a1 = p->snow_pitch, a2 = p->snow_pitch2;
+    const double am = (a1 + a2) * 0.5;
+    const bool sym = Snow_Roof_Is_Symmetric(p);
+    const bool guards = Snow_Guards_Raise_Mu1(p);
+    r.alpha1 = a1;
+    r.alpha2 = a2;
+    r.alpha_mean = am;
+    r.guards_raised = guards ? 1 : 0;
+    auto add = [&r](double mu) { r.mu[r.count++] = mu; };
+    switch (p->snow_roof_form) {
+    case ROOF_MONO_PITCH:
+        if (!p->snow_in_row) {
+            r.variant = SNOW_VARIANT_MONO_SINGLE;
+            add(guards ? Guarded(Mu1(p, a1)) : Mu1(p, a1));
+        } else {
+            r.variant = SNOW_VARIANT_MONO_ROW;
+            add(Mu1(p, a1));
+            add(Cut_Row_Mu2(p, Mu1(p, a1), Mu2(p, a1)));
+        }
+        break;
+    case ROOF_DUO_PITCH:
+        if (!p->snow_in_row) {
+            r.has_halves = 1;
+            if (sym) {
+                r.variant = SNOW_VARIANT_DUO_SINGLE_SYM;
+                add(guards ? Guarded(Mu1(p, a1)) : Mu1(p, a1));
+            } else {
+                r.variant = SNOW_VARIANT_DUO_SINGLE_UNSYM;
+                add(guards ? Guarded(Mu1(p, a1)) : Mu1(p, a1));
+                add(guards ? Guarded(Mu1(p, a2)) : Mu1(p, a2));
+            }
+        } else if (sym) {
+            r.variant = SNOW_VARIANT_DUO_ROW_SYM;
+            add(Mu1(p, a1));
+            add(Cut_Row_Mu2(p, Mu1(p, a1), Mu2(p, a1)));
+        } else {
+            r.variant = SNOW_VARIANT_DUO_ROW_UNSYM;
+            add(Mu1(p, a1));
+            add(Mu1(p, a2));
+            add(Mu1(p, am));
+            add(Cut_Row_Mu2(p, Mu1(p, am), Mu2(p, am)));
+        }
+        break;
+    case ROOF_TROUGH:
+        if (sym) {
+            r.variant = SNOW_VARIANT_TROUGH_SYM;
+            add(Mu1(p, a1));
+            add(Mu2(p, a1));
+        } else {
+            r.variant = SNOW_VARIANT_TROUGH_UNSYM;
+            add(Mu1(p, a1));
+            add(Mu1(p, a2));
+            add(Mu1(p, am));
+            add(Mu2(p, am));
+        }
+        break;
+    case ROOF_HIPPED:
+        r.variant = SNOW_VARIANT_HIPPED;
+        r.has_halves = 1;
+        add(guards ? Guarded(Mu1(p, a1)) : Mu1(p, a1));
+        add(guards ? Guarded(Mu1(p, a2)) : Mu1(p, a2));
+        break;
+    case ROOF_BARREL:
+        r.variant = SNOW_VARIANT_BARREL;
+        add(0.8);
+        add(0.5);
+        add(1.0);
+        break;
+    default:   // the flat roof, and any code outside the forms
+        r.variant = SNOW_VARIANT_FLAT;
+        add(Mu1(p, 0.0));
+        break;
+    }
+    for (int i = 0; i < r.count; ++i) r.load[i] = r.mu[i] * p->s_k;
+    return r;
+}
+
+Snow_Overhang_Result Compute_Snow_Overhang_Load(const Project_Record* p)
+{
+    Snow_Overhang_Result r{};
+    switch (p->snow_roof_form) {
+    case ROOF_MONO_PITCH: r.alpha = p->snow_pitch; break;
+    case ROOF_DUO_PITCH:
+    case ROOF_TROUGH:
+        r.alpha = p->snow_symmetric ? p->snow_pitch : std::min(p->snow_pitch, p->snow_pitch2);
+        break;
+    default: r.alpha = 0.0; break;
+    }
+    r.mu1 = Mu1(p, r.alpha);
+    r.s = r.mu1 * p->s_k;
+    r.s_e = 0.4 * r.s * r.s / 3.0;
+    return r;
+}
+
+Snow_Guard_Result Compute_Snow_Guard_Force(const Project_Record* p)
+{
+    Snow_Guard_Result r{};
+    if (p->snow_roof_form == ROOF_DUO_PITCH && !p->snow_symmetric)
+        r.alpha = std::max(p->snow_pitch, p->snow_pitch2);
+    else
+        r.alpha = p->snow_pitch;
+    r.mu1 = Guarded(Mu1(p, r.alpha));
+    r.F = r.mu1 * p->s_k * p->snow_guard_width * std::sin(r.alpha * 0.017453292519);
+    return r;
+}

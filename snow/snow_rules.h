@@ -1,0 +1,176 @@
+// The snow rules that the "Schnee" page and the chapter "Schneelasten" both
+// compute: shape coefficients by pitch (DIN EN 1991-1-3 Tab. 5.2 /
+// DIN 1055-5 Tab. 1), the takeover of the closed building's roof, the roof
+// load of each snow roof form, the snow overhang at the eaves, the force on
+// snow guards, the roof abutting a taller construction ("Höhensprung"), the
+// drift at a parapet and snow on elevated solar installations.
+//
+// Every rule reads the record it is given (the page the live record, the
+// chapter its print copy) and stores no result.  Ratios with s_k or h as
+// divisor are taken only for a positive divisor; the result records say
+// which ratios could not be formed, so that nothing shows "nan" or "inf".
+#pragma once
+
+#include <cstdint>
+
+#include "building/roof_codes.h"
+#include "frame/project_record.h"
+
+// The snow roof forms: the closed building's roof forms plus the barrel roof.
+enum : int32_t {
+    ROOF_BARREL = 5,        // "Tonnendach"
+};
+inline constexpr int32_t SNOW_ROOF_FORM_COUNT = 6;
+
+// The remark number of the North German Plain.
+inline constexpr int32_t REMARK_NORTH_GERMAN_PLAIN = 3;
+
+// ---------------------------------------------------------------------------
+// Shape coefficients, takeover, roof loads, overhang, snow guards.
+
+// μ1 and μ2 of the pitch alpha (degrees, taken within 0..60), μ1 of pitches
+// up to 30° raised for b_min > 50 m (NA:2019-04, NDP zu 5.3.1(3)).
+void Compute_Snow_Shape_Coefficients(const Project_Record* p, double alpha, double* mu1, double* mu2);
+
+// "wie Register <Wind>": roof form, pitches, symmetry and b_min from the
+// closed building, when snow_like_wind is set.
+void Take_Over_Building_Roof(Project_Record* p);
+
+// The variants of the roof load, in the order of the print chapter.
+enum Snow_Roof_Variant : int32_t {
+    SNOW_VARIANT_FLAT = 0,
+    SNOW_VARIANT_MONO_SINGLE,
+    SNOW_VARIANT_MONO_ROW,
+    SNOW_VARIANT_DUO_SINGLE_SYM,
+    SNOW_VARIANT_DUO_SINGLE_UNSYM,
+    SNOW_VARIANT_DUO_ROW_SYM,
+    SNOW_VARIANT_DUO_ROW_UNSYM,
+    SNOW_VARIANT_TROUGH_SYM,
+    SNOW_VARIANT_TROUGH_UNSYM,
+    SNOW_VARIANT_HIPPED,
+    SNOW_VARIANT_BARREL,
+};
+
+struct Roof_Snow_Result {
+    int32_t variant;          // Snow_Roof_Variant
+    int32_t count;            // coefficients (and loads) used, 1..4
+    double mu[4];             // coefficients in the variant's order
+    double load[4];           // mu[i] · s_k (kN/m²); halves are 0.5 · load[i]
+    double alpha1, alpha2;    // the pitches used
+    double alpha_mean;        // (α1 + α2) / 2 of the unsymmetrical forms
+    int32_t guards_raised;    // the snow guards hold μ1 at 0.8 or above here
+    int32_t has_halves;       // the variant also carries 0.5 · load[i]
+};
+
+// True when the snow guards hold μ1 ≥ 0.8 in the form's variant (mono-pitch
+// single, duo-pitch single, hipped).
+bool Snow_Guards_Raise_Mu1(const Project_Record* p);
+bool Snow_Roof_Is_Symmetric(const Project_Record* p);
+Roof_Snow_Result Compute_Roof_Snow_Loads(const Project_Record* p);
+
+struct Snow_Overhang_Result {
+    double alpha;   // pitch used
+    double mu1;
+    double s;       // roof load μ1 · s_k (kN/m²)
+    double s_e;     // overhang load k · s² / γ (kN/m), k = 0.4, γ = 3 kN/m³
+};
+Snow_Overhang_Result Compute_Snow_Overhang_Load(const Project_Record* p);
+
+struct Snow_Guard_Result {
+    double alpha;   // pitch used
+    double mu1;     // μ1 of that pitch, at least 0.8
+    double F;       // μ1 · s_k · b · sin α (kN/m)
+};
+Snow_Guard_Result Compute_Snow_Guard_Force(const Project_Record* p);
+
+// ---------------------------------------------------------------------------
+// Height jump, drift at a parapet, elevated solar installations.
+
+// Indices of the ten snow switches of the active NAD (Get_NAD_Switches).
+enum : int {
+    SNOW_SWITCH_IGNORE_LOW_STEP = 0,
+    SNOW_SWITCH_SLIDING_NOTE = 1,
+    SNOW_SWITCH_NO_DRIFT_LOW_STEP = 2,
+    SNOW_SWITCH_DRIFT_BOUNDS = 3,
+    SNOW_SWITCH_DRIFT_LIMIT = 4,
+    SNOW_SWITCH_TOTAL_BOUNDS = 5,
+    SNOW_SWITCH_CANOPY_RULE = 6,
+    SNOW_SWITCH_ALPINE_RULE = 7,
+    SNOW_SWITCH_PLAIN_CANOPY_NOTE = 8,
+    SNOW_SWITCH_HIGH_COEFFICIENT = 9,
+};
+
+// The bound of μ that the height-jump rules applied.
+enum : int32_t {
+    HEIGHT_JUMP_LIMIT_NONE = 0,
+    HEIGHT_JUMP_LIMIT_ALPINE_MIN = 1,
+    HEIGHT_JUMP_LIMIT_ALPINE_MAX = 2,
+    HEIGHT_JUMP_LIMIT_DIN_MIN = 3,
+    HEIGHT_JUMP_LIMIT_DIN_MAX = 4,
+    HEIGHT_JUMP_LIMIT_CANOPY_MIN = 5,
+    HEIGHT_JUMP_LIMIT_CANOPY_MAX = 6,
+    HEIGHT_JUMP_LIMIT_NORMAL_MIN = 7,
+    HEIGHT_JUMP_LIMIT_NORMAL_MAX = 8,
+};
+
+enum : int32_t {
+    PLAIN_VARIANT_NONE = 0,
+    PLAIN_VARIANT_NOTE = 1,         // only the persistent/transient situation counts
+    PLAIN_VARIANT_ACCIDENTAL = 2,   // 2.3 · s_k
+};
+
+struct Height_Jump_Result {
+    int32_t low_step;       // no loads at all (switch 0 and h < 0.5)
+    int32_t missing_s_k;    // s_k ≤ 0: 2h/s_k cannot be formed, no results
+    int32_t missing_h;      // h ≤ 0: (b1 + b2)/(2h) cannot be formed, no results
+    double l_s;
+    double mu_s;
+    double mu_w0;
+    double L;
+    double mu_w;
+    int32_t mu_w_zeroed;    // switch 2 set μ_w to 0
+    double mu;
+    int32_t limit_case;     // HEIGHT_JUMP_LIMIT_*
+    double base;            // 0.8 · s_k
+    double q;
+    double q_end;
+    // high-coefficient variant
+    int32_t high_applies;
+    double mu_h, q1, q2;
+    // North German Plain
+    int32_t plain_kind;     // PLAIN_VARIANT_*
+    int32_t plain_shown;
+    double L_a, mu_w_a, mu_a, base_a, q_a, q_end_a;
+};
+
+// switches: the ten snow switches; german_rules: GERMAN_RULES.
+Height_Jump_Result Compute_Height_Jump(const Project_Record* p, const int32_t* switches, int32_t german_rules);
+// True when results can be shown (not the low step, s_k and h positive).
+bool Height_Jump_Has_Results(const Height_Jump_Result& r);
+
+struct Parapet_Drift_Result {
+    int32_t low_parapet;    // h < 0.5 under DIN 1055: no drift needed
+    int32_t missing_s_k;    // s_k ≤ 0: 2h/s_k cannot be formed
+    double mu;
+    double base;            // 0.8 · s_k
+    double additional;      // (μ − 0.8) · s_k
+    double length;          // 2h within 5..15 m
+};
+Parapet_Drift_Result Compute_Parapet_Drift(const Project_Record* p);
+
+struct Solar_Rack_Result {
+    int32_t missing_s_k;    // s_k ≤ 0: 2h/s_k cannot be formed
+    double length;          // loaded length 2h + l
+    double mu1, mu2;
+    double load1, load2;
+    int32_t plain;          // North German Plain: the accidental values follow
+    double mu2_a;
+    double load1_a, load2_a;   // 2.3 · μ1 · s_k and 2.3 · μ2' · s_k
+};
+Solar_Rack_Result Compute_Solar_Rack_Snow(const Project_Record* p);
+
+// ---------------------------------------------------------------------------
+// Holds the snow fields of a record read from outside to the page's ranges:
+// dimensions within their ranges (non-finite numbers to the field's
+// default), flags to 0 or 1, the roof form to 0..5.
+void Sanitise_Snow_Fields(Project_Record* p);

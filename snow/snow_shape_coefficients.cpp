@@ -1,0 +1,30 @@
+// Shape coefficients μ1, μ2 by pitch and the takeover of the building roof.
+#include <algorithm>
+
+#include "snow/snow_rules.h"
+
+void Compute_Snow_Shape_Coefficients(const Project_Record* p, double alpha, double* mu1, double* mu2)
+{
+    if (!(alpha >= 0.0)) alpha = 0.0;   // also a NaN pitch
+    if (alpha > 60.0) alpha = 60.0;
+    if (alpha <= 30.0) {
+        double m1 = 0.8;
+        const double b_min = p->snow_min_plan_dimension;
+        if (b_min > 50.0) m1 = std::min(1.0, 0.8 + 0.2 * 0.005 * (b_min - 50.0));
+        *mu1 = m1;
+        *mu2 = 0.8 + 0.8 * alpha * 0.03333333333333333;
+    } else {
+        *mu1 = 0.8 * (60.0 - alpha) / 30.0;
+        *mu2 = 1.6;
+    }
+}
+
+void Take_Over_Building_Roof(Project_Record* p)
+{
+    if (!p->snow_like_wind) return;
+    p->snow_roof_form = p->roof_form;
+    p->snow_pitch = p->roof_pitch;
+    p->snow_pitch2 = p->roof_pitch2;
+    p->snow_symmetric = p->roof_form == ROOF_DUO_PITCH ? p->duo_pitch_symmetric : 1;
+    p->snow_min_plan_dimension = p->building_width < p->building_depth ? p->building_width : p->building_depth;
+}

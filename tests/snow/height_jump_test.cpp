@@ -1,0 +1,326 @@
+// Height jump, drift at a parapet and elevated solar installations against
+// hand calculations after DIN EN 1991-1-3 5.3.6 and 6.2 with
+// DIN EN 1991-1-3/NA:2019-04 (NA.4, NA.9 to NA.11) and DIN 1055-5 4.2.7,
+// under the snow switches of the three shipped value sets.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "tests/snow/snow_fixture.h"
+
+namespace {
+
+// Switches of the shipped value sets (DATA/NAD/ZOLT-Tabs.val, "~TAB 99").
+constexpr int32_t SET_EC[10] = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0};        // "EC-Standardparameter"
+constexpr int32_t SET_DE[10] = {0, 1, 1, 0, 0, 2, 1, 1, 1, 0};        // "Deutschland"
+constexpr int32_t SET_DIN[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1};       // "DIN 1055-(4+5)"
+constexpr int32_t NONE[10] = {};
+
+TEST(SnowSwitchSets, AreTheSetsOfTheInstalledValueFile)
+{
+    const std::string path = std::string(ZOLT_TEST_SOURCE_DIR) + "/install/DATA/NAD/ZOLT-Tabs.val";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    const int32_t* expected[3] = {SET_EC, SET_DE, SET_DIN};
+    int set = 0;
+    std::string line;
+    while (std::getline(in, line) && set < 3) {
+        if (line.rfind("~TAB 99", 0) != 0) continue;
+        int count = 0, dropped = 0;
+        in >> count >> dropped;
+        ASSERT_EQ(count, 10);
+        for (int i = 0; i < 10; ++i) {
+            int v = -1;
+            in >> v;
+            EXPECT_EQ(v, expected[set][i]) << "set " << set << " switch " << i;
+        }
+        ++set;
+    }
+    EXPECT_EQ(set, 3);
+}
+
+struct Height_Jump : Snow_Record {
+    void SetUp() override
+    {
+        Snow_Record::SetUp();
+        p.height_jump_h = 1.2;
+        p.height_jump_b1 = 12;
+        p.height_jump_b2 = 8;
+        p.height_jump_b3 = 6;
+        p.height_jump_upper_pitch = 30;
+        p.snow_open_canopy = 0;
+        p.snow_alpine_region = 0;
+        p.base_norm = BASE_NORM_EUROCODE;
+    }
+};
+
+// h = 1.2, b1 = 12, b2 = 8, b3 = 6, α = 30°, s_k = 0.85:
+//   l_s = 2h = 2.4 → 5.0 (≥ 5 m);  μ_s = 0.8·6/5 = 0.96
+//   μ_w,0 = (12 + 8)/(2·1.2) = 8.333
+//   NA.4: L = 2h/s_k − μ_s = 2.8235 − 0.96 = 1.8635;  EN: L = 2h/s_k = 2.8235
+TEST_F(Height_Jump, WithoutSwitchesTheDriftIsLimitedByTheSlidingPart)
+{
+    const Height_Jump_Result r = Compute_Height_Jump(&p, NONE, 0);
+    ASSERT_TRUE(Height_Jump_Has_Results(r));
+    EXPECT_NEAR(r.l_s, 5.0, 1e-9);
+    EXPECT_NEAR(r.mu_s, 0.96, 1e-9);
+    EXPECT_NEAR(r.mu_w0, 8.3333, TOL);
+    EXPECT_NEAR(r.L, 1.8635, TOL);
+    EXPECT_NEAR(r.mu_w, 1.8635, TOL);
+    EXPECT_NEAR(r.mu, 2.8235, TOL);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_NONE);
+    EXPECT_NEAR(r.base, 0.68, 1e-9);
+    EXPECT_NEAR(r.q, 1.72, TOL);        // 2.8235·0.85 − 0.68
+    EXPECT_EQ(r.q_end, 0.0);            // l_s = 5 < b2 = 8
+}
+
+TEST_F(Height_Jump, ShippedSetsBoundTheTotalCoefficient)
+{
+    // EN recommended (S3, S4 = 1): μ_w = min(8.33, 2.8235) within 0.8..4.0,
+    // μ = 0.96 + 2.8235 = 3.7835, no total bound; q = 3.7835·0.85 − 0.68 = 2.536.
+    Height_Jump_Result r = Compute_Height_Jump(&p, SET_EC, 0);
+    EXPECT_NEAR(r.L, 2.8235, TOL);
+    EXPECT_NEAR(r.mu, 3.7835, TOL);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_NONE);
+    EXPECT_NEAR(r.q, 2.536, TOL);
+
+    // German annex (S5 = 2, NA.9): μ = 2.8235 → 2.4; q = 2.4·0.85 − 0.68 = 1.36.
+    r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_NEAR(r.mu, 2.4, 1e-9);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_NORMAL_MAX);
+    EXPECT_NEAR(r.q, 1.36, TOL);
+
+    // S4 = 1 with S5 = 2: L = 2.8235, μ = 3.7835 → 2.4.
+    int32_t s45[10] = {};
+    s45[SNOW_SWITCH_DRIFT_LIMIT] = 1;
+    s45[SNOW_SWITCH_TOTAL_BOUNDS] = 2;
+    r = Compute_Height_Jump(&p, s45, 1);
+    EXPECT_NEAR(r.mu_w, 2.8235, TOL);
+    EXPECT_NEAR(r.mu, 2.4, 1e-9);
+    EXPECT_NEAR(r.q, 1.36, TOL);
+
+    // German annex, laterally open canopy (S6, NA.10): 0.8 ≤ μ ≤ 2.0.
+    p.snow_open_canopy = 1;
+    r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_NEAR(r.mu, 2.0, 1e-9);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_CANOPY_MAX);
+    EXPECT_NEAR(r.q, 1.02, TOL);        // 2.0·0.85 − 0.68
+    p.snow_open_canopy = 0;
+
+    // DIN 1055-5 4.2.7 (S5 = 1): 0.8 ≤ μ ≤ 2.0.
+    r = Compute_Height_Jump(&p, SET_DIN, 1);
+    EXPECT_NEAR(r.mu, 2.0, 1e-9);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_DIN_MAX);
+    EXPECT_NEAR(r.q, 1.02, TOL);
+
+    // Lower bounds: upper pitch 15° gives μ_s = 0; b1 + b2 small:
+    // μ_w,0 = (0.5 + 0.3)/2.4 = 0.3333, μ = 0.3333 → 0.8.
+    p.height_jump_upper_pitch = 15;
+    p.height_jump_b1 = 0.5;
+    p.height_jump_b2 = 0.3;
+    r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_EQ(r.mu_s, 0.0);
+    EXPECT_NEAR(r.mu, 0.8, 1e-9);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_NORMAL_MIN);
+    EXPECT_NEAR(r.q, 0.0, 1e-9);
+    r = Compute_Height_Jump(&p, SET_DIN, 1);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_DIN_MIN);
+    // EN S3: μ_w 0.3333 → 0.8 (0.8 ≤ μ_w ≤ 4.0)
+    r = Compute_Height_Jump(&p, SET_EC, 0);
+    EXPECT_NEAR(r.mu_w, 0.8, 1e-9);
+}
+
+// NA.11, alpine region (S7, s_k > 3.0): 1.2 ≤ μ ≤ 6.45/s_k^0.9.
+TEST_F(Height_Jump, AlpineRegionBoundsWithTheGroundSnowLoad)
+{
+    p.s_k = 4.0;
+    p.snow_alpine_region = 1;
+    // 6.45/4^0.9 = 6.45/3.4822 = 1.8523.  h = 5: l_s = 10, μ_s = 0.48,
+    // μ_w,0 = 20/10 = 2.0, L = 10/4 − 0.48 = 2.02, μ = 2.48 → 1.8523;
+    // q = 1.8523·4 − 3.2 = 4.209.
+    p.height_jump_h = 5;
+    Height_Jump_Result r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_NEAR(r.l_s, 10.0, 1e-9);
+    EXPECT_NEAR(r.mu, 1.8523, TOL);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_ALPINE_MAX);
+    EXPECT_NEAR(r.q, 4.209, 2e-3);
+    // h = 1.2: L = 2.4/4 − 0.96 = −0.36, μ = 0.6 → 1.2.
+    p.height_jump_h = 1.2;
+    r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_NEAR(r.mu, 1.2, 1e-9);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_ALPINE_MIN);
+    // Not in the alpine region: the normal case of NA.9 (0.6 → 0.8).
+    p.snow_alpine_region = 0;
+    EXPECT_EQ(Compute_Height_Jump(&p, SET_DE, 1).limit_case, HEIGHT_JUMP_LIMIT_NORMAL_MIN);
+}
+
+// l_s = 2h within 5..15 m; the drift ends at the lower roof's end b2:
+// q_end = (l_s − b2) q / l_s.
+TEST_F(Height_Jump, DriftLengthIsCappedAndTruncatedAtTheEndOfTheLowerRoof)
+{
+    struct Case { double h, l_s; } cases[] = {{1.0, 5.0}, {4.0, 8.0}, {7.5, 15.0}, {10.0, 15.0}};
+    for (const Case& c : cases) {
+        p.height_jump_h = c.h;
+        EXPECT_NEAR(Compute_Height_Jump(&p, SET_DE, 1).l_s, c.l_s, 1e-9) << c.h;
+    }
+    // h = 1.2, b2 = 2: μ_w,0 = 14/2.4 = 5.833, L = 1.8635, μ = 2.8235 → 2.4,
+    // q = 1.36, q_end = (5 − 2)·1.36/5 = 0.816.
+    p.height_jump_h = 1.2;
+    p.height_jump_b2 = 2;
+    const Height_Jump_Result r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_NEAR(r.q, 1.36, TOL);
+    EXPECT_NEAR(r.q_end, 0.816, TOL);
+}
+
+// DIN 1055-5 (S0): no height jump below 0.5 m; the German annex (S2):
+// μ_w = 0 up to h = 0.5 m, only the sliding part counts.
+TEST_F(Height_Jump, LowStepsUnderTheirSwitches)
+{
+    p.height_jump_h = 0.49;
+    EXPECT_TRUE(Compute_Height_Jump(&p, SET_DIN, 1).low_step);
+    EXPECT_FALSE(Height_Jump_Has_Results(Compute_Height_Jump(&p, SET_DIN, 1)));
+
+    int32_t s02[10] = {};
+    s02[SNOW_SWITCH_IGNORE_LOW_STEP] = 1;
+    s02[SNOW_SWITCH_NO_DRIFT_LOW_STEP] = 1;
+    p.height_jump_h = 0.5;   // S0 needs h < 0.5, S2 takes h ≤ 0.5
+    const Height_Jump_Result r = Compute_Height_Jump(&p, s02, 1);
+    EXPECT_FALSE(r.low_step);
+    EXPECT_TRUE(r.mu_w_zeroed);
+    EXPECT_EQ(r.mu_w, 0.0);
+    EXPECT_NEAR(r.mu, 0.96, 1e-9);   // μ_s = 0.8·6/5
+}
+
+// DIN 1055 set (S9): when μ_s + μ_w > 3.005, μ_h = μ_s + μ_w ≤ 4.0.
+// s_k = 0.5, h = 1.2, b2 = 2: 2h/s_k = 4.8, μ_w,0 = 14/2.4 = 5.833,
+// L = 4.8 − 0.96 = 3.84, μ_s + μ_w = 4.8 → μ_h = 4.0; base = 0.4,
+// q1 = 4.0·0.5 − 0.4 = 1.6, q2 = (5 − 2)·1.6/5 = 0.96.
+TEST_F(Height_Jump, HighCoefficientVariantOfTheDinSet)
+{
+    p.s_k = 0.5;
+    p.height_jump_b2 = 2;
+    p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+    const Height_Jump_Result r = Compute_Height_Jump(&p, SET_DIN, 1);
+    ASSERT_TRUE(r.high_applies);
+    EXPECT_NEAR(r.mu_h, 4.0, 1e-9);
+    EXPECT_NEAR(r.q1, 1.6, 1e-9);
+    EXPECT_NEAR(r.q2, 0.96, 1e-9);
+    EXPECT_NEAR(r.mu, 2.0, 1e-9);    // the main result stays bounded by DIN 1055-5
+    EXPECT_EQ(r.plain_kind, PLAIN_VARIANT_NONE);   // the variant replaces the plain block
+    // s_k = 0.85: μ_s + μ_w = 2.8235 ≤ 3.005, no variant.
+    p.s_k = 0.85;
+    EXPECT_FALSE(Compute_Height_Jump(&p, SET_DIN, 1).high_applies);
+}
+
+// North German Plain, accidental situation (NA: s_Ad = 2.3 s_k):
+// L' = L/2.3 = 1.8635/2.3 = 0.81022, μ_w' = 0.81022, μ' = 0.96 + 0.81022 =
+// 1.77022 (0.8..2.4), base' = 1.84·0.85 = 1.564,
+// q' = 2.3·1.77022·0.85 − 1.564 = 1.8968.
+TEST_F(Height_Jump, NorthGermanPlainAccidentalCase)
+{
+    p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+    Height_Jump_Result r = Compute_Height_Jump(&p, SET_DE, 1);
+    ASSERT_EQ(r.plain_kind, PLAIN_VARIANT_ACCIDENTAL);
+    EXPECT_TRUE(r.plain_shown);
+    EXPECT_NEAR(r.L_a, 0.81022, TOL);
+    EXPECT_NEAR(r.mu_w_a, 0.81022, TOL);
+    EXPECT_NEAR(r.mu_a, 1.77022, TOL);
+    EXPECT_NEAR(r.base_a, 1.564, 1e-9);
+    EXPECT_NEAR(r.q_a, 1.8968, TOL);
+    EXPECT_EQ(r.q_end_a, 0.0);
+    // b2 = 2: q'_end = (5 − 2)·q'/5; μ_w,0 = 5.833 stays above L'.
+    p.height_jump_b2 = 2;
+    r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_NEAR(r.q_end_a, 0.6 * r.q_a, 1e-9);
+    EXPECT_NEAR(r.q_a, 1.8968, TOL);
+    // h ≤ 0.5 with S2: computed but not shown.
+    p.height_jump_h = 0.5;
+    EXPECT_FALSE(Compute_Height_Jump(&p, SET_DE, 1).plain_shown);
+    p.height_jump_h = 1.2;
+    // A canopy under S8: only the note.
+    p.snow_open_canopy = 1;
+    EXPECT_EQ(Compute_Height_Jump(&p, SET_DE, 1).plain_kind, PLAIN_VARIANT_NOTE);
+    // Base norm DIN 1055: no accidental block.
+    p.snow_open_canopy = 0;
+    p.base_norm = BASE_NORM_DIN_1055;
+    EXPECT_EQ(Compute_Height_Jump(&p, SET_DE, 1).plain_kind, PLAIN_VARIANT_NONE);
+}
+
+// s_k unknown or h = 0: the ratios are not formed and no result is given.
+TEST_F(Height_Jump, MissingDivisorsGiveNoResults)
+{
+    p.s_k = 0;
+    Height_Jump_Result r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_TRUE(r.missing_s_k);
+    EXPECT_FALSE(Height_Jump_Has_Results(r));
+    EXPECT_TRUE(std::isfinite(r.mu) && std::isfinite(r.L) && std::isfinite(r.q));
+    p.s_k = 0.85;
+    p.height_jump_h = 0;
+    r = Compute_Height_Jump(&p, SET_DE, 1);
+    EXPECT_TRUE(r.missing_h);
+    EXPECT_TRUE(std::isfinite(r.mu_w0));
+}
+
+// Drift at a parapet, EN 6.2 / DIN 1055-5 4.2.6: μ = 2h/s_k within
+// 0.8..2.0, l_s = 2h within 5..15 m; DIN 1055-5: none below h = 0.5 m.
+TEST_F(Snow_Record, ParapetDrift)
+{
+    struct Case { double h, s_k; int32_t norm; int low; double mu, additional, length; } cases[] = {
+        {1.5, 0.85, BASE_NORM_EUROCODE, 0, 2.0, 1.02, 5.0},     // 3/0.85 = 3.53 → 2.0; 1.2·0.85
+        {0.6, 1.0, BASE_NORM_EUROCODE, 0, 1.2, 0.4, 5.0},       // 1.2/1.0; 0.4·1.0
+        {0.3, 0.85, BASE_NORM_EUROCODE, 0, 0.8, 0.0, 5.0},      // 0.706 → 0.8
+        {0.3, 0.85, BASE_NORM_DIN_1055, 1, 0.8, 0.0, 5.0},      // the message, values kept
+        {4.0, 3.0, BASE_NORM_EUROCODE, 0, 2.0, 3.6, 8.0},       // 8/3 → 2.0; 1.2·3
+        {10.0, 3.0, BASE_NORM_EUROCODE, 0, 2.0, 3.6, 15.0},
+    };
+    for (const Case& c : cases) {
+        p.drift_parapet_height = c.h;
+        p.s_k = c.s_k;
+        p.base_norm = c.norm;
+        const Parapet_Drift_Result r = Compute_Parapet_Drift(&p);
+        EXPECT_EQ(r.low_parapet, c.low) << c.h;
+        EXPECT_NEAR(r.mu, c.mu, 1e-9) << c.h;
+        EXPECT_NEAR(r.base, 0.8 * c.s_k, 1e-9);
+        EXPECT_NEAR(r.additional, c.additional, 1e-9) << c.h;
+        EXPECT_NEAR(r.length, c.length, 1e-9) << c.h;
+    }
+    p.s_k = 0;
+    EXPECT_TRUE(Compute_Parapet_Drift(&p).missing_s_k);
+}
+
+// Elevated solar installations: μ1 = μ1(0°); μ2 = 2h/s_k within μ1..1.0,
+// times 1.1 above h = 0.5 m; North German Plain with 2.3 s_k.
+TEST_F(Snow_Record, SolarRacks)
+{
+    p.solar_rack_length = 15;
+    p.solar_rack_height = 0.4;   // μ2 = 0.8/0.85 = 0.9412
+    Solar_Rack_Result r = Compute_Solar_Rack_Snow(&p);
+    EXPECT_NEAR(r.length, 15.8, 1e-9);
+    EXPECT_NEAR(r.mu1, 0.8, 1e-9);
+    EXPECT_NEAR(r.mu2, 0.9412, TOL);
+    EXPECT_NEAR(r.load1, 0.68, 1e-9);
+    EXPECT_NEAR(r.load2, 0.8, 1e-9);
+    EXPECT_FALSE(r.plain);
+
+    p.solar_rack_height = 0.6;   // 1.2/0.85 = 1.41 → 1.0 → ·1.1 = 1.1
+    p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+    r = Compute_Solar_Rack_Snow(&p);
+    EXPECT_NEAR(r.mu2, 1.1, 1e-9);
+    EXPECT_NEAR(r.load2, 0.935, 1e-9);
+    // μ2' = 1.2/(2.3·0.85) = 0.6138 → 0.8 → ·1.1 = 0.88;
+    // loads 2.3·0.8·0.85 = 1.564 and 2.3·0.88·0.85 = 1.7204.
+    ASSERT_TRUE(r.plain);
+    EXPECT_NEAR(r.mu2_a, 0.88, 1e-9);
+    EXPECT_NEAR(r.load1_a, 1.564, 1e-9);
+    EXPECT_NEAR(r.load2_a, 1.7204, 1e-9);
+
+    p.snow_min_plan_dimension = 150;   // μ1 = 0.9 is the lower bound
+    p.solar_rack_height = 0.3;         // 0.6/0.85 = 0.706 → 0.9
+    EXPECT_NEAR(Compute_Solar_Rack_Snow(&p).mu2, 0.9, 1e-9);
+    p.s_k = 0;
+    EXPECT_TRUE(Compute_Solar_Rack_Snow(&p).missing_s_k);
+}
+
+}  // namespace

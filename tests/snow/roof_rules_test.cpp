@@ -1,0 +1,249 @@
+// Shape coefficients, roof loads, overhang and snow guards against hand
+// calculations after DIN EN 1991-1-3 with DIN EN 1991-1-3/NA:2019-04 and
+// DIN 1055-5:2005-07.
+#include <cmath>
+
+#include "tests/snow/snow_fixture.h"
+
+namespace {
+
+// DIN EN 1991-1-3 Tab. 5.2 = DIN 1055-5 Tab. 1:
+//   0° ≤ α ≤ 30°:  μ1 = 0.8,              μ2 = 0.8 + 0.8 α/30
+//   30° < α < 60°: μ1 = 0.8 (60 − α)/30,  μ2 = 1.6
+//   α ≥ 60°:       μ1 = 0                 (μ2 kept at 1.6)
+TEST_F(Snow_Record, ShapeCoefficientsOverThePitchFollowTable52)
+{
+    struct Case { double alpha, mu1, mu2; } cases[] = {
+        {-5, 0.8, 0.8},                        // below 0 taken as 0
+        {0, 0.8, 0.8},
+        {15, 0.8, 1.2},                        // 0.8 + 0.8·15/30
+        {30, 0.8, 1.6},                        // first branch still
+        {30.01, 0.8 * 29.99 / 30, 1.6},        // 0.79973, no b_min raise
+        {45, 0.4, 1.6},                        // 0.8·15/30
+        {60, 0.0, 1.6},
+        {75, 0.0, 1.6},                        // taken as 60
+    };
+    for (const Case& c : cases) {
+        double mu1 = -1, mu2 = -1;
+        Compute_Snow_Shape_Coefficients(&p, c.alpha, &mu1, &mu2);
+        EXPECT_NEAR(mu1, c.mu1, 1e-9) << c.alpha;
+        EXPECT_NEAR(mu2, c.mu2, 1e-9) << c.alpha;
+    }
+}
+
+// NA:2019-04, NDP zu 5.3.1(3): μ1 = 0.8 + 0.2 (b_min − 50)/200 ≤ 1.0 for
+// b_min > 50 m and α ≤ 30°.
+TEST_F(Snow_Record, LargePlanDimensionRaisesMu1UpTo30Degrees)
+{
+    struct Case { double b_min, alpha, mu1; } cases[] = {
+        {50, 0, 0.8}, {150, 0, 0.9},   // 0.8 + 0.2·100/200
+        {150, 30, 0.9}, {250, 10, 1.0}, {400, 10, 1.0},
+        {150, 45, 0.4},                // no raise above 30°
+    };
+    for (const Case& c : cases) {
+        p.snow_min_plan_dimension = c.b_min;
+        double mu1, mu2;
+        Compute_Snow_Shape_Coefficients(&p, c.alpha, &mu1, &mu2);
+        EXPECT_NEAR(mu1, c.mu1, 1e-9) << c.b_min << " " << c.alpha;
+    }
+}
+
+// Each snow roof form, s_k = 0.85 kN/m².  Coefficients by Tab. 5.2; roofs in
+// a row (EN 5.3.4 / DIN 1055-5 4.2.3): μ2 ≤ μ1 + 2h/s_k; loads μ · s_k.
+TEST_F(Snow_Record, EveryRoofVariantGivesItsCoefficientsAndLoads)
+{
+    struct Case {
+        const char* name;
+        int32_t form, in_row, symmetric;
+        double a1, a2, row_h;
+        int32_t variant;
+        int count;
+        double mu[4];
+    } cases[] = {
+        {"flat", ROOF_FLAT, 0, 1, 20, 20, 1.5, SNOW_VARIANT_FLAT, 1, {0.8}},
+        {"mono 20", ROOF_MONO_PITCH, 0, 1, 20, 20, 1.5, SNOW_VARIANT_MONO_SINGLE, 1, {0.8}},
+        // μ2(20) = 1.3333 < 0.8 + 3/0.85 = 4.33
+        {"mono row", ROOF_MONO_PITCH, 1, 1, 20, 20, 1.5, SNOW_VARIANT_MONO_ROW, 2, {0.8, 0.8 + 0.8 * 20 / 30.0}},
+        // cut: 0.8 + 0.2/0.85 = 1.03529
+        {"mono row low", ROOF_MONO_PITCH, 1, 1, 20, 20, 0.1, SNOW_VARIANT_MONO_ROW, 2, {0.8, 0.8 + 0.2 / 0.85}},
+        // μ1(35) = 0.8·25/30 = 0.66667
+        {"duo sym", ROOF_DUO_PITCH, 0, 1, 35, 35, 1.5, SNOW_VARIANT_DUO_SINGLE_SYM, 1, {0.8 * 25 / 30}},
+        // μ1(40) = 0.8·20/30 = 0.53333
+        {"duo unsym", ROOF_DUO_PITCH, 0, 0, 20, 40, 1.5, SNOW_VARIANT_DUO_SINGLE_UNSYM, 2, {0.8, 0.8 * 20 / 30}},
+        {"duo flag off, equal pitches", ROOF_DUO_PITCH, 0, 0, 25, 25, 1.5, SNOW_VARIANT_DUO_SINGLE_SYM, 1, {0.8}},
+        {"duo row sym", ROOF_DUO_PITCH, 1, 1, 20, 20, 1.5, SNOW_VARIANT_DUO_ROW_SYM, 2, {0.8, 0.8 + 0.8 * 20 / 30.0}},
+        // ᾱ = 30: μ1 = 0.8, μ2 = 1.6 cut to 0.8 + 0.4/0.85 = 1.27059
+        {"duo row unsym", ROOF_DUO_PITCH, 1, 0, 20, 40, 0.2, SNOW_VARIANT_DUO_ROW_UNSYM, 4,
+         {0.8, 0.8 * 20 / 30, 0.8, 0.8 + 0.4 / 0.85}},
+        {"trough sym", ROOF_TROUGH, 0, 1, 20, 20, 1.5, SNOW_VARIANT_TROUGH_SYM, 2, {0.8, 0.8 + 0.8 * 20 / 30.0}},
+        // no cut for the trough, ᾱ = 30: μ2 = 1.6; "in a row" is not read
+        {"trough unsym", ROOF_TROUGH, 1, 0, 20, 40, 0.2, SNOW_VARIANT_TROUGH_UNSYM, 4, {0.8, 0.8 * 20 / 30, 0.8, 1.6}},
+        // μ1(50) = 0.8·10/30 = 0.26667
+        {"hipped", ROOF_HIPPED, 0, 1, 35, 50, 1.5, SNOW_VARIANT_HIPPED, 2, {0.8 * 25 / 30, 0.8 * 10 / 30}},
+        {"barrel", ROOF_BARREL, 0, 1, 0, 0, 1.5, SNOW_VARIANT_BARREL, 3, {0.8, 0.5, 1.0}},
+    };
+    for (const Case& c : cases) {
+        p.snow_roof_form = c.form;
+        p.snow_in_row = c.in_row;
+        p.snow_symmetric = c.symmetric;
+        p.snow_pitch = c.a1;
+        p.snow_pitch2 = c.a2;
+        p.snow_row_height = c.row_h;
+        const Roof_Snow_Result r = Compute_Roof_Snow_Loads(&p);
+        EXPECT_EQ(r.variant, c.variant) << c.name;
+        ASSERT_EQ(r.count, c.count) << c.name;
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_NEAR(r.mu[i], c.mu[i], 1e-6) << c.name << " " << i;
+            EXPECT_NEAR(r.load[i], c.mu[i] * 0.85, 1e-6) << c.name << " " << i;
+        }
+    }
+}
+
+// Snow guards (EN 5.3.3(3)/5.3.4(4)): μ1 is not taken below 0.8 — a raised μ1
+// stays raised.  Only the single mono- and duo-pitch and the hipped roof.
+TEST_F(Snow_Record, SnowGuardsHoldMu1AtLeastAtPointEight)
+{
+    p.snow_guard_enabled = 1;
+    p.snow_roof_form = ROOF_MONO_PITCH;
+    p.snow_pitch = 45;   // μ1 = 0.4 → 0.8
+    EXPECT_NEAR(Compute_Roof_Snow_Loads(&p).mu[0], 0.8, 1e-9);
+    p.snow_pitch = 20;
+    p.snow_min_plan_dimension = 150;   // μ1 = 0.9 stays
+    EXPECT_NEAR(Compute_Roof_Snow_Loads(&p).mu[0], 0.9, 1e-9);
+    p.snow_min_plan_dimension = 15;
+
+    p.snow_roof_form = ROOF_HIPPED;
+    p.snow_pitch = 35;
+    p.snow_pitch2 = 50;
+    const Roof_Snow_Result h = Compute_Roof_Snow_Loads(&p);
+    EXPECT_NEAR(h.mu[0], 0.8, 1e-9);
+    EXPECT_NEAR(h.mu[1], 0.8, 1e-9);
+    EXPECT_EQ(h.guards_raised, 1);
+
+    // A trough, a flat roof and roofs in a row keep their coefficients.
+    p.snow_roof_form = ROOF_TROUGH;
+    p.snow_symmetric = 1;
+    p.snow_pitch = 45;
+    EXPECT_NEAR(Compute_Roof_Snow_Loads(&p).mu[0], 0.4, 1e-9);
+    p.snow_roof_form = ROOF_MONO_PITCH;
+    p.snow_in_row = 1;
+    EXPECT_NEAR(Compute_Roof_Snow_Loads(&p).mu[0], 0.4, 1e-9);
+    EXPECT_EQ(Compute_Roof_Snow_Loads(&p).guards_raised, 0);
+}
+
+// s_k = 0: every load 0; 2h/s_k cannot be formed, so μ2 of a row is not cut.
+TEST_F(Snow_Record, ZeroGroundSnowGivesZeroLoadsAndNoCut)
+{
+    p.s_k = 0;
+    p.snow_roof_form = ROOF_MONO_PITCH;
+    p.snow_in_row = 1;
+    p.snow_pitch = 30;
+    p.snow_row_height = 0;
+    const Roof_Snow_Result r = Compute_Roof_Snow_Loads(&p);
+    EXPECT_NEAR(r.mu[1], 1.6, 1e-9);
+    EXPECT_EQ(r.load[0], 0.0);
+    EXPECT_EQ(r.load[1], 0.0);
+}
+
+// Snow overhang, EN 6.3 eq. (6.4) with NA NDP zu 6.3: s_e = k s²/γ,
+// k = 0.4, γ = 3 kN/m³, s = μ1 s_k.
+TEST_F(Snow_Record, OverhangLoadIsKTimesSSquaredOverGamma)
+{
+    struct Case { int32_t form, sym; double a1, a2, b_min, mu1; } cases[] = {
+        {ROOF_DUO_PITCH, 1, 20, 20, 15, 0.8},             // s = 0.68, s_e = 0.4·0.4624/3 = 0.06165
+        {ROOF_DUO_PITCH, 0, 50, 40, 15, 0.8 * 20 / 30},   // the smaller pitch 40°
+        {ROOF_MONO_PITCH, 1, 45, 0, 15, 0.4},
+        {ROOF_HIPPED, 1, 45, 45, 15, 0.8},                // hipped: pitch 0
+        {ROOF_FLAT, 1, 0, 0, 150, 0.9},                   // raised μ1
+    };
+    for (const Case& c : cases) {
+        p.snow_roof_form = c.form;
+        p.snow_symmetric = c.sym;
+        p.snow_pitch = c.a1;
+        p.snow_pitch2 = c.a2;
+        p.snow_min_plan_dimension = c.b_min;
+        const Snow_Overhang_Result r = Compute_Snow_Overhang_Load(&p);
+        const double s = c.mu1 * 0.85;
+        EXPECT_NEAR(r.mu1, c.mu1, 1e-9);
+        EXPECT_NEAR(r.s, s, 1e-9);
+        EXPECT_NEAR(r.s_e, 0.4 * s * s / 3.0, 1e-9);
+    }
+    p.snow_roof_form = ROOF_DUO_PITCH;
+    p.snow_symmetric = 1;
+    p.snow_pitch = 20;
+    p.snow_min_plan_dimension = 15;
+    EXPECT_NEAR(Compute_Snow_Overhang_Load(&p).s_e, 0.06165, TOL);
+}
+
+// Force on snow guards, EN 6.4 eq. (6.5): F_s = μ1 s_k b sin α, μ1 ≥ 0.8.
+TEST_F(Snow_Record, GuardForceUsesTheGoverningMu1)
+{
+    p.snow_guard_width = 10;
+    struct Case { int32_t form, sym; double a1, a2, b_min, F; } cases[] = {
+        {ROOF_MONO_PITCH, 1, 30, 0, 15, 3.4},          // 0.8·0.85·10·0.5
+        {ROOF_MONO_PITCH, 1, 45, 0, 15, 4.80833},      // 0.8 (not 0.4)·0.85·10·0.70711
+        {ROOF_MONO_PITCH, 1, 20, 0, 150, 2.61645},     // 0.9·0.85·10·0.34202
+        {ROOF_DUO_PITCH, 0, 20, 40, 15, 4.37098},      // greater pitch 40°: 0.8·0.85·10·0.64279
+        {ROOF_HIPPED, 0, 20, 40, 15, 2.32574},         // other forms: α1 = 20°
+    };
+    for (const Case& c : cases) {
+        p.snow_roof_form = c.form;
+        p.snow_symmetric = c.sym;
+        p.snow_pitch = c.a1;
+        p.snow_pitch2 = c.a2;
+        p.snow_min_plan_dimension = c.b_min;
+        EXPECT_NEAR(Compute_Snow_Guard_Force(&p).F, c.F, TOL) << c.a1;
+    }
+}
+
+TEST_F(Snow_Record, TakeoverCopiesTheBuildingRoof)
+{
+    p.snow_like_wind = 1;
+    p.roof_form = ROOF_DUO_PITCH;
+    p.duo_pitch_symmetric = 0;
+    p.roof_pitch = 20;
+    p.roof_pitch2 = 35;
+    p.building_width = 12;
+    p.building_depth = 30;
+    Take_Over_Building_Roof(&p);
+    EXPECT_EQ(p.snow_roof_form, ROOF_DUO_PITCH);
+    EXPECT_EQ(p.snow_symmetric, 0);
+    EXPECT_EQ(p.snow_pitch, 20);
+    EXPECT_EQ(p.snow_pitch2, 35);
+    EXPECT_EQ(p.snow_min_plan_dimension, 12);
+
+    // A trough from the building is always symmetrical.
+    p.roof_form = ROOF_TROUGH;
+    Take_Over_Building_Roof(&p);
+    EXPECT_EQ(p.snow_symmetric, 1);
+
+    // Without the takeover nothing changes.
+    p.snow_like_wind = 0;
+    p.roof_form = ROOF_FLAT;
+    Take_Over_Building_Roof(&p);
+    EXPECT_EQ(p.snow_roof_form, ROOF_TROUGH);
+}
+
+TEST_F(Snow_Record, SanitiseHoldsTheSnowFieldsToThePageRanges)
+{
+    p.snow_roof_form = 9;
+    p.snow_guard_enabled = 7;
+    p.snow_pitch = NAN;
+    p.snow_pitch2 = 1e9;
+    p.height_jump_h = -3;
+    p.solar_rack_height = INFINITY;
+    p.drift_parapet_height = 5000;
+    Sanitise_Snow_Fields(&p);
+    EXPECT_EQ(p.snow_roof_form, ROOF_FLAT);
+    EXPECT_EQ(p.snow_guard_enabled, 1);
+    EXPECT_EQ(p.snow_pitch, 30);   // the default
+    EXPECT_EQ(p.snow_pitch2, 90);
+    EXPECT_EQ(p.height_jump_h, 0);
+    EXPECT_EQ(p.solar_rack_height, 0.4);
+    EXPECT_EQ(p.drift_parapet_height, 999.99);
+    p.snow_roof_form = ROOF_BARREL;
+    Sanitise_Snow_Fields(&p);
+    EXPECT_EQ(p.snow_roof_form, ROOF_BARREL);
+}
+
+}  // namespace

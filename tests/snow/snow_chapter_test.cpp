@@ -1,0 +1,187 @@
+// The chapter "Schneelasten": numbering, the print copy of the record, the
+// section rules applied at print, the wording and values of the blocks
+// (hand calculations as in the rule tests, s_k = 0.85 kN/m²).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "cp437.h"
+#include "frame/print_list.h"
+#include "nad/ec1_tables.h"
+#include "snow/snow_page.h"
+
+namespace {
+
+int32_t* const SNOW_OPTIONS[] = {&PRINT_OPT_SNOW_BASE, &PRINT_OPT_OVERHANG, &PRINT_OPT_SNOW_GUARDS,
+                                 &PRINT_OPT_HEIGHT_JUMP, &PRINT_OPT_DRIFT, &PRINT_OPT_PV_RACKS};
+
+class Snow_Chapter : public ::testing::Test {
+protected:
+    NAD_EC1_Block block{};
+    NAD_EC1_Block* saved_block = CURRENT_EC1_BLOCK;
+    int32_t saved_kind = NORM_KIND, saved_german = GERMAN_RULES, saved_chapter = PRINT_CHAPTER_NUMBER;
+    int32_t saved_options[std::size(SNOW_OPTIONS)];
+    Project_Record saved_record = *CURRENT_PROJECT;
+
+    void SetUp() override
+    {
+        for (size_t i = 0; i < std::size(SNOW_OPTIONS); ++i) {
+            saved_options[i] = *SNOW_OPTIONS[i];
+            *SNOW_OPTIONS[i] = 1;
+        }
+        // The live record's reset activates its NAD: the test's set follows it.
+        Project_Record& p = *CURRENT_PROJECT;
+        Reset_Project_Record(&p);
+        p.snow_like_wind = 0;
+        p.s_k = 0.85;
+        p.snow_min_plan_dimension = 15;
+        const int32_t german[10] = {0, 1, 1, 0, 0, 2, 1, 1, 1, 0};   // the set "Deutschland"
+        for (int i = 0; i < 10; ++i) block.switches[i] = german[i];
+        block.kind = NORM_EC1_1_4_NA;
+        CURRENT_EC1_BLOCK = &block;
+        NORM_KIND = NORM_EC1_1_4_NA;
+        GERMAN_RULES = 1;
+        PRINT_CHAPTER_NUMBER = 4;
+    }
+
+    void TearDown() override
+    {
+        for (size_t i = 0; i < std::size(SNOW_OPTIONS); ++i) *SNOW_OPTIONS[i] = saved_options[i];
+        CURRENT_EC1_BLOCK = saved_block;
+        NORM_KIND = saved_kind;
+        GERMAN_RULES = saved_german;
+        PRINT_CHAPTER_NUMBER = saved_chapter;
+        *CURRENT_PROJECT = saved_record;
+    }
+
+    static std::string Chapter()
+    {
+        char* buffer = nullptr;
+        size_t size = 0;
+        FILE* stream = open_memstream(&buffer, &size);
+        Print_Snow_Chapter(stream);
+        std::fclose(stream);
+        std::string text(buffer, size);
+        std::free(buffer);
+        return text;
+    }
+
+    static bool Has(const std::string& text, const char* cp437) { return text.find(cp437) != std::string::npos; }
+};
+
+TEST_F(Snow_Chapter, SectionsAreNumberedInPrintOrder)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.snow_roof_form = ROOF_MONO_PITCH;
+    p.snow_guard_enabled = 1;
+    p.height_jump_enabled = 1;
+    std::string text = Chapter();
+    EXPECT_TRUE(Has(text, "╬@4. Schneelasten"_cp));
+    EXPECT_TRUE(Has(text, "╬@4.1 Grundbelastung"_cp));
+    EXPECT_TRUE(Has(text, "╬@4.2 Schneefanggitter"_cp));
+    EXPECT_TRUE(Has(text, "╬@4.3 Belastung aus Höhensprung"_cp));
+    EXPECT_FALSE(Has(text, "Dachüberstand"_cp));
+    PRINT_OPT_SNOW_BASE = 0;
+    text = Chapter();
+    EXPECT_FALSE(Has(text, "Grundbelastung"));
+    EXPECT_TRUE(Has(text, "╬@4.1 Schneefanggitter"_cp));
+    EXPECT_TRUE(Has(text, "╬@4.2 Belastung aus Höhensprung"_cp));
+    EXPECT_EQ(text.rfind("#BOOKMARK 17"), text.size() - std::string("#BOOKMARK 17\n").size());
+}
+
+// Takeover at print on a copy: α1 = 20, α2 = 35 of the building are printed,
+// μ1(35) = 0.8·25/30 = 0.67; the live record keeps its own pitch.
+TEST_F(Snow_Chapter, PrintsTheBuildingRoofWithoutChangingTheRecord)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.snow_like_wind = 1;
+    p.roof_form = ROOF_DUO_PITCH;
+    p.duo_pitch_symmetric = 0;
+    p.roof_pitch = 20;
+    p.roof_pitch2 = 35;
+    p.snow_pitch = 10;
+    const Project_Record before = p;
+    const std::string text = Chapter();
+    EXPECT_TRUE(Has(text, "27 0.0 0.0 %FONT%\\S_USymSattel.ocm"));
+    EXPECT_TRUE(Has(text, " 2 150 151 « 20.00 °»"_cp));
+    EXPECT_TRUE(Has(text, " 2 150 238 « 35.00 °»"_cp));
+    EXPECT_TRUE(Has(text, " 2 578 238 «  0.67»"_cp));
+    EXPECT_TRUE(Has(text, " 2 408 357 «  0.68 kN/m²»"_cp));   // 0.8·0.85
+    EXPECT_EQ(0, std::memcmp(&before, &p, sizeof p));
+}
+
+// The page's section rules at print: a flat building with a 0.9 m parapet
+// prints the drift with h = 0.90 (μ = 1.8/0.85 = 2.12 → 2.0, (2.0 − 0.8)·0.85
+// = 1.02 kN/m²); a stale guard flag of a flat roof prints nothing.
+TEST_F(Snow_Chapter, SectionRulesFollowTheRoofAtPrint)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.snow_like_wind = 1;
+    p.roof_form = ROOF_FLAT;
+    p.eaves_type = EAVES_PARAPET;
+    p.parapet_height = 0.9;
+    p.drift_enabled = 0;
+    p.drift_parapet_height = 1.5;
+    p.snow_guard_enabled = 1;
+    const std::string text = Chapter();
+    EXPECT_TRUE(Has(text, "Verwehung"));
+    EXPECT_TRUE(Has(text, " 2 140 42 «  0.90 m»"_cp));
+    EXPECT_TRUE(Has(text, " 2 470 362 « 1.02 kN/m²»"_cp));
+    EXPECT_FALSE(Has(text, "Schneefanggitter"));
+    EXPECT_EQ(p.drift_enabled, 0);
+    EXPECT_EQ(p.snow_guard_enabled, 1);
+}
+
+// Flat roof: the table block with W1 padded to 64 characters.
+TEST_F(Snow_Chapter, FlatRoofTableAndWording)
+{
+    std::string text = Chapter();
+    const std::string mu = " ╞╬\\1╬r = 0.80  (gemäß EC 1-1-3 / Tab. 5.2)"_cp;
+    const std::string line = mu + std::string(64 - mu.size(), ' ') + " ╬bq╬r  =  ╞╬\\1╬r s╬\\k╬r  =  ╬b0.68╬r kN/m²"_cp;
+    EXPECT_TRUE(Has(text, ("#SHOWTABLE\n 0 3 2\n Dachform:  Flachdach\n \n" + line + "\n \n").c_str()));
+    NORM_KIND = NORM_DIN_1055_4;
+    text = Chapter();
+    EXPECT_TRUE(Has(text, "(gemäß DIN 1055-5 / Tab. 1)"_cp));
+    // b_min = 60: the remark on NDP zu 5.3.1(3), μ1 = 0.8 + 0.2·10/200 = 0.81.
+    CURRENT_PROJECT->snow_min_plan_dimension = 60;
+    text = Chapter();
+    EXPECT_TRUE(Has(text, "b╬\\min╬r = 60.00 m"_cp));
+    EXPECT_TRUE(Has(text, "╞╬\\1╬r = 0.81"_cp));
+}
+
+// Height jump under the German set: μ = 2.82 → 2.4 with the NA.9 note;
+// North German Plain, accidental: q' = 2.3·1.77·0.85 − 1.564 = 1.90 kN/m².
+TEST_F(Snow_Chapter, HeightJumpWithLimitNoteAndNorthGermanPlain)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.height_jump_enabled = 1;
+    p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+    const std::string text = Chapter();
+    EXPECT_TRUE(Has(text, "0 0 1\n ╞╬\\max╬r = 2,4  (vgl. NA-DE: NA.9 - \"Normalfall\")\n-2\n0 1707 783 0\n"_cp));
+    EXPECT_TRUE(Has(text, " 2 1360 485 « 2.40»"_cp));
+    EXPECT_TRUE(Has(text, " 2 1360 716 « 1.36 kN/m²»"_cp));
+    EXPECT_TRUE(Has(text, "S_FlaDa_Abrutsch2a.ocm"));
+    EXPECT_TRUE(Has(text, " 2 1360 459 « 1.90 kN/m²»"_cp));
+    EXPECT_EQ(HEIGHT_JUMP_LIMIT_CASE_PRINT, HEIGHT_JUMP_LIMIT_NORMAL_MAX);
+}
+
+// s_k unknown: no ratio is printed as "nan" or "inf"; the sections say why.
+TEST_F(Snow_Chapter, UnknownGroundSnowLoadPrintsNoMarkers)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.s_k = 0;
+    p.snow_roof_form = ROOF_MONO_PITCH;
+    p.snow_overhang_enabled = p.snow_guard_enabled = p.height_jump_enabled = 1;
+    p.drift_enabled = p.solar_racks_enabled = 1;
+    const std::string text = Chapter();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    EXPECT_TRUE(Has(text, "Keine Ergebnisse: die Schneelast s╬\\k╬r ist nicht bekannt"_cp));
+    EXPECT_TRUE(Has(text, " 2 572 291 «---»"_cp));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// A snow record of its own for the rule tests: the defaults, then the case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "snow/snow_rules.h"
+
+struct Snow_Record : ::testing::Test {
+    Project_Record p{};
+    void SetUp() override
+    {
+        Reset_Project_Record(&p);
+        p.snow_like_wind = 0;
+        p.s_k = 0.85;
+        p.snow_min_plan_dimension = 15;
+        p.snow_in_row = 0;
+        p.snow_guard_enabled = 0;
+        p.remark_no = 0;
+    }
+};
+
+inline constexpr double TOL = 5e-4;
