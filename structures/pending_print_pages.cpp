@@ -9,7 +9,6 @@ void Print_Cylinder_Page(FILE*, int32_t) {}
 void Print_Sphere_Page(FILE*, int32_t) {}
 void Print_Canopy_Page(FILE*, int32_t) {}
 void Print_Facade_Element_Page(FILE*, int32_t) {}
-void Print_Free_Wall_Page(FILE*, int32_t) {}
 void Print_Signboard_Page(FILE*, int32_t) {}
 void Print_Edged_Section_Page(FILE*, int32_t) {}
 void Print_Polygon_Section_Page(FILE*, int32_t) {}
