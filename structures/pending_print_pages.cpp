@@ -3,9 +3,6 @@
 #include "structures/load_case_print_pages.h"
 
 void Print_Facade_Element_Page(FILE*, int32_t) {}
-void Print_Free_Wall_Page(FILE*, int32_t) {}
-void Print_Flag_Page(FILE*, int32_t) {}
-void Print_Friction_Page(FILE*, int32_t) {}
 void Print_Edged_Section_Page(FILE*, int32_t) {}
 void Print_Polygon_Section_Page(FILE*, int32_t) {}
 void Print_Lattice_Page(FILE*, int32_t) {}

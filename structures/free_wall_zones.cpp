@@ -1,0 +1,152 @@
+// The zones of a free-standing wall: DIN EN 1991-1-4:2010-12 Table 7.9.
+#include <algorithm>
+#include <cmath>
+
+#include "building/interpolate_linear.h"
+#include "structures/free_wall.h"
+
+int32_t FREE_WALL_BOUND_COUNT = 0;
+double FREE_WALL_BOUNDS[FREE_WALL_MAX_BOUNDS] = {};
+double FREE_WALL_ZONE_CP[FREE_WALL_MAX_BOUNDS] = {};
+
+namespace {
+
+// cp,net of the zones A, B, C, D.
+struct Zone_Set {
+    double v[4];
+};
+
+constexpr Zone_Set STRAIGHT_UP_TO_3 = {{2.3, 1.4, 1.2, 1.2}};
+constexpr Zone_Set STRAIGHT_AT_5 = {{2.9, 1.8, 1.4, 1.2}};
+constexpr Zone_Set STRAIGHT_FROM_10 = {{3.4, 2.1, 1.7, 1.2}};
+constexpr Zone_Set RETURN_CORNER = {{2.1, 1.8, 1.4, 1.2}};   // return of length ≥ h
+constexpr double SOLIDITY_08_VALUE = 1.2;                     // every zone at φ = 0.8
+
+Zone_Set Between(const Zone_Set& a, double ra, const Zone_Set& b, double rb, double r)
+{
+    Zone_Set s{};
+    for (int k = 0; k < 4; ++k) s.v[k] = Interpolate_Linear(ra, a.v[k], rb, b.v[k], r);
+    return s;
+}
+
+Zone_Set Straight_Wall_Set(double r)
+{
+    if (r <= 3.0) return STRAIGHT_UP_TO_3;
+    if (r <= 5.0) return Between(STRAIGHT_UP_TO_3, 3.0, STRAIGHT_AT_5, 5.0, r);
+    if (r <= 10.0) return Between(STRAIGHT_AT_5, 5.0, STRAIGHT_FROM_10, 10.0, r);
+    return STRAIGHT_FROM_10;
+}
+
+// An end with a return corner of length s: towards the return-corner set
+// up to s = h, that set beyond.
+void Apply_Return_Corner(Zone_Set* set, double s, double h)
+{
+    const double t = s / h;
+    if (t < 1.0)
+        for (int k = 0; k < 4; ++k) set->v[k] = Interpolate_Linear(0.0, set->v[k], 1.0, RETURN_CORNER.v[k], t);
+    else
+        *set = RETURN_CORNER;
+}
+
+void Remove_Bound(int32_t at)
+{
+    for (int32_t k = at; k + 1 < FREE_WALL_BOUND_COUNT; ++k) {
+        FREE_WALL_BOUNDS[k] = FREE_WALL_BOUNDS[k + 1];
+        FREE_WALL_ZONE_CP[k] = FREE_WALL_ZONE_CP[k + 1];
+    }
+    --FREE_WALL_BOUND_COUNT;
+}
+
+// The zone letter (0 A .. 3 D) of a point at the distance d from an end.
+int Zone_Index(double d, double h)
+{
+    if (d < 0.3 * h) return 0;
+    if (d < 2.0 * h) return 1;
+    if (d < 4.0 * h) return 2;
+    return 3;
+}
+
+}  // namespace
+
+void Clamp_Free_Wall_Inputs(Project_Record* p)
+{
+    if (!(p->free_wall_solidity >= 0.8)) p->free_wall_solidity = 0.8;
+    if (p->free_wall_solidity > 1.0) p->free_wall_solidity = 1.0;
+    if (!(p->free_wall_height > 0.0)) p->free_wall_height = 0.1;
+    if (!(p->free_wall_length > 0.0)) p->free_wall_length = 0.1;
+}
+
+void Compute_Free_Wall_Zones()
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double h = p->free_wall_height > 0.0 ? p->free_wall_height : 0.1;
+    const double l = p->free_wall_length > 0.0 ? p->free_wall_length : 0.1;
+    const double phi = std::clamp(std::isnan(p->free_wall_solidity) ? 0.8 : p->free_wall_solidity, 0.8, 1.0);
+
+    Zone_Set left = Straight_Wall_Set(l / h), right = left;
+    if (p->free_wall_form == FREE_WALL_ONE_RETURN || p->free_wall_form == FREE_WALL_TWO_RETURNS)
+        Apply_Return_Corner(&left, p->free_wall_return1, h);
+    if (p->free_wall_form == FREE_WALL_TWO_RETURNS) Apply_Return_Corner(&right, p->free_wall_return2, h);
+    if (phi < 1.0)
+        for (Zone_Set* s : {&left, &right})
+            for (double& v : s->v) v = Interpolate_Linear(1.0, v, 0.8, SOLIDITY_08_VALUE, phi);
+
+    // The bounds from both ends.
+    double* X = FREE_WALL_BOUNDS;
+    int32_t& N = FREE_WALL_BOUND_COUNT;
+    N = 0;
+    X[N++] = 0.0;
+    const double offsets[3] = {0.3 * h, 2.0 * h, 4.0 * h};
+    for (double o : offsets) {
+        if (!(l > o)) break;
+        X[N++] = o;
+    }
+    X[N++] = l;
+    for (double o : offsets) {
+        if (!(l > o)) break;
+        X[N++] = l - o;
+    }
+    // At most eight bounds: sorted by insertion.
+    for (int32_t i = 1; i < N; ++i)
+        for (int32_t k = i; k > 0 && X[k - 1] > X[k]; --k) std::swap(X[k - 1], X[k]);
+
+    // Bounds closer than 5 cm to their left neighbour go; the wall's two
+    // ends stay, and the close neighbour of the right end goes in its place.
+    for (int32_t i = 0; i < N - 1 && N > 2; ++i) {
+        if (X[i + 1] - X[i] < 0.05) Remove_Bound(i + 1 == N - 1 && i > 0 ? i : i + 1);
+    }
+
+    for (int32_t i = 1; i < N; ++i) {
+        const double m = 0.5 * (X[i - 1] + X[i]);
+        FREE_WALL_ZONE_CP[i] = std::max(left.v[Zone_Index(m, h)], right.v[Zone_Index(l - m, h)]);
+    }
+
+    // Neighbouring zones of one coefficient become one zone.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int32_t i = 1; i < N - 1; ++i) {
+            if (std::fabs(FREE_WALL_ZONE_CP[i + 1] - FREE_WALL_ZONE_CP[i]) < 0.005) {
+                Remove_Bound(i);
+                changed = true;
+            }
+        }
+    }
+}
+
+static void Finite_Or(double* v, double fallback)
+{
+    if (!std::isfinite(*v)) *v = fallback;
+}
+
+void Sanitise_Free_Wall_Fields(Project_Record* p)
+{
+    if (p->free_wall_enabled != 0) p->free_wall_enabled = 1;
+    if (p->free_wall_form < 0 || p->free_wall_form > 2) p->free_wall_form = FREE_WALL_STRAIGHT;
+    Finite_Or(&p->free_wall_solidity, 1.0);
+    Finite_Or(&p->free_wall_base_height, 0.0);
+    Finite_Or(&p->free_wall_height, 2.0);
+    Finite_Or(&p->free_wall_length, 10.0);
+    Finite_Or(&p->free_wall_return1, 3.0);
+    Finite_Or(&p->free_wall_return2, 3.0);
+    Clamp_Free_Wall_Inputs(p);
+}

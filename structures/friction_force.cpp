@@ -1,0 +1,69 @@
+// The calculation and the input clamps of the friction case.
+#include <algorithm>
+#include <cmath>
+
+#include "basedata/gust_pressure.h"
+#include "structures/friction.h"
+
+Friction_Result FRICTION_RESULT = {};
+
+double Friction_Coefficient(int32_t surface)
+{
+    switch (surface) {
+    case FRICTION_SMOOTH: return 0.01;
+    case FRICTION_ROUGH: return 0.02;
+    case FRICTION_VERY_ROUGH: return 0.04;
+    default: return 0.0;
+    }
+}
+
+void Clamp_Friction_Inputs(Project_Record* p)
+{
+    if (!(p->friction_length > 0.0)) p->friction_length = 1.0;
+    if (!(p->friction_height > 0.0)) p->friction_height = 1.0;
+    if (!(p->friction_width > 0.0)) p->friction_width = 1.0;
+    if (!(p->friction_lower_height >= 0.0)) p->friction_lower_height = 0.0;
+}
+
+void Compute_Friction_Force()
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    Friction_Result& r = FRICTION_RESULT;
+    const double l = p->friction_length, h = p->friction_height, b = p->friction_width;
+    const double hu = p->friction_lower_height;
+    r.c_fr = Friction_Coefficient(p->friction_surface);
+    r.z_e = h;
+    r.q_ze = Compute_Structure_Gust_Pressure(r.z_e, h);
+    r.x = 0.0;
+    r.c = 0.0;
+    switch (p->friction_geometry) {
+    case FRICTION_HORIZONTAL_SURFACE: r.a_fr = 2.0 * l * b; break;
+    case FRICTION_VERTICAL_SURFACE: r.a_fr = 2.0 * l * h; break;
+    case FRICTION_BUILDING:
+        // Friction acts beyond the smaller of 2b and 4h from the windward edge.
+        r.x = std::max(0.0, 2.0 * b < 4.0 * h ? l - 2.0 * b : l - 4.0 * h);
+        r.c = std::sqrt((b / 2.0) * (b / 2.0) + (h - hu) * (h - hu));
+        r.a_fr = 2.0 * r.x * (hu + r.c);
+        break;
+    default: r.a_fr = 0.0; break;
+    }
+    r.q_valid = Is_Valid_Gust_Pressure(r.q_ze);
+    r.force = r.q_valid ? r.q_ze * r.c_fr * r.a_fr : 0.0;
+}
+
+static void Finite_Or(double* v, double fallback)
+{
+    if (!std::isfinite(*v)) *v = fallback;
+}
+
+void Sanitise_Friction_Fields(Project_Record* p)
+{
+    if (p->friction_enabled != 0) p->friction_enabled = 1;
+    if (p->friction_geometry < 0 || p->friction_geometry > 2) p->friction_geometry = FRICTION_HORIZONTAL_SURFACE;
+    if (p->friction_surface < 0 || p->friction_surface > 2) p->friction_surface = FRICTION_ROUGH;
+    Finite_Or(&p->friction_length, 20.0);
+    Finite_Or(&p->friction_height, 5.0);
+    Finite_Or(&p->friction_width, 10.0);
+    Finite_Or(&p->friction_lower_height, 4.0);
+    Clamp_Friction_Inputs(p);
+}

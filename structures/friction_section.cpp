@@ -1,0 +1,119 @@
+// The section "Reibung" of the "Wind(2)" page and its sketch.
+#include <cstdio>
+#include <cstring>
+
+#include "desktop/cp437.h"
+#include "desktop/quibwin.h"
+#include "sheetlib/text_utils.h"
+#include "sheetlib/view_area.h"
+#include "structures/friction.h"
+#include "structures/load_case_module.h"
+
+const Option_Entry FRICTION_SURFACE_CHOICES[3] = {{0, "glatt"}, {0, "rau"}, {0, "sehr rau"}};
+
+static const char* const FRICTION_PICTURE = "WindReibung.bmp";
+
+int Draw_Friction_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+{
+    int sx, w;
+    switch (CURRENT_PROJECT->friction_geometry) {
+    case FRICTION_HORIZONTAL_SURFACE: sx = 99; w = 476; break;
+    case FRICTION_VERTICAL_SURFACE: sx = 575; w = 358; break;
+    case FRICTION_BUILDING: sx = 933; w = 497; break;
+    default: return 0;
+    }
+    pxDrawPartialTransparentDIB_(FRICTION_PICTURE, sx, 0, sx + w, 252, x1, y1, x1 + w, y1 + 252, 201, -1, 255, 255,
+                                 255);
+    return 0;
+}
+
+static void Add_Field(int32_t area, int32_t x, int32_t y, double* value, const char* format)
+{
+    Add_Number_Field(area, x, y, value, format, 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+}
+
+
+void Build_Friction_Section(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    if (!Add_Load_Case_Bar(area, y, "Reibung", &p->friction_enabled)) return;
+    const int32_t x0 = 18;
+    Add_Text(area, x0 - 5, *y, "Typ", LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 8;
+    if (p->friction_geometry < 0 || p->friction_geometry > 2) p->friction_geometry = FRICTION_HORIZONTAL_SURFACE;
+    if (p->friction_surface < 0 || p->friction_surface > 2) p->friction_surface = FRICTION_ROUGH;
+    Add_Picture_Menu(area, x0 - 5, *y, FRICTION_PICTURE, 93, 57, 3, 0, &p->friction_geometry,
+                     &LOAD_CASE_ENABLED_CELL);
+    Add_Text(area, x0 - 5, *y + 80, "Oberfläche"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 8;
+    Add_Option_List(area, x0 + 1, *y + 90, FRICTION_SURFACE_CHOICES, LOAD_CASE_LINE_STYLE, 10, 3,
+                    &p->friction_surface, &LOAD_CASE_ENABLED_CELL);
+    Clamp_Friction_Inputs(p);
+
+    switch (p->friction_geometry) {
+    case FRICTION_HORIZONTAL_SURFACE:
+        Add_Draw_Area(area, x0 + 10, *y + 30, x0 + 10 + 476, *y + 30 + 252, nullptr, Draw_Friction_Sketch);
+        Add_Field(area, x0 + 353, *y + 188, &p->friction_length, "%6.2f");
+        Add_Field(area, x0 + 20, *y + 193, &p->friction_height, "%6.2f");
+        Add_Field(area, x0 + 357, *y + 88, &p->friction_width, "%6.2f");
+        *y += 275;
+        break;
+    case FRICTION_VERTICAL_SURFACE:
+        Add_Draw_Area(area, x0 + 120, *y, x0 + 120 + 358, *y + 252, nullptr, Draw_Friction_Sketch);
+        Add_Field(area, x0 + 253, *y + 205, &p->friction_length, "%6.2f");
+        Add_Field(area, x0 + 420, *y + 72, &p->friction_height, "%6.2f");
+        *y += 275;
+        break;
+    default:
+        Add_Draw_Area(area, x0 - 5, *y + 85, x0 - 5 + 497, *y + 85 + 252, nullptr, Draw_Friction_Sketch);
+        Add_Field(area, x0 + 4, *y + 158, &p->friction_height, "%5.2f");
+        Add_Field(area, x0 + 56, *y + 184, &p->friction_lower_height, "%5.2f");
+        Add_Field(area, x0 + 75, *y + 260, &p->friction_width, "%6.2f");
+        Add_Field(area, x0 + 365, *y + 271, &p->friction_length, "%6.2f");
+        *y += 320;
+        break;
+    }
+
+    Compute_Friction_Force();
+    const Friction_Result& r = FRICTION_RESULT;
+    const bool building = p->friction_geometry == FRICTION_BUILDING;
+    const int32_t x = x0 + 10;
+    char line[200];
+    Add_Text(area, x, *y, "Die Berechnung erfolgt nach DIN EN 1991-1-4:2010-12 Absatz 7.5", LOAD_CASE_CLAUSE_STYLE,
+             _BLACK_CI, 0);
+    *y += 20;
+    if (r.q_valid) std::snprintf(line, sizeof line, "q(h) = q(%.2f) = %.2f kN/m²"_cp, r.z_e, r.q_ze);
+    else std::snprintf(line, sizeof line, "q(h) = q(%.2f) = unzulässig"_cp, r.z_e);
+    Add_Text(area, x, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 16;
+    // The subscript "fr" follows the "c" and the "A" of the two lines; it is
+    // placed behind the measured width of the text before it.
+    const int32_t sub_c = x + Text_Width_In_Font("Reibungsbeiwert c", 0x1003);
+    std::snprintf(line, sizeof line, "Reibungsbeiwert c     = %.2f", r.c_fr);
+    Add_Text(area, x, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    Add_Text(area, sub_c, *y + 2, "fr", LOAD_CASE_CLAUSE_STYLE, _BLACK_CI, 0);
+    if (building) {
+        std::snprintf(line, sizeof line, "x = %.3f m", r.x);
+        Add_Text(area, x0 + 240, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    }
+    *y += 16;
+    const int32_t sub_a = x + Text_Width_In_Font("Bezugsfläche      A"_cp, 0x1003);
+    std::snprintf(line, sizeof line, "Bezugsfläche      A     = %.2f m²"_cp, r.a_fr);
+    Add_Text(area, x, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    Add_Text(area, sub_a, *y + 2, "fr", LOAD_CASE_CLAUSE_STYLE, _BLACK_CI, 0);
+    if (building) {
+        std::snprintf(line, sizeof line, "c = %.3f m", r.c);
+        Add_Text(area, x0 + 240, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    }
+    *y += 22;
+    const char* head = "Resultierende Windkraft aus Reibung (in Windrichtung):";
+    Add_Text(area, x, *y, head, 0x1003 | TEXT_SHADOW, _BLACK_CI, 0);
+    if (r.q_valid) std::snprintf(line, sizeof line, "H = %.2f kN", r.force);
+    else std::snprintf(line, sizeof line, "%s", "H = unzulässig"_cp);
+    // At x0 + 330 as laid out, or behind the measured heading when wider.
+    int32_t force_x = x0 + 330;
+    const int32_t head_end = x + Text_Width_In_Font(head, 0x1003) + 8;
+    if (head_end > force_x) force_x = head_end;
+    Add_Text(area, force_x, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 0);
+    *y += 35;
+}

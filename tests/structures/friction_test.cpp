@@ -1,0 +1,185 @@
+// Friction: DIN EN 1991-1-4:2010-12 7.5 and Table 7.10 (cfr 0.01 / 0.02 /
+// 0.04), H = cfr · q(h) · Afr, with a constant q of 0.65 kN/m² (simplified
+// method, wind zone 2 inland up to 10 m).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "../sheetlib/sheet_test_support.h"
+#include "cp437.h"
+#include "frame/print_list.h"
+#include "frame/project_record.h"
+#include "structures/friction.h"
+
+namespace {
+
+void Use_Constant_Q()
+{
+    Project_Record fresh;
+    Reset_Project_Record(&fresh);
+    *CURRENT_PROJECT = fresh;
+    Project_Record& p = *CURRENT_PROJECT;
+    p.user_profile = 0;
+    p.simplified_q = 1;
+    p.site_profile = 3;
+    p.simplified_building_height = 5;
+    p.altitude_factor = 1;
+    p.wind_zone = 2;
+}
+
+std::string Printed_Page(int32_t n)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&text, &size);
+    Print_Friction_Page(fp, n);
+    std::fclose(fp);
+    std::string s(text, size);
+    std::free(text);
+    return s;
+}
+
+struct Friction_Case {
+    int32_t geometry, surface;
+    double l, b, h, hu;
+    double x, c, a_fr;
+};
+
+TEST(Friction_Force, Reference_Areas_And_Coefficients)
+{
+    const Friction_Case cases[] = {
+        // Defaults: horizontal surface, rough: Afr = 2 · 20 · 10 = 400 m².
+        {FRICTION_HORIZONTAL_SURFACE, FRICTION_ROUGH, 20, 10, 5, 4, 0, 0, 400},
+        // Vertical surface, smooth: Afr = 2 · 20 · 5 = 200 m².
+        {FRICTION_VERTICAL_SURFACE, FRICTION_SMOOTH, 20, 10, 5, 4, 0, 0, 200},
+        // Building with the defaults: 2b = 4h = 20, x = 20 - 20 = 0; c = √(5² + 1²) = 5.0990.
+        {FRICTION_BUILDING, FRICTION_ROUGH, 20, 10, 5, 4, 0, 5.0990195, 0},
+        // l = 50: x = 50 - 20 = 30, Afr = 2 · 30 · (4 + 5.0990) = 545.94 m².
+        {FRICTION_BUILDING, FRICTION_VERY_ROUGH, 50, 10, 5, 4, 30, 5.0990195, 545.9412},
+        // b = 4: 2b = 8 < 4h = 20, x = 20 - 8 = 12; c = √(2² + 1²) = 2.2361; Afr = 2 · 12 · 6.2361 = 149.666.
+        {FRICTION_BUILDING, FRICTION_ROUGH, 20, 4, 5, 4, 12, 2.2360680, 149.6656},
+        // A building shorter than the lead length: x below 0 is taken as 0.
+        {FRICTION_BUILDING, FRICTION_ROUGH, 8, 10, 5, 4, 0, 5.0990195, 0},
+    };
+    const double c_fr[3] = {0.01, 0.02, 0.04};   // Table 7.10
+    for (const Friction_Case& k : cases) {
+        Use_Constant_Q();
+        Project_Record& p = *CURRENT_PROJECT;
+        p.friction_geometry = k.geometry;
+        p.friction_surface = k.surface;
+        p.friction_length = k.l;
+        p.friction_width = k.b;
+        p.friction_height = k.h;
+        p.friction_lower_height = k.hu;
+        Compute_Friction_Force();
+        const Friction_Result& r = FRICTION_RESULT;
+        EXPECT_DOUBLE_EQ(r.c_fr, c_fr[k.surface]);
+        EXPECT_DOUBLE_EQ(r.z_e, k.h);
+        EXPECT_NEAR(r.x, k.x, 1e-9) << k.geometry << " " << k.l;
+        if (k.geometry == FRICTION_BUILDING) {
+            EXPECT_NEAR(r.c, k.c, 1e-6);
+        }
+        EXPECT_NEAR(r.a_fr, k.a_fr, 1e-3) << k.geometry << " " << k.l;
+        EXPECT_NEAR(r.force, 0.65 * c_fr[k.surface] * k.a_fr, 1e-4);
+    }
+}
+
+TEST(Friction_Fields, Clamps_And_Sanitising)
+{
+    Project_Record p;
+    Reset_Project_Record(&p);
+    p.friction_length = 0;
+    p.friction_height = -1;
+    p.friction_width = NAN;
+    p.friction_lower_height = -2;
+    Clamp_Friction_Inputs(&p);
+    // The clamp value of l, h and b is 1.0 m.
+    EXPECT_EQ(p.friction_length, 1.0);
+    EXPECT_EQ(p.friction_height, 1.0);
+    EXPECT_EQ(p.friction_width, 1.0);
+    EXPECT_EQ(p.friction_lower_height, 0.0);
+
+    p.friction_geometry = -4;
+    p.friction_surface = 9;
+    p.friction_length = INFINITY;
+    Sanitise_Friction_Fields(&p);
+    EXPECT_EQ(p.friction_geometry, FRICTION_HORIZONTAL_SURFACE);
+    EXPECT_EQ(p.friction_surface, FRICTION_ROUGH);
+    EXPECT_EQ(p.friction_length, 20.0);
+}
+
+TEST(Friction_Page, Each_Geometry_With_Its_Drawing_And_A_Heavy_Force_Line)
+{
+    Use_Constant_Q();
+    PRINT_CHAPTER_NUMBER = 2;
+    EXPECT_EQ(Printed_Page(5), "");   // switched off
+
+    CURRENT_PROJECT->friction_enabled = 1;
+    const char* drawings[3] = {"WindReibung1.ocm", "WindReibung2.ocm", "WindReibung3.ocm"};
+    for (int32_t g = 0; g < 3; ++g) {
+        CURRENT_PROJECT->friction_geometry = g;
+        const std::string page = Printed_Page(5);
+        EXPECT_NE(page.find("╬@2.5 Reibung"_cp), std::string::npos);
+        EXPECT_NE(page.find(std::string("%FONT%\\") + drawings[g]), std::string::npos) << g;
+        EXPECT_NE(page.find("«Oberfläche: rau  ê  cfr = 0.02»"_cp), std::string::npos) << g;
+        // The force row twice, one unit apart.
+        const std::string force = "«Resultierende Windkraft aus Reibung (in Windrichtung):   H = "_cp;
+        const size_t first = page.find(force);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_NE(page.find(force, first + 1), std::string::npos);
+    }
+    // Horizontal surface, defaults: H = 0.65 · 0.02 · 400 = 5.20 kN.
+    CURRENT_PROJECT->friction_geometry = FRICTION_HORIZONTAL_SURFACE;
+    EXPECT_NE(Printed_Page(5).find("H = 5.20 kN»"_cp), std::string::npos);
+    // A damaged geometry writes no block, a damaged surface no surface row.
+    CURRENT_PROJECT->friction_geometry = 5;
+    EXPECT_EQ(Printed_Page(5).find("#SHOWGRAFIC"), std::string::npos);
+    CURRENT_PROJECT->friction_geometry = 0;
+    CURRENT_PROJECT->friction_surface = 5;
+    EXPECT_EQ(Printed_Page(5).find("Oberfläche"_cp), std::string::npos);
+}
+
+class Friction_Section : public Sheet_Test {
+protected:
+    void SetUp() override
+    {
+        Sheet_Test::SetUp();
+        Open_Area(13, 54, 530, 990, 0, 1);
+        Use_Constant_Q();
+    }
+    bool Has_Text(const char* part) const
+    {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, part)) return true;
+        return false;
+    }
+};
+
+TEST_F(Friction_Section, Clamps_The_Record_And_Shows_Each_Geometry)
+{
+    int32_t y = 40;
+    Clear_View_Area(area);
+    Build_Friction_Section(area, &y);
+    EXPECT_EQ(y, 65);   // off: the bar only
+
+    CURRENT_PROJECT->friction_enabled = 1;
+    CURRENT_PROJECT->friction_length = 0;   // typed 0: 1.0 after the build
+    const int32_t advance[3] = {25 + 16 + 275 + 20 + 16 + 16 + 22 + 35, 25 + 16 + 275 + 20 + 16 + 16 + 22 + 35,
+                                25 + 16 + 320 + 20 + 16 + 16 + 22 + 35};
+    for (int32_t g = 0; g < 3; ++g) {
+        CURRENT_PROJECT->friction_geometry = g;
+        y = 40;
+        Clear_View_Area(area);
+        Build_Friction_Section(area, &y);
+        Finish_View_Area(area);
+        EXPECT_EQ(y, 40 + advance[g]) << g;
+        EXPECT_EQ(CURRENT_PROJECT->friction_length, 1.0);
+        EXPECT_TRUE(Has_Text("Absatz 7.5"));
+        EXPECT_EQ(Has_Text("x = "), g == FRICTION_BUILDING) << g;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// "WindFreiWand.bmp": the free-standing walls of the "Freistehende Wand"
+// section, keyed on white.  Column x 0..108: the three cells of the form
+// menu, 109 x 58 each, one below the other.  Sketches at x 110, 383 wide:
+// the straight wall at y 0 (143 high), one return corner at y 145 (146
+// high), two return corners at y 293 (179 high).  The section puts its
+// fields over them, relative to a sketch: straight l (240, 117), h (345,
+// 40); one return l (240, 120), h (345, 40), s1 (25, 120); two returns l
+// (245, 155), h (345, 75), s1 (25, 157), s2 (305, 23).
+#include "pictures/picture_registry.h"
+#include "quibwin.h"
+
+namespace {
+
+int LINE, FACE, SIDE, DIM;
+
+void Polygon(int n, const int* xs, const int* ys, int fill)
+{
+    pxFgc_(fill);
+    pxFill_(n, xs, ys);
+    pxFgc_(LINE);
+    for (int i = 0; i < n; ++i) pxLine_(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n]);
+}
+
+void Face(int x1, int y1, int x2, int y2)
+{
+    const int xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    Polygon(4, xs, ys, FACE);
+}
+
+// A return corner seen obliquely: from the wall's end at x back to x + dx,
+// rising by dy.
+void Return(int x, int top, int bottom, int dx, int dy)
+{
+    const int xs[4] = {x, x + dx, x + dx, x}, ys[4] = {top, top - dy, bottom - dy, bottom};
+    Polygon(4, xs, ys, SIDE);
+}
+
+void Dim(int x1, int y1, int x2, int y2)
+{
+    pxFgc_(DIM);
+    pxLine_(x1, y1, x2, y2);
+    if (y1 == y2) {
+        pxLine_(x1, y1 - 4, x1, y1 + 4);
+        pxLine_(x2, y2 - 4, x2, y2 + 4);
+    } else if (x1 == x2) {
+        pxLine_(x1 - 4, y1, x1 + 4, y1);
+        pxLine_(x2 - 4, y2, x2 + 4, y2);
+    }
+}
+
+void Menu_Cells()
+{
+    Face(8, 18, 100, 44);
+    Return(8, 58 + 18, 58 + 44, 14, 12);
+    Face(22, 58 + 6, 100, 58 + 32);
+    pxFgc_(LINE);
+    Return(8, 116 + 22, 116 + 48, 14, 12);
+    Face(22, 116 + 10, 86, 116 + 36);
+    Return(86, 116 + 10, 116 + 36, 14, 12);
+}
+
+void Draw_Free_Walls(int width, int height)
+{
+    pxFgc_(Nearest_RGB_Color_(255, 255, 255));
+    pxRect_(0, 0, width - 1, height - 1);
+    LINE = Nearest_RGB_Color_(0, 0, 0);
+    FACE = Nearest_RGB_Color_(200, 200, 200);
+    SIDE = Nearest_RGB_Color_(160, 160, 160);
+    DIM = Nearest_RGB_Color_(0, 0, 160);
+    Menu_Cells();
+    const int ox = 110;
+    // Straight wall: h at the right end, l below.
+    Face(ox + 20, 30, ox + 330, 100);
+    Dim(ox + 338, 30, ox + 338, 100);
+    Dim(ox + 20, 110, ox + 330, 110);
+    // One return corner at the left end (s1 below it).
+    int oy = 145;
+    Return(ox + 20, oy + 45, oy + 115, 40, 30);
+    Face(ox + 60, oy + 15, ox + 330, oy + 85);
+    Dim(ox + 338, oy + 15, ox + 338, oy + 85);
+    Dim(ox + 60, oy + 112, ox + 330, oy + 112);
+    Dim(ox + 20, oy + 125, ox + 60, oy + 95);
+    // Two return corners: s1 at the left, s2 at the right (above).
+    oy = 293;
+    Return(ox + 20, oy + 80, oy + 150, 40, 30);
+    Face(ox + 60, oy + 50, ox + 290, oy + 120);
+    Return(ox + 290, oy + 50, oy + 120, 40, 30);
+    Dim(ox + 338, oy + 50, ox + 338, oy + 120);
+    Dim(ox + 60, oy + 148, ox + 290, oy + 148);
+    Dim(ox + 20, oy + 160, ox + 60, oy + 130);
+    Dim(ox + 290, oy + 40, ox + 330, oy + 10);
+}
+
+const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/WindFreiWand.bmp", 493, 472, Draw_Free_Walls);
+
+}  // namespace
