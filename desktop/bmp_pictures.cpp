@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -77,6 +76,22 @@ static bool Decode_Bmp(const std::vector<unsigned char>& d, Vkd_Picture* pic)
     return true;
 }
 
+// The file's bytes in one read; false when it cannot be read.
+static bool Read_Whole_File(const std::string& path, std::vector<unsigned char>* bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes->resize(static_cast<size_t>(size));
+        ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
 // The picture of a name, or null (reported once per name on stderr).
 static const Vkd_Picture* Picture_Of(const char* file)
 {
@@ -86,9 +101,8 @@ static const Vkd_Picture* Picture_Of(const char* file)
     if (found == PICTURES.end()) {
         Vkd_Picture pic{false, 0, 0, {}};
         if (!path.empty()) {
-            std::ifstream in(path, std::ios::binary);
-            std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (in.good() || in.eof()) Decode_Bmp(bytes, &pic);
+            std::vector<unsigned char> bytes;
+            if (Read_Whole_File(path, &bytes)) Decode_Bmp(bytes, &pic);
         }
         found = PICTURES.emplace(path, std::move(pic)).first;
     }

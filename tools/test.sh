@@ -5,6 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
+# The real window is tested under a virtual X server with a window manager.
+export ZOLT_EXTRA_PACKAGES="xvfb openbox xdotool imagemagick x11-utils"
 "$top/tools/setup.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 
