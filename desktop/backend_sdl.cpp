@@ -105,6 +105,10 @@ static SDL_Cursor* CURSOR = nullptr;
 static std::deque<Vkd_Event> TEXT_KEYS;   // keys of one text input, given out one by one
 static int LAST_X = 0, LAST_Y = 0;
 static std::thread::id WINDOW_THREAD;
+// The size limits go to the window when input is next awaited: programs
+// set them around every edit loop, and each change costs the X server
+// round trips.
+static int WANTED_LIMITS[4] = {0, 0, 0, 0}, APPLIED_LIMITS[4] = {0, 0, 0, 0};
 
 // Waits a little for the window manager to report the frame around the
 // window (it does so once the window is mapped); false when it does not.
@@ -190,6 +194,7 @@ void Vkd_Sdl_Close()
     SHOWN.clear();
     SHOWN_W = SHOWN_H = 0;
     CROSS_SHOWN_COUNT = 0;
+    std::fill(APPLIED_LIMITS, APPLIED_LIMITS + 4, 0);
     VKD_SDL_OPEN = false;
 }
 
@@ -430,9 +435,12 @@ static bool Translate(const SDL_Event& e, Vkd_Event* ev)
     }
 }
 
+static void Apply_Size_Limits();
+
 bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms)
 {
     if (!VKD_SDL_OPEN || !Vkd_Sdl_On_Window_Thread()) return false;
+    Apply_Size_Limits();
     if (!TEXT_KEYS.empty()) {
         *ev = TEXT_KEYS.front();
         TEXT_KEYS.pop_front();
@@ -455,9 +463,18 @@ bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms)
 
 void Vkd_Sdl_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h)
 {
-    if (!VKD_SDL_OPEN) return;
-    SDL.SDL_SetWindowMinimumSize(WINDOW, min_w, min_h);
-    SDL.SDL_SetWindowMaximumSize(WINDOW, max_w, max_h);
+    WANTED_LIMITS[0] = min_w;
+    WANTED_LIMITS[1] = min_h;
+    WANTED_LIMITS[2] = max_w;
+    WANTED_LIMITS[3] = max_h;
+}
+
+static void Apply_Size_Limits()
+{
+    if (!VKD_SDL_OPEN || WANTED_LIMITS[0] <= 0 || std::equal(WANTED_LIMITS, WANTED_LIMITS + 4, APPLIED_LIMITS)) return;
+    SDL.SDL_SetWindowMinimumSize(WINDOW, WANTED_LIMITS[0], WANTED_LIMITS[1]);
+    SDL.SDL_SetWindowMaximumSize(WINDOW, WANTED_LIMITS[2], WANTED_LIMITS[3]);
+    std::copy(WANTED_LIMITS, WANTED_LIMITS + 4, APPLIED_LIMITS);
 }
 
 void Vkd_Sdl_Set_Window_Size(int width, int height)
