@@ -2,10 +2,12 @@
 // input translated into the layer's events and key codes.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -110,6 +112,16 @@ static std::thread::id WINDOW_THREAD;
 // round trips.
 static int WANTED_LIMITS[4] = {0, 0, 0, 0}, APPLIED_LIMITS[4] = {0, 0, 0, 0};
 
+// The user's session bus at $XDG_RUNTIME_DIR/bus, where the D-Bus library
+// looks when no address is given.
+static bool Session_Bus_Socket_Exists()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    return runtime && runtime[0] == '/' && stat((std::string(runtime) + "/bus").c_str(), &info) == 0 &&
+           S_ISSOCK(info.st_mode);
+}
+
 // Waits a little for the window manager to report the frame around the
 // window (it does so once the window is mapped); false when it does not.
 static bool Window_Borders(int* top, int* left, int* bottom, int* right)
@@ -135,7 +147,15 @@ bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp
     // The click that focuses the window is a click like any other.
     SDL.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL.SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    // Without a session bus the D-Bus library would start a bus of its own
+    // (a child process that takes longer than the rest of the start); SDL
+    // only wants it for the screen saver and input methods, so during the
+    // start it is told that there is none.
+    const bool no_bus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") && !Session_Bus_Socket_Exists();
+    if (no_bus) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
+    const bool started = SDL.SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (no_bus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!started) return false;
     SDL_Rect usable{0, 0, 0, 0};
     const bool screen_known = SDL.SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
     int w = *width, h = *height;
