@@ -39,6 +39,7 @@ struct Point {
 };
 constexpr Point TAB_BASE{296, 32}, TAB_WIND1{374, 32}, TAB_WIND2{443, 32}, TAB_SNOW{510, 32};
 constexpr Point BUTTON_INFO{153, 20}, BUTTON_END{186, 20};
+constexpr Point BUILDING_BOX{77, 92};   // "Wind(1)": the building's check box
 
 std::string Find_On_Path(const char* name)
 {
@@ -377,6 +378,10 @@ TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
 
     for (Point tab : {TAB_WIND2, TAB_SNOW, TAB_BASE, TAB_WIND1, TAB_SNOW}) Click(screen, id, tab);
     const Picture snow = Screen_Shot(screen, id, run.folder + "/x-snow.png");
+    Click(screen, id, TAB_WIND1);
+    Click(screen, id, BUILDING_BOX);
+    const Picture building = Screen_Shot(screen, id, run.folder + "/x-building.png");
+    Tool({"import", "-window", "root", "png:" + run.folder + "/x-screen.png"}, screen.env, screen.folder);
 
     // "Hilfe-Index" of the program information without a viewer: a message
     // says which program could not be started.  (An opener failing late is
@@ -396,7 +401,10 @@ TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
     Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
+    // "Ende"; the changed project state is not to be kept (Esc: "Nein").
     Click(screen, id, BUTTON_END);
+    if (Within(5000, [&] { return Read_Text(run.folder + "/program.txt").find("gesichert werden?") != std::string::npos; }))
+        Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
     EXPECT_TRUE(program.Wait(15000)) << "\"Ende\" did not end the program";
     EXPECT_EQ(program.status, 0) << Read_Text(run.folder + "/program.txt");
     const std::string settings = Read_Text(run.folder + "/config/vkd/settings");
@@ -407,16 +415,21 @@ TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
     std::string script = Script_Click(TAB_WIND1) + "move 5 " + std::to_string(g.height - 5) + "\nshot h-wind1.png\n";
     for (Point tab : {TAB_WIND2, TAB_SNOW, TAB_BASE, TAB_WIND1, TAB_SNOW}) script += Script_Click(tab);
     script += "move 5 " + std::to_string(g.height - 5) + "\nshot h-snow.png\n";
+    script += Script_Click(TAB_WIND1) + Script_Click(BUILDING_BOX);
+    script += "move 5 " + std::to_string(g.height - 5) + "\nshot h-building.png\n";
     Run_Program(&headless, Q7_ZOLT_PATH, script, {{"VKD_WINDOW_SIZE", "548x" + std::to_string(g.height)}});
     ASSERT_EQ(headless.status, 0) << headless.output;
     EXPECT_EQ(Differing_Pixels(first, Read_Picture(headless.folder + "/h-wind1.png")), 0);
     EXPECT_EQ(Differing_Pixels(snow, Read_Picture(headless.folder + "/h-snow.png")), 0);
+    EXPECT_EQ(Differing_Pixels(building, Read_Picture(headless.folder + "/h-building.png")), 0);
     // The shots stay for a look: ZOLT_SHOT_DIR names a folder to copy them to.
     if (const char* keep = std::getenv("ZOLT_SHOT_DIR")) {
         std::error_code error;
         std::filesystem::create_directories(keep, error);
         for (const std::string& f : {run.folder + "/x-wind1.png", run.folder + "/x-snow.png",
-                                     headless.folder + "/h-wind1.png", headless.folder + "/h-snow.png"})
+                                     run.folder + "/x-building.png", run.folder + "/x-screen.png",
+                                     headless.folder + "/h-wind1.png", headless.folder + "/h-snow.png",
+                                     headless.folder + "/h-building.png"})
             std::filesystem::copy_file(f, std::string(keep) + "/" + std::filesystem::path(f).filename().string(),
                                        std::filesystem::copy_options::overwrite_existing, error);
     }
