@@ -146,7 +146,6 @@ bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp
     SDL.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The click that focuses the window is a click like any other.
     SDL.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL.SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Without a session bus the D-Bus library would start a bus of its own
     // (a child process that takes longer than the rest of the start); SDL
     // only wants it for the screen saver and input methods, so during the
