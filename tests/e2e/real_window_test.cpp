@@ -459,7 +459,8 @@ TEST_F(Real_Window, TakesTheKeptSizeAgain)
     EXPECT_EQ(g.height, 700);
     const long free = SCREEN_H - g.top - g.bottom - 700;
     EXPECT_NEAR(g.y - g.top, free / 2, 1);
-    Tool({"xdotool", "windowactivate", "--sync", id, "key", "alt+F4"}, screen.env, screen.folder);
+    Tool({"xdotool", "windowactivate", "--sync", id}, screen.env, screen.folder);
+    Tool({"xdotool", "key", "alt+F4"}, screen.env, screen.folder);   // to the manager, as a user presses it
     EXPECT_TRUE(program.Wait(15000)) << "the close request did not end the program";
     EXPECT_EQ(program.status, 0) << Read_Text(run.folder + "/program.txt");
     const std::string settings = Read_Text(run.folder + "/config/vkd/settings");
