@@ -78,7 +78,7 @@ void Show_Place_As_KML()
     const std::string path = std::string(TEMP_DIR) + "/ZOLT.kml";
     Write_Place_Placemark(path.c_str(), Convert_Dos_To_Ansi(Trim_Blanks(r->location_name)),
                           Degrees_From_Code(longitude), Degrees_From_Code(latitude));
-    if (Shell_Open_Document(path.c_str())) return;
+    if (Shell_Open_Document_Quietly(path.c_str())) return;
     Init_Message_();
     Set_Message_Title_("Fehler beim Start von Google-Earth"_cp);
     Fill_Message_("Google-Earth konnte nicht gestartet werden."_cp);

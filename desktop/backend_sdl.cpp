@@ -1,75 +1,219 @@
 // The SDL2 backend: a real window showing the framebuffer, and the user's
 // input translated into the layer's events and key codes.
 #include <SDL.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cp437.h"
 #include "quibwin.h"
 #include "vkd_backend.h"
 
+// SDL is loaded when a window is wanted, so that a headless run never
+// loads it and the many libraries it brings (sound, Wayland, X).
+#define VKD_SDL_CALLS(X) \
+    X(SDL_ConvertPixels) \
+    X(SDL_CreateSystemCursor) \
+    X(SDL_CreateWindow) \
+    X(SDL_Delay) \
+    X(SDL_DestroyWindow) \
+    X(SDL_FreeCursor) \
+    X(SDL_GetDisplayUsableBounds) \
+    X(SDL_GetError) \
+    X(SDL_GetModState) \
+    X(SDL_GetTicks64) \
+    X(SDL_GetWindowBordersSize) \
+    X(SDL_GetWindowSize) \
+    X(SDL_GetWindowSurface) \
+    X(SDL_Init) \
+    X(SDL_LockSurface) \
+    X(SDL_MapRGB) \
+    X(SDL_PollEvent) \
+    X(SDL_PumpEvents) \
+    X(SDL_Quit) \
+    X(SDL_SetCursor) \
+    X(SDL_SetHint) \
+    X(SDL_SetWindowMaximumSize) \
+    X(SDL_SetWindowMinimumSize) \
+    X(SDL_SetWindowPosition) \
+    X(SDL_SetWindowSize) \
+    X(SDL_ShowCursor) \
+    X(SDL_ShowWindow) \
+    X(SDL_StartTextInput) \
+    X(SDL_UnionRect) \
+    X(SDL_UnlockSurface) \
+    X(SDL_UpdateWindowSurfaceRects) \
+    X(SDL_WaitEvent) \
+    X(SDL_WaitEventTimeout) \
+    X(SDL_WarpMouseInWindow)
+
+namespace {
+
+struct Sdl_Calls {
+#define VKD_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    VKD_SDL_CALLS(VKD_SDL_POINTER)
+#undef VKD_SDL_POINTER
+};
+
+Sdl_Calls SDL;
+void* SDL_LIBRARY = nullptr;
+std::string LOAD_ERROR;
+
+bool Load_Sdl()
+{
+    if (SDL_LIBRARY) return true;
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        LOAD_ERROR = why ? why : "libSDL2-2.0.so.0 cannot be loaded";
+        return false;
+    }
+    Sdl_Calls calls;
+#define VKD_SDL_FIND(name)                                                         \
+    calls.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));     \
+    if (!calls.name) {                                                             \
+        LOAD_ERROR = "libSDL2-2.0.so.0 lacks " #name;                              \
+        dlclose(library);                                                          \
+        return false;                                                              \
+    }
+    VKD_SDL_CALLS(VKD_SDL_FIND)
+#undef VKD_SDL_FIND
+    SDL = calls;
+    SDL_LIBRARY = library;
+    return true;
+}
+
+}  // namespace
+
 bool VKD_SDL_OPEN = false;
 
 static SDL_Window* WINDOW = nullptr;
-static SDL_Renderer* RENDERER = nullptr;
-static SDL_Texture* TEXTURE = nullptr;
-static int TEXTURE_W = 0, TEXTURE_H = 0;
+static SDL_Surface* SURFACE = nullptr;        // the window's own pixels; null: fetch again
+static std::vector<uint32_t> SHOWN;           // the frame as last presented
+static int SHOWN_W = 0, SHOWN_H = 0;
+static bool SHOW_ALL = true;                  // the next present sends the whole frame
+static SDL_Rect CROSS_SHOWN[2];               // where the cross cursor was drawn
+static int CROSS_SHOWN_COUNT = 0;
 static SDL_Cursor* CURSOR = nullptr;
 static std::deque<Vkd_Event> TEXT_KEYS;   // keys of one text input, given out one by one
 static int LAST_X = 0, LAST_Y = 0;
 static std::thread::id WINDOW_THREAD;
+// The size limits go to the window when input is next awaited: programs
+// set them around every edit loop, and each change costs the X server
+// round trips.
+static int WANTED_LIMITS[4] = {0, 0, 0, 0}, APPLIED_LIMITS[4] = {0, 0, 0, 0};
 
-static void Make_Texture()
+// The user's session bus at $XDG_RUNTIME_DIR/bus, where the D-Bus library
+// looks when no address is given.
+static bool Session_Bus_Socket_Exists()
 {
-    if (TEXTURE) SDL_DestroyTexture(TEXTURE);
-    TEXTURE = SDL_CreateTexture(RENDERER, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                VKD_FRAME_W, VKD_FRAME_H);
-    TEXTURE_W = VKD_FRAME_W;
-    TEXTURE_H = VKD_FRAME_H;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    return runtime && runtime[0] == '/' && stat((std::string(runtime) + "/bus").c_str(), &info) == 0 &&
+           S_ISSOCK(info.st_mode);
 }
 
-bool Vkd_Sdl_Open(int width, int height)
+// Waits a little for the window manager to report the frame around the
+// window (it does so once the window is mapped); false when it does not.
+static bool Window_Borders(int* top, int* left, int* bottom, int* right)
+{
+    for (int tries = 0; tries < 25; ++tries) {
+        *top = *left = *bottom = *right = 0;
+        if (SDL.SDL_GetWindowBordersSize(WINDOW, top, left, bottom, right) == 0 &&
+            (*top | *left | *bottom | *right) != 0)
+            return true;
+        SDL.SDL_PumpEvents();
+        SDL.SDL_Delay(2);
+    }
+    return false;
+}
+
+bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp437)
 {
     if (VKD_SDL_OPEN) return true;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const char* title = program_invocation_short_name;
-    WINDOW = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE);
+    if (!Load_Sdl()) return false;
+    // No GPU renderer: the window's own surface shows the frame, so no GL
+    // driver is loaded at start.
+    SDL.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The click that focuses the window is a click like any other.
+    SDL.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a session bus the D-Bus library would start a bus of its own
+    // (a child process that takes longer than the rest of the start); SDL
+    // only wants it for the screen saver and input methods, so during the
+    // start it is told that there is none.
+    const bool no_bus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") && !Session_Bus_Socket_Exists();
+    if (no_bus) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
+    const bool started = SDL.SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (no_bus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!started) return false;
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool screen_known = SDL.SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    int w = *width, h = *height;
+    if (screen_known) {
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
+    const int x = screen_known ? usable.x + (usable.w - w) / 2 : SDL_WINDOWPOS_CENTERED;
+    const int y = screen_known ? usable.y : SDL_WINDOWPOS_CENTERED;
+    const std::string title = Cp437_To_Utf8(title_cp437 && title_cp437[0] ? title_cp437 : program_invocation_short_name);
+    WINDOW = SDL.SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!WINDOW) {
-        SDL_Quit();
+        SDL.SDL_Quit();
         return false;
     }
-    RENDERER = SDL_CreateRenderer(WINDOW, -1, SDL_RENDERER_ACCELERATED);
-    if (!RENDERER) RENDERER = SDL_CreateRenderer(WINDOW, -1, SDL_RENDERER_SOFTWARE);
-    if (!RENDERER) {
-        SDL_DestroyWindow(WINDOW);
-        WINDOW = nullptr;
-        SDL_Quit();
-        return false;
+    SDL.SDL_ShowWindow(WINDOW);
+    // The window with its frame lies wholly in the usable part of the screen.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (screen_known && Window_Borders(&top, &left, &bottom, &right)) {
+        const int fit_w = std::max(1, std::min(w, usable.w - left - right));
+        const int fit_h = std::max(1, std::min(h, usable.h - top - bottom));
+        if (fit_w != w || fit_h != h) SDL.SDL_SetWindowSize(WINDOW, fit_w, fit_h);
+        w = fit_w;
+        h = fit_h;
+        const int free_h = usable.h - top - bottom - h;
+        SDL.SDL_SetWindowPosition(WINDOW, usable.x + left + std::max(0, (usable.w - left - right - w) / 2),
+                              usable.y + top + (remembered ? std::max(0, free_h / 2) : 0));
     }
+    SDL.SDL_GetWindowSize(WINDOW, &w, &h);
+    *width = w;
+    *height = h;
     VKD_SDL_OPEN = true;
     WINDOW_THREAD = std::this_thread::get_id();
-    Make_Texture();
-    SDL_StartTextInput();
+    SURFACE = nullptr;
+    SHOW_ALL = true;
+    SDL.SDL_StartTextInput();
     return true;
+}
+
+bool Vkd_Sdl_Window_Size(int* width, int* height)
+{
+    if (!VKD_SDL_OPEN) return false;
+    SDL.SDL_GetWindowSize(WINDOW, width, height);
+    return *width > 0 && *height > 0;
 }
 
 void Vkd_Sdl_Close()
 {
     if (!VKD_SDL_OPEN) return;
-    if (CURSOR) SDL_FreeCursor(CURSOR);
-    if (TEXTURE) SDL_DestroyTexture(TEXTURE);
-    SDL_DestroyRenderer(RENDERER);
-    SDL_DestroyWindow(WINDOW);
-    SDL_Quit();
+    if (CURSOR) SDL.SDL_FreeCursor(CURSOR);
+    SDL.SDL_DestroyWindow(WINDOW);
+    SDL.SDL_Quit();
     CURSOR = nullptr;
-    TEXTURE = nullptr;
-    RENDERER = nullptr;
+    SURFACE = nullptr;
     WINDOW = nullptr;
+    SHOWN.clear();
+    SHOWN_W = SHOWN_H = 0;
+    CROSS_SHOWN_COUNT = 0;
+    std::fill(APPLIED_LIMITS, APPLIED_LIMITS + 4, 0);
     VKD_SDL_OPEN = false;
 }
 
@@ -77,27 +221,127 @@ bool Vkd_Sdl_On_Window_Thread() { return std::this_thread::get_id() == WINDOW_TH
 
 void Vkd_Sdl_Frame_Resized()
 {
-    if (VKD_SDL_OPEN) Make_Texture();
+    SURFACE = nullptr;
+    SHOW_ALL = true;
 }
 
+// The rows of the frame that differ from what was shown, as rectangles:
+// each run of changed rows becomes one rectangle as wide as its changes.
+static void Changed_Rectangles(int w, int h, std::vector<SDL_Rect>* out)
+{
+    int run_y = -1, run_x1 = 0, run_x2 = 0;
+    for (int y = 0; y <= h; ++y) {
+        int x1 = -1, x2 = -1;
+        if (y < h) {
+            const uint32_t* now = &VKD_FRAME[static_cast<size_t>(y) * VKD_FRAME_W];
+            const uint32_t* was = &SHOWN[static_cast<size_t>(y) * SHOWN_W];
+            if (std::memcmp(now, was, static_cast<size_t>(w) * 4) != 0) {
+                x1 = 0;
+                while (now[x1] == was[x1]) ++x1;
+                x2 = w - 1;
+                while (now[x2] == was[x2]) --x2;
+            }
+        }
+        if (x1 >= 0 && run_y >= 0) {
+            run_x1 = std::min(run_x1, x1);
+            run_x2 = std::max(run_x2, x2);
+        } else if (x1 >= 0) {
+            run_y = y;
+            run_x1 = x1;
+            run_x2 = x2;
+        } else if (run_y >= 0) {
+            out->push_back({run_x1, run_y, run_x2 - run_x1 + 1, y - run_y});
+            run_y = -1;
+        }
+    }
+}
+
+// Copies one rectangle of the frame into the shown copy and the surface.
+static void Copy_To_Surface(const SDL_Rect& r)
+{
+    for (int y = r.y; y < r.y + r.h; ++y)
+        std::memcpy(&SHOWN[static_cast<size_t>(y) * SHOWN_W + r.x], &VKD_FRAME[static_cast<size_t>(y) * VKD_FRAME_W + r.x],
+                    static_cast<size_t>(r.w) * 4);
+    const uint32_t* from = &VKD_FRAME[static_cast<size_t>(r.y) * VKD_FRAME_W + r.x];
+    unsigned char* to = static_cast<unsigned char*>(SURFACE->pixels) + static_cast<size_t>(r.y) * SURFACE->pitch +
+                        static_cast<size_t>(r.x) * SURFACE->format->BytesPerPixel;
+    const Uint32 format = SURFACE->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        for (int y = 0; y < r.h; ++y)
+            std::memcpy(to + static_cast<size_t>(y) * SURFACE->pitch, from + static_cast<size_t>(y) * VKD_FRAME_W,
+                        static_cast<size_t>(r.w) * 4);
+    } else {
+        SDL.SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, from, VKD_FRAME_W * 4, format, to, SURFACE->pitch);
+    }
+}
+
+// The cross cursor goes onto the surface only, so the frame stays intact;
+// the next present restores what lay under it.
+static void Draw_Cross(int w, int h, std::vector<SDL_Rect>* rects)
+{
+    const int mx = _M_XPOS, my = _M_YPOS;
+    if (!VKD_CROSS.active || mx < VKD_CROSS.x1 || mx > VKD_CROSS.x2 || my < VKD_CROSS.y1 || my > VKD_CROSS.y2 ||
+        SURFACE->format->BytesPerPixel != 4)
+        return;
+    const Uint32 ink = SDL.SDL_MapRGB(SURFACE->format, (VKD_CROSS.rgb >> 16) & 0xFF, (VKD_CROSS.rgb >> 8) & 0xFF,
+                                  VKD_CROSS.rgb & 0xFF);
+    auto put = [&](int x, int y) {
+        *reinterpret_cast<Uint32*>(static_cast<unsigned char*>(SURFACE->pixels) + static_cast<size_t>(y) * SURFACE->pitch +
+                                   static_cast<size_t>(x) * 4) = ink;
+    };
+    const SDL_Rect across{std::max(0, VKD_CROSS.x1), my, std::min(w - 1, VKD_CROSS.x2) - std::max(0, VKD_CROSS.x1) + 1, 1};
+    const SDL_Rect down{mx, std::max(0, VKD_CROSS.y1), 1, std::min(h - 1, VKD_CROSS.y2) - std::max(0, VKD_CROSS.y1) + 1};
+    if (my < h && across.w > 0)
+        for (int x = across.x; x < across.x + across.w; ++x) put(x, my);
+    if (mx < w && down.h > 0)
+        for (int y = down.y; y < down.y + down.h; ++y) put(mx, y);
+    CROSS_SHOWN_COUNT = 0;
+    for (const SDL_Rect& r : {across, down})
+        if (r.x < w && r.y < h && r.w > 0 && r.h > 0) {
+            CROSS_SHOWN[CROSS_SHOWN_COUNT++] = r;
+            rects->push_back(r);
+        }
+}
+
+// Sends the rectangles of the frame that changed since the last present
+// (all of it after a resize or an exposure) to the window.
 void Vkd_Sdl_Present()
 {
-    if (!VKD_SDL_OPEN || !TEXTURE || !VKD_FRAME) return;
-    if (TEXTURE_W != VKD_FRAME_W || TEXTURE_H != VKD_FRAME_H) Make_Texture();
-    SDL_UpdateTexture(TEXTURE, nullptr, VKD_FRAME, VKD_FRAME_W * 4);
-    SDL_RenderClear(RENDERER);
-    SDL_Rect whole = {0, 0, VKD_FRAME_W, VKD_FRAME_H};
-    SDL_RenderCopy(RENDERER, TEXTURE, nullptr, &whole);
-    // The cross cursor lies over the picture only, so the frame stays intact.
-    const int mx = _M_XPOS, my = _M_YPOS;
-    if (VKD_CROSS.active && mx >= VKD_CROSS.x1 && mx <= VKD_CROSS.x2 && my >= VKD_CROSS.y1 &&
-        my <= VKD_CROSS.y2) {
-        SDL_SetRenderDrawColor(RENDERER, (VKD_CROSS.rgb >> 16) & 0xFF, (VKD_CROSS.rgb >> 8) & 0xFF,
-                               VKD_CROSS.rgb & 0xFF, 255);
-        SDL_RenderDrawLine(RENDERER, VKD_CROSS.x1, my, VKD_CROSS.x2, my);
-        SDL_RenderDrawLine(RENDERER, mx, VKD_CROSS.y1, mx, VKD_CROSS.y2);
+    if (!VKD_SDL_OPEN || !VKD_FRAME) return;
+    if (!SURFACE) {
+        SURFACE = SDL.SDL_GetWindowSurface(WINDOW);
+        if (!SURFACE) return;
+        SHOW_ALL = true;
     }
-    SDL_RenderPresent(RENDERER);
+    if (SHOWN_W != VKD_FRAME_W || SHOWN_H != VKD_FRAME_H) {
+        SHOWN.assign(static_cast<size_t>(VKD_FRAME_W) * VKD_FRAME_H, 0);
+        SHOWN_W = VKD_FRAME_W;
+        SHOWN_H = VKD_FRAME_H;
+        SHOW_ALL = true;
+    }
+    const int w = std::min(SURFACE->w, VKD_FRAME_W), h = std::min(SURFACE->h, VKD_FRAME_H);
+    if (w <= 0 || h <= 0) return;
+    std::vector<SDL_Rect> rects;
+    if (SHOW_ALL) rects.push_back({0, 0, w, h});
+    else Changed_Rectangles(w, h, &rects);
+    for (int i = 0; i < CROSS_SHOWN_COUNT; ++i) {
+        SDL_Rect r = CROSS_SHOWN[i];
+        r.w = std::min(r.w, w - r.x);
+        r.h = std::min(r.h, h - r.y);
+        if (r.w > 0 && r.h > 0) rects.push_back(r);
+    }
+    CROSS_SHOWN_COUNT = 0;
+    if (rects.size() > 32) {   // many small changes: one rectangle around them all
+        SDL_Rect all = rects[0];
+        for (const SDL_Rect& r : rects) SDL.SDL_UnionRect(&all, &r, &all);
+        rects.assign(1, all);
+    }
+    if (SDL_MUSTLOCK(SURFACE) && SDL.SDL_LockSurface(SURFACE) != 0) return;
+    for (const SDL_Rect& r : rects) Copy_To_Surface(r);
+    Draw_Cross(w, h, &rects);
+    if (SDL_MUSTLOCK(SURFACE)) SDL.SDL_UnlockSurface(SURFACE);
+    SHOW_ALL = false;
+    if (!rects.empty()) SDL.SDL_UpdateWindowSurfaceRects(WINDOW, rects.data(), static_cast<int>(rects.size()));
 }
 
 static int Extended_Key(SDL_Keycode sym)
@@ -142,13 +386,18 @@ static bool Translate(const SDL_Event& e, Vkd_Event* ev)
         return true;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            SURFACE = nullptr;   // a new size gets a new surface
+            SHOW_ALL = true;
             if (e.window.data1 == VKD_FRAME_W && e.window.data2 == VKD_FRAME_H) return false;
             ev->kind = VKD_EV_RESIZE;
             ev->width = e.window.data1;
             ev->height = e.window.data2;
             return true;
         }
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Vkd_Present();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            SHOW_ALL = true;
+            Vkd_Present();
+        }
         return false;
     case SDL_MOUSEMOTION:
         ev->kind = VKD_EV_MOVE;
@@ -186,7 +435,7 @@ static bool Translate(const SDL_Event& e, Vkd_Event* ev)
         return true;
     }
     case SDL_TEXTINPUT: {
-        if (Control_Only(SDL_GetModState())) return false;
+        if (Control_Only(SDL.SDL_GetModState())) return false;
         for (char c : Utf8_To_Cp437(e.text.text)) {
             Vkd_Event k;
             k.kind = VKD_EV_KEY;
@@ -205,23 +454,26 @@ static bool Translate(const SDL_Event& e, Vkd_Event* ev)
     }
 }
 
+static void Apply_Size_Limits();
+
 bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms)
 {
     if (!VKD_SDL_OPEN || !Vkd_Sdl_On_Window_Thread()) return false;
+    Apply_Size_Limits();
     if (!TEXT_KEYS.empty()) {
         *ev = TEXT_KEYS.front();
         TEXT_KEYS.pop_front();
         return true;
     }
-    const Uint64 start = SDL_GetTicks64();
+    const Uint64 start = SDL.SDL_GetTicks64();
     for (;;) {
         SDL_Event e;
         int got;
-        if (timeout_ms < 0) got = SDL_WaitEvent(&e);
+        if (timeout_ms < 0) got = SDL.SDL_WaitEvent(&e);
         else {
-            const Uint64 spent = SDL_GetTicks64() - start;
+            const Uint64 spent = SDL.SDL_GetTicks64() - start;
             const int left = spent >= static_cast<Uint64>(timeout_ms) ? 0 : timeout_ms - static_cast<int>(spent);
-            got = left == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, left);
+            got = left == 0 ? SDL.SDL_PollEvent(&e) : SDL.SDL_WaitEventTimeout(&e, left);
         }
         if (!got) return false;
         if (Translate(e, ev)) return true;
@@ -230,17 +482,26 @@ bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms)
 
 void Vkd_Sdl_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h)
 {
-    if (!VKD_SDL_OPEN) return;
-    SDL_SetWindowMinimumSize(WINDOW, min_w, min_h);
-    SDL_SetWindowMaximumSize(WINDOW, max_w, max_h);
+    WANTED_LIMITS[0] = min_w;
+    WANTED_LIMITS[1] = min_h;
+    WANTED_LIMITS[2] = max_w;
+    WANTED_LIMITS[3] = max_h;
+}
+
+static void Apply_Size_Limits()
+{
+    if (!VKD_SDL_OPEN || WANTED_LIMITS[0] <= 0 || std::equal(WANTED_LIMITS, WANTED_LIMITS + 4, APPLIED_LIMITS)) return;
+    SDL.SDL_SetWindowMinimumSize(WINDOW, WANTED_LIMITS[0], WANTED_LIMITS[1]);
+    SDL.SDL_SetWindowMaximumSize(WINDOW, WANTED_LIMITS[2], WANTED_LIMITS[3]);
+    std::copy(WANTED_LIMITS, WANTED_LIMITS + 4, APPLIED_LIMITS);
 }
 
 void Vkd_Sdl_Set_Window_Size(int width, int height)
 {
     if (!VKD_SDL_OPEN) return;
     int w = 0, h = 0;
-    SDL_GetWindowSize(WINDOW, &w, &h);
-    if (w != width || h != height) SDL_SetWindowSize(WINDOW, width, height);
+    SDL.SDL_GetWindowSize(WINDOW, &w, &h);
+    if (w != width || h != height) SDL.SDL_SetWindowSize(WINDOW, width, height);
 }
 
 void Vkd_Sdl_Set_Cursor(int shape)
@@ -249,16 +510,16 @@ void Vkd_Sdl_Set_Cursor(int shape)
     const SDL_SystemCursor id = shape == 18 ? SDL_SYSTEM_CURSOR_HAND
                                 : shape == 2 ? SDL_SYSTEM_CURSOR_WAIT
                                              : SDL_SYSTEM_CURSOR_ARROW;
-    SDL_Cursor* c = SDL_CreateSystemCursor(id);
+    SDL_Cursor* c = SDL.SDL_CreateSystemCursor(id);
     if (!c) return;
-    SDL_SetCursor(c);
-    if (CURSOR) SDL_FreeCursor(CURSOR);
+    SDL.SDL_SetCursor(c);
+    if (CURSOR) SDL.SDL_FreeCursor(CURSOR);
     CURSOR = c;
 }
 
 void Vkd_Sdl_Show_Cursor(bool on)
 {
-    if (VKD_SDL_OPEN) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+    if (VKD_SDL_OPEN) SDL.SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Vkd_Sdl_Warp_Mouse(int x, int y)
@@ -266,9 +527,9 @@ void Vkd_Sdl_Warp_Mouse(int x, int y)
     if (!VKD_SDL_OPEN) return;
     LAST_X = x;
     LAST_Y = y;
-    SDL_WarpMouseInWindow(WINDOW, x, y);
+    SDL.SDL_WarpMouseInWindow(WINDOW, x, y);
 }
 
-int64_t Vkd_Sdl_Ticks() { return static_cast<int64_t>(SDL_GetTicks64()); }
+int64_t Vkd_Sdl_Ticks() { return static_cast<int64_t>(SDL.SDL_GetTicks64()); }
 
-const char* Vkd_Sdl_Error_Text() { return SDL_GetError(); }
+const char* Vkd_Sdl_Error_Text() { return SDL_LIBRARY ? SDL.SDL_GetError() : LOAD_ERROR.c_str(); }

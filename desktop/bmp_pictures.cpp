@@ -1,10 +1,16 @@
 // Pictures: BMP files (uncompressed 24- and 32-bit, 8-bit with a palette;
-// bottom-up or top-down), found in the data path, decoded once and cached,
-// drawn with a transparent colour left out.
+// bottom-up or top-down), found in the data path, mapped once and kept; a
+// pixel is read from the file's bytes when it is drawn, so that a large
+// sheet of sketches costs only the part shown.  The transparent colour is
+// left out.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,27 +22,45 @@
 struct Vkd_Picture {
     bool ok;
     int width, height;
-    std::vector<uint32_t> pixels;   // top row first, 0x00RRGGBB
+    int bytes_per_pixel;              // 1 (palette), 3 or 4
+    bool top_down;
+    size_t data_at, stride;           // the first stored row and the bytes of a row
+    std::vector<uint32_t> palette;    // 0x00RRGGBB
+    const unsigned char* bytes;       // the whole file, mapped
+    size_t size;
+
+    // The 0x00RRGGBB of a pixel inside the picture, top row 0.
+    uint32_t Pixel(int64_t x, int64_t y) const
+    {
+        const unsigned char* row = bytes + data_at + stride * static_cast<size_t>(top_down ? y : height - 1 - y);
+        if (bytes_per_pixel == 1) {
+            const unsigned idx = row[x];
+            return idx < palette.size() ? palette[idx] : 0;
+        }
+        const unsigned char* p = row + static_cast<size_t>(x) * bytes_per_pixel;
+        return (static_cast<uint32_t>(p[2]) << 16) | (p[1] << 8) | p[0];
+    }
 };
 
 static std::map<std::string, Vkd_Picture> PICTURES;   // by resolved path
 static std::set<std::string> REPORTED;                  // names reported missing
 
-static uint32_t U16(const std::vector<unsigned char>& d, size_t at)
+static uint32_t U16(const unsigned char* d, size_t at)
 {
     return d[at] | (d[at + 1] << 8);
 }
-static uint32_t U32(const std::vector<unsigned char>& d, size_t at)
+static uint32_t U32(const unsigned char* d, size_t at)
 {
     return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
 }
 
-// False when the bytes are no BMP of the supported kinds.
-static bool Decode_Bmp(const std::vector<unsigned char>& d, Vkd_Picture* pic)
+// Reads the header of the file's bytes; false when they are no BMP of the
+// supported kinds.  The pixels stay in the file: each is read when drawn.
+static bool Parse_Bmp(const unsigned char* d, size_t size, Vkd_Picture* pic)
 {
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
+    if (size < 54 || d[0] != 'B' || d[1] != 'M') return false;
     const uint32_t data_at = U32(d, 10), header = U32(d, 14);
-    if (header < 40 || 14 + static_cast<size_t>(header) > d.size()) return false;
+    if (header < 40 || 14 + static_cast<size_t>(header) > size) return false;
     const int32_t width = static_cast<int32_t>(U32(d, 18));
     const int32_t raw_height = static_cast<int32_t>(U32(d, 22));
     const uint32_t bits = U16(d, 28), compression = U32(d, 30);
@@ -48,33 +72,41 @@ static bool Decode_Bmp(const std::vector<unsigned char>& d, Vkd_Picture* pic)
     if (!(bits == 24 || bits == 32 || bits == 8)) return false;
     if (!(compression == 0 || (compression == 3 && bits == 32))) return false;
     const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
-    if (data_at > d.size() || stride * height > d.size() - data_at) return false;
-    std::vector<uint32_t> palette;
+    if (data_at > size || stride * height > size - data_at) return false;
+    pic->palette.clear();
     if (bits == 8) {
         if (colours_used == 0 || colours_used > 256) colours_used = 256;
         const size_t at = 14 + header;
-        if (at + 4 * static_cast<size_t>(colours_used) > d.size()) return false;
+        if (at + 4 * static_cast<size_t>(colours_used) > size) return false;
         for (uint32_t i = 0; i < colours_used; ++i)
-            palette.push_back((d[at + 4 * i + 2] << 16) | (d[at + 4 * i + 1] << 8) | d[at + 4 * i]);
+            pic->palette.push_back((d[at + 4 * i + 2] << 16) | (d[at + 4 * i + 1] << 8) | d[at + 4 * i]);
     }
     pic->width = width;
     pic->height = height;
-    pic->pixels.assign(static_cast<size_t>(width) * height, 0);
-    for (int32_t y = 0; y < height; ++y) {
-        const size_t row = data_at + stride * static_cast<size_t>(top_down ? y : height - 1 - y);
-        uint32_t* out = &pic->pixels[static_cast<size_t>(y) * width];
-        for (int32_t x = 0; x < width; ++x) {
-            if (bits == 8) {
-                const unsigned idx = d[row + x];
-                out[x] = idx < palette.size() ? palette[idx] : 0;
-            } else {
-                const size_t p = row + static_cast<size_t>(x) * (bits / 8);
-                out[x] = (d[p + 2] << 16) | (d[p + 1] << 8) | d[p];
-            }
-        }
-    }
+    pic->bytes_per_pixel = static_cast<int>(bits / 8);
+    pic->top_down = top_down;
+    pic->data_at = data_at;
+    pic->stride = stride;
+    pic->bytes = d;
+    pic->size = size;
     pic->ok = true;
     return true;
+}
+
+// Maps the whole file (only the rows drawn are ever read from disk); null
+// when it cannot be read.  The mapping stays for the run, like the cache.
+static const unsigned char* Map_File(const std::string& path, size_t* size)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* mapped = MAP_FAILED;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (mapped == MAP_FAILED) return nullptr;
+    *size = static_cast<size_t>(info.st_size);
+    return static_cast<const unsigned char*>(mapped);
 }
 
 // The picture of a name, or null (reported once per name on stderr).
@@ -84,12 +116,10 @@ static const Vkd_Picture* Picture_Of(const char* file)
     const std::string path = Vkd_Find_Data_File(file);
     auto found = PICTURES.find(path);
     if (found == PICTURES.end()) {
-        Vkd_Picture pic{false, 0, 0, {}};
-        if (!path.empty()) {
-            std::ifstream in(path, std::ios::binary);
-            std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (in.good() || in.eof()) Decode_Bmp(bytes, &pic);
-        }
+        Vkd_Picture pic{false, 0, 0, 0, false, 0, 0, {}, nullptr, 0};
+        size_t size = 0;
+        const unsigned char* bytes = path.empty() ? nullptr : Map_File(path, &size);
+        if (bytes && !Parse_Bmp(bytes, size, &pic)) munmap(const_cast<unsigned char*>(bytes), size);
         found = PICTURES.emplace(path, std::move(pic)).first;
     }
     if (!found->second.ok) {
@@ -135,12 +165,11 @@ void pxDrawPartialTransparentDIB_(const char* file, int sx1, int sy1, int sx2, i
     for (int64_t ty = ty_from; ty <= ty_to; ++ty) {
         const int64_t py = sy1 + (unscaled ? ty : ty * src_h / dst_h);
         if (py < 0 || py >= pic->height) continue;
-        const uint32_t* src = &pic->pixels[static_cast<size_t>(py) * pic->width];
         uint32_t* out = &VKD_FRAME[(dy1 + ty) * VKD_FRAME_W];
         for (int64_t tx = tx_from; tx <= tx_to; ++tx) {
             const int64_t px = sx1 + (unscaled ? tx : tx * src_w / dst_w);
             if (px < 0 || px >= pic->width) continue;
-            const uint32_t rgb = src[px];
+            const uint32_t rgb = pic->Pixel(px, py);
             if (keyed && rgb == key) continue;
             out[dx1 + tx] = rgb;
         }

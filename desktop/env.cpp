@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <forward_list>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 #include "cp437.h"
 #include "quibwin.h"
@@ -121,4 +124,44 @@ int VKDGetUserString_(const char* key, char* buffer, int size)
         buffer[n] = '\0';
     }
     return 1;
+}
+
+bool Vkd_Set_User_String(const char* key, const char* value)
+{
+    if (!key || !key[0] || !value) return false;
+    const std::string path = Settings_File_Path();
+    if (path.empty()) return false;
+    std::string kept, line;
+    bool replaced = false;
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        int ch = 0;
+        while (ch != EOF) {
+            line.clear();
+            while ((ch = std::fgetc(file)) != EOF && ch != '\n') line += static_cast<char>(ch);
+            if (line.empty() && ch == EOF) break;
+            const std::string text = Trim_Blanks_Both(line);
+            const std::size_t eq = text.find('=');
+            if (!replaced && !text.empty() && text[0] != '#' && eq != std::string::npos &&
+                Same_Key(Trim_Blanks_Both(text.substr(0, eq)), key)) {
+                line = std::string(key) + '=' + value;
+                replaced = true;
+            }
+            kept += line + '\n';
+        }
+        std::fclose(file);
+    }
+    if (!replaced) kept += std::string(key) + '=' + value + '\n';
+    const std::string folder = path.substr(0, path.rfind('/'));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Written beside and renamed, so that a crash leaves the old file whole.
+    const std::string part = path + ".new";
+    FILE* out = std::fopen(part.c_str(), "w");
+    if (!out) return false;
+    const bool written = std::fwrite(kept.data(), 1, kept.size(), out) == kept.size();
+    if (std::fclose(out) != 0 || !written || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
 }

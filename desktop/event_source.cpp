@@ -128,6 +128,7 @@ Vkd_Event Vkd_Wait_Event()
     Vkd_Present();
     for (;;) {
         if (VKD_QUEUE.empty()) Fill_Queue();
+        Vkd_Tell_Late_Failures();
         Vkd_Queued_Event q = VKD_QUEUE.front();
         VKD_QUEUE.pop_front();
         if (q.ev.kind == VKD_EV_WHEEL && !VKD_WHEEL_ACTIVE) continue;

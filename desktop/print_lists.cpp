@@ -1,6 +1,7 @@
 // Viewing and printing a print list: both make a PDF beside the print list
 // (same name, ".pdf") and wait until it is written.  The viewer opens it
-// with the desktop's viewer (without a display it is only written); the
+// with the desktop's viewer (without a display it is only written; when the
+// viewer cannot be started a message says where the PDF lies); the
 // printer hands it to the printing system's "lp" as an argument vector, or
 // says in a message that there is none.
 #include <sys/stat.h>
@@ -49,12 +50,7 @@ std::string Find_Lp()
 
 void Tell(const char* first, const char* second, const std::string& path_cp437)
 {
-    Init_Message_();
-    Set_Message_Title_("Druckliste");
-    Fill_Message_(first);
-    Fill_Message_(second);
-    Fill_Message_(path_cp437.c_str());
-    Draw_Message_();
+    Vkd_Tell_With_Path("Druckliste", {first, second}, path_cp437);
 }
 
 }  // namespace
@@ -69,7 +65,10 @@ void Quick_NUV_View_(int mode, const char* file)
              pdf);
         return;
     }
-    Shell_Open_Document(Cp437_To_Utf8(pdf).c_str());
+    Vkd_Open_Or_Tell(Cp437_To_Utf8(pdf).c_str(), "Druckliste",
+                     {"Der PDF-Betrachter (xdg-open) konnte nicht gestartet"_cp,
+                      "werden oder hat einen Fehler gemeldet."_cp, "Die Druckliste liegt als PDF-Datei vor:"_cp},
+                     pdf);
 }
 
 void Quick_NUV_Files_Print_Ex2_(const char* title, const char* const* files, int a, int count,

@@ -52,6 +52,10 @@ inline constexpr int32_t VKD_COLOUR_MARK = 0x01000000;
 // Start and end, window
 // ---------------------------------------------------------------------------
 
+// The program's resources the window needs, given before Init_Grafik_Mode_:
+// the title (code page 437) and the settings key under which the window's
+// size is kept between runs ("" keeps none).
+void VKDSetWindowResources_(const char* title, const char* size_key);
 int  Init_Grafik_Mode_();
 void Exit_Grafik_Mode_();
 int  Init_RFont_();

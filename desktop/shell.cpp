@@ -1,14 +1,23 @@
 // The shell services on Linux: xdg-open as an argument vector (never a shell
-// command line), the XDG user folders, and a plain file copy.
+// command line), the XDG user folders, and a plain file copy.  An opener
+// that is missing or fails is told in a message.
 #include "shell.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 
+#include "cp437.h"
+#include "quibwin.h"
 #include "vkd_internal.h"
 
 namespace {
@@ -52,18 +61,130 @@ bool Vkd_Shell_Is_Simulated()
     return Vkd_Is_Headless() && !(real && std::strcmp(real, "1") == 0);
 }
 
-int Shell_Open_Document(const char* utf8_target)
+static void Fill_Path_Lines(const std::string& path);
+
+namespace {
+
+// A message about an opener that failed after it was left running: shown
+// by the window's thread at the next event.
+struct Late_Message {
+    std::string title;
+    std::vector<std::string> lines;
+    std::string path;
+};
+std::mutex LATE_LOCK;
+std::vector<Late_Message> LATE_MESSAGES;
+std::atomic<int> OPENERS_WATCHED{0};   // openers left running, not yet ended
+
+const char* const OPENER_TITLE = "Programmstart";
+const std::initializer_list<const char*> OPENER_LINES = {"Das Programm \"xdg-open\" konnte nicht gestartet"_cp,
+                                                         "werden oder hat einen Fehler gemeldet."_cp,
+                                                         "Zu öffnen war:"_cp};
+
+// Starts xdg-open.  1: started and not failed within a moment; a later
+// failure queues the message.  0: missing or failed at once.
+int Start_Opener(const char* utf8_target, Late_Message late)
+{
+    const char* argv[] = {"xdg-open", utf8_target, nullptr};
+    const int pid = Vkd_Start_Process("xdg-open", argv, true);
+    if (pid < 0) return 0;
+    // The opener ends soon when it finds no viewer at hand; while it still
+    // looks (or waits for the viewer it started) the program goes on.
+    int status = -1;
+    for (int waited = 0; waited < 250 && (status = Vkd_Try_Wait_Process(pid)) == -2; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (status != -2) return status > 0 ? 0 : 1;
+    ++OPENERS_WATCHED;
+    std::thread([pid, late = std::move(late)] {
+        if (Vkd_Wait_Process(pid) > 0) {
+            const std::lock_guard<std::mutex> hold(LATE_LOCK);
+            LATE_MESSAGES.push_back(late);
+        }
+        --OPENERS_WATCHED;
+    }).detach();
+    return 1;
+}
+
+Late_Message Message_Of(const char* title, std::initializer_list<const char*> lines, const std::string& path)
+{
+    Late_Message m{title, {}, path};
+    for (const char* line : lines) m.lines.emplace_back(line);
+    return m;
+}
+
+}  // namespace
+
+int Shell_Open_Document_Quietly(const char* utf8_target)
 {
     if (!utf8_target || !utf8_target[0]) return 0;
     if (Vkd_Shell_Is_Simulated()) {
         std::fprintf(stderr, "open: %s\n", utf8_target);
         return 1;
     }
-    const char* argv[] = {"xdg-open", utf8_target, nullptr};
-    const int pid = Vkd_Start_Process("xdg-open", argv, true);
-    if (pid < 0) return 0;
-    Vkd_Reap_Process_Later(pid);
-    return 1;
+    return Start_Opener(utf8_target, Message_Of(OPENER_TITLE, OPENER_LINES, Utf8_To_Cp437(utf8_target)));
+}
+
+int Vkd_Open_Or_Tell(const char* utf8_target, const char* title, std::initializer_list<const char*> lines,
+                     const std::string& path_cp437)
+{
+    if (!utf8_target || !utf8_target[0]) return 0;
+    if (Vkd_Shell_Is_Simulated()) {
+        std::fprintf(stderr, "open: %s\n", utf8_target);
+        return 1;
+    }
+    if (Start_Opener(utf8_target, Message_Of(title, lines, path_cp437))) return 1;
+    Vkd_Tell_With_Path(title, lines, path_cp437);
+    return 0;
+}
+
+int Shell_Open_Document(const char* utf8_target)
+{
+    return Vkd_Open_Or_Tell(utf8_target, OPENER_TITLE, OPENER_LINES, Utf8_To_Cp437(utf8_target ? utf8_target : ""));
+}
+
+int Vkd_Openers_Watched() { return OPENERS_WATCHED.load(); }
+
+int Vkd_Tell_Late_Failures()
+{
+    for (int shown = 0;; ++shown) {
+        Late_Message m;
+        {
+            const std::lock_guard<std::mutex> hold(LATE_LOCK);
+            if (LATE_MESSAGES.empty()) return shown;
+            m = std::move(LATE_MESSAGES.front());
+            LATE_MESSAGES.erase(LATE_MESSAGES.begin());
+        }
+        Init_Message_();
+        Set_Message_Title_(m.title.c_str());
+        for (const std::string& line : m.lines) Fill_Message_(line.c_str());
+        Fill_Path_Lines(m.path);
+        Draw_Message_();
+    }
+}
+
+void Vkd_Tell_With_Path(const char* title, std::initializer_list<const char*> lines, const std::string& path)
+{
+    Init_Message_();
+    Set_Message_Title_(title);
+    for (const char* line : lines) Fill_Message_(line);
+    Fill_Path_Lines(path);
+    Draw_Message_();
+}
+
+// A long path goes on several lines, broken after a '/' where it can be.
+static void Fill_Path_Lines(const std::string& path)
+{
+    constexpr std::size_t WIDTH = 56;
+    std::size_t at = 0;
+    while (at < path.size()) {
+        std::size_t take = std::min(WIDTH, path.size() - at);
+        if (at + take < path.size()) {
+            const std::size_t slash = path.rfind('/', at + take - 1);
+            if (slash != std::string::npos && slash > at + WIDTH / 2) take = slash + 1 - at;
+        }
+        Fill_Message_(path.substr(at, take).c_str());
+        at += take;
+    }
 }
 
 int Shell_User_Folder(int kind, char* out, int capacity)

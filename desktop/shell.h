@@ -7,10 +7,14 @@
 
 // Opens a file path or an address (http:, https:, file:, mailto:) with the
 // desktop's viewer for it, without waiting for the viewer.  Returns 1 when
-// the opener was started, 0 when there is none or it could not be started.
-// Without a display (headless) only "open: <target>" is written to stderr
-// and 1 returned, unless VKD_SHELL=1 asks for the real opener.
+// the opener was started, 0 when there is none, it could not be started or
+// it reported a failure at once; then a message names the opener and the
+// target (an opener failing later is told at the next event).  Without a display (headless) only "open: <target>" is written to
+// stderr and 1 returned, unless VKD_SHELL=1 asks for the real opener.
 int Shell_Open_Document(const char* utf8_target);
+// The same without the message at once, for a caller that tells the user
+// itself when 0 comes back.
+int Shell_Open_Document_Quietly(const char* utf8_target);
 
 enum Shell_Folder_Kind {
     SHELL_FOLDER_DESKTOP = 1,    // the user's desktop folder

@@ -47,6 +47,19 @@ void Vkd_Reap_Process_Later(int pid)
     std::thread([pid] { Vkd_Wait_Process(pid); }).detach();
 }
 
+int Vkd_Try_Wait_Process(int pid)
+{
+    if (pid <= 0) return -1;
+    int status = 0;
+    pid_t done;
+    while ((done = waitpid(static_cast<pid_t>(pid), &status, WNOHANG)) < 0)
+        if (errno != EINTR) return -1;
+    if (done == 0) return -2;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
 // Every mode waits for the program to end (the programs only ever wait).
 // The program's path is found in any case, like every installation file.
 // Result: the program's exit status, 128 + the signal that ended it, or -1

@@ -11,7 +11,11 @@
 extern bool VKD_HEADLESS;         // chosen by Init_Grafik_Mode_ (true before)
 extern bool VKD_SDL_OPEN;         // the SDL window exists
 
-bool Vkd_Sdl_Open(int width, int height);   // false: no display
+// Opens the window, *width x *height at most, wholly on the usable part of
+// the screen (a remembered size is centred, a new one starts at the top);
+// returns the size it got.  False: no display.
+bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp437);
+bool Vkd_Sdl_Window_Size(int* width, int* height);   // the window's size now
 void Vkd_Sdl_Close();
 void Vkd_Sdl_Present();
 bool Vkd_Sdl_On_Window_Thread();           // SDL may be used from this thread

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ const Vkd_Event& Vkd_Peek_Event();
 
 void Vkd_Present();
 bool Vkd_Is_Headless();
+
+// Sets key=value (UTF-8) in the user settings file, replacing the key's
+// first line or adding one.  False when the file cannot be written.
+bool Vkd_Set_User_String(const char* key, const char* value);
 
 // The registered window callbacks.
 extern int (*VKD_CLOSE_FCT)();
@@ -138,6 +143,20 @@ int Vkd_Start_Process(const char* program, const char* const* argv, bool search_
 int Vkd_Wait_Process(int pid);
 // Lets the child run on; it is reaped when it ends.
 void Vkd_Reap_Process_Later(int pid);
+// The program's exit status as Vkd_Wait_Process gives it when it has ended,
+// -2 while it still runs (without waiting).
+int Vkd_Try_Wait_Process(int pid);
+// A message box: the title, the lines and a path broken into lines that fit.
+void Vkd_Tell_With_Path(const char* title, std::initializer_list<const char*> lines, const std::string& path_cp437);
+// Opens the target with the desktop's opener (as Shell_Open_Document); when
+// the opener is missing or fails, the message is shown: at once, or, when it
+// fails after the program went on, at the next event.  1: started.
+int Vkd_Open_Or_Tell(const char* utf8_target, const char* title, std::initializer_list<const char*> lines,
+                     const std::string& path_cp437);
+// Shows the messages of openers that failed late (the window's thread, at
+// each event); how many it showed.
+int Vkd_Tell_Late_Failures();
+int Vkd_Openers_Watched();   // openers left running that have not ended yet
 // Makes the next current-object query read the current-object file again.
 void Vkd_Reload_Current_Object();
 // True when the shell services only log what they would do: headless,

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "quibwin.h"
 #include "vkd_backend.h"
@@ -19,19 +20,52 @@ static int MIN_W = 1, MIN_H = 1, MAX_W = 16384, MAX_H = 16384;
 
 static const int DEFAULT_WIDTH = 548, DEFAULT_HEIGHT = 1000;
 
-// VKD_WINDOW_SIZE=WxH, else the default size.
-static void Initial_Size(int* width, int* height)
+// What the program's resources give the window: its title (code page 437)
+// and the settings key under which its size is kept.
+static std::string WINDOW_TITLE;
+static std::string WINDOW_SIZE_KEY;
+
+void VKDSetWindowResources_(const char* title, const char* size_key)
+{
+    WINDOW_TITLE = title ? title : "";
+    WINDOW_SIZE_KEY = size_key ? size_key : "";
+}
+
+// "WxH" with both sides in 1..16384.
+static bool Read_Size(const char* s, int* width, int* height)
+{
+    int w = 0, h = 0;
+    char tail = 0;
+    if (!s || std::sscanf(s, "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+// VKD_WINDOW_SIZE=WxH, else (with a window) the size kept in the settings,
+// else the default size.  True when the size was given, not the default.
+static bool Initial_Size(bool window, int* width, int* height)
 {
     *width = DEFAULT_WIDTH;
     *height = DEFAULT_HEIGHT;
-    const char* s = std::getenv("VKD_WINDOW_SIZE");
-    int w = 0, h = 0;
-    char tail = 0;
-    if (s && std::sscanf(s, "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
-        *width = w;
-        *height = h;
-    }
+    if (Read_Size(std::getenv("VKD_WINDOW_SIZE"), width, height)) return true;
+    char kept[64];
+    return window && !WINDOW_SIZE_KEY.empty() &&
+           VKDGetUserString_(WINDOW_SIZE_KEY.c_str(), kept, sizeof kept) && Read_Size(kept, width, height);
 }
+
+// Keeps the window's size in the settings for the next start.
+static void Save_Window_Size()
+{
+    int w = 0, h = 0;
+    if (WINDOW_SIZE_KEY.empty() || !Vkd_Sdl_Window_Size(&w, &h)) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%dx%d", w, h);
+    Vkd_Set_User_String(WINDOW_SIZE_KEY.c_str(), text);
+}
+
+static void Save_Window_Size_At_Exit() { Save_Window_Size(); }
 
 // VKD_BACKEND=sdl|headless; by default a window when there is a display.
 static bool Want_Window()
@@ -47,16 +81,24 @@ static bool Want_Window()
 int Init_Grafik_Mode_()
 {
     if (GRAFIK_ON) return 1;
+    const bool window = Want_Window();
     int width, height;
-    Initial_Size(&width, &height);
+    const bool remembered = Initial_Size(window, &width, &height);
+    if (window) {
+        if (Vkd_Sdl_Open(&width, &height, remembered, WINDOW_TITLE.c_str())) {
+            static bool saving = false;
+            if (!saving) std::atexit(Save_Window_Size_At_Exit);
+            saving = true;
+        } else {
+            const char* b = std::getenv("VKD_BACKEND");
+            if (b && std::strcmp(b, "sdl") == 0)
+                std::fprintf(stderr, "vkd: no window could be opened (%s); running headless\n", Vkd_Sdl_Error_Text());
+            Initial_Size(false, &width, &height);
+        }
+    }
     Vkd_Resize_Frame(width, height);
     pxView_(0, 0, width - 1, height - 1);
     pxFgc_(_BLACK_CI);
-    if (Want_Window() && !Vkd_Sdl_Open(width, height)) {
-        const char* b = std::getenv("VKD_BACKEND");
-        if (b && std::strcmp(b, "sdl") == 0)
-            std::fprintf(stderr, "vkd: no window could be opened (%s); running headless\n", Vkd_Sdl_Error_Text());
-    }
     VKD_HEADLESS = !VKD_SDL_OPEN;
     GRAFIK_ON = true;
     return 1;
@@ -65,6 +107,7 @@ int Init_Grafik_Mode_()
 // The window goes; the framebuffer stays, so a late drawing call is harmless.
 void Exit_Grafik_Mode_()
 {
+    Save_Window_Size();
     Vkd_Sdl_Close();
     VKD_HEADLESS = true;
     GRAFIK_ON = false;

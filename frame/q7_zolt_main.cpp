@@ -2,6 +2,8 @@
 // sheet, again after every resize.
 #include <cstdio>
 
+#include "cp437.h"
+
 #include "frame/frame_calls.h"
 #include "frame/main_sheet.h"
 #include "frame/program_folders.h"
@@ -14,6 +16,7 @@ int main(int, char**)
     Init_Stdio_Bridge();
     if (!Read_Program_Folders()) return 0;
 
+    VKDSetWindowResources_("Wind- und Schneelasten"_cp, "ZoltoWindowSize");
     Init_Grafik_Mode_();
     Init_RFont_();
     Init_Prop_Sheets_();

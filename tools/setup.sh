@@ -8,6 +8,10 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev fonts-dejavu-core
           libcairo2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev sharutils poppler-utils)
+packages+=(xdg-utils)
+# More packages the caller needs (the test command: a virtual X server and its tools).
+read -r -a extra_packages <<< "${ZOLT_EXTRA_PACKAGES:-}"
+packages+=("${extra_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,6 +5,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
+# The real window is tested under a virtual X server with a window manager.
+export ZOLT_EXTRA_PACKAGES="xvfb openbox xdotool imagemagick x11-utils"
+
 # The tests of number formats in a German locale need one; a fresh machine
 # has none, so it is generated here (Debian's locales package, localedef).
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

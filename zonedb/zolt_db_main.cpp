@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     GREEN_CI = Nearest_Color_Index_(0, 160, 0);
     BLUE_CI = Nearest_Color_Index_(0, 0, 220);
     WHITE_CI = Nearest_Color_Index_(255, 255, 255);
+    VKDSetWindowResources_("DatenBasis: Wind- und Schneelastzonen", "ZoltoDBWindowSize");
     Init_Grafik_Mode_();
     Init_Prop_Sheets_();
     VKDSetCloseFct_(On_Window_Closing);

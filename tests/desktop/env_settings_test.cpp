@@ -6,6 +6,7 @@
 #include "cp437.h"
 #include "quibwin.h"
 #include "services_temp.h"
+#include "vkd_internal.h"
 
 TEST(Environment, UnsetIsNoneAndAnEarlierAnswerStaysValid)
 {
@@ -70,4 +71,26 @@ TEST_F(Settings_Test, DefaultFileUnderHomeAndAbsentFile)
     Write_File(dir + "/.config/vkd/settings", "UseSheetOkShortKey=Space\n");
     EXPECT_NE(VKDGetUserString_("UseSheetOkShortKey", buffer, sizeof buffer), 0);
     EXPECT_STREQ(buffer, "Space");
+}
+
+// The window's size is kept under its key: the key's first line is replaced
+// (whatever its case), every other line stays, a missing file is made.
+TEST_F(Settings_Test, WritingAKeyKeepsTheOtherLines)
+{
+    Scoped_Env config("XDG_CONFIG_HOME", dir.c_str());
+    Vkd_Set_User_String("ZoltoWindowSize", "548x740");   // no folder, no file yet
+    EXPECT_EQ(Read_File(dir + "/vkd/settings"), "ZoltoWindowSize=548x740\n");
+
+    Write_File(dir + "/vkd/settings", "# Fenster\r\nzoltowindowsize = 548x1000\r\nBearbeiter=Jürgen Groß\n"
+                                      "ZoltoWindowSize=1x1\nohne Zeilenende");
+    ASSERT_TRUE(Vkd_Set_User_String("ZoltoWindowSize", "548x700"));
+    EXPECT_EQ(Read_File(dir + "/vkd/settings"), "# Fenster\r\nZoltoWindowSize=548x700\nBearbeiter=Jürgen Groß\n"
+                                                "ZoltoWindowSize=1x1\nohne Zeilenende\n");
+    char value[32];
+    ASSERT_EQ(VKDGetUserString_("ZoltoWindowSize", value, sizeof value), 1);
+    EXPECT_STREQ(value, "548x700");
+    ASSERT_TRUE(Vkd_Set_User_String("ZoltoDBWindowSize", "600x800"));
+    ASSERT_EQ(VKDGetUserString_("ZoltoDBWindowSize", value, sizeof value), 1);
+    EXPECT_STREQ(value, "600x800");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/vkd/settings.new"));
 }

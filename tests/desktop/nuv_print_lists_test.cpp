@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "nuv_fixture.h"
 #include "quibwin.h"
 #include "sheet_fixture.h"
@@ -77,4 +80,31 @@ TEST_F(Nuv_Print_Test, PrintWithoutLpSaysSoAndKeepsThePdf)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("message: Es ist kein Druckdienst (lp) eingerichtet."), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(dir + "/Q7-ZOLT.pdf"));
+}
+
+// Without a viewer (missing, or xdg-open finding none) the message says so
+// and where the PDF lies.
+TEST_F(Nuv_Print_Test, ViewWithoutAViewerSaysWhereThePdfLies)
+{
+    const std::string bin = dir + "/bin";
+    Write_File(bin + "/xdg-open", "#!/bin/sh\nexit 3\n");
+    chmod((bin + "/xdg-open").c_str(), 0755);
+    Scoped_Env real("VKD_SHELL", "1");
+    Scoped_Env log_messages("VKD_LOG_MESSAGES", "1");
+    for (const std::string& path : {bin, dir + "/none"}) {
+        Scoped_Env tools("PATH", path.c_str());
+        Script("key Enter");
+        testing::internal::CaptureStderr();
+        Quick_NUV_View_(0, list.c_str());
+        // Told at once, or, when the opener took long to fail, at the next event.
+        for (int i = 0; i < 1000 && Vkd_Openers_Watched() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Vkd_Tell_Late_Failures();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("message: Der PDF-Betrachter (xdg-open) konnte nicht gestartet"), std::string::npos) << log;
+        EXPECT_NE(log.find("message: Die Druckliste liegt als PDF-Datei vor:\nmessage: " + dir + "/Q7-ZOLT.pdf\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_TRUE(std::filesystem::exists(dir + "/Q7-ZOLT.pdf"));
+    }
 }

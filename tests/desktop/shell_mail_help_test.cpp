@@ -11,6 +11,7 @@
 #include "quibwin.h"
 #include "services_temp.h"
 #include "shell.h"
+#include "sheet_fixture.h"
 
 // The desktop tools are replaced by scripts in a private PATH that write
 // their arguments, one "[argument]" a line, and "end" to the file
@@ -61,7 +62,7 @@ TEST_F(Shell_Test, OpenerGetsTheTargetAsOneArgument)
     EXPECT_EQ(Tool_Arguments(), "[https://maps.example.org/?q=Bad Tölz; rm -rf ~]\nend\n");
 
     Scoped_Env no_tool("PATH", (dir + "/none").c_str());
-    EXPECT_EQ(Shell_Open_Document("https://example.org"), 0);
+    EXPECT_EQ(Shell_Open_Document_Quietly("https://example.org"), 0);
 }
 
 TEST_F(Shell_Test, MailProgramGetsSubjectBodyAttachmentAndAddress)
@@ -150,4 +151,64 @@ TEST_F(User_Folder_Test, CopyReplacesOnlyWhenAsked)
     EXPECT_EQ(Read_File(to), "new package");
     EXPECT_EQ(Shell_Copy_File((dir + "/missing").c_str(), to.c_str(), 1), 0);
     EXPECT_EQ(Shell_Copy_File(from.c_str(), (dir + "/no/such/folder/x").c_str(), 1), 0);
+}
+
+// An opener that is missing, or finds no viewer (xdg-open exits 3), is
+// told: the message names the program and what was to be opened.
+struct Shell_Message_Test : Sheet_Test {
+    std::string dir;
+    static void Wait_For_Late_Message()
+    {
+        for (int i = 0; i < 1000 && Vkd_Openers_Watched() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Vkd_Tell_Late_Failures();
+    }
+    void SetUp() override
+    {
+        Sheet_Test::SetUp();
+        dir = Make_Temp_Folder();
+        Write_File(dir + "/bin/xdg-open", "#!/bin/sh\nexit 3\n");
+        chmod((dir + "/bin/xdg-open").c_str(), 0700);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+        Sheet_Test::TearDown();
+    }
+};
+
+TEST_F(Shell_Message_Test, MissingOrFailingOpenerIsTold)
+{
+    Scoped_Env real("VKD_SHELL", "1");
+    Scoped_Env log("VKD_LOG_MESSAGES", "1");
+    for (const std::string& path : {dir + "/bin", dir + "/none"}) {
+        Scoped_Env tools("PATH", path.c_str());
+        Script("key Enter");
+        testing::internal::CaptureStderr();
+        // Told at once, or, when the opener took long to fail, at the next event.
+        if (Shell_Open_Document("https://www.example.org/Hilfe") == 1) Wait_For_Late_Message();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("message: Das Programm \"xdg-open\" konnte nicht gestartet"), std::string::npos) << said;
+        EXPECT_NE(said.find("message: https://www.example.org/Hilfe\n"), std::string::npos) << said;
+
+        if (path == dir + "/none") {   // a caller that tells the user itself
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Shell_Open_Document_Quietly("https://www.example.org/Hilfe"), 0);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        }
+    }
+}
+
+// A long path is broken after a '/' into lines that fit the window.
+TEST_F(Shell_Message_Test, LongPathGoesOnSeveralLines)
+{
+    Scoped_Env log("VKD_LOG_MESSAGES", "1");
+    Script("key Enter");
+    const std::string path = "/home/ingenieur/Projekte/2026/Hallenneubau Lagerhalle Nord/Statik/Q7-ZOLT.pdf";
+    testing::internal::CaptureStderr();
+    Vkd_Tell_With_Path("Druckliste", {"Die Druckliste liegt als PDF-Datei vor:"}, path);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "message: Druckliste\nmessage: Die Druckliste liegt als PDF-Datei vor:\n"
+              "message: /home/ingenieur/Projekte/2026/\nmessage: Hallenneubau Lagerhalle Nord/Statik/Q7-ZOLT.pdf\n");
 }

@@ -1,0 +1,468 @@
+// Q7-ZOLT in a real window: the SDL backend on a virtual X server (Xvfb)
+// with a window manager (openbox), driven by real X input (xdotool) and
+// photographed by the X server (ImageMagick's import).  Skipped when those
+// programs are not installed; every wait is bounded and the servers are
+// ended on every path.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_run.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int SCREEN_W = 1366, SCREEN_H = 768;
+const std::string TITLE = "Wind- und Schneelasten";
+
+// Window pixels of the main sheet (the same at every height).
+struct Point {
+    int x, y;
+};
+constexpr Point TAB_BASE{296, 32}, TAB_WIND1{374, 32}, TAB_WIND2{443, 32}, TAB_SNOW{510, 32};
+constexpr Point BUTTON_INFO{153, 20}, BUTTON_END{186, 20};
+constexpr Point BUILDING_BOX{77, 92};   // "Wind(1)": the building's check box
+
+std::string Find_On_Path(const char* name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
+}
+
+using Env = std::map<std::string, std::string>;
+
+std::vector<std::string> Environment_With(const Env& extra)
+{
+    Env vars;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string kv = *e;
+        const auto eq = kv.find('=');
+        if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    for (const auto& [k, v] : extra) {
+        if (v == "-") vars.erase(k);
+        else vars[k] = v;
+    }
+    std::vector<std::string> out;
+    for (const auto& [k, v] : vars) out.push_back(k + "=" + v);
+    return out;
+}
+
+// A started program, ended (TERM, then KILL) when it goes out of scope.
+struct Child {
+    pid_t pid = -1;
+    int status = -1;   // exit status once it ended by itself
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { Stop(); }
+
+    bool Start(const std::vector<std::string>& argv, const Env& env, const std::string& output,
+               int keep_fd = -1)
+    {
+        std::vector<std::string> strings = Environment_With(env);
+        std::vector<char*> envp;
+        for (std::string& s : strings) envp.push_back(s.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args = argv;
+        std::vector<char*> arg_pointers;
+        for (std::string& a : args) arg_pointers.push_back(a.data());
+        arg_pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        (void)keep_fd;   // inherited: not close-on-exec
+        const int failed = posix_spawnp(&pid, arg_pointers[0], &actions, nullptr, arg_pointers.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed) pid = -1;
+        return pid > 0;
+    }
+
+    // True when it ended within ms; its exit status is kept.
+    bool Wait(int ms)
+    {
+        if (pid <= 0) return true;
+        for (int waited = 0;; waited += 10) {
+            int st = 0;
+            const pid_t done = waitpid(pid, &st, WNOHANG);
+            if (done == pid || (done < 0 && errno != EINTR)) {
+                status = done == pid && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+                pid = -1;
+                return true;
+            }
+            if (waited >= ms) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    void Stop()
+    {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        if (Wait(3000)) return;
+        kill(pid, SIGKILL);
+        Wait(3000);
+    }
+};
+
+std::string Read_Text(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs a tool to its end (at most 10 s) and gives its output; ok false when
+// it failed or did not end in time.
+std::string Tool(const std::vector<std::string>& argv, const Env& env, const std::string& folder, bool* ok = nullptr)
+{
+    const std::string out = folder + "/tool-output.txt";
+    std::remove(out.c_str());
+    Child c;
+    bool good = c.Start(argv, env, out) && c.Wait(10000) && c.status == 0;
+    if (ok) *ok = good;
+    return Read_Text(out);
+}
+
+// Polls what until it gives true, at most ms.
+template <class F>
+bool Within(int ms, F what)
+{
+    for (int waited = 0; waited <= ms; waited += 50) {
+        if (what()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+long Number_After(const std::string& text, const std::string& label)
+{
+    const auto at = text.find(label);
+    return at == std::string::npos ? -1 : std::strtol(text.c_str() + at + label.size(), nullptr, 10);
+}
+
+// The X server with its window manager.
+struct Virtual_Screen {
+    Child server, manager;
+    std::string display;
+    std::string folder;
+    Env env;
+
+    // False (with the reason) when it could not be brought up.
+    bool Start(const std::string& run_folder, std::string* why)
+    {
+        folder = run_folder;
+        int fds[2];
+        if (pipe(fds) != 0) {
+            *why = "no pipe";
+            return false;
+        }
+        // Xvfb writes the display number it took to the descriptor it is given.
+        const bool started = server.Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                           std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H) + "x24",
+                                           "-nolisten", "tcp", "-noreset"},
+                                          {}, folder + "/xvfb.txt", fds[1]);
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (started && number.find('\n') == std::string::npos && poll(&p, 1, 10000) == 1) {
+            char buffer[32];
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            number.append(buffer, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (number.find('\n') == std::string::npos) {
+            *why = "Xvfb did not start: " + Read_Text(folder + "/xvfb.txt");
+            return false;
+        }
+        display = ":" + number.substr(0, number.find('\n'));
+        env = {{"DISPLAY", display}, {"WAYLAND_DISPLAY", "-"}, {"XDG_CONFIG_HOME", folder + "/config"}};
+        if (!manager.Start({"openbox", "--sm-disable"}, env, folder + "/openbox.txt")) {
+            *why = "openbox did not start";
+            return false;
+        }
+        // The manager is up once it has named itself on the root window.
+        const bool managed = Within(10000, [&] {
+            bool ok = false;
+            const std::string out = Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, folder, &ok);
+            return ok && out.find("window id") != std::string::npos;
+        });
+        if (!managed) *why = "openbox did not take the screen: " + Read_Text(folder + "/openbox.txt");
+        return managed;
+    }
+
+    ~Virtual_Screen()
+    {
+        manager.Stop();
+        server.Stop();
+    }
+};
+
+struct Geometry {
+    long x = -1, y = -1, width = -1, height = -1;      // the client area on the screen
+    long left = -1, right = -1, top = -1, bottom = -1; // the manager's frame around it
+};
+
+Geometry Window_Geometry(const std::string& id, const Virtual_Screen& screen)
+{
+    Geometry g;
+    const std::string info = Tool({"xwininfo", "-id", id}, screen.env, screen.folder);
+    g.x = Number_After(info, "Absolute upper-left X:");
+    g.y = Number_After(info, "Absolute upper-left Y:");
+    g.width = Number_After(info, "Width:");
+    g.height = Number_After(info, "Height:");
+    const std::string extents = Tool({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}, screen.env, screen.folder);
+    const auto eq = extents.find('=');
+    if (eq != std::string::npos &&
+        std::sscanf(extents.c_str() + eq + 1, " %ld, %ld, %ld, %ld", &g.left, &g.right, &g.top, &g.bottom) != 4)
+        g.left = g.right = g.top = g.bottom = -1;
+    return g;
+}
+
+// The window id of the program's window, "" when none shows within 15 s.
+std::string Find_Window(const Virtual_Screen& screen, const std::string& name)
+{
+    std::string id;
+    Within(15000, [&] {
+        bool ok = false;
+        const std::string out = Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}, screen.env,
+                                     screen.folder, &ok);
+        id = ok ? out.substr(0, out.find('\n')) : "";
+        return !id.empty();
+    });
+    return id;
+}
+
+void Click(const Virtual_Screen& screen, const std::string& id, Point p)
+{
+    Tool({"xdotool", "mousemove", "--window", id, std::to_string(p.x), std::to_string(p.y), "click", "1"},
+         screen.env, screen.folder);
+}
+
+// The client area as the X server shows it, once it stopped changing (at
+// most a few seconds); the pointer is moved off the window first.
+Picture Screen_Shot(const Virtual_Screen& screen, const std::string& id, const std::string& png)
+{
+    Tool({"xdotool", "mousemove", "5", std::to_string(SCREEN_H - 5)}, screen.env, screen.folder);
+    Picture last;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        Tool({"import", "-window", id, "png:" + png}, screen.env, screen.folder);
+        Picture now = Read_Picture(png);
+        if (!now.rgb.empty() && now.rgb == last.rgb) return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// Pixels that differ between two pictures of the same size (-1: sizes differ).
+long Differing_Pixels(const Picture& a, const Picture& b)
+{
+    if (a.width != b.width || a.height != b.height || a.rgb.size() != b.rgb.size()) return -1;
+    long n = 0;
+    for (size_t i = 0; i < a.rgb.size(); i += 3)
+        if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) ++n;
+    return n;
+}
+
+std::string Script_Click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
+struct Real_Window : testing::Test {
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xwininfo", "xprop", "xmessage"})
+            if (Find_On_Path(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+    }
+};
+
+Env Program_Env(const Program_Run& run, const Virtual_Screen& screen)
+{
+    Env env = screen.env;
+    env["EXEC"] = ZOLT_STAGE_DIR;
+    env["DATA"] = std::string(ZOLT_STAGE_DIR) + "/DATA";
+    env["DRAM"] = run.dram;
+    env["TEMP"] = run.temp;
+    env["VKD_BACKEND"] = "sdl";
+    env["VKD_SCRIPT"] = "-";
+    env["VKD_WINDOW_SIZE"] = "-";
+    env["VKD_LOG_MESSAGES"] = "1";
+    env["XDG_CONFIG_HOME"] = run.folder + "/config";
+    // An opener that finds no viewer, as on a machine without one.
+    env["PATH"] = run.folder + "/bin:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    return env;
+}
+
+void Put_Failing_Opener(const Program_Run& run)
+{
+    std::filesystem::create_directories(run.folder + "/bin");
+    const std::string opener = run.folder + "/bin/xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nexit 3\n";
+    chmod(opener.c_str(), 0700);
+}
+
+}  // namespace
+
+// A new user's first start on a small screen: the window fits (frame and
+// title bar included), carries the program's title; the first click into
+// the unfocused window switches the tab; every tab is reached by real
+// clicks; the X server's picture equals the headless shot of the same page;
+// the help of the program information without a viewer says so; "Ende" ends the program and the
+// window's size is kept for the next start.
+TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
+{
+    Program_Run run = New_Program_Run("real-window");
+    Put_Failing_Opener(run);
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+
+    Child program;
+    ASSERT_TRUE(program.Start({Q7_ZOLT_PATH}, Program_Env(run, screen), run.folder + "/program.txt"));
+    const std::string id = Find_Window(screen, TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
+
+    // 548 wide, as tall as the screen allows with the frame, frame on the screen.
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.top > 0 && g.y - g.top == 0 && g.y + g.height + g.bottom == SCREEN_H;
+    });
+    EXPECT_EQ(g.width, 548);
+    EXPECT_GT(g.top, 0) << "no title bar";
+    EXPECT_GE(g.x - g.left, 0);
+    EXPECT_LE(g.x + g.width + g.right, SCREEN_W);
+    EXPECT_EQ(g.y - g.top, 0);
+    EXPECT_EQ(g.y + g.height + g.bottom, SCREEN_H);
+    ASSERT_GT(g.height, 600);
+
+    // Another window takes the focus; the first click into ours still counts.
+    Child other;
+    ASSERT_TRUE(other.Start({"xmessage", "-geometry", "+1000+300", "anderes Fenster"}, screen.env,
+                            run.folder + "/xmessage.txt"));
+    const std::string other_id = Find_Window(screen, "xmessage");
+    ASSERT_FALSE(other_id.empty());
+    Tool({"xdotool", "windowactivate", "--sync", other_id}, screen.env, screen.folder);
+    EXPECT_TRUE(Within(5000, [&] {
+        return Tool({"xdotool", "getwindowfocus"}, screen.env, screen.folder).find(other_id) == 0;
+    }));
+    Click(screen, id, TAB_WIND1);
+    const Picture first = Screen_Shot(screen, id, run.folder + "/x-wind1.png");
+
+    for (Point tab : {TAB_WIND2, TAB_SNOW, TAB_BASE, TAB_WIND1, TAB_SNOW}) Click(screen, id, tab);
+    const Picture snow = Screen_Shot(screen, id, run.folder + "/x-snow.png");
+    Click(screen, id, TAB_WIND1);
+    Click(screen, id, BUILDING_BOX);
+    const Picture building = Screen_Shot(screen, id, run.folder + "/x-building.png");
+    Tool({"import", "-window", "root", "png:" + run.folder + "/x-screen.png"}, screen.env, screen.folder);
+
+    // "Hilfe-Index" of the program information without a viewer: a message
+    // says which program could not be started.  (An opener failing late is
+    // told at the next event: the pointer moves.)
+    Click(screen, id, BUTTON_INFO);
+    const int info_top = static_cast<int>(g.height) / 2 - 470 / 2;   // the 477 x 470 sheet, centred
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});           // its help spot (343..442, 13..110)
+    int step = 0;
+    EXPECT_TRUE(Within(5000, [&] {
+        Tool({"xdotool", "mousemove", "--window", id, "300", std::to_string(400 + (++step % 2))}, screen.env,
+             screen.folder);
+        return Read_Text(run.folder + "/program.txt").find("\"xdg-open\" konnte nicht gestartet") != std::string::npos;
+    })) << Read_Text(run.folder + "/program.txt");
+    Tool({"xdotool", "key", "Return"}, screen.env, screen.folder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // "Ende"; the changed project state is not to be kept (Esc: "Nein").
+    Click(screen, id, BUTTON_END);
+    if (Within(5000, [&] { return Read_Text(run.folder + "/program.txt").find("gesichert werden?") != std::string::npos; }))
+        Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
+    EXPECT_TRUE(program.Wait(15000)) << "\"Ende\" did not end the program";
+    EXPECT_EQ(program.status, 0) << Read_Text(run.folder + "/program.txt");
+    const std::string settings = Read_Text(run.folder + "/config/vkd/settings");
+    EXPECT_NE(settings.find("ZoltoWindowSize=548x" + std::to_string(g.height)), std::string::npos) << settings;
+
+    // The same pages headless at the same size: the same pictures.
+    Program_Run headless = New_Program_Run("real-window-headless");
+    std::string script = Script_Click(TAB_WIND1) + "move 5 " + std::to_string(g.height - 5) + "\nshot h-wind1.png\n";
+    for (Point tab : {TAB_WIND2, TAB_SNOW, TAB_BASE, TAB_WIND1, TAB_SNOW}) script += Script_Click(tab);
+    script += "move 5 " + std::to_string(g.height - 5) + "\nshot h-snow.png\n";
+    script += Script_Click(TAB_WIND1) + Script_Click(BUILDING_BOX);
+    script += "move 5 " + std::to_string(g.height - 5) + "\nshot h-building.png\n";
+    Run_Program(&headless, Q7_ZOLT_PATH, script, {{"VKD_WINDOW_SIZE", "548x" + std::to_string(g.height)}});
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    EXPECT_EQ(Differing_Pixels(first, Read_Picture(headless.folder + "/h-wind1.png")), 0);
+    EXPECT_EQ(Differing_Pixels(snow, Read_Picture(headless.folder + "/h-snow.png")), 0);
+    EXPECT_EQ(Differing_Pixels(building, Read_Picture(headless.folder + "/h-building.png")), 0);
+    // The shots stay for a look: ZOLT_SHOT_DIR names a folder to copy them to.
+    if (const char* keep = std::getenv("ZOLT_SHOT_DIR")) {
+        std::error_code error;
+        std::filesystem::create_directories(keep, error);
+        for (const std::string& f : {run.folder + "/x-wind1.png", run.folder + "/x-snow.png",
+                                     run.folder + "/x-building.png", run.folder + "/x-screen.png",
+                                     headless.folder + "/h-wind1.png", headless.folder + "/h-snow.png",
+                                     headless.folder + "/h-building.png"})
+            std::filesystem::copy_file(f, std::string(keep) + "/" + std::filesystem::path(f).filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing, error);
+    }
+}
+
+// A kept size is taken again, centred in the free height; the window's
+// close request through the manager (Alt+F4) ends the program.
+TEST_F(Real_Window, TakesTheKeptSizeAgain)
+{
+    Program_Run run = New_Program_Run("real-window-kept");
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    std::filesystem::create_directories(run.folder + "/config/vkd");
+    std::ofstream(run.folder + "/config/vkd/settings") << "# kept by the desktop\nzoltowindowsize = 548x700\n";
+
+    Child program;
+    ASSERT_TRUE(program.Start({Q7_ZOLT_PATH}, Program_Env(run, screen), run.folder + "/program.txt"));
+    const std::string id = Find_Window(screen, TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.top > 0 && g.height == 700;
+    });
+    EXPECT_EQ(g.width, 548);
+    EXPECT_EQ(g.height, 700);
+    const long free = SCREEN_H - g.top - g.bottom - 700;
+    EXPECT_NEAR(g.y - g.top, free / 2, 1);
+    Tool({"xdotool", "windowactivate", "--sync", id}, screen.env, screen.folder);
+    Tool({"xdotool", "key", "alt+F4"}, screen.env, screen.folder);   // to the manager, as a user presses it
+    EXPECT_TRUE(program.Wait(15000)) << "the close request did not end the program";
+    EXPECT_EQ(program.status, 0) << Read_Text(run.folder + "/program.txt");
+    const std::string settings = Read_Text(run.folder + "/config/vkd/settings");
+    EXPECT_EQ(settings, "# kept by the desktop\nZoltoWindowSize=548x700\n");
+}
