@@ -5,7 +5,15 @@
 
 #include <cmath>
 
+#include "building/internal_pressure.h"
+#include "building/sanitise_roof_halves.h"
 #include "sheetlib/text_utils.h"
+#include "snow/snow_rules.h"
+#include "structures/flag.h"
+#include "structures/free_wall.h"
+#include "structures/friction.h"
+#include "structures/signboard.h"
+#include "structures/structure_fields_sanitise.h"
 
 namespace {
 
@@ -128,13 +136,17 @@ void Sanitise_Closed_Building(Project_Record* r, const Project_Record& d)
 }
 
 // The fields of the load cases, each held by the function of its own
-// subsystem.  A load case adds its call here:
-//     snow:            (its sanitiser joins here)
-//     load cases:      (its sanitiser joins here)
-//     roofs:           (its sanitiser joins here)
+// subsystem; a load case adds its call here.
 void Sanitise_Load_Case_Fields(Project_Record* r)
 {
-    (void)r;
+    Sanitise_Roof_Halves_Fields(r);
+    Sanitise_Internal_Pressure_Fields(r);
+    Sanitise_Snow_Fields(r);
+    Sanitise_Wind_Structure_Fields(r);
+    Sanitise_Signboard_Fields(r);
+    Sanitise_Flag_Fields(r);
+    Sanitise_Friction_Fields(r);
+    Sanitise_Free_Wall_Fields(r);
 }
 
 }  // namespace

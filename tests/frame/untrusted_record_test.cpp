@@ -121,3 +121,25 @@ TEST(Untrusted_Record, Sanitise_Holds_Dimensions_And_Codes_To_Their_Ranges)
     Sanitise_Project_Record(&kept);
     EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof fresh), 0);
 }
+
+// The load cases' fields go through the same step: one field of each.
+TEST(Untrusted_Record, Sanitise_Reaches_Every_Load_Case)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Project_Record r;
+    Reset_Project_Record(&r);
+    r.snow_roof_form = 11;            // snow roof forms 0..5
+    r.flag_type = -1;                 // flag types 0..2
+    r.friction_surface = 7;           // surfaces 0..2
+    r.free_wall_solidity = 0.2;       // φ 0.8..1
+    r.signboard_height = nan;
+    r.duo_pitch_symmetric = 5;        // a flag
+    Sanitise_Project_Record(&r);
+    EXPECT_GE(r.snow_roof_form, 0);
+    EXPECT_LE(r.snow_roof_form, 5);
+    EXPECT_EQ(r.flag_type, 1);
+    EXPECT_EQ(r.friction_surface, 1);
+    EXPECT_EQ(r.free_wall_solidity, 0.8);
+    EXPECT_EQ(r.signboard_height, 2.0);
+    EXPECT_TRUE(r.duo_pitch_symmetric == 0 || r.duo_pitch_symmetric == 1);
+}
