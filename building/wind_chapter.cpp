@@ -2,6 +2,8 @@
 // the closing list of load-case pages.
 #include "building/wind_chapter.h"
 
+#include <cstdio>
+
 #include <cstring>
 
 #include "basedata/gust_pressure.h"
@@ -174,11 +176,14 @@ void Print_Wind_Chapter(FILE* fp)
 
     for (const Wind_Load_Case_Page& c : WIND_LOAD_CASE_PAGES) {
         if (!(p->*c.enabled) || c.print_option == nullptr || !*c.print_option) continue;
+        // A page that has nothing to print (internal pressure without
+        // openings, say) takes no section number.
+        const long before = std::ftell(fp);
         if (c.page_with_q != nullptr)
             c.page_with_q(fp, q.q_h, n);
         else if (c.page != nullptr)
             c.page(fp, n);
-        n += 1;
+        if (before < 0 || std::ftell(fp) != before) n += 1;
     }
     NUV_setBookmark_(fp, BOOKMARK_CLOSE, nullptr);
     Restore_Number_Locale(previous);

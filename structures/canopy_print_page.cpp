@@ -31,10 +31,10 @@ void Print_Canopy_Page(FILE* fp, int32_t section)
     const double e = Canopy_Edge_Strip(p);
     const double q = results ? Compute_Structure_Gust_Pressure(h, h) : 0.0;
     const bool valid = results && Is_Valid_Gust_Pressure(q);
-    fprintf(fp, " 2 542 895 «%.2f m»\n"_cp, e);
-    if (valid) fprintf(fp, " 2 870 895 «q(h) = %.2f kN/m²»\n"_cp, q);
-    else if (results) fprintf(fp, "%s", " 2 870 895 «q(h) = unzulässig»\n"_cp);
-    else fprintf(fp, "%s", " 2 870 895 «q(h) = ---»\n"_cp);
+    fprintf(fp, " 2 620 895 «%.2f m»\n"_cp, e);
+    if (valid) fprintf(fp, " 2 900 895 «q(h) = %.2f kN/m²»\n"_cp, q);
+    else if (results) fprintf(fp, "%s", " 2 900 895 «q(h) = unzulässig»\n"_cp);
+    else fprintf(fp, "%s", " 2 900 895 «q(h) = ---»\n"_cp);
     fprintf(fp, " 7 3\n 2 188 1444 «%.2f»\n 2 728 1444 «%.2f»\n"_cp, e, e);
     fprintf(fp, " 2 456 1444 «%.2f»\n 2 961 1204 «%.2f»\n"_cp, std::fmax(p->canopy_width, 0.0) - 2.0 * e, p->canopy_depth);
     Compute_Canopy_Coefficients(valid ? q : 0.0);

@@ -13,7 +13,7 @@ void Print_Free_Wall_Page(FILE* fp, int32_t n)
     const Project_Record* p = CURRENT_PROJECT;
     if (!p->free_wall_enabled) return;
     char title[96];
-    Format_Load_Case_Title(title, sizeof title, n, "Freistehende Wand\n");
+    Format_Load_Case_Title(title, sizeof title, n, "Freistehende Wand");
     Begin_Load_Case_Page(fp, title);
     const double z_e = p->free_wall_height + p->free_wall_base_height;
     const double q = Compute_Structure_Gust_Pressure(z_e, z_e);

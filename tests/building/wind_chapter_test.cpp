@@ -251,12 +251,21 @@ TEST_F(Wind_Chapter, WallAndFlatRoofTablesCiteTheTableOfTheirNormKind)
 }
 
 // Recorders standing in for the load-case pages: which page ran with which
-// section number.
+// section number.  Each writes a line, as a page with something to print
+// does; the page of case 8 writes nothing and so takes no number.
 std::vector<std::pair<int, int32_t>> CALLS;
 template <int I>
-void Record_Page(FILE*, int32_t n) { CALLS.push_back({I, n}); }
+void Record_Page(FILE* fp, int32_t n)
+{
+    CALLS.push_back({I, n});
+    if (I != 8) std::fprintf(fp, " page %d\n", I);
+}
 template <int I>
-void Record_Page_Q(FILE*, double, int32_t n) { CALLS.push_back({I, n}); }
+void Record_Page_Q(FILE* fp, double, int32_t n)
+{
+    CALLS.push_back({I, n});
+    std::fprintf(fp, " page %d\n", I);
+}
 template <int... I>
 void Install_Recorders(std::integer_sequence<int, I...>)
 {
@@ -301,8 +310,11 @@ TEST_F(Wind_Chapter, LoadCasePagesFollowInTheirFixedOrder)
     Chapter_Lines();
     std::vector<std::pair<int, int32_t>> expected;
     int32_t n = 2;
-    for (int i = 0; i < WIND_LOAD_CASE_COUNT; ++i)
-        if (i != 3 && i != 10) expected.push_back({i, n++});
+    for (int i = 0; i < WIND_LOAD_CASE_COUNT; ++i) {
+        if (i == 3 || i == 10) continue;
+        expected.push_back({i, n});
+        if (i != 8) ++n;   // the empty page of case 8 leaves its number to the next
+    }
     EXPECT_EQ(CALLS, expected);
 }
 

@@ -82,6 +82,10 @@ std::string Comparable(const std::string& text, bool cp437)
             }
             continue;
         }
+        // Bytes the print font draws as Latin letters: 0xD3 the z of z_e,
+        // 0xA3 the e of an eccentricity.
+        if (cp437 && c == 0xD3) out.push_back('z');
+        if (cp437 && c == 0xA3) out.push_back('e');
         if (c > 0x20 && c < 0x7F) out.push_back(static_cast<char>(c));
     }
     return out;
@@ -274,3 +278,48 @@ TEST(Example_Sheet, OpensUnchangedAndPrintsEveryValue)
 }
 
 }  // namespace
+
+// A project with every load case on: the closed building and the five cases
+// of "Wind(1)", the sections of "Wind(2)" and of "Schnee" (each switched on
+// from the bottom up, so that the bars above keep their places).  Its print
+// holds every table row and graphic text of its list, nothing past the
+// right margin, and no value that is not a number.
+class Printed_Every_Case : public ::testing::Test {
+protected:
+    static Program_Run run;
+    static std::string list, text, boxes;
+
+    static void SetUpTestSuite()
+    {
+        const std::string wind1 = "click 374 32\nclick 77 217\nclick 77 192\nclick 77 167\nclick 77 142\n"
+                                  "click 77 117\nclick 77 92\n";
+        const std::string wind2 = "click 440 32\nclick 33 242\nclick 33 217\nclick 33 192\nclick 33 167\n"
+                                  "click 33 142\nclick 33 117\nclick 33 92\n";
+        const std::string snow = "click 510 32\nclick 35 506\nclick 35 480\nclick 35 454\nclick 35 428\n";
+        run = New_Program_Run("print-every-case");
+        Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + wind1 + wind2 + snow + PRINT_TO_SCREEN + CLOSE_WINDOW + "key Esc\n");
+        list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+        text = Pdf_Text(run.temp + "/Q7-ZOLT.pdf", {"-raw"});
+        boxes = Pdf_Text(run.temp + "/Q7-ZOLT.pdf", {"-bbox"});
+    }
+};
+
+Program_Run Printed_Every_Case::run;
+std::string Printed_Every_Case::list, Printed_Every_Case::text, Printed_Every_Case::boxes;
+
+TEST_F(Printed_Every_Case, EveryPageIsPrintedWholeAndWithinTheMargin)
+{
+    ASSERT_FALSE(list.empty()) << run.output;
+    for (const char* complaint : {"stray line", "damaged", "unknown", "missing"})
+        EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint << "\n" << run.output;
+    // One heading of each case that was switched on.
+    for (const char* page : {"Resultierende Windkraft", "freistehendes Dach", "Kreiszylindrisches Dach", "Zylinder", "Kugel",
+                             "Innendruck bei offenen", "Vordach", "Freistehende Wand", "Flagge", "Anzeigetafel",
+                             "Reibung", "Schneelasten"})
+        EXPECT_NE(text.find(page), std::string::npos) << page;
+    Expect_Rows_In_Pdf(list, text, 80);
+    Expect_Graphic_Texts_In_Pdf(list, text, 80);
+    EXPECT_FALSE(std::regex_search(text, std::regex("\\b(nan|inf)\\b")));
+    std::string word;
+    EXPECT_LE(Rightmost_Word(boxes, &word), BODY_RIGHT_PT + 1.0) << word;
+}

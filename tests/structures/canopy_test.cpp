@@ -66,7 +66,7 @@ TEST_F(Canopy_Test, PrintPageValuesAndNoResultsWithoutHeight)
     PRINT_CHAPTER_NUMBER = 2;
     auto lines = Page_Lines([](FILE* fp) { Print_Canopy_Page(fp, 6); });
     EXPECT_TRUE(Has_Line(lines, " ╬@2.6 Windlasten auf Vordach")) << All(lines);
-    EXPECT_TRUE(Has_Line(lines, " 2 870 895 «q(h) = 0.65 kN/m²»")) << All(lines);
+    EXPECT_TRUE(Has_Line(lines, " 2 900 895 «q(h) = 0.65 kN/m²»")) << All(lines);
     // Pressures 0.65 x 0.70 = +0.455 (edge, positive), 0.65 x -1.0667 = -0.69.
     EXPECT_NEAR(CANOPY_RESULTS[0][1], 0.455, 1e-9);
     EXPECT_TRUE(Has_Line(lines, " 2 164 1307 «(-0.69)»")) << All(lines);
@@ -77,7 +77,7 @@ TEST_F(Canopy_Test, PrintPageValuesAndNoResultsWithoutHeight)
     p.canopy_depth = 0;
     lines = Page_Lines([](FILE* fp) { Print_Canopy_Page(fp, 6); });
     const std::string all = All(lines);
-    EXPECT_TRUE(Has_Line(lines, " 2 870 895 «q(h) = ---»")) << all;
+    EXPECT_TRUE(Has_Line(lines, " 2 900 895 «q(h) = ---»")) << all;
     EXPECT_TRUE(Has_Line(lines, " 2 400 1814 «---»")) << all;
     EXPECT_EQ(all.find("nan"), std::string::npos) << all;
     EXPECT_EQ(all.find("inf"), std::string::npos) << all;
