@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "../desktop/nuv_fixture.h"
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
 #include "frame/print_list.h"
@@ -287,6 +288,35 @@ TEST(Polygon_Page, Rows_With_Drawings_Values_And_The_Message_Above_The_Range)
     const std::string many = Printed_Page(7);
     EXPECT_NE(many.find("Profil 10\n"), std::string::npos);
     EXPECT_EQ(many.find("Profil 11\n"), std::string::npos);
+}
+
+struct Polygon_Pdf : Nuv_Test {};
+
+TEST_F(Polygon_Pdf, Every_Value_Of_The_Page_Reaches_The_Pdf)
+{
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    Use_Constant_Q();
+    Project_Record* p = CURRENT_PROJECT;
+    PRINT_CHAPTER_NUMBER = 2;
+    p->polygon_profile_count = 3;
+    p->polygon_profile_type[1] = POLYGON_3;
+    p->polygon_profile_side[1] = 10;
+    p->polygon_profile_type[2] = POLYGON_18;
+    p->polygon_profile_input_mode[2] = POLYGON_GIVEN_DIAMETER;
+    p->polygon_profile_diameter[2] = 60;
+    for (int32_t i = 0; i < 3; ++i) Clamp_Polygon_Row(p, i);
+    const std::string list = "\n#LIBMASK\n%FONT%\\MASKEN.NUV\n\n" + Printed_Page(7);
+    const std::string pdf = Render(list);
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = Pdf_Text(pdf);
+    for (const char* part : {"2.7 Regelmäßige polygonale Querschnitte", "Profil 1", "Profil 3", "Sechseck", "Dreieck",
+                             "18-Eck", "= 1.60", "= 1.20", "= 2.00", "0.09 kN/m", "0.08 kN/m", "0.14 kN/m",
+                             "1289961.24", "keine Lösung", "NDP zu 7.8"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("unzul"), std::string::npos);
+    // A copy to look at, where asked for.
+    if (const char* keep = std::getenv("POLYGON_PDF_COPY")) Write_File(keep, Read_File(pdf));
 }
 
 class Polygon_Section : public Sheet_Test {

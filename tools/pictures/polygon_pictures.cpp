@@ -92,10 +92,12 @@ void Corner_Cell(int ox, int oy, int w, int h, double interior_deg)
 {
     // Corner at the right, the sides leaving to the left.
     const double vx = ox + w - 25.0, vy = oy + h / 2.0;
-    const double L = w - 40.0;
-    // Side directions from the corner: up-left and down-left, symmetric.
+    // Side directions from the corner: up-left and down-left, each half the
+    // interior angle off the bisector.
     const double phi = (interior_deg / 2.0) * PI / 180.0;
-    const double ux = -std::sin(phi), uy = -std::cos(phi), dx = -std::sin(phi), dy = std::cos(phi);
+    const double ux = -std::cos(phi), uy = -std::sin(phi), dx = -std::cos(phi), dy = std::sin(phi);
+    // The sides end inside the cell.
+    const double L = std::fmin(w - 40.0, (h / 2.0 - 4.0) / std::sin(phi));
     const double r = 22.0;
     const double t = r / std::tan(phi);   // tangent length from the corner
     // Filled section: the wedge up to the tangent points, then the arc.
