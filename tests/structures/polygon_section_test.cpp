@@ -444,6 +444,13 @@ TEST_F(Polygon_Section, Shot_Of_The_Section)
     Build();
     const std::string shot = ::testing::TempDir() + "polygon_section.png";
     EXPECT_TRUE(Vkd_Write_Png(shot.c_str()));
+    // With the picture at hand, the hexagon of row 1 is painted at its cell
+    // (area x 330, y 53; on screen 343, 107, 145 x 153), keyed on the page colour.
+    if (std::FILE* f = std::fopen(ZOLT_TEST_SOURCE_DIR "/build/install/Q7-ZOLT/DATA/Wind-Regelpoly.bmp", "rb")) {
+        std::fclose(f);
+        EXPECT_GT(Count_Pixels(343, 107, 487, 259, Rgb(215, 215, 215)), 3000);
+        EXPECT_EQ(Pixel(345, 250), Rgb(255, 251, 240));
+    }
     Set_VKD_Data_Path_("");
 }
 
