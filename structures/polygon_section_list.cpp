@@ -7,6 +7,7 @@
 #include "basedata/gust_pressure.h"
 #include "desktop/cp437.h"
 #include "desktop/quibwin.h"
+#include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "structures/load_case_module.h"
 #include "structures/polygon_section.h"
@@ -195,8 +196,13 @@ void Add_Result_Block(int32_t area, int32_t x0, int32_t* y, int32_t t, bool roun
         if (!r.q_valid) {
             b.Pair(x0 + 142, x0 + 265);
         } else if (!r.has_coefficient) {
-            Add_Text(area, x, *y, "keine Lösung für Re > 1.2 * 10"_cp, VALUE_STYLE, LOAD_CASE_HINT_COLOUR, 0);
-            Add_Text(area, x0 + 180, *y - 4, "6", CLAUSE_STYLE, LOAD_CASE_HINT_COLOUR, 0);
+            const char* message = "keine Lösung für Re > 1.2 * 10"_cp;
+            Add_Text(area, x, *y, message, VALUE_STYLE, LOAD_CASE_HINT_COLOUR, 0);
+            // The exponent at x0 + 180 as laid out, or behind the measured text when wider.
+            int32_t exponent_x = x0 + 180;
+            const int32_t end = x + Text_Width_In_Font(message, 0x1003) + 1;
+            if (end > exponent_x) exponent_x = end;
+            Add_Text(area, exponent_x, *y - 4, "6", CLAUSE_STYLE, LOAD_CASE_HINT_COLOUR, 0);
         } else if (r.cylinder) {
             b.Clause(x, "Die Ermittlung erfolgt nach DIN EN 1991-1-4:2010-12 Abs. 7.9 (Kreiszylinder)", 15);
             b.Clause(x, "Annahme: Oberfläche = verzinkter Stahl o. ä."_cp, 20);
