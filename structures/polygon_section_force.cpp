@@ -1,5 +1,6 @@
 // The calculation of one polygonal profile, its clamps and the list's rows.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "basedata/gust_pressure.h"
@@ -173,18 +174,26 @@ static void Finite_Or(double* v, double fallback)
 
 void Sanitise_Polygon_Fields(Project_Record* p)
 {
+    // Ranges only: the page's own rules (rounding, radius, the dimension that
+    // follows from the other) stay with the page, so a record that is in
+    // range, a new one with no rows among them, is left as it is.
     if (p->polygon_enabled != 0) p->polygon_enabled = 1;
-    if (p->polygon_profile_count < 1) p->polygon_profile_count = 1;
+    if (p->polygon_profile_count < 0) p->polygon_profile_count = 0;
     if (p->polygon_profile_count > POLYGON_PROFILE_CAPACITY) p->polygon_profile_count = POLYGON_PROFILE_CAPACITY;
     for (int32_t i = 0; i < POLYGON_PROFILE_CAPACITY; ++i) {
         if (p->polygon_profile_type[i] < 0 || p->polygon_profile_type[i] >= POLYGON_TYPE_COUNT)
             p->polygon_profile_type[i] = POLYGON_3;   // as the option list takes a type out of its table
         if (p->polygon_profile_rounded[i] != 0) p->polygon_profile_rounded[i] = 1;
+        if (p->polygon_profile_input_mode[i] != 1 && p->polygon_profile_input_mode[i] != 2)
+            p->polygon_profile_input_mode[i] = 2;
         Finite_Or(&p->polygon_profile_side[i], 5.0);
         Finite_Or(&p->polygon_profile_diameter[i], 10.0);
         Finite_Or(&p->polygon_profile_length[i], 5.0);
         Finite_Or(&p->polygon_profile_height[i], 10.0);
         Finite_Or(&p->polygon_profile_radius[i], 1.0);
-        Clamp_Polygon_Row(p, i);
+        for (double* v : {&p->polygon_profile_side[i], &p->polygon_profile_diameter[i], &p->polygon_profile_length[i],
+                          &p->polygon_profile_height[i]})
+            if (!(*v > 0.0)) *v = 0.01;
+        if (p->polygon_profile_radius[i] < 0.0) p->polygon_profile_radius[i] = 0.0;
     }
 }

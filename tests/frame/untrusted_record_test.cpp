@@ -134,7 +134,9 @@ TEST(Untrusted_Record, Sanitise_Reaches_Every_Load_Case)
     r.free_wall_solidity = 0.2;       // φ 0.8..1
     r.signboard_height = nan;
     r.duo_pitch_symmetric = 5;        // a flag
+    r.polygon_profile_count = 40;     // 10 rows at the most
     Sanitise_Project_Record(&r);
+    EXPECT_EQ(r.polygon_profile_count, 10);
     EXPECT_GE(r.snow_roof_form, 0);
     EXPECT_LE(r.snow_roof_form, 5);
     EXPECT_EQ(r.flag_type, 1);

@@ -224,8 +224,9 @@ TEST(Polygon_Fields, Row_Clamps_And_Sanitising)
     EXPECT_EQ(p->polygon_profile_length[0], 0.01);
     EXPECT_EQ(p->polygon_profile_height[0], 0.01);
 
-    // A damaged sheet: counts, types, flags and numbers held to their ranges.
-    const int32_t counts[][2] = {{0, 1}, {-5, 1}, {4, 4}, {25, 10}};
+    // A damaged sheet: counts, types, flags and numbers held to their ranges
+    // (a new sheet has no rows: the page makes its first).
+    const int32_t counts[][2] = {{0, 0}, {-5, 0}, {4, 4}, {25, 10}};
     for (const auto& c : counts) {
         p->polygon_profile_count = c[0];
         Sanitise_Polygon_Fields(p);
@@ -241,7 +242,7 @@ TEST(Polygon_Fields, Row_Clamps_And_Sanitising)
     Sanitise_Polygon_Fields(p);
     EXPECT_EQ(p->polygon_enabled, 1);
     EXPECT_EQ(p->polygon_profile_type[9], POLYGON_3);
-    EXPECT_EQ(p->polygon_profile_rounded[9], 0);   // the triangle cannot be rounded
+    EXPECT_EQ(p->polygon_profile_rounded[9], 1);   // a flag; the page takes it off the triangle
     EXPECT_EQ(p->polygon_profile_input_mode[9], POLYGON_GIVEN_SIDE);
     EXPECT_EQ(p->polygon_profile_side[9], 5.0);
     EXPECT_EQ(p->polygon_profile_length[9], 5.0);
