@@ -9,37 +9,16 @@
 
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
+#include "structure_test_support.h"
 #include "frame/print_list.h"
 #include "frame/project_record.h"
 #include "structures/flag.h"
 
 namespace {
 
-void Use_Constant_Q()
-{
-    Project_Record fresh;
-    Reset_Project_Record(&fresh);
-    *CURRENT_PROJECT = fresh;
-    Project_Record& p = *CURRENT_PROJECT;
-    p.user_profile = 0;
-    p.simplified_q = 1;
-    p.site_profile = 3;
-    p.simplified_building_height = 5;
-    p.altitude_factor = 1;
-    p.wind_zone = 2;
-}
+void Use_Constant_Q() { Use_Simplified_Zone2_Q(); }
 
-std::string Printed_Page(int32_t n)
-{
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&text, &size);
-    Print_Flag_Page(fp, n);
-    std::fclose(fp);
-    std::string s(text, size);
-    std::free(text);
-    return s;
-}
+std::string Printed_Page(int32_t n) { return Printed_Page_Text(Print_Flag_Page, n); }
 
 struct Flag_Case {
     int32_t type;

@@ -13,6 +13,7 @@
 
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
+#include "structure_test_support.h"
 #include "frame/print_list.h"
 #include "frame/project_record.h"
 #include "structures/free_wall.h"
@@ -113,17 +114,7 @@ TEST(Free_Wall_Fields, Clamps_And_Sanitising)
     EXPECT_EQ(p.free_wall_base_height, 0.0);
 }
 
-std::string Printed_Page(int32_t n)
-{
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&text, &size);
-    Print_Free_Wall_Page(fp, n);
-    std::fclose(fp);
-    std::string s(text, size);
-    std::free(text);
-    return s;
-}
+std::string Printed_Page(int32_t n) { return Printed_Page_Text(Print_Free_Wall_Page, n); }
 
 TEST(Free_Wall_Page, Rows_With_Net_Pressures)
 {

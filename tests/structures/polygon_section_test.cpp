@@ -14,6 +14,7 @@
 #include "../desktop/nuv_fixture.h"
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
+#include "structure_test_support.h"
 #include "frame/print_list.h"
 #include "frame/project_record.h"
 #include "structures/load_case_module.h"
@@ -23,30 +24,11 @@ namespace {
 
 void Use_Constant_Q()
 {
-    Project_Record fresh;
-    Reset_Project_Record(&fresh);
-    *CURRENT_PROJECT = fresh;
-    Project_Record& p = *CURRENT_PROJECT;
-    p.user_profile = 0;
-    p.simplified_q = 1;
-    p.site_profile = 3;
-    p.simplified_building_height = 5;
-    p.altitude_factor = 1;
-    p.wind_zone = 2;
+    Use_Simplified_Zone2_Q();
     POLYGON_LIST_ACTION = 0;
 }
 
-std::string Printed_Page(int32_t n)
-{
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&text, &size);
-    Print_Polygon_Section_Page(fp, n);
-    std::fclose(fp);
-    std::string s(text, size);
-    std::free(text);
-    return s;
-}
+std::string Printed_Page(int32_t n) { return Printed_Page_Text(Print_Polygon_Section_Page, n); }
 
 // Row 0 with the given type and the side (mode 2) or diameter (mode 1).
 void Set_Row(int32_t type, int32_t mode, double dimension_cm, int32_t rounded = 0, double radius = 0,

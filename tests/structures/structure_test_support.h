@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "frame/project_record.h"
 #include "nad/ec1_tables.h"
 
@@ -41,3 +46,33 @@ protected:
         p.simplified_building_height = 0.0;
     }
 };
+
+// A new record with the simplified velocity pressure of Structure_Test
+// (0.65 kN/m² for a structure up to 10 m), for the tests that need no
+// fixture of their own.
+inline void Use_Simplified_Zone2_Q()
+{
+    Project_Record fresh;
+    Reset_Project_Record(&fresh);
+    *CURRENT_PROJECT = fresh;
+    Project_Record& p = *CURRENT_PROJECT;
+    p.user_profile = 0;
+    p.simplified_q = 1;
+    p.site_profile = 3;
+    p.simplified_building_height = 5;
+    p.altitude_factor = 1;
+    p.wind_zone = 2;
+}
+
+// What a print page writes for section number n.
+inline std::string Printed_Page_Text(void (*page)(FILE*, int32_t), int32_t n)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&text, &size);
+    page(fp, n);
+    std::fclose(fp);
+    std::string s(text, size);
+    std::free(text);
+    return s;
+}
