@@ -57,8 +57,9 @@ int Choose_Package_File(char* path, int save_mode, char* name)
     if (first_call) {
         char desktop[260] = "";
         Shell_User_Folder(SHELL_FOLDER_DESKTOP, desktop, sizeof desktop);
-        std::snprintf(start_path, sizeof start_path, "%s/%s", desktop,
-                      name != nullptr && name[0] != '\0' ? Convert_Dos_To_Ansi(name) : "Versand.zpk");
+        const std::string joined = std::string(desktop) + "/" +
+                                   (name != nullptr && name[0] != '\0' ? Convert_Dos_To_Ansi(name) : "Versand.zpk");
+        std::snprintf(start_path, sizeof start_path, "%.259s", joined.c_str());
         first_call = false;
     } else if (name != nullptr && name[0] != '\0') {
         char folder[260];
