@@ -1,6 +1,6 @@
 // Fuzzing the packer's CSV input: the bytes are at once the municipalities,
-// the regions and the wind zones; the packer's own readers and writers run
-// on them (its source is compiled in, its main renamed).
+// the regions, the wind zones and the snow zones; the packer's own readers
+// and writers run on them (its source is compiled in, its main renamed).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fclose(f);
     const std::vector<Csv_Row> rows = Read_Csv(csv.c_str());
     const std::map<std::string, int> zones = Read_Wind_Zones(csv.c_str());
-    Write_Table(rows, zones, folder + "/ZOLT.bin");
+    const Zone_Table wind_rows = Read_Wind_Zone_Rows(csv.c_str());
+    const Zone_Table snow_rows = Read_Snow_Zones(csv.c_str());
+    Write_Table(rows, zones, &wind_rows, &snow_rows, folder + "/ZOLT.bin");
     Write_Regions(rows, folder + "/ZOLT-Tree.DAT");
     return 0;
 }
