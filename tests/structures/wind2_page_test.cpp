@@ -82,7 +82,8 @@ TEST_F(Wind2_Page, SwitchedOffSectionsAreBarsTwentyFivePixelsApart)
     Build();
     const auto boxes = Items(ITEM_CHECK_BOX);
     const std::vector<std::string> titles = {"Innendruck aus Durchlässigkeit der Wände", "Innendruck bei offenen Wänden",
-                                             "Windlasten auf Vordach", "Freistehende Wand", "Flaggen",
+                                             "Windlasten auf Vordach",
+                                             "min/max Resultierende auf Fassadenelemente", "Freistehende Wand", "Flaggen",
                                              "Anzeigetafeln", "Reibung", "Regelmäßig polygonale Querschnitte"};
     ASSERT_EQ(boxes.size(), titles.size());
     for (size_t k = 0; k < boxes.size(); ++k) {
