@@ -12,7 +12,6 @@
 
 #include "desktop/cp437.h"
 #include "desktop/quibwin.h"
-#include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "structures/facade_element.h"
 #include "structures/load_case_module.h"
@@ -59,8 +58,8 @@ void Build_Facade_Element_Section(int32_t area, int32_t* y)
                      &p->facade_cpe_mode, &LOAD_CASE_ENABLED_CELL);
     Add_Radio_Button(area, 250, y0 + 18, "stets c       verwenden", LOAD_CASE_LINE_STYLE, _BLACK_CI, FACADE_CPE_10,
                      &p->facade_cpe_mode, &LOAD_CASE_ENABLED_CELL);
-    Add_Text(area, 250 + 19 + Text_Width_In_Font("stets c", 0x1003), y0 + 20, "pe,10", LOAD_CASE_CLAUSE_STYLE,
-             _BLACK_CI, 0);
+    // The subscript right after the "c" of the radio button's label.
+    Add_Text(area, 250 + 38, y0 + 21, "pe,10", 0x1002, _BLACK_CI, 0);
 
     int32_t* dims_enabled = p->facade_dims_from_building ? &LOAD_CASE_DISABLED_CELL : &LOAD_CASE_ENABLED_CELL;
     Add_Field(area, 60, y0 + 160, &p->facade_building_height, "%6.2f", dims_enabled);
