@@ -9,6 +9,7 @@
 #include "building/sanitise_roof_halves.h"
 #include "sheetlib/text_utils.h"
 #include "snow/snow_rules.h"
+#include "structures/facade_element.h"
 #include "structures/flag.h"
 #include "structures/free_wall.h"
 #include "structures/friction.h"
@@ -149,6 +150,7 @@ void Sanitise_Load_Case_Fields(Project_Record* r)
     Sanitise_Friction_Fields(r);
     Sanitise_Free_Wall_Fields(r);
     Sanitise_Polygon_Fields(r);
+    Sanitise_Facade_Fields(r);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(Wind2Page, SectionsOnThePageAndTheirPrintPages)
         "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n"   // location
         "click 374 32\nclick 77 92\n"                                      // the closed building on "Wind(1)"
         "click 440 32\n"                                                   // "Wind(2)"
-        "click 33 217\nshot sign.png\n"
+        "click 33 242\nshot sign.png\n"
         "click 33 117\nshot open.png\n"
         "click 33 92\n";
     script += Type_Area(254, "2", false) + Type_Area(276, "1", false) + Type_Area(298, "1", false) +

@@ -17,6 +17,7 @@
 #include "frame/page_builders.h"
 #include "frame/print_list.h"
 #include "nad/ec1_tables.h"
+#include "structures/facade_element.h"
 #include "structures/signboard.h"
 #include "tests/building/ec1_test_tables.h"
 #include "tests/frame/print_page_lines.h"
@@ -82,7 +83,8 @@ TEST_F(Wind2_Page, SwitchedOffSectionsAreBarsTwentyFivePixelsApart)
     Build();
     const auto boxes = Items(ITEM_CHECK_BOX);
     const std::vector<std::string> titles = {"Innendruck aus Durchlässigkeit der Wände", "Innendruck bei offenen Wänden",
-                                             "Windlasten auf Vordach", "Freistehende Wand", "Flaggen",
+                                             "Windlasten auf Vordach",
+                                             "min/max Resultierende auf Fassadenelemente", "Freistehende Wand", "Flaggen",
                                              "Anzeigetafeln", "Reibung", "Regelmäßig polygonale Querschnitte"};
     ASSERT_EQ(boxes.size(), titles.size());
     for (size_t k = 0; k < boxes.size(); ++k) {
@@ -189,6 +191,36 @@ TEST_F(Wind2_Page, SignboardSectionClampsShowsForceAndHint)
     p.wind_zone = 0;   // the simplified method refuses: 99.9
     Build();
     EXPECT_NE(Text("Resultierende Windlast  F = unzulässig"), nullptr);
+}
+
+// Facade elements: the building taken from "Wind(1)" (h 10, b 20, d 10),
+// the count cut to a whole number of at most 33 with one row of four
+// fields each, and the force on the page equal to the printed one: zone D
+// with cpe,10 = 0.8 (the only value of this wall table), element 2 x 5 m
+// (A = 10 m²): 0.8 · 0.65 · 10 = 5.200 kN.
+TEST_F(Wind2_Page, FacadeSectionRowsAndForces)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    for (int row = 0; row < 3; ++row) tables.At(EC1_TAB_WALLS, row, 6) = 0.8;
+    p.facade_enabled = 1;
+    p.facade_element_count = 34;
+    Build();
+    EXPECT_DOUBLE_EQ(p.facade_element_count, 33.0);
+    EXPECT_EQ(Items(ITEM_NUMBER_FIELD).size(), 4u + 4u * 33u);
+    EXPECT_DOUBLE_EQ(p.facade_building_height, 10.0);
+    EXPECT_DOUBLE_EQ(p.facade_building_width, 20.0);
+    EXPECT_DOUBLE_EQ(p.facade_building_depth, 10.0);
+
+    p.facade_element_count = 2.5;
+    p.facade_element_width[0] = 2, p.facade_element_height[0] = 5;
+    Build();
+    EXPECT_DOUBLE_EQ(p.facade_element_count, 2.0);
+    EXPECT_EQ(Items(ITEM_NUMBER_FIELD).size(), 4u + 4u * 2u);
+    EXPECT_NE(Text("  5.200"), nullptr);
+    const auto lines = Page_Lines([](FILE* fp) { Print_Facade_Element_Page(fp, 1); });
+    int printed = 0;
+    for (const std::string& l : lines) printed += l.find("╬b  5.200╬r") != std::string::npos;
+    EXPECT_EQ(printed, 1) << All(lines);
 }
 
 }  // namespace
