@@ -3,5 +3,4 @@
 #include "structures/load_case_print_pages.h"
 
 void Print_Facade_Element_Page(FILE*, int32_t) {}
-void Print_Edged_Section_Page(FILE*, int32_t) {}
 void Print_Lattice_Page(FILE*, int32_t) {}

@@ -3,5 +3,4 @@
 #include "structures/wind2_sections.h"
 
 void Build_Facade_Element_Section(int32_t, int32_t*) {}
-void Build_Edged_Section_List(int32_t, int32_t*) {}
 void Build_Lattice_Section(int32_t, int32_t*) {}
