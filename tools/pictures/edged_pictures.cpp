@@ -90,22 +90,22 @@ void Compass(int ox, int oy)
     Text_At(ox + 426, oy + 50, "NO", WIND);
     Text_At(ox + 340, oy + 142, "SW", WIND);
     Text_At(ox + 426, oy + 142, "SO", WIND);
-    Arrow_Right(ox + 440, oy + 160, ox + 470, DIM);
-    Text_At(ox + 474, oy + 164, "x", DIM);
-    Arrow_Up(ox + 440, oy + 160, oy + 130, DIM);
-    Text_At(ox + 444, oy + 136, "y", DIM);
+    Arrow_Right(ox + 296, oy + 120, ox + 326, DIM);
+    Text_At(ox + 330, oy + 124, "x", DIM);
+    Arrow_Up(ox + 296, oy + 120, oy + 90, DIM);
+    Text_At(ox + 300, oy + 96, "y", DIM);
 }
 
 void Field_Labels(int ox, int oy, const char* b_label, const char* d_label)
 {
-    Text_Right(ox + 198, oy + 21 + 11, b_label, TEXT);
-    Text_Right(ox + 198, oy + 46 + 11, d_label, TEXT);
-    Text_Right(ox + 198, oy + 71 + 11, "Länge  l ="_cp, TEXT);
-    Text_Right(ox + 198, oy + 96 + 11, "höchste Ordinate über Grund  h ="_cp, TEXT);
-    Text_At(ox + 266, oy + 21 + 11, "cm", TEXT);
-    Text_At(ox + 266, oy + 46 + 11, "cm", TEXT);
-    Text_At(ox + 266, oy + 71 + 11, "m", TEXT);
-    Text_At(ox + 266, oy + 96 + 11, "m", TEXT);
+    Text_Right(ox + 198, oy + 21 + 5, b_label, TEXT);
+    Text_Right(ox + 198, oy + 46 + 5, d_label, TEXT);
+    Text_Right(ox + 198, oy + 71 + 5, "Länge  l ="_cp, TEXT);
+    Text_Right(ox + 198, oy + 96 + 5, "höchste Ordinate über Grund  h ="_cp, TEXT);
+    Text_At(ox + 266, oy + 21 + 5, "cm", TEXT);
+    Text_At(ox + 266, oy + 46 + 5, "cm", TEXT);
+    Text_At(ox + 266, oy + 71 + 5, "m", TEXT);
+    Text_At(ox + 266, oy + 96 + 5, "m", TEXT);
 }
 
 void Shape_Background(int ox, int oy)
@@ -153,7 +153,7 @@ void Shape_Background(int ox, int oy)
 
 void General_Background(int ox, int oy)
 {
-    Field_Labels(ox, oy, "Profilhöhe  b ="_cp, "Profilbreite  d ="_cp);
+    Field_Labels(ox, oy, "Höhe  b ="_cp, "Breite  d ="_cp);
     // The outline with its height b, its width d and the axes.
     Box(ox + 340, oy + 30, ox + 400, oy + 100, FACE);
     pxFgc_(DIM);
@@ -175,12 +175,12 @@ void General_Background(int ox, int oy)
     for (int k = 0; k < 2; ++k) {
         const int y = oy + 189 + 24 * k;
         Text_At(ox + 10, y, k == 0 ? "x-Richtung:" : "y-Richtung:", TEXT);
-        Text_Right(ox + 112, y, "\xB8", TEXT);
-        Text_At(ox + 112, y + 4, "\xC5", TEXT, 0x1006);
-        Text_At(ox + 121, y, "=", TEXT);
-        Text_Right(ox + 200, y, "A", TEXT);
-        Text_At(ox + 200, y + 4, "ref", TEXT, 0x1006);
-        Text_At(ox + 218, y, "=", TEXT);
+        Text_Right(ox + 96, y, "\xB8", TEXT);
+        Text_At(ox + 96, y + 4, "\xC5", TEXT, 0x1006);
+        Text_At(ox + 105, y, "=", TEXT);
+        Text_Right(ox + 170, y, "A", TEXT);
+        Text_At(ox + 170, y + 4, "ref", TEXT, 0x1006);
+        Text_At(ox + 190, y, "=", TEXT);
         Text_At(ox + 300, y, k == 0 ? "qx =" : "qy =", TEXT);
     }
 }
