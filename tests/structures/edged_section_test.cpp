@@ -11,8 +11,10 @@
 #include <cstring>
 #include <string>
 
+#include "../desktop/nuv_fixture.h"
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
+#include "frame/print_list.h"
 #include "frame/project_record.h"
 #include "frame/project_record_sanitise.h"
 #include "structure_test_support.h"
@@ -226,6 +228,36 @@ TEST(Edged_Page, Shapes_Print_The_Table_And_The_General_Profile_Clause_7_7)
     Set_Row(0, EDGED_SHAPE_5, 20, 10, 5, 30);
     const std::string t = Printed_Page_Text(Print_Edged_Section_Page, 4);
     EXPECT_NE(t.find("2 400 742  «unzulässig»"_cp), std::string::npos);
+    // A stored count above the capacity prints twenty rows at most.
+    p->edged_profile_count = 40;
+    const std::string many = Printed_Page_Text(Print_Edged_Section_Page, 4);
+    EXPECT_NE(many.find("Profil 20\n"), std::string::npos);
+    EXPECT_EQ(many.find("Profil 21\n"), std::string::npos);
+}
+
+struct Edged_Pdf : Nuv_Test {};
+
+TEST_F(Edged_Pdf, Every_Value_Of_The_Page_Reaches_The_Pdf)
+{
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    Use_Constant_Q();
+    Project_Record* p = CURRENT_PROJECT;
+    PRINT_CHAPTER_NUMBER = 2;
+    p->edged_profile_count = 2;
+    Set_Row(0, EDGED_SHAPE_5, 20, 10);
+    Set_Row(1, EDGED_GENERAL, 30, 15);
+    const std::string list = "\n#LIBMASK\n%FONT%\\MASKEN.NUV\n\n" + Printed_Page_Text(Print_Edged_Section_Page, 4);
+    const std::string pdf = Render(list);
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = Pdf_Text(pdf);
+    // Shape 5, direction SO: ψλ 0.87, w 0.212, cfx,0 −1.70, qx = 0.86835 · 0.21213 · (−1.70) · 0.65 = −0.20,
+    // cfy,0 1.50, qy = 0.18; general profile qx 0.32, qy 0.18 kN/m (hand values above).
+    for (const char* part : {"2.4 Kantige Querschnitte", "Profil 1", "Profil 2", "Tabelle NA.2", "Absatz 7.13",
+                             "0.212", "-1.70", "-0.20", "1.50", "20.00 cm", "10.00 cm", "0.65 kN/m",
+                             "allgemeines Profil", "Absatz 7.7", "qx = 0.32 kN/m", "qy = 0.18 kN/m"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("unzul"), std::string::npos);
 }
 
 class Edged_Section : public Sheet_Test {
