@@ -13,6 +13,7 @@
 #include "structures/flag.h"
 #include "structures/free_wall.h"
 #include "structures/friction.h"
+#include "structures/edged_section.h"
 #include "structures/polygon_section.h"
 #include "structures/signboard.h"
 #include "structures/structure_fields_sanitise.h"
@@ -151,6 +152,7 @@ void Sanitise_Load_Case_Fields(Project_Record* r)
     Sanitise_Free_Wall_Fields(r);
     Sanitise_Polygon_Fields(r);
     Sanitise_Facade_Fields(r);
+    Sanitise_Edged_Fields(r);
 }
 
 }  // namespace

@@ -2,5 +2,4 @@
 // built yet: each writes nothing.  They go as the load cases arrive.
 #include "structures/load_case_print_pages.h"
 
-void Print_Edged_Section_Page(FILE*, int32_t) {}
 void Print_Lattice_Page(FILE*, int32_t) {}

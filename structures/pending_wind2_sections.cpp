@@ -2,5 +2,4 @@
 // are written: they add nothing and leave the running position as it is.
 #include "structures/wind2_sections.h"
 
-void Build_Edged_Section_List(int32_t, int32_t*) {}
 void Build_Lattice_Section(int32_t, int32_t*) {}

@@ -1,0 +1,193 @@
+// The section "Kantige Querschnitte" of the "Wind(2)" page: one block per
+// profile with its list buttons, shape menu, inputs, sketch and results, and
+// the sketch callback of its sprite sheet.  The field labels and the head of
+// the result table are part of the row backgrounds of the sprite sheet.
+#include <cstdint>
+#include <cstdio>
+
+#include "desktop/cp437.h"
+#include "desktop/quibwin.h"
+#include "sheetlib/view_area.h"
+#include "structures/edged_section.h"
+#include "structures/load_case_module.h"
+
+static const char* const EDGED_PICTURE = "Wind-Scharfkant.bmp";
+static const char* const EDGED_MENU_PICTURE = "ScharfKantMenue.bmp";
+static int32_t EDGED_BUTTON_BACKGROUND = 0;   // list rows on the page background RGB 255, 251, 240
+
+// The token base of the sketch: the address of the 1 cell.  Tokens are
+// only compared with it, never read through.
+static uintptr_t Token_Base() { return reinterpret_cast<uintptr_t>(&LOAD_CASE_ENABLED_CELL); }
+
+void* Edged_Sketch_Token(int32_t k) { return reinterpret_cast<void*>(Token_Base() + 4u * static_cast<uint32_t>(k)); }
+
+namespace {
+
+struct Sketch_Cell {
+    int32_t x, y, w, h;
+};
+
+// Cells of "Wind-Scharfkant.bmp" by k; a width of 0 draws nothing.
+const Sketch_Cell SKETCH_CELLS[18] = {
+    {0, 0, 491, 368},   {0, 370, 491, 220}, {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},
+    {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},
+    {493, 0, 43, 40},   {493, 42, 43, 61},  {493, 105, 43, 43}, {493, 150, 43, 42}, {493, 194, 43, 61},
+    {493, 257, 43, 54}, {493, 313, 43, 43}, {493, 358, 43, 61},
+};
+
+constexpr int32_t TABLE_STYLE = 0x1006 | TEXT_FAINT_SHADOW;
+constexpr int32_t VALUE_STYLE = 0x1003 | TEXT_SHADOW;
+
+}  // namespace
+
+int Draw_Edged_Section_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* user)
+{
+    if (user == nullptr) return 0;
+    const uintptr_t token = reinterpret_cast<uintptr_t>(user);
+    if (token < Token_Base() || (token - Token_Base()) % 4 != 0) return 0;
+    const uintptr_t k = (token - Token_Base()) / 4;
+    if (k >= 18) return 0;
+    const Sketch_Cell& c = SKETCH_CELLS[k];
+    if (c.w == 0) return 0;
+    pxDrawPartialTransparentDIB_(EDGED_PICTURE, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1, x1, y1, x1 + c.w - 1,
+                                 y1 + c.h - 1, 201, -1, 255, 251, 240);
+    return 0;
+}
+
+namespace {
+
+void Add_Sketch(int32_t area, int32_t x, int32_t y, int32_t k)
+{
+    const Sketch_Cell& c = SKETCH_CELLS[k];
+    Add_Draw_Area(area, x, y, x + c.w, y + c.h, Edged_Sketch_Token(k), Draw_Edged_Section_Sketch);
+}
+
+int32_t* Cell(bool active) { return active ? &LOAD_CASE_ENABLED_CELL : &LOAD_CASE_DISABLED_CELL; }
+
+void Value(int32_t area, int32_t x, int32_t y, const char* text, int32_t style)
+{
+    Add_Text(area, x, y, text, style, _BLACK_CI, 1);
+}
+
+// "%.2f" of a line load, or "unzulässig" while q is invalid.
+void Load_Text(char* s, size_t size, const char* format, double load, bool valid)
+{
+    if (valid) std::snprintf(s, size, format, load);
+    else std::snprintf(s, size, "%s", "unzulässig"_cp);
+}
+
+void Add_Q(int32_t area, int32_t x, int32_t y, const Edged_Section_Result& r)
+{
+    char s[40];
+    Load_Text(s, sizeof s, "%.2f kN/m²"_cp, r.q_h, r.q_valid);
+    Value(area, x, y, s, VALUE_STYLE);
+}
+
+void Add_Shape_Results(int32_t area, int32_t x0, int32_t Y0, int32_t* y, int32_t t, const Edged_Section_Result& r)
+{
+    char s[40];
+    Add_Sketch(area, x0 + 360 + EDGED_SKETCH_OFFSET_X[t], Y0 + 50 + EDGED_SKETCH_OFFSET_Y[t], 10 + t);
+    std::snprintf(s, sizeof s, "d/b ≈ %.2f !"_cp, EDGED_MIN_DEPTH_RATIO[t]);
+    Add_Text(area, x0 + 412, Y0 + 181, s, VALUE_STYLE, _BLACK_CI, 0);
+    *y = Y0 + 257;
+    Add_Q(area, x0 + 472, *y + 23, r);
+    for (int32_t j = 0; j < EDGED_DIRECTION_COUNT; ++j) {
+        std::snprintf(s, sizeof s, "%.2f", r.psi_lambda[j]);
+        Value(area, x0 + 83, *y, s, TABLE_STYLE);
+        std::snprintf(s, sizeof s, "%.3f", r.a_ref[j]);
+        Value(area, x0 + 128, *y, s, TABLE_STYLE);
+        std::snprintf(s, sizeof s, "%.2f", r.cfx[j]);
+        Value(area, x0 + 170, *y, s, TABLE_STYLE);
+        Load_Text(s, sizeof s, "%.2f", r.qx[j], r.q_valid);
+        Value(area, x0 + 218, *y, s, VALUE_STYLE);
+        std::snprintf(s, sizeof s, "%.2f", r.cfy[j]);
+        Value(area, x0 + 260, *y, s, TABLE_STYLE);
+        Load_Text(s, sizeof s, "%.2f", r.qy[j], r.q_valid);
+        Value(area, x0 + 305, *y, s, VALUE_STYLE);
+        *y += 15;
+    }
+}
+
+// One line of the general profile: ψλ, Aref and the load of direction j.
+void Add_General_Line(int32_t area, int32_t x0, int32_t y, int32_t j, double load, const Edged_Section_Result& r)
+{
+    char s[40];
+    std::snprintf(s, sizeof s, "%.2f", r.psi_lambda[j]);
+    Value(area, x0 + 152, y, s, VALUE_STYLE);
+    std::snprintf(s, sizeof s, "%.2f m²/m"_cp, r.a_ref[j]);
+    Value(area, x0 + 272, y, s, VALUE_STYLE);
+    Load_Text(s, sizeof s, "%.2f kN/m", load, r.q_valid);
+    Value(area, x0 + 410, y, s, VALUE_STYLE);
+}
+
+void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    const int32_t Y0 = *y;
+    Clamp_Edged_Row(p, i);
+    const int32_t t = Edged_Row_Shape(p, i);
+    Edged_Section_Result r;
+    Compute_Edged_Section_Forces(i, &r);
+
+    char s[16];
+    std::snprintf(s, sizeof s, "%d.", i + 1);
+    Add_Text(area, x0 + 20, Y0 + 15, s, 0x1004 | TEXT_BOLD, _BLACK_CI, 1);
+    Add_Sketch(area, x0, Y0, t == EDGED_GENERAL ? 1 : 0);
+
+    const int32_t bg = EDGED_BUTTON_BACKGROUND;
+    Add_Bitmap_Button(area, x0 + 10, Y0 + 20, 15, 14, EDGED_PICTURE, 627, bg, 0, "eine Position\ntiefer anordnen",
+                      List_Action_Value(i, LIST_MOVE_DOWN), &EDGED_LIST_ACTION, Cell(i < count - 1));
+    Add_Bitmap_Button(area, x0 + 10, Y0 + 35, 15, 14, EDGED_PICTURE, 642, bg, 0, "eine Position\nhöher anordnen"_cp,
+                      List_Action_Value(i, LIST_MOVE_UP), &EDGED_LIST_ACTION, Cell(i > 0));
+    Add_Bitmap_Button(area, x0 + 10, Y0 + 50, 16, 19, EDGED_PICTURE, 592, bg, 0, "Position löschen"_cp,
+                      List_Action_Value(i, LIST_DELETE), &EDGED_LIST_ACTION, Cell(count > 1));
+
+    Add_Picture_Menu(area, x0 + 30, Y0 + 17, EDGED_MENU_PICTURE, 52, 48, EDGED_SHAPE_COUNT, 0,
+                     &p->edged_profile_type[i], &LOAD_CASE_ENABLED_CELL);
+
+    Add_Number_Field(area, x0 + 204, Y0 + 21, &p->edged_profile_b[i], "%6.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 204, Y0 + 46, &p->edged_profile_d[i], "%6.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 204, Y0 + 71, &p->edged_profile_length[i], "%6.2f", 0, _BLACK_CI,
+                     &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 204, Y0 + 96, &p->edged_profile_height[i], "%6.2f", 0, _BLACK_CI,
+                     &LOAD_CASE_ENABLED_CELL);
+
+    if (t != EDGED_GENERAL) {
+        Add_Shape_Results(area, x0, Y0, y, t, r);
+    } else {
+        Add_Q(area, x0 + 440, Y0 + 124, r);
+        *y = Y0 + 189;
+        Add_General_Line(area, x0, *y, 6, r.qx[6], r);
+        *y += 24;
+        Add_General_Line(area, x0, *y, 4, r.qy[4], r);
+        *y += 12;
+    }
+    Add_Filled_Box(area, 10, *y, 497, *y + 3, LOAD_CASE_BAR_COLOUR);
+    *y += 10;
+}
+
+}  // namespace
+
+void Build_Edged_Section_List(int32_t area, int32_t* y)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    // The pending action first; it also holds the count to 1..20.
+    Apply_List_Action(&EDGED_LIST_ACTION, &p->edged_profile_count, EDGED_PROFILE_CAPACITY, Swap_Edged_Rows);
+    Resolve_Load_Case_Colours();
+    if (EDGED_BUTTON_BACKGROUND == 0) EDGED_BUTTON_BACKGROUND = Nearest_RGB_Color_(255, 251, 240);
+    // This section's bar ends 4 pixels below y.
+    Add_Filled_Box(area, 10, *y - 12, 497, *y + 4, LOAD_CASE_BAR_COLOUR);
+    Add_Check_Box(area, 34, *y, "Kantige Querschnitte", 0x1000 | TEXT_BOLD, LOAD_CASE_LABEL_COLOUR, &p->edged_enabled,
+                  &LOAD_CASE_ENABLED_CELL);
+    *y += 25;
+    if (p->edged_profile_count < 1) p->edged_profile_count = 1;
+    if (!p->edged_enabled) return;
+    *y -= 12;
+    const int32_t x0 = 10;
+    const int32_t count = p->edged_profile_count;
+    for (int32_t i = 0; i < count; ++i) Add_Row(area, x0, y, i, count);
+    Add_Bitmap_Button(area, x0 + 10, *y, 14, 14, EDGED_PICTURE, 612, EDGED_BUTTON_BACKGROUND, 0, "neue Position",
+                      List_Action_Value(count, LIST_MOVE_DOWN), &EDGED_LIST_ACTION,
+                      Cell(count < EDGED_PROFILE_CAPACITY));
+    *y += 35;
+}

@@ -1,0 +1,369 @@
+// Sharp-edged sections: force coefficients cfx,0 / cfy,0 of
+// DIN EN 1991-1-4/NA:2010-12 Table NA.2 (eight wind directions), the general
+// profile with cf,0 = 2.0 of DIN EN 1991-1-4:2010-12 7.7, λ of Table 7.16
+// (2 l/w below 15 m, 1.4 l/w above 50 m, at most 70) and ψλ of Figure 7.36
+// as fitted: 0.63 below λ 2, 0.7 + 0.1 (log10 λ − 1) below 10,
+// 0.7 + 0.25 (log10 λ − 1) below 100.  q = 0.65 kN/m² throughout (simplified
+// method, Table NA.B.3, wind zone 2 inland, h ≤ 10 m).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "../desktop/nuv_fixture.h"
+#include "../sheetlib/sheet_test_support.h"
+#include "cp437.h"
+#include "frame/print_list.h"
+#include "frame/project_record.h"
+#include "frame/project_record_sanitise.h"
+#include "structure_test_support.h"
+#include "structures/edged_section.h"
+#include "structures/load_case_module.h"
+
+namespace {
+
+constexpr double Q = 0.65;
+constexpr double PSI_70 = 0.9112745;   // λ capped at 70
+constexpr double PSI_50 = 0.8747425;   // λ = 2 · 5 / 0.20
+
+void Use_Constant_Q()
+{
+    Use_Simplified_Zone2_Q();
+    EDGED_LIST_ACTION = 0;
+}
+
+void Set_Row(int32_t row, int32_t shape, double b, double d, double l = 5, double h = 10)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    p->edged_profile_type[row] = shape;
+    p->edged_profile_b[row] = b;
+    p->edged_profile_d[row] = d;
+    p->edged_profile_length[row] = l;
+    p->edged_profile_height[row] = h;
+}
+
+Edged_Section_Result Row_0()
+{
+    Edged_Section_Result r;
+    Compute_Edged_Section_Forces(0, &r);
+    return r;
+}
+
+TEST(Edged_Force, New_Project_Shape_4_By_Table_NA_2)
+{
+    Use_Constant_Q();
+    const Edged_Section_Result r = Row_0();   // shape 4, b 20 cm, d 10 cm, l 5 m, h 10 m
+    ASSERT_TRUE(r.q_valid);
+    EXPECT_NEAR(r.q_h, Q, 1e-9);
+    struct Direction {
+        int j;
+        double w, psi, cfx, cfy;
+    } cases[] = {
+        {0, 0.10, PSI_70, 0.0, -1.6},          // N: w = d; λ = min(2·5/0.1, 70) = 70
+        {1, 0.21213, 0.8683495, -1.8, -1.2},   // NO: w = 0.30 · 0.7071; λ = 47.14
+        {2, 0.20, PSI_50, -2.0, 0.0},          // O: w = b; λ = 50
+        {3, 0.21213, 0.8683495, -1.8, 1.2},
+        {4, 0.10, PSI_70, 0.0, 1.6},
+        {5, 0.21213, 0.8683495, 1.8, 1.2},
+        {6, 0.20, PSI_50, 2.0, 0.0},
+        {7, 0.21213, 0.8683495, 1.8, -1.2},
+    };
+    for (const Direction& c : cases) {
+        EXPECT_NEAR(r.a_ref[c.j], c.w, 1e-9) << c.j;
+        EXPECT_NEAR(r.psi_lambda[c.j], c.psi, 1e-6) << c.j;
+        EXPECT_DOUBLE_EQ(r.cfx[c.j], c.cfx) << c.j;
+        EXPECT_DOUBLE_EQ(r.cfy[c.j], c.cfy) << c.j;
+        // qx = ψλ · Aref · cfx,0 · q, qy likewise.
+        EXPECT_NEAR(r.qx[c.j], c.psi * c.w * c.cfx * Q, 1e-6) << c.j;
+        EXPECT_NEAR(r.qy[c.j], c.psi * c.w * c.cfy * Q, 1e-6) << c.j;
+    }
+    EXPECT_NEAR(r.qy[0], -0.0947725, 1e-6);   // 0.91127 · 0.10 · (−1.6) · 0.65
+    EXPECT_NEAR(r.qx[2], -0.2274331, 1e-6);   // 0.87474 · 0.20 · (−2.0) · 0.65
+    EXPECT_NEAR(r.qx[1], -0.2155175, 1e-6);   // 0.86835 · 0.21213 · (−1.8) · 0.65
+}
+
+TEST(Edged_Force, Projected_Widths_Of_The_Diagonals_By_Shape)
+{
+    // b 20 cm, d 10 cm: (d + b) = 30 cm.
+    struct Width_Case {
+        int shape, j;
+        double w;
+    } cases[] = {
+        {0, 1, 0.1590975}, {0, 3, 0.1590975}, {0, 5, 0.1590975}, {0, 7, 0.1590975},   // 0.00530325 (d + b)
+        {3, 1, 0.106065},  {3, 3, 0.106065},  {3, 5, 0.106065},  {3, 7, 0.106065},    // 0.0035355 (d + b)
+        {1, 1, 0.21213},   {1, 5, 0.21213},   {1, 3, 0.14142},   {1, 7, 0.14142},     // SO, NW: 0.007071 b
+        {2, 1, 0.21213},   {2, 5, 0.21213},   {2, 3, 0.14142},   {2, 7, 0.14142},
+        {5, 3, 0.21213},   {7, 7, 0.21213},   {8, 1, 0.21213},
+        {6, 0, 0.10},      {6, 4, 0.10},      {6, 2, 0.20},      {6, 6, 0.20},        // N, S: d; O, W: b
+    };
+    for (const Width_Case& c : cases)
+        EXPECT_NEAR(Edged_Projected_Width(c.shape, c.j, 20, 10), c.w, 1e-9) << c.shape << " " << c.j;
+}
+
+TEST(Edged_Force, Coefficient_Rows_Of_Table_NA_2_As_Held)
+{
+    Use_Constant_Q();
+    // Shape 0 has the only nonzero cfx,0 in N and S; shape 1 the only cfy,0 in O and W.
+    Set_Row(0, EDGED_SHAPE_0, 20, 20);
+    Edged_Section_Result r = Row_0();
+    EXPECT_DOUBLE_EQ(r.cfx[0], 1.3);
+    EXPECT_DOUBLE_EQ(r.cfx[5], 2.2);
+    EXPECT_DOUBLE_EQ(r.cfy[4], 2.1);
+    Set_Row(0, EDGED_SHAPE_1, 20, 10);
+    r = Row_0();
+    EXPECT_DOUBLE_EQ(r.cfy[4], 2.5);
+    EXPECT_DOUBLE_EQ(r.cfy[6], 2.0);
+    EXPECT_DOUBLE_EQ(r.cfx[4], 1.75);
+    Set_Row(0, EDGED_SHAPE_7, 20, 10);
+    r = Row_0();
+    EXPECT_DOUBLE_EQ(r.cfx[6], 2.1);
+    EXPECT_DOUBLE_EQ(r.cfx[2], -1.8);
+    // A damaged shape is taken as shape 0.
+    Set_Row(0, 42, 20, 20);
+    r = Row_0();
+    EXPECT_DOUBLE_EQ(r.cfx[0], 1.3);
+}
+
+TEST(Edged_Force, Slenderness_By_Member_Length_Table_7_16)
+{
+    Use_Constant_Q();
+    // Direction N with d = 200 cm (w = 2 m).
+    struct Length_Case {
+        double l, psi;
+    } cases[] = {
+        {50.0, 0.8360170},   // λ = 1.4 · 50/2 = 35 (l = 50 m counts as above 50 m: both ends give the same)
+        {51.0, 0.8381671},   // λ = 1.4 · 51/2 = 35.7
+        {14.9, 0.7432966},   // λ = 2 · 14.9/2 = 14.9
+        {32.5, 0.8103256},   // λ between 32.5 and 22.75: 27.625
+    };
+    for (const Length_Case& c : cases) {
+        Set_Row(0, EDGED_SHAPE_4, 20, 200, c.l);
+        EXPECT_NEAR(Row_0().psi_lambda[0], c.psi, 1e-6) << c.l;
+    }
+    // λ = 2 · 5/5 = 2 is not below 2: 0.7 + 0.1 (log10 2 − 1); λ = 1 gives 0.63.
+    Set_Row(0, EDGED_SHAPE_4, 500, 1000);
+    EXPECT_NEAR(Row_0().psi_lambda[2], 0.6301030, 1e-6);
+    EXPECT_NEAR(Row_0().psi_lambda[0], 0.63, 1e-12);
+    // d = 0: N and S have no width, λ takes the cap and the loads are 0.
+    Set_Row(0, EDGED_SHAPE_4, 20, 0);
+    const Edged_Section_Result r = Row_0();
+    EXPECT_NEAR(r.psi_lambda[0], PSI_70, 1e-6);
+    EXPECT_EQ(r.a_ref[4], 0.0);
+    EXPECT_EQ(r.qy[0], 0.0);
+    EXPECT_TRUE(std::isfinite(r.qy[4]));
+}
+
+TEST(Edged_Force, General_Profile_And_An_Invalid_Q)
+{
+    Use_Constant_Q();
+    // b 30 cm, d 15 cm: x by W with w = b, y by S with w = d, cf,0 2.0 (7.7).
+    Set_Row(0, EDGED_GENERAL, 30, 15);
+    Edged_Section_Result r = Row_0();
+    EXPECT_NEAR(r.psi_lambda[6], 0.8307197, 1e-6);   // λ = 33.3
+    EXPECT_NEAR(r.qx[6], 0.3239807, 1e-6);           // 0.83072 · 0.30 · 2.0 · 0.65
+    EXPECT_NEAR(r.psi_lambda[4], 0.9059772, 1e-6);   // λ = 66.7
+    EXPECT_NEAR(r.qy[4], 0.1766656, 1e-6);           // 0.90598 · 0.15 · 2.0 · 0.65
+    // Above 25 m the simplified method gives no q: no load either.
+    Set_Row(0, EDGED_SHAPE_4, 20, 10, 5, 30);
+    r = Row_0();
+    EXPECT_FALSE(r.q_valid);
+    for (int j = 0; j < 8; ++j) EXPECT_EQ(r.qx[j], 0.0);
+    // Rows outside the capacity are never read.
+    Compute_Edged_Section_Forces(EDGED_PROFILE_CAPACITY, &r);
+    EXPECT_EQ(r.a_ref[0], 0.0);
+}
+
+TEST(Edged_Fields, Sanitise_Holds_Ranges_And_Leaves_Defaults)
+{
+    Project_Record fresh, r;
+    Reset_Project_Record(&fresh);
+    r = fresh;
+    Sanitise_Edged_Fields(&r);
+    EXPECT_EQ(std::memcmp(&r, &fresh, sizeof r), 0);
+    r.edged_enabled = 7;
+    r.edged_profile_count = 25;
+    r.edged_profile_type[3] = 9;
+    r.edged_profile_type[19] = -1;
+    r.edged_profile_b[2] = NAN;
+    r.edged_profile_d[2] = -4;
+    r.edged_profile_length[5] = INFINITY;
+    r.edged_profile_height[6] = 0;
+    Sanitise_Edged_Fields(&r);
+    EXPECT_EQ(r.edged_enabled, 1);
+    EXPECT_EQ(r.edged_profile_count, 20);
+    EXPECT_EQ(r.edged_profile_type[3], 0);
+    EXPECT_EQ(r.edged_profile_type[19], 0);
+    EXPECT_EQ(r.edged_profile_b[2], 20.0);
+    EXPECT_EQ(r.edged_profile_d[2], 0.0);
+    EXPECT_EQ(r.edged_profile_length[5], 5.0);
+    EXPECT_EQ(r.edged_profile_height[6], 0.01);
+    // The whole record's step calls it.
+    r.edged_profile_count = -3;
+    Sanitise_Project_Record(&r);
+    EXPECT_EQ(r.edged_profile_count, 0);
+}
+
+TEST(Edged_Page, Shapes_Print_The_Table_And_The_General_Profile_Clause_7_7)
+{
+    Use_Constant_Q();
+    Project_Record* p = CURRENT_PROJECT;
+    p->edged_profile_count = 2;
+    Set_Row(0, EDGED_SHAPE_5, 20, 10);
+    Set_Row(1, EDGED_GENERAL, 30, 15);
+    const std::string s = Printed_Page_Text(Print_Edged_Section_Page, 4);
+    EXPECT_NE(s.find(" Kantige Querschnitte\n 0 0 0 0 0\n"), std::string::npos);   // no empty title line
+    EXPECT_NE(s.find("27 195 150 %FONT%\\KantProf5.ocm"), std::string::npos);
+    EXPECT_NE(s.find("Tabelle NA.2"), std::string::npos);
+    EXPECT_NE(s.find("d/b ≈ 0.66!"_cp), std::string::npos);
+    EXPECT_NE(s.find("2 400 742  «0.65 kN/m²»"_cp), std::string::npos);
+    // Direction O of shape 5: ψλ 0.87, w 0.200, cfx,0 −1.85, qx = 0.87474 · 0.2 · (−1.85) · 0.65 = −0.21.
+    EXPECT_NE(s.find("╬bO ╬r    0.87  0.200  -1.85 ╬b -0.21╬r   0.00 ╬b  0.00╬r"_cp), std::string::npos);
+    EXPECT_NE(s.find("Absatz 7.7;"), std::string::npos);
+    EXPECT_EQ(s.find("Absatz 7.9"), std::string::npos);
+    EXPECT_NE(s.find("╬bqx = 0.32 kN/m╬r"_cp), std::string::npos);
+    EXPECT_NE(s.find("╬bqy = 0.18 kN/m╬r"_cp), std::string::npos);
+    EXPECT_EQ(s.find("nan"), std::string::npos);
+    // An invalid q prints as such, never a load.
+    Set_Row(0, EDGED_SHAPE_5, 20, 10, 5, 30);
+    const std::string t = Printed_Page_Text(Print_Edged_Section_Page, 4);
+    EXPECT_NE(t.find("2 400 742  «unzulässig»"_cp), std::string::npos);
+    // A stored count above the capacity prints twenty rows at most.
+    p->edged_profile_count = 40;
+    const std::string many = Printed_Page_Text(Print_Edged_Section_Page, 4);
+    EXPECT_NE(many.find("Profil 20\n"), std::string::npos);
+    EXPECT_EQ(many.find("Profil 21\n"), std::string::npos);
+}
+
+struct Edged_Pdf : Nuv_Test {};
+
+TEST_F(Edged_Pdf, Every_Value_Of_The_Page_Reaches_The_Pdf)
+{
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    Use_Constant_Q();
+    Project_Record* p = CURRENT_PROJECT;
+    PRINT_CHAPTER_NUMBER = 2;
+    p->edged_profile_count = 2;
+    Set_Row(0, EDGED_SHAPE_5, 20, 10);
+    Set_Row(1, EDGED_GENERAL, 30, 15);
+    const std::string list = "\n#LIBMASK\n%FONT%\\MASKEN.NUV\n\n" + Printed_Page_Text(Print_Edged_Section_Page, 4);
+    const std::string pdf = Render(list);
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = Pdf_Text(pdf);
+    // Shape 5, direction SO: ψλ 0.87, w 0.212, cfx,0 −1.70, qx = 0.86835 · 0.21213 · (−1.70) · 0.65 = −0.20,
+    // cfy,0 1.50, qy = 0.18; general profile qx 0.32, qy 0.18 kN/m (hand values above).
+    for (const char* part : {"2.4 Kantige Querschnitte", "Profil 1", "Profil 2", "Tabelle NA.2", "Absatz 7.13",
+                             "0.212", "-1.70", "-0.20", "1.50", "20.00 cm", "10.00 cm", "0.65 kN/m",
+                             "allgemeines Profil", "Absatz 7.7", "qx = 0.32 kN/m", "qy = 0.18 kN/m"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("unzul"), std::string::npos);
+}
+
+class Edged_Section : public Sheet_Test {
+protected:
+    void SetUp() override
+    {
+        Sheet_Test::SetUp();
+        Open_Area(13, 54, 530, 990, 0, 1);
+        Use_Constant_Q();
+        CURRENT_PROJECT->edged_enabled = 1;
+    }
+    void Build()
+    {
+        int32_t y = 40;
+        Clear_View_Area(area);
+        Build_Edged_Section_List(area, &y);
+        Finish_View_Area(area);
+        end_y = y;
+    }
+    bool Has_Text(const char* part) const
+    {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, part)) return true;
+        return false;
+    }
+    const View_Item* Button(int32_t value) const
+    {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_BITMAP_BUTTON && i->style == value) return i;
+        return nullptr;
+    }
+    double Lengths(int32_t i) const { return CURRENT_PROJECT->edged_profile_length[i]; }
+    int32_t end_y = 0;
+};
+
+TEST_F(Edged_Section, Off_Shows_The_Bar_And_Forces_One_Row)
+{
+    CURRENT_PROJECT->edged_enabled = 0;
+    CURRENT_PROJECT->edged_profile_count = 0;
+    Build();
+    EXPECT_EQ(end_y, 65);
+    EXPECT_EQ(CURRENT_PROJECT->edged_profile_count, 1);
+}
+
+TEST_F(Edged_Section, Rows_Values_Hint_And_Heights)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    p->edged_profile_count = 2;
+    Set_Row(0, EDGED_SHAPE_5, 20, 10);
+    Set_Row(1, EDGED_GENERAL, 30, 15);
+    Build();
+    // Shape row: table from 257 with 8 lines of 15, separator 10; general: 189 + 24 + 12 + 10; button 35.
+    EXPECT_EQ(end_y, 40 + 25 - 12 + (257 + 120 + 10) + (189 + 24 + 12 + 10) + 35);
+    EXPECT_TRUE(Has_Text("d/b ≈ 0.66 !"_cp));
+    EXPECT_TRUE(Has_Text("-1.85"));
+    EXPECT_TRUE(Has_Text("0.65 kN/m²"_cp));
+    EXPECT_TRUE(Has_Text("0.32 kN/m"));
+    EXPECT_TRUE(Has_Text("0.18 kN/m"));
+    // A dimension out of range is clamped into the record.
+    p->edged_profile_b[0] = -5;
+    p->edged_profile_d[0] = -1;
+    Build();
+    EXPECT_EQ(p->edged_profile_b[0], 0.01);
+    EXPECT_EQ(p->edged_profile_d[0], 0.0);
+}
+
+TEST_F(Edged_Section, List_Actions_Append_Move_And_Delete)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    p->edged_profile_count = 3;
+    for (int32_t i = 0; i < EDGED_PROFILE_CAPACITY; ++i) p->edged_profile_length[i] = i + 1;
+    Build();
+    EXPECT_EQ(*Button(List_Action_Value(0, LIST_MOVE_DOWN))->enabled, 1);
+    EXPECT_EQ(*Button(List_Action_Value(2, LIST_MOVE_DOWN))->enabled, 0);
+    EXPECT_EQ(*Button(List_Action_Value(0, LIST_MOVE_UP))->enabled, 0);
+    EDGED_LIST_ACTION = List_Action_Value(0, LIST_MOVE_DOWN);
+    Build();
+    EXPECT_EQ(Lengths(0), 2.0);
+    EXPECT_EQ(Lengths(1), 1.0);
+    EDGED_LIST_ACTION = 3 * 3 + 1;   // append: the fourth slot keeps its values
+    Build();
+    EXPECT_EQ(p->edged_profile_count, 4);
+    EXPECT_EQ(Lengths(3), 4.0);
+    EDGED_LIST_ACTION = List_Action_Value(0, LIST_DELETE);   // 2 1 3 4 → 1 3 4
+    Build();
+    EXPECT_EQ(p->edged_profile_count, 3);
+    EXPECT_EQ(Lengths(0), 1.0);
+    EXPECT_EQ(Lengths(1), 3.0);
+    // At the capacity the append button is inactive and appends nothing.
+    p->edged_profile_count = 20;
+    EDGED_LIST_ACTION = 3 * 20 + 1;
+    Build();
+    EXPECT_EQ(p->edged_profile_count, 20);
+    EXPECT_EQ(*Button(3 * 20 + 1)->enabled, 0);
+}
+
+TEST_F(Edged_Section, Shot_Of_The_Section)
+{
+    Set_VKD_Data_Path_(ZOLT_TEST_SOURCE_DIR "/build/install/Q7-ZOLT/DATA");
+    Project_Record* p = CURRENT_PROJECT;
+    p->edged_profile_count = 2;
+    Set_Row(1, EDGED_GENERAL, 30, 15);
+    Build();
+    const std::string shot = ::testing::TempDir() + "edged_section.png";
+    EXPECT_TRUE(Vkd_Write_Png(shot.c_str()));
+    Set_VKD_Data_Path_("");
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// "Wind-Scharfkant.bmp" and "ScharfKantMenue.bmp": the sprite sheet and the
+// shape menu of the section "Kantige Querschnitte", keyed on the page
+// background RGB 255, 251, 240.
+//
+// Wind-Scharfkant.bmp (536 x 656):
+//   row background of the shapes 0..7 (0, 0) 491 x 368 and of the general
+//   profile (0, 370) 491 x 220: the labels of the fields (b, d, l, h at y
+//   21, 46, 71, 96, fields at x 204), the clauses, the wind directions and
+//   the head of the result table (value lines from y 257, 15 apart);
+//   the small sketches of the shapes 0..7 at x 493, y 0, 42, 105, 150, 194,
+//   257, 313, 358 (43 wide; 40, 61, 43, 42, 61, 54, 43, 61 high);
+//   list buttons, four looks each (inactive, normal, under the mouse,
+//   pressed): delete at y 592, 16 x 19; append at y 612, 14 x 14; move down
+//   at y 627 and move up at y 642, 15 x 14.
+// The coefficients of a shape fix its outline only up to its proportion
+// d/b, so the sketches show the outline box b x d with the shape's number,
+// never a guessed section.
+//
+// ScharfKantMenue.bmp (52 x 432): cell k (0..8) at y 48 k, 52 x 48: the
+// outline of shape k with its number; cell 8 the general profile.
+#include <cstdio>
+#include <cstring>
+
+#include "cp437.h"
+#include "pictures/picture_registry.h"
+#include "quibwin.h"
+
+namespace {
+
+int BACK, LINE, FACE, DIM, WIND, GREY, RED, GREEN, PRESSED, TEXT;
+
+void Text_At(int x, int y, const char* text, int colour, int font = 0x1003)
+{
+    Pop_RFont_(font);
+    pxFgc_(colour);
+    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
+    Push_RFont_();
+}
+
+// Text ending at x (font 0x1003 cells are about 6 pixels wide).
+void Text_Right(int x, int y, const char* text, int colour)
+{
+    Text_At(x - 6 * static_cast<int>(std::strlen(text)), y, text, colour);
+}
+
+void Box(int x1, int y1, int x2, int y2, int fill)
+{
+    pxFgc_(fill);
+    pxRect_(x1, y1, x2, y2);
+    pxFgc_(LINE);
+    pxLine_(x1, y1, x2, y1);
+    pxLine_(x2, y1, x2, y2);
+    pxLine_(x2, y2, x1, y2);
+    pxLine_(x1, y2, x1, y1);
+}
+
+// Outline b (vertical) x d (horizontal) of a shape, centred in a cell.
+void Outline(int ox, int oy, int w, int h, const char* label)
+{
+    Box(ox + 2, oy + 2, ox + w - 3, oy + h - 3, FACE);
+    Text_At(ox + w / 2 - 3 * static_cast<int>(std::strlen(label)), oy + h / 2 + 4, label, LINE);
+}
+
+void Arrow_Right(int x1, int y, int x2, int colour)
+{
+    pxFgc_(colour);
+    pxLine_(x1, y, x2, y);
+    const int xs[3] = {x2 - 6, x2, x2 - 6}, ys[3] = {y - 3, y, y + 3};
+    pxFill_(3, xs, ys);
+}
+
+void Arrow_Up(int x, int y1, int y2, int colour)
+{
+    pxFgc_(colour);
+    pxLine_(x, y1, x, y2);
+    const int xs[3] = {x - 3, x, x + 3}, ys[3] = {y2 + 6, y2, y2 + 6};
+    pxFill_(3, xs, ys);
+}
+
+// The wind directions around the small sketch (cell at 360..420, 50..130),
+// with the axes x and y of the loads.
+void Compass(int ox, int oy)
+{
+    const int cx = ox + 390, cy = oy + 92;
+    Text_At(cx - 3, oy + 42, "N", WIND);
+    Text_At(cx - 3, oy + 152, "S", WIND);
+    Text_At(ox + 338, cy + 4, "W", WIND);
+    Text_At(ox + 436, cy + 4, "O", WIND);
+    Text_At(ox + 340, oy + 50, "NW", WIND);
+    Text_At(ox + 426, oy + 50, "NO", WIND);
+    Text_At(ox + 340, oy + 142, "SW", WIND);
+    Text_At(ox + 426, oy + 142, "SO", WIND);
+    Arrow_Right(ox + 296, oy + 120, ox + 326, DIM);
+    Text_At(ox + 330, oy + 124, "x", DIM);
+    Arrow_Up(ox + 296, oy + 120, oy + 90, DIM);
+    Text_At(ox + 300, oy + 96, "y", DIM);
+}
+
+void Field_Labels(int ox, int oy, const char* b_label, const char* d_label)
+{
+    Text_Right(ox + 198, oy + 21 + 5, b_label, TEXT);
+    Text_Right(ox + 198, oy + 46 + 5, d_label, TEXT);
+    Text_Right(ox + 198, oy + 71 + 5, "Länge  l ="_cp, TEXT);
+    Text_Right(ox + 198, oy + 96 + 5, "höchste Ordinate über Grund  h ="_cp, TEXT);
+    Text_At(ox + 266, oy + 21 + 5, "cm", TEXT);
+    Text_At(ox + 266, oy + 46 + 5, "cm", TEXT);
+    Text_At(ox + 266, oy + 71 + 5, "m", TEXT);
+    Text_At(ox + 266, oy + 96 + 5, "m", TEXT);
+}
+
+void Shape_Background(int ox, int oy)
+{
+    Field_Labels(ox, oy, "b =", "d =");
+    Text_At(ox + 10, oy + 140, "Kraftbeiwerte c", TEXT);
+    Text_At(ox + 100, oy + 144, "fx,0", TEXT, 0x1006);
+    Text_At(ox + 124, oy + 140, "und c", TEXT);
+    Text_At(ox + 158, oy + 144, "fy,0", TEXT, 0x1006);
+    Text_At(ox + 10, oy + 158, "nach DIN EN 1991-1-4/NA:2010-12 Tabelle NA.2", TEXT);
+    Text_At(ox + 10, oy + 176, "\xB8", TEXT);
+    Text_At(ox + 17, oy + 180, "\xC5", TEXT, 0x1006);
+    Text_At(ox + 26, oy + 176, "nach DIN EN 1991-1-4:2010-12 Abs. 7.13", TEXT);
+    Text_At(ox + 10, oy + 194, "qx und qy wirken gleichzeitig", TEXT);
+    Text_Right(ox + 408, oy + 181, "Voraussetzung:", RED);
+    Compass(ox, oy);
+    // Head of the result table.
+    const int h1 = oy + 228, h2 = oy + 243;
+    Text_At(ox + 12, h1, "Wind-", TEXT);
+    Text_At(ox + 6, h2, "richtg.", TEXT);
+    Text_Right(ox + 77, h1, "\xB8", TEXT);
+    Text_At(ox + 77, h1 + 4, "\xC5", TEXT, 0x1006);
+    Text_Right(ox + 112, h1, "A", TEXT);
+    Text_At(ox + 112, h1 + 4, "ref", TEXT, 0x1006);
+    Text_Right(ox + 152, h1, "c", TEXT);
+    Text_At(ox + 152, h1 + 4, "fx,0", TEXT, 0x1006);
+    Text_Right(ox + 212, h1, "qx", TEXT);
+    Text_Right(ox + 242, h1, "c", TEXT);
+    Text_At(ox + 242, h1 + 4, "fy,0", TEXT, 0x1006);
+    Text_Right(ox + 299, h1, "qy", TEXT);
+    Text_Right(ox + 83, h2, "-", TEXT);
+    Text_Right(ox + 128, h2, "m\xFD/m", TEXT);
+    Text_Right(ox + 170, h2, "-", TEXT);
+    Text_Right(ox + 218, h2, "kN/m", TEXT);
+    Text_Right(ox + 260, h2, "-", TEXT);
+    Text_Right(ox + 305, h2, "kN/m", TEXT);
+    pxFgc_(GREY);
+    pxLine_(ox + 4, h2 + 4, ox + 310, h2 + 4);
+    for (int j = 0; j < 8; ++j) {
+        static const char* const LABELS[8] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};
+        Text_At(ox + 16, oy + 257 + 15 * j, LABELS[j], WIND);
+    }
+    Text_At(ox + 330, oy + 280, "q(h) =", TEXT);
+}
+
+void General_Background(int ox, int oy)
+{
+    Field_Labels(ox, oy, "Höhe  b ="_cp, "Breite  d ="_cp);
+    // The outline with its height b, its width d and the axes.
+    Box(ox + 340, oy + 30, ox + 400, oy + 100, FACE);
+    pxFgc_(DIM);
+    pxLine_(ox + 410, oy + 30, ox + 410, oy + 100);
+    Text_At(ox + 414, oy + 70, "b", DIM);
+    pxLine_(ox + 340, oy + 22, ox + 400, oy + 22);
+    Text_At(ox + 366, oy + 18, "d", DIM);
+    Arrow_Right(ox + 440, oy + 90, ox + 470, DIM);
+    Text_At(ox + 474, oy + 94, "x", DIM);
+    Arrow_Up(ox + 440, oy + 90, oy + 60, DIM);
+    Text_At(ox + 444, oy + 66, "y", DIM);
+    Text_At(ox + 330, oy + 124, "q(h) =", TEXT);
+    Text_At(ox + 10, oy + 148, "allgemeines Profil: c", TEXT);
+    Text_At(ox + 136, oy + 152, "f,0", TEXT, 0x1006);
+    Text_At(ox + 156, oy + 148, "= 2.0 nach DIN EN 1991-1-4:2010-12 Abs. 7.7,", TEXT);
+    Text_At(ox + 10, oy + 166, "\xB8", TEXT);
+    Text_At(ox + 17, oy + 170, "\xC5", TEXT, 0x1006);
+    Text_At(ox + 26, oy + 166, "nach Abs. 7.13; qx und qy wirken gleichzeitig", TEXT);
+    for (int k = 0; k < 2; ++k) {
+        const int y = oy + 189 + 24 * k;
+        Text_At(ox + 10, y, k == 0 ? "x-Richtung:" : "y-Richtung:", TEXT);
+        Text_Right(ox + 96, y, "\xB8", TEXT);
+        Text_At(ox + 96, y + 4, "\xC5", TEXT, 0x1006);
+        Text_At(ox + 105, y, "=", TEXT);
+        Text_Right(ox + 170, y, "A", TEXT);
+        Text_At(ox + 170, y + 4, "ref", TEXT, 0x1006);
+        Text_At(ox + 190, y, "=", TEXT);
+        Text_At(ox + 300, y, k == 0 ? "qx =" : "qy =", TEXT);
+    }
+}
+
+// Small sketch cells: outline box at the shape's proportion d/b.
+void Small_Sketches()
+{
+    static const int Y[8] = {0, 42, 105, 150, 194, 257, 313, 358};
+    static const int H[8] = {40, 61, 43, 42, 61, 54, 43, 61};
+    for (int t = 0; t < 8; ++t) {
+        char s[4];
+        std::snprintf(s, sizeof s, "%d", t);
+        // d horizontal: half the height for d/b 0.5, two thirds for 0.66.
+        const int w = t == 1 || t == 4 || t == 7 ? 31 : t == 5 ? 36 : 43;
+        Outline(493 + (43 - w) / 2, Y[t], w, H[t], s);
+    }
+}
+
+template <class Symbol>
+void Button_Row(int y, int w, int h, Symbol symbol)
+{
+    const int faces[4] = {GREY, FACE, Nearest_RGB_Color_(250, 240, 200), PRESSED};
+    for (int c = 0; c < 4; ++c) {
+        const int x = c * w;
+        Box(x, y, x + w - 2, y + h - 2, faces[c]);
+        symbol(x, y, c == 0 ? Nearest_RGB_Color_(150, 150, 150) : LINE);
+    }
+}
+
+void Buttons()
+{
+    Button_Row(592, 16, 19, [](int x, int y, int ink) {
+        pxFgc_(ink == LINE ? RED : ink);
+        for (int d = 0; d < 2; ++d) {
+            pxLine_(x + 3 + d, y + 4, x + 10 + d, y + 13);
+            pxLine_(x + 10 + d, y + 4, x + 3 + d, y + 13);
+        }
+    });
+    Button_Row(612, 14, 14, [](int x, int y, int ink) {
+        pxFgc_(ink == LINE ? GREEN : ink);
+        pxRect_(x + 3, y + 5, x + 9, y + 7);
+        pxRect_(x + 5, y + 3, x + 7, y + 9);
+    });
+    Button_Row(627, 15, 14, [](int x, int y, int ink) {
+        pxFgc_(ink);
+        const int xs[3] = {x + 3, x + 11, x + 7}, ys[3] = {y + 4, y + 4, y + 9};
+        pxFill_(3, xs, ys);
+    });
+    Button_Row(642, 15, 14, [](int x, int y, int ink) {
+        pxFgc_(ink);
+        const int xs[3] = {x + 3, x + 11, x + 7}, ys[3] = {y + 9, y + 9, y + 4};
+        pxFill_(3, xs, ys);
+    });
+}
+
+void Colours()
+{
+    BACK = Nearest_RGB_Color_(255, 251, 240);
+    LINE = Nearest_RGB_Color_(0, 0, 0);
+    TEXT = LINE;
+    FACE = Nearest_RGB_Color_(215, 215, 215);
+    DIM = Nearest_RGB_Color_(0, 0, 160);
+    WIND = Nearest_RGB_Color_(73, 132, 190);
+    GREY = Nearest_RGB_Color_(128, 128, 128);
+    RED = Nearest_RGB_Color_(200, 0, 0);
+    GREEN = Nearest_RGB_Color_(0, 140, 0);
+    PRESSED = Nearest_RGB_Color_(170, 170, 170);
+}
+
+void Draw_Edged_Sheet(int width, int height)
+{
+    Colours();
+    pxFgc_(BACK);
+    pxRect_(0, 0, width - 1, height - 1);
+    Shape_Background(0, 0);
+    General_Background(0, 370);
+    Small_Sketches();
+    Buttons();
+}
+
+void Draw_Edged_Menu(int width, int height)
+{
+    Colours();
+    pxFgc_(BACK);
+    pxRect_(0, 0, width - 1, height - 1);
+    for (int k = 0; k < 9; ++k) {
+        const int oy = 48 * k;
+        char s[12];
+        if (k < 8) std::snprintf(s, sizeof s, "%d", k);
+        else std::snprintf(s, sizeof s, "allg.");
+        const int w = k == 1 || k == 4 || k == 7 ? 22 : k == 5 ? 28 : 40;
+        Outline((52 - w) / 2, oy + 2, w, 44, s);
+    }
+}
+
+const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/Wind-Scharfkant.bmp", 536, 656, Draw_Edged_Sheet);
+const int REGISTERED_MENU = Register_Picture("Q7-ZOLT/DATA/ScharfKantMenue.bmp", 52, 432, Draw_Edged_Menu);
+
+}  // namespace
