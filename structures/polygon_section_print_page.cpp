@@ -165,7 +165,7 @@ void Print_Polygon_Section_Page(FILE* fp, int32_t n)
     const Project_Record* p = CURRENT_PROJECT;
     char prefix[32], title[128];
     Format_Load_Case_Prefix(prefix, sizeof prefix, n);
-    std::snprintf(title, sizeof title, "%s Regelmäßige polygonale Querschnitte\n"_cp, prefix);
+    std::snprintf(title, sizeof title, "%s Regelmäßige polygonale Querschnitte"_cp, prefix);
     Begin_Load_Case_Page(fp, title);
     fprintf(fp, "#SHOWTABLE\n 1 0 0\n %s\n 0 0 0 0 0\n", title);
     int32_t count = p->polygon_profile_count;

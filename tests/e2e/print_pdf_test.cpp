@@ -293,20 +293,9 @@ protected:
     {
         const std::string wind1 = "click 374 32\nclick 77 217\nclick 77 192\nclick 77 167\nclick 77 142\n"
                                   "click 77 117\nclick 77 92\n";
-        const std::string wind2 = "click 440 32
-click 33 317
-click 33 292
-click 33 267
-click 33 242
-"
-                                  "click 33 217
-click 33 192
-click 33 167
-click 33 142
-click 33 117
-"
-                                  "click 33 92
-";
+        const std::string wind2 = "click 440 32\nclick 33 317\nclick 33 292\nclick 33 267\nclick 33 242\n"
+                                  "click 33 217\nclick 33 192\nclick 33 167\nclick 33 142\nclick 33 117\n"
+                                  "click 33 92\n";
         const std::string snow = "click 510 32\nclick 35 506\nclick 35 480\nclick 35 454\nclick 35 428\n";
         run = New_Program_Run("print-every-case");
         Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + wind1 + wind2 + snow + PRINT_TO_SCREEN + CLOSE_WINDOW + "key Esc\n");
