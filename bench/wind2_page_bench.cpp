@@ -1,0 +1,125 @@
+// The "Wind(2)" page with every section on and every list at its capacity
+// (facade elements 33, sharp-edged sections 20, polygonal sections 10),
+// built headless (target: under 3 ms); and the whole print of a project with
+// the closed building and every load case on, written and rendered to PDF
+// (target: under 100 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <unistd.h>
+
+#include "basedata/zone_values.h"
+#include "desktop/nuv_render.h"
+#include "frame/page_builders.h"
+#include "frame/print_list.h"
+#include "frame/program_folders.h"
+#include "frame/project_record.h"
+#include "nad/ec1_tables.h"
+#include "quibwin.h"
+#include "sheetlib/view_area.h"
+
+namespace {
+
+int WIND2_BENCH_AREA = -1;
+NAD_EC1_Block WIND2_BENCH_TABLES{};
+
+void Load_Bench_Tables()
+{
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    const std::string nad = ZOLT_BENCH_SOURCE_DIR "/install/DATA/NAD";
+    Read_EC1_Table_Defs_From((nad + "/ZOLT-Tabs.def").c_str(), &WIND2_BENCH_TABLES);
+    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "EC-Standardparameter", &WIND2_BENCH_TABLES);
+    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "Deutschland", &WIND2_BENCH_TABLES);
+    CURRENT_EC1_BLOCK = &WIND2_BENCH_TABLES;
+    NORM_KIND = NORM_EC1_1_4_NA;
+    GERMAN_RULES = 1;
+}
+
+// Every load case of both wind pages and every snow section on, the lists
+// full, a location in wind zone 2 and snow zone 2.
+void Switch_Every_Case_On()
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    Reset_Project_Record(&p);
+    p.wind_zone = 2;
+    p.snow_zone = 3;
+    Set_Wind_Zone_Values();
+    Compute_Ground_Snow_Load();
+    Compute_Altitude_Factor();
+    p.building_enabled = 1;
+    for (int32_t* flag : {&p.resultant_enabled, &p.free_roof_enabled, &p.curved_roof_enabled, &p.cylinder_enabled,
+                          &p.sphere_enabled, &p.permeability_enabled, &p.open_walls_enabled, &p.canopy_enabled,
+                          &p.facade_enabled, &p.free_wall_enabled, &p.flag_enabled, &p.signboard_enabled,
+                          &p.friction_enabled, &p.edged_enabled, &p.polygon_enabled, &p.lattice_enabled,
+                          &p.snow_overhang_enabled, &p.snow_guard_enabled, &p.height_jump_enabled, &p.drift_enabled, &p.solar_racks_enabled})
+        *flag = 1;
+    p.opening_area_front = 2;
+    p.opening_area_right = 1;
+    p.facade_element_count = 33;
+    p.edged_profile_count = 20;
+    p.polygon_profile_count = 10;
+}
+
+void Open_Wind2_Bench_Page()
+{
+    if (WIND2_BENCH_AREA >= 0) return;
+    setenv("VKD_BACKEND", "headless", 1);
+    Init_Grafik_Mode_();
+    Init_RFont_();
+    Init_Prop_Sheets_();
+    Load_Bench_Tables();
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) Set_VKD_Data_Path_((exe.parent_path().parent_path() / "install/Q7-ZOLT/DATA").c_str());
+    Set_NoFrameFlag_to_Next_PropSheet_();
+    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, 0, 0, "", 100, -2);
+    WIND2_BENCH_AREA = Create_View_Area(13, 54, _NPIXEL_X - 28, _NPIXEL_Y - 14, 0, 1);
+    Activate_Prop_Sheet_();
+}
+
+}  // namespace
+
+static void Wind2_Page_With_Every_Section_Built(benchmark::State& state)
+{
+    Open_Wind2_Bench_Page();
+    Switch_Every_Case_On();
+    for (auto _ : state) {
+        Build_Wind2_Page(WIND2_BENCH_AREA);
+        benchmark::DoNotOptimize(VIEW_AREAS[WIND2_BENCH_AREA].content_height);
+    }
+}
+BENCHMARK(Wind2_Page_With_Every_Section_Built)->Unit(benchmark::kMillisecond);
+
+static void Print_Of_Every_Case_Written_And_Rendered(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zolt-every-case-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "dram");
+    setenv("DATA", ZOLT_BENCH_SOURCE_DIR "/install/DATA", 1);
+    setenv("DRAM", (folder / "dram").c_str(), 1);
+    setenv("EXEC", ZOLT_BENCH_SOURCE_DIR "/install", 1);
+    std::snprintf(EXEC_DIR, sizeof EXEC_DIR, "%s", ZOLT_BENCH_SOURCE_DIR "/install");
+    std::snprintf(DATA_DIR, sizeof DATA_DIR, "%s", ZOLT_BENCH_SOURCE_DIR "/install/Q7-ZOLT/DATA");
+    std::snprintf(DRAM_DIR, sizeof DRAM_DIR, "%s", (folder / "dram").c_str());
+    std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s", folder.c_str());
+    Load_Bench_Tables();
+    Switch_Every_Case_On();
+    const std::string list = (folder / "Q7-ZOLT.NUV").string();
+    const std::string pdf = (folder / "Q7-ZOLT.pdf").string();
+    const char* const headers[5] = {"Bauvorhaben", "Lastannahmen", "", "Q7-ZOLT", "39"};
+    for (auto _ : state) {
+        FILE* stream = std::fopen(list.c_str(), "w");
+        Write_Print_List(stream);
+        std::fclose(stream);
+        benchmark::DoNotOptimize(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), headers));
+    }
+    state.counters["list_bytes"] = static_cast<double>(std::filesystem::file_size(list));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(Print_Of_Every_Case_Written_And_Rendered)->Unit(benchmark::kMillisecond);
