@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "cp437.h"
 #include "program_run.h"
 
 namespace {
@@ -105,4 +106,29 @@ TEST(Wind2Page, SectionsOnThePageAndTheirPrintPages)
         EXPECT_NE(pdf.find(value), std::string::npos) << value;
     EXPECT_FALSE(std::regex_search(pdf, std::regex("\\b(nan|inf)\\b")));
     EXPECT_EQ(pdf.find("unzulässig"), std::string::npos);
+}
+
+// The list of polygonal sections by script: row 1 gets a side of 7 cm, a
+// row is appended (it shows its slot's 5 cm), row 1 moves down, then the new
+// row 1 (5 cm) is deleted; the print holds one profile with a = 7.00 cm.
+TEST(Wind2Page, PolygonListRowsAreAppendedMovedAndDeleted)
+{
+    Program_Run run = New_Program_Run("wind2-polygon-list");
+    std::string script = "click 440 32\nclick 33 317\nclick 257 371\nkey End\n";
+    for (int i = 0; i < 8; ++i) script += "key Backspace\n";
+    script += "type 7\nclick 400 700\n"
+              "click 39 566\nshot appended.png\n"   // "neue Position"
+              "click 99 346\nshot moved.png\n"      // row 1 "eine Position tiefer anordnen"
+              "click 141 346\n"                     // row 1 "Position löschen"
+              "click 120 20\nclick 373 731\nkey Enter\nclose\nkey Esc\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The second row's list buttons after the append (row 2 "Position
+    // löschen", drawn in red on its row 225 px below row 1).
+    EXPECT_NE(Shot_Pixel(run.folder + "/appended.png", 141, 571), Shot_Pixel(run.folder + "/appended.png", 300, 571));
+    const std::string list = Read_File(run.temp + "/Q7-ZOLT.NUV");
+    EXPECT_NE(list.find("Profil 1"), std::string::npos);
+    EXPECT_EQ(list.find("Profil 2"), std::string::npos);
+    EXPECT_NE(list.find("«a  = 7.00 cm»"_cp), std::string::npos);
+    EXPECT_EQ(list.find("«a  = 5.00 cm»"_cp), std::string::npos);
 }
