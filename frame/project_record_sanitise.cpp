@@ -12,6 +12,7 @@
 #include "structures/flag.h"
 #include "structures/free_wall.h"
 #include "structures/friction.h"
+#include "structures/lattice.h"
 #include "structures/polygon_section.h"
 #include "structures/signboard.h"
 #include "structures/structure_fields_sanitise.h"
@@ -149,6 +150,7 @@ void Sanitise_Load_Case_Fields(Project_Record* r)
     Sanitise_Friction_Fields(r);
     Sanitise_Free_Wall_Fields(r);
     Sanitise_Polygon_Fields(r);
+    Sanitise_Lattice_Fields(r);
 }
 
 }  // namespace

@@ -4,4 +4,3 @@
 
 void Print_Facade_Element_Page(FILE*, int32_t) {}
 void Print_Edged_Section_Page(FILE*, int32_t) {}
-void Print_Lattice_Page(FILE*, int32_t) {}

@@ -4,4 +4,3 @@
 
 void Build_Facade_Element_Section(int32_t, int32_t*) {}
 void Build_Edged_Section_List(int32_t, int32_t*) {}
-void Build_Lattice_Section(int32_t, int32_t*) {}
