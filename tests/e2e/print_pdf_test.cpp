@@ -293,7 +293,7 @@ protected:
     {
         const std::string wind1 = "click 374 32\nclick 77 217\nclick 77 192\nclick 77 167\nclick 77 142\n"
                                   "click 77 117\nclick 77 92\n";
-        const std::string wind2 = "click 440 32\nclick 33 242\nclick 33 217\nclick 33 192\nclick 33 167\n"
+        const std::string wind2 = "click 440 32\nclick 33 292\nclick 33 242\nclick 33 217\nclick 33 192\nclick 33 167\n"
                                   "click 33 142\nclick 33 117\nclick 33 92\n";
         const std::string snow = "click 510 32\nclick 35 506\nclick 35 480\nclick 35 454\nclick 35 428\n";
         run = New_Program_Run("print-every-case");
@@ -315,7 +315,7 @@ TEST_F(Printed_Every_Case, EveryPageIsPrintedWholeAndWithinTheMargin)
     // One heading of each case that was switched on.
     for (const char* page : {"Resultierende Windkraft", "freistehendes Dach", "Kreiszylindrisches Dach", "Zylinder", "Kugel",
                              "Innendruck bei offenen", "Vordach", "Freistehende Wand", "Flagge", "Anzeigetafel",
-                             "Reibung", "Schneelasten"})
+                             "Reibung", "Fachwerke, Gitter und", "Schneelasten"})
         EXPECT_NE(text.find(page), std::string::npos) << page;
     Expect_Rows_In_Pdf(list, text, 80);
     Expect_Graphic_Texts_In_Pdf(list, text, 80);

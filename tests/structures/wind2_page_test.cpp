@@ -83,7 +83,8 @@ TEST_F(Wind2_Page, SwitchedOffSectionsAreBarsTwentyFivePixelsApart)
     const auto boxes = Items(ITEM_CHECK_BOX);
     const std::vector<std::string> titles = {"Innendruck aus Durchlässigkeit der Wände", "Innendruck bei offenen Wänden",
                                              "Windlasten auf Vordach", "Freistehende Wand", "Flaggen",
-                                             "Anzeigetafeln", "Reibung", "Regelmäßig polygonale Querschnitte"};
+                                             "Anzeigetafeln", "Reibung", "Regelmäßig polygonale Querschnitte",
+                                             "Fachwerke, Gitter und Gerüste"};
     ASSERT_EQ(boxes.size(), titles.size());
     for (size_t k = 0; k < boxes.size(); ++k) {
         EXPECT_EQ(Cp437_To_Utf8(boxes[k]->text), titles[k]);
