@@ -53,7 +53,8 @@ void Print_Lattice_Page(FILE* fp, int32_t n)
         fprintf(fp, "7 4\n2 %d %d «mittl. Stabî = %.2f cm»\n"_cp, x, y + 35, p->lattice_member_diameter);
     } else {
         fprintf(fp, "2 %d %d  «Profile:»\n"_cp, x, y);
-        fprintf(fp, "7 4\n2 %d %d  «abgewinkelt, scharfkantig»\n"_cp, x, y + 35);
+        // In the small size: the large one runs into the column at 750.
+        fprintf(fp, "2 %d %d  «abgewinkelt, scharfkantig»\n"_cp, x, y + 35);
     }
     y += 35 + 50;
     fprintf(fp, "7 3\n2 %d %d «Höhe über Grund:»\n"_cp, x, y);
