@@ -95,7 +95,7 @@ void Build_Lattice_Section(int32_t area, int32_t* y)
     Add_Picture_Menu(area, x0 + 5, top + 20, LATTICE_MENU_PICTURE, 97, 84, 3, 0, &p->lattice_type,
                      &LOAD_CASE_ENABLED_CELL);
 
-    const int32_t xr = x0 + 125;
+    const int32_t xr = x0 + 150;
     Add_Text(area, xr, top + 4, "Profile", TEXT_STYLE, _BLACK_CI, 0);
     const int32_t radio_y[2] = {top + 24, top + 42};
     const char* const radio_label[2] = {"abgewinkelt, scharfkantig", "kreisförmig"_cp};
@@ -103,17 +103,15 @@ void Build_Lattice_Section(int32_t area, int32_t* y)
         Add_Radio_Button(area, xr, radio_y[i], radio_label[i], TEXT_STYLE, _BLACK_CI, i + 1, &p->lattice_member_kind,
                          &LOAD_CASE_ENABLED_CELL);
     }
-    const int32_t chosen = circular ? 1 : 0;
-    Add_Text(area, xr + 20, radio_y[chosen], radio_label[chosen], TEXT_STYLE, _BLACK_CI, 0);
 
-    Add_Text(area, xr, top + 66, "mittlerer Stabdurchmesser      î =                             cm"_cp, TEXT_STYLE,
+    Add_Text(area, xr, top + 66, "mittlerer Stabdurchmesser      î =                         cm"_cp, TEXT_STYLE,
              _BLACK_CI, 0);
-    Add_Field(area, xr + 230, top + 64, &p->lattice_member_diameter,
+    Add_Field(area, xr + 215, top + 64, &p->lattice_member_diameter,
               circular ? &LOAD_CASE_ENABLED_CELL : &LOAD_CASE_DISABLED_CELL);
     if (!circular) Set_Field_Disabled_Text(area, "      --- ");
-    Add_Text(area, xr, top + 88, "höchste Ordinate über Grund  h =                             m"_cp, TEXT_STYLE,
+    Add_Text(area, xr, top + 88, "höchste Ordinate über Grund  h =                         m"_cp, TEXT_STYLE,
              _BLACK_CI, 0);
-    Add_Field(area, xr + 230, top + 86, &p->lattice_height, &LOAD_CASE_ENABLED_CELL);
+    Add_Field(area, xr + 215, top + 86, &p->lattice_height, &LOAD_CASE_ENABLED_CELL);
 
     // The geometry sketch with l below the lattice, d beside it and the
     // member area A at its right.
