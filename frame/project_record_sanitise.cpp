@@ -14,6 +14,7 @@
 #include "structures/free_wall.h"
 #include "structures/friction.h"
 #include "structures/edged_section.h"
+#include "structures/lattice.h"
 #include "structures/polygon_section.h"
 #include "structures/signboard.h"
 #include "structures/structure_fields_sanitise.h"
@@ -153,6 +154,7 @@ void Sanitise_Load_Case_Fields(Project_Record* r)
     Sanitise_Polygon_Fields(r);
     Sanitise_Facade_Fields(r);
     Sanitise_Edged_Fields(r);
+    Sanitise_Lattice_Fields(r);
 }
 
 }  // namespace

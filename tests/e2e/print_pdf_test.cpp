@@ -293,9 +293,9 @@ protected:
     {
         const std::string wind1 = "click 374 32\nclick 77 217\nclick 77 192\nclick 77 167\nclick 77 142\n"
                                   "click 77 117\nclick 77 92\n";
-        const std::string wind2 = "click 440 32\nclick 33 317\nclick 33 292\nclick 33 267\nclick 33 242\n"
-                                  "click 33 217\nclick 33 192\nclick 33 167\nclick 33 142\nclick 33 117\n"
-                                  "click 33 92\n";
+        const std::string wind2 = "click 440 32\nclick 33 342\nclick 33 317\nclick 33 292\nclick 33 267\n"
+                                  "click 33 242\nclick 33 217\nclick 33 192\nclick 33 167\nclick 33 142\n"
+                                  "click 33 117\nclick 33 92\n";
         const std::string snow = "click 510 32\nclick 35 506\nclick 35 480\nclick 35 454\nclick 35 428\n";
         run = New_Program_Run("print-every-case");
         Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + wind1 + wind2 + snow + PRINT_TO_SCREEN + CLOSE_WINDOW + "key Esc\n");
@@ -317,7 +317,7 @@ TEST_F(Printed_Every_Case, EveryPageIsPrintedWholeAndWithinTheMargin)
     for (const char* page : {"Resultierende Windkraft", "freistehendes Dach", "Kreiszylindrisches Dach", "Zylinder", "Kugel",
                              "Innendruck bei offenen", "Vordach", "Fassadenelemente", "Freistehende Wand", "Flagge",
                              "Anzeigetafel", "Reibung", "Kantige Querschnitte", "polygonale Querschnitte",
-                             "Schneelasten"})
+                             "Fachwerke, Gitter und", "Schneelasten"})
         EXPECT_NE(text.find(page), std::string::npos) << page;
     Expect_Rows_In_Pdf(list, text, 80);
     Expect_Graphic_Texts_In_Pdf(list, text, 80);

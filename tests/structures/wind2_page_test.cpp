@@ -86,7 +86,7 @@ TEST_F(Wind2_Page, SwitchedOffSectionsAreBarsTwentyFivePixelsApart)
                                              "Windlasten auf Vordach",
                                              "min/max Resultierende auf Fassadenelemente", "Freistehende Wand", "Flaggen",
                                              "Anzeigetafeln", "Reibung", "Kantige Querschnitte",
-                                             "Regelmäßig polygonale Querschnitte"};
+                                             "Regelmäßig polygonale Querschnitte", "Fachwerke, Gitter und Gerüste"};
     ASSERT_EQ(boxes.size(), titles.size());
     for (size_t k = 0; k < boxes.size(); ++k) {
         EXPECT_EQ(Cp437_To_Utf8(boxes[k]->text), titles[k]);
