@@ -15,20 +15,12 @@ static const char* const EDGED_PICTURE = "Wind-Scharfkant.bmp";
 static const char* const EDGED_MENU_PICTURE = "ScharfKantMenue.bmp";
 static int32_t EDGED_BUTTON_BACKGROUND = 0;   // list rows on the page background RGB 255, 251, 240
 
-// The token base of the sketch: the address of the 1 cell.  Tokens are
-// only compared with it, never read through.
-static uintptr_t Token_Base() { return reinterpret_cast<uintptr_t>(&LOAD_CASE_ENABLED_CELL); }
-
-void* Edged_Sketch_Token(int32_t k) { return reinterpret_cast<void*>(Token_Base() + 4u * static_cast<uint32_t>(k)); }
+void* Edged_Sketch_Token(int32_t k) { return Load_Case_Sketch_Token(k); }
 
 namespace {
 
-struct Sketch_Cell {
-    int32_t x, y, w, h;
-};
-
 // Cells of "Wind-Scharfkant.bmp" by k; a width of 0 draws nothing.
-const Sketch_Cell SKETCH_CELLS[18] = {
+const Sprite_Cell SKETCH_CELLS[18] = {
     {0, 0, 491, 368},   {0, 370, 491, 220}, {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},
     {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},       {0, 0, 0, 0},
     {493, 0, 43, 40},   {493, 42, 43, 61},  {493, 105, 43, 43}, {493, 150, 43, 42}, {493, 194, 43, 61},
@@ -42,15 +34,8 @@ constexpr int32_t VALUE_STYLE = 0x1003 | TEXT_SHADOW;
 
 int Draw_Edged_Section_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* user)
 {
-    if (user == nullptr) return 0;
-    const uintptr_t token = reinterpret_cast<uintptr_t>(user);
-    if (token < Token_Base() || (token - Token_Base()) % 4 != 0) return 0;
-    const uintptr_t k = (token - Token_Base()) / 4;
-    if (k >= 18) return 0;
-    const Sketch_Cell& c = SKETCH_CELLS[k];
-    if (c.w == 0) return 0;
-    pxDrawPartialTransparentDIB_(EDGED_PICTURE, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1, x1, y1, x1 + c.w - 1,
-                                 y1 + c.h - 1, 201, -1, 255, 251, 240);
+    const int32_t k = Load_Case_Sketch_Cell(user, 18);
+    if (k >= 0) Draw_Sprite_Cell(EDGED_PICTURE, SKETCH_CELLS[k], x1, y1);
     return 0;
 }
 
@@ -58,7 +43,7 @@ namespace {
 
 void Add_Sketch(int32_t area, int32_t x, int32_t y, int32_t k)
 {
-    const Sketch_Cell& c = SKETCH_CELLS[k];
+    const Sprite_Cell& c = SKETCH_CELLS[k];
     Add_Draw_Area(area, x, y, x + c.w, y + c.h, Edged_Sketch_Token(k), Draw_Edged_Section_Sketch);
 }
 
@@ -176,10 +161,7 @@ void Build_Edged_Section_List(int32_t area, int32_t* y)
     Resolve_Load_Case_Colours();
     if (EDGED_BUTTON_BACKGROUND == 0) EDGED_BUTTON_BACKGROUND = Nearest_RGB_Color_(255, 251, 240);
     // This section's bar ends 4 pixels below y.
-    Add_Filled_Box(area, 10, *y - 12, 497, *y + 4, LOAD_CASE_BAR_COLOUR);
-    Add_Check_Box(area, 34, *y, "Kantige Querschnitte", 0x1000 | TEXT_BOLD, LOAD_CASE_LABEL_COLOUR, &p->edged_enabled,
-                  &LOAD_CASE_ENABLED_CELL);
-    *y += 25;
+    Add_Load_Case_Bar_To(area, y, "Kantige Querschnitte", &p->edged_enabled, 4);
     if (p->edged_profile_count < 1) p->edged_profile_count = 1;
     if (!p->edged_enabled) return;
     *y -= 12;

@@ -1,6 +1,7 @@
 // Shared helpers of the load-case sections and print pages.
 #include "structures/load_case_module.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "basedata/gust_pressure.h"
@@ -26,12 +27,40 @@ void Resolve_Load_Case_Colours()
 
 int32_t Add_Load_Case_Bar(int32_t area, int32_t* y, const char* title, int32_t* enabled)
 {
+    return Add_Load_Case_Bar_To(area, y, title, enabled, 5);
+}
+
+int32_t Add_Load_Case_Bar_To(int32_t area, int32_t* y, const char* title, int32_t* enabled, int32_t bar_bottom)
+{
     Resolve_Load_Case_Colours();
-    Add_Filled_Box(area, 10, *y - 12, 497, *y + 5, LOAD_CASE_BAR_COLOUR);
+    Add_Filled_Box(area, 10, *y - 12, 497, *y + bar_bottom, LOAD_CASE_BAR_COLOUR);
     Add_Check_Box(area, 34, *y, title, 0x1000 | TEXT_BOLD, LOAD_CASE_LABEL_COLOUR, enabled,
                   &LOAD_CASE_ENABLED_CELL);
     *y += 25;
     return *enabled;
+}
+
+static uintptr_t Sketch_Token_Base() { return reinterpret_cast<uintptr_t>(&LOAD_CASE_ENABLED_CELL); }
+
+void* Load_Case_Sketch_Token(int32_t k)
+{
+    return reinterpret_cast<void*>(Sketch_Token_Base() + 4u * static_cast<uint32_t>(k));
+}
+
+int32_t Load_Case_Sketch_Cell(const void* token, int32_t count)
+{
+    if (token == nullptr) return -1;
+    const uintptr_t t = reinterpret_cast<uintptr_t>(token), base = Sketch_Token_Base();
+    if (t < base || (t - base) % 4 != 0) return -1;
+    const uintptr_t k = (t - base) / 4;
+    return k < static_cast<uintptr_t>(count) ? static_cast<int32_t>(k) : -1;
+}
+
+void Draw_Sprite_Cell(const char* file, const Sprite_Cell& c, int32_t x1, int32_t y1)
+{
+    if (c.w == 0) return;
+    pxDrawPartialTransparentDIB_(file, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1, x1, y1, x1 + c.w - 1, y1 + c.h - 1,
+                                 201, -1, 255, 251, 240);
 }
 
 void Format_Load_Case_Prefix(char* out, size_t size, int32_t n)

@@ -44,6 +44,23 @@ inline constexpr int32_t LOAD_CASE_FORCE_STYLE = 0x1003 | 0x10000;    // the res
 // section bound to *enabled; y += 25.  Returns *enabled: 0 means the section
 // ends with its bar.
 int32_t Add_Load_Case_Bar(int32_t area, int32_t* y, const char* title, int32_t* enabled);
+// The same with a bar that ends bar_bottom pixels below y (the list
+// sections' bars end at y + 4).
+int32_t Add_Load_Case_Bar_To(int32_t area, int32_t* y, const char* title, int32_t* enabled, int32_t bar_bottom);
+
+// ---- sketches cut from a sprite sheet -------------------------------------
+// A cell of a sprite sheet; a width of 0 draws nothing.
+struct Sprite_Cell {
+    int32_t x, y, w, h;
+};
+// The user datum of the draw area that shows cell k: a token base + 4k
+// formed on the address of LOAD_CASE_ENABLED_CELL; tokens are only compared
+// with that address, never read through.
+void* Load_Case_Sketch_Token(int32_t k);
+// The cell number a token stands for, or -1 (no token, or k ≥ count).
+int32_t Load_Case_Sketch_Cell(const void* token, int32_t count);
+// Copies the cell unscaled to (x1, y1) with RGB 255, 251, 240 transparent.
+void Draw_Sprite_Cell(const char* file, const Sprite_Cell& cell, int32_t x1, int32_t y1);
 
 // "╬@<chapter>.<n>" of a print page.
 void Format_Load_Case_Prefix(char* out, size_t size, int32_t n);

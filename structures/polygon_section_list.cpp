@@ -15,20 +15,12 @@
 static const char* const POLYGON_PICTURE = "Wind-Regelpoly.bmp";
 static int32_t POLYGON_BUTTON_BACKGROUND = 0;   // list rows on the page background RGB 255, 251, 240
 
-// The token base of the sketch: the address of the 1 cell.  Tokens are
-// only compared with it, never read through.
-static uintptr_t Token_Base() { return reinterpret_cast<uintptr_t>(&LOAD_CASE_ENABLED_CELL); }
-
-void* Polygon_Sketch_Token(int32_t k) { return reinterpret_cast<void*>(Token_Base() + 4u * static_cast<uint32_t>(k)); }
+void* Polygon_Sketch_Token(int32_t k) { return Load_Case_Sketch_Token(k); }
 
 namespace {
 
-struct Sketch_Cell {
-    int32_t x, y, w, h;
-};
-
 // Cells of "Wind-Regelpoly.bmp" by k; a width of 0 draws nothing.
-const Sketch_Cell SKETCH_CELLS[14] = {
+const Sprite_Cell SKETCH_CELLS[14] = {
     {0, 0, 145, 153},   {147, 0, 145, 153},   {294, 0, 145, 153}, {441, 0, 145, 153}, {588, 0, 145, 153},
     {0, 155, 145, 153}, {147, 155, 145, 153}, {294, 155, 145, 153}, {441, 155, 145, 153},
     {0, 0, 0, 0},       {588, 155, 122, 83},  {588, 240, 122, 85}, {69, 310, 18, 15}, {89, 310, 342, 84},
@@ -41,22 +33,14 @@ constexpr int32_t VALUE_STYLE = 0x1003 | TEXT_SHADOW;
 
 int Draw_Polygon_Section_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* user)
 {
-    if (user == nullptr) return 0;
-    const uintptr_t token = reinterpret_cast<uintptr_t>(user);
-    if (token < Token_Base() || (token - Token_Base()) % 4 != 0) return 0;
-    const uintptr_t k = (token - Token_Base()) / 4;
-    if (k >= 14) return 0;
-    const Sketch_Cell& c = SKETCH_CELLS[k];
-    if (c.w == 0) return 0;
-    pxDrawPartialTransparentDIB_(POLYGON_PICTURE, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1, x1, y1, x1 + c.w - 1,
-                                 y1 + c.h - 1, 201, -1,
-                                 255, 251, 240);
+    const int32_t k = Load_Case_Sketch_Cell(user, 14);
+    if (k >= 0) Draw_Sprite_Cell(POLYGON_PICTURE, SKETCH_CELLS[k], x1, y1);
     return 0;
 }
 
 static void Add_Sketch(int32_t area, int32_t x, int32_t y, int32_t k)
 {
-    const Sketch_Cell& c = SKETCH_CELLS[k];
+    const Sprite_Cell& c = SKETCH_CELLS[k];
     Add_Draw_Area(area, x, y, x + c.w, y + c.h, Polygon_Sketch_Token(k), Draw_Polygon_Section_Sketch);
 }
 
@@ -300,10 +284,7 @@ void Build_Polygon_Section_List(int32_t area, int32_t* y)
     Resolve_Load_Case_Colours();
     if (POLYGON_BUTTON_BACKGROUND == 0) POLYGON_BUTTON_BACKGROUND = Nearest_RGB_Color_(255, 251, 240);
     // This section's bar ends 4 pixels below y.
-    Add_Filled_Box(area, 10, *y - 12, 497, *y + 4, LOAD_CASE_BAR_COLOUR);
-    Add_Check_Box(area, 34, *y, "Regelmäßig polygonale Querschnitte"_cp, 0x1000 | TEXT_BOLD, LOAD_CASE_LABEL_COLOUR,
-                  &p->polygon_enabled, &LOAD_CASE_ENABLED_CELL);
-    *y += 25;
+    Add_Load_Case_Bar_To(area, y, "Regelmäßig polygonale Querschnitte"_cp, &p->polygon_enabled, 4);
     if (p->polygon_profile_count < 1) p->polygon_profile_count = 1;
     if (!p->polygon_enabled) return;
     *y -= 12;
