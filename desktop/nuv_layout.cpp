@@ -101,7 +101,14 @@ void Flush_Bookmarks(Layout& l)
 void Place(Layout& l, double h)
 {
     if (l.page == 0) New_Page(l);
-    if (l.y + h > Body_Bottom(l) && l.y > Body_Top(l) + 1.0) New_Page(l);
+    if (l.y + h > Body_Bottom(l) && l.y > Body_Top(l) + 1.0) {
+        // The first block of a row (#SETYPOS 768) moves to the new page
+        // whole: the row begins there, so that the blocks set beside it
+        // (#SETYPOS 1024) follow it instead of falling below it.
+        const bool row_begins = l.has_mark && std::fabs(l.y - l.mark) < 0.5;
+        New_Page(l);
+        if (row_begins) l.has_mark = true, l.mark = l.y;
+    }
     Flush_Bookmarks(l);
 }
 

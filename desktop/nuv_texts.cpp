@@ -120,6 +120,68 @@ void Flush_Word(Ink_Word* w, int flags)
     *w = Ink_Word{};
 }
 
+double Run_Rise(const Nuv_Text_Run& run, double size)
+{
+    return run.shift == NUV_RUN_SUB ? 0.25 * size : run.shift == NUV_RUN_SUPER ? -0.4 * size : 0.0;
+}
+
+// A text in the monospaced cells of a table.  Every character owns a cell,
+// so that the columns the writers align with blanks stay aligned; within a
+// word the glyphs follow each other at their own advance, so that a sub- or
+// superscript in its smaller size stays close to what it belongs to, as in
+// a text line ("c_pe,10", not "c p e , 1 0").  After a blank the next word
+// starts on its own cell again; a smaller glyph is never wider than a cell,
+// so no word reaches into the next column.  The result is the width of the
+// text's cells.
+double Draw_Cell_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double y, double size, bool base_bold,
+                      double cell, int flags)
+{
+    const bool record = Layout_Page_Open();
+    Ink_Word word{};
+    int column = 0;   // cells passed
+    double pen = x;
+    double r0, g0, b0, a0;
+    cairo_pattern_t* source = cairo_get_source(cr);
+    const bool solid = cairo_pattern_get_rgba(source, &r0, &g0, &b0, &a0) == CAIRO_STATUS_SUCCESS;
+    for (const Nuv_Text_Run& r : text.runs) {
+        const double run_size = Run_Size(r, size);
+        Select_Font(cr, NUV_FONT_MONO, base_bold || r.bold || r.emphasis, run_size);
+        const double step = cell * run_size / size;
+        const double dy = Run_Rise(r, size);
+        if (r.coloured) cairo_set_source_rgb(cr, r.rgb[0], r.rgb[1], r.rgb[2]);
+        std::size_t p = 0;
+        while (p < r.utf8.size()) {
+            if (r.utf8[p] == ' ') {
+                if (record) Flush_Word(&word, flags);
+                ++column;
+                pen = x + column * cell;
+                ++p;
+                continue;
+            }
+            std::size_t q = p;
+            int chars = 0;
+            while (q < r.utf8.size() && r.utf8[q] != ' ') {
+                ++q;
+                while (q < r.utf8.size() && (static_cast<unsigned char>(r.utf8[q]) & 0xC0) == 0x80) ++q;
+                ++chars;
+            }
+            const std::string piece = r.utf8.substr(p, q - p);
+            cairo_move_to(cr, pen, y + dy);
+            cairo_show_text(cr, piece.c_str());
+            if (record) {
+                Add_Ink(cr, piece, pen, y + dy, &word.box, &word.any);
+                word.text += piece;
+            }
+            pen += chars * step;
+            column += chars;
+            p = q;
+        }
+        if (r.coloured && solid) cairo_set_source_rgba(cr, r0, g0, b0, a0);
+    }
+    if (record) Flush_Word(&word, flags);
+    return column * cell;
+}
+
 }  // namespace
 
 bool NUV_TEXT_IS_HEADING = false;
@@ -196,6 +258,7 @@ double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double 
     const int flags = (NUV_TEXT_IS_HEADING ? LAYOUT_HEADING : 0) | (NUV_TEXT_ON_OWN_FILL ? LAYOUT_OWN_FILL : 0) |
                       (text.utf8_bytes ? LAYOUT_UTF8_BYTES : 0);
     NUV_TEXT_IS_HEADING = NUV_TEXT_ON_OWN_FILL = false;
+    if (font == NUV_FONT_MONO && cell_width > 0) return Draw_Cell_Text(cr, text, x, y, size, base_bold, cell_width, flags);
     // The layout check gets the ink of each word (a word may run over
     // several runs: a subscript).
     const bool record = Layout_Page_Open();
@@ -205,27 +268,10 @@ double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double 
     cairo_pattern_t* source = cairo_get_source(cr);
     const bool solid = cairo_pattern_get_rgba(source, &r0, &g0, &b0, &a0) == CAIRO_STATUS_SUCCESS;
     for (const Nuv_Text_Run& r : text.runs) {
-        const double run_size = Run_Size(r, size);
-        Select_Font(cr, font, base_bold || r.bold || r.emphasis, run_size);
-        const double dy = r.shift == NUV_RUN_SUB ? 0.25 * size : r.shift == NUV_RUN_SUPER ? -0.4 * size : 0.0;
+        Select_Font(cr, font, base_bold || r.bold || r.emphasis, Run_Size(r, size));
+        const double dy = Run_Rise(r, size);
         if (r.coloured) cairo_set_source_rgb(cr, r.rgb[0], r.rgb[1], r.rgb[2]);
-        if (record && font == NUV_FONT_MONO && cell_width > 0) {
-            std::size_t p = 0;
-            int k = 0;
-            while (p < r.utf8.size()) {
-                std::size_t q = p + 1;
-                while (q < r.utf8.size() && (static_cast<unsigned char>(r.utf8[q]) & 0xC0) == 0x80) ++q;
-                const std::string glyph = r.utf8.substr(p, q - p);
-                if (glyph == " ") {
-                    Flush_Word(&word, flags);
-                } else {
-                    Add_Ink(cr, glyph, pen + k * cell_width, y + dy, &word.box, &word.any);
-                    word.text += glyph;
-                }
-                p = q;
-                ++k;
-            }
-        } else if (record) {
+        if (record) {
             // Word by word: a text may leave blanks for a label set into it.
             std::size_t p = 0;
             while (p < r.utf8.size()) {
@@ -243,34 +289,11 @@ double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double 
                 p = blank + 1;
             }
         }
-        if (font == NUV_FONT_MONO && cell_width > 0 && r.shift != NUV_RUN_NORMAL) {
-            // One cell per glyph, whatever the run's size (a normal run's
-            // glyphs are one cell wide already).
-            std::size_t p = 0;
-            int k = 0;
-            while (p < r.utf8.size()) {
-                std::size_t q = p + 1;
-                while (q < r.utf8.size() && (static_cast<unsigned char>(r.utf8[q]) & 0xC0) == 0x80) ++q;
-                const std::string glyph = r.utf8.substr(p, q - p);
-                if (glyph != " ") {
-                    cairo_move_to(cr, pen + k * cell_width, y + dy);
-                    cairo_show_text(cr, glyph.c_str());
-                }
-                p = q;
-                ++k;
-            }
-            pen += r.chars * cell_width;
-        } else if (font == NUV_FONT_MONO && cell_width > 0) {
-            cairo_move_to(cr, pen, y + dy);
-            cairo_show_text(cr, r.utf8.c_str());
-            pen += r.chars * cell_width;
-        } else {
-            cairo_move_to(cr, pen, y + dy);
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, r.utf8.c_str(), &e);
-            cairo_show_text(cr, r.utf8.c_str());
-            pen += e.x_advance;
-        }
+        cairo_move_to(cr, pen, y + dy);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, r.utf8.c_str(), &e);
+        cairo_show_text(cr, r.utf8.c_str());
+        pen += e.x_advance;
         if (r.coloured && solid) cairo_set_source_rgba(cr, r0, g0, b0, a0);
     }
     if (record) Flush_Word(&word, flags);

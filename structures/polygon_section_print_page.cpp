@@ -55,6 +55,8 @@ void Triple(FILE* fp, const Polygon_Section_Result& r)
     fputs("2 425 158  «f,0»\n"_cp, fp);
 }
 
+constexpr int32_t POLYGON_DRAWING_FRAME_WIDTH = 715;
+
 void Corner_Line(FILE* fp, int32_t t, const Project_Record* p, int32_t i)
 {
     const bool rounded = p->polygon_profile_rounded[i] != 0;
@@ -84,7 +86,9 @@ void Profile(FILE* fp, const char* prefix, const Project_Record* p, int32_t i)
 
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n#SETFLAGS\n%d\n#SHOWGRAFIC\n 1 0 0\n", 768, 256);
     Decimal_Fprintf(fp, " %s.%d Profil %d\n", prefix, i + 1, i + 1);
-    Decimal_Fprintf(fp, "0 0 0\n-2\n0 650 350 0\n7 4\n");
+    // The frame is as wide as the longest corner line ("Ecken nicht
+    // abgerundet, raue Oberfläche"), short of the results at 6.5 cm.
+    Decimal_Fprintf(fp, "0 0 0\n-2\n0 %d 350 0\n7 4\n", POLYGON_DRAWING_FRAME_WIDTH);
     Decimal_Fprintf(fp, "27 0 0 %%FONT%%\\RegelPoly%d.ocm\n", t);
     Decimal_Fprintf(fp, "2 400  50  «%s»\n"_cp, POLYGON_TYPE_CHOICES[t].text);
     Decimal_Fprintf(fp, "2 400 105  «a  = %.2f cm»\n"_cp, p->polygon_profile_side[i]);

@@ -191,3 +191,82 @@ TEST_F(Layout_Table, PrintedPagesOfTheLoadCases)
             EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
         }
 }
+
+// The list cases, each at one row and at its capacity: the facade elements
+// (1 and 33, some of them on the transverse wall), the opening areas of the
+// permeable walls (one wall and all four), the user-defined gust-pressure
+// profile (3 and 6 points), the lattice types and member kinds, the edged and
+// polygonal profiles.  All rows under the German annex; a subset (the rows
+// at capacity) under the other two norm kinds.
+TEST_F(Layout_Table, PrintedPagesOfTheLists)
+{
+    auto facade = [](int count, int cpe_mode) {
+        return [count, cpe_mode](Project_Record& p) {
+            p.facade_enabled = 1;
+            p.facade_cpe_mode = cpe_mode;
+            p.facade_element_count = count;
+            for (int i = 0; i < count; ++i) {
+                p.facade_element_transverse[i] = i % 3 == 2;
+                p.facade_element_x[i] = 0.3 * i;
+                p.facade_element_width[i] = 1.25 + 0.1 * (i % 4);
+                p.facade_element_z[i] = 0.4 * i;
+                p.facade_element_height[i] = 2.5;
+            }
+        };
+    };
+    auto openings = [](double front, double right, double back, double left) {
+        return [=](Project_Record& p) {
+            p.permeability_enabled = 1;
+            p.opening_area_front = front, p.opening_area_right = right;
+            p.opening_area_back = back, p.opening_area_left = left;
+        };
+    };
+    auto profile = [](int points) {
+        return [points](Project_Record& p) {
+            p.user_profile = 1;
+            p.user_profile_count = points;
+            for (int i = 0; i < points; ++i) p.user_profile_q[i] = 0.5 + 0.15 * i;
+        };
+    };
+    auto lattice = [](int type, int member_kind) {
+        return [=](Project_Record& p) {
+            p.lattice_enabled = 1;
+            p.lattice_type = type;
+            p.lattice_member_kind = member_kind;
+        };
+    };
+    const Geometry capacity_rows[] = {
+        {"facade at capacity", facade(FACADE_ELEMENT_CAPACITY, 1)},
+        {"openings in four walls", openings(2, 1, 3.5, 0.75)},
+        {"user profile at capacity", profile(USER_PROFILE_CAPACITY)},
+        {"edged and polygon at capacity",
+         [](Project_Record& p) {
+             p.edged_enabled = p.polygon_enabled = 1;
+             p.edged_profile_count = EDGED_PROFILE_CAPACITY;
+             p.polygon_profile_count = POLYGON_PROFILE_CAPACITY;
+             for (int i = 0; i < EDGED_PROFILE_CAPACITY; ++i) p.edged_profile_type[i] = i % 9;
+             for (int i = 0; i < POLYGON_PROFILE_CAPACITY; ++i) p.polygon_profile_type[i] = i % 9;
+         }},
+    };
+    const Geometry one_row_rows[] = {
+        {"facade one element", facade(1, 1)},
+        {"facade one element, other cpe", facade(1, 2)},
+        {"facade at capacity, other cpe", facade(FACADE_ELEMENT_CAPACITY, 2)},
+        {"openings in one wall", openings(2, 0, 0, 0)},
+        {"user profile, 3 points", profile(3)},
+        {"lattice 0, angled members", lattice(0, 1)},
+        {"lattice 1, round members", lattice(1, 2)},
+        {"lattice 2, angled members", lattice(2, 1)},
+        {"edged one row", [](Project_Record& p) { p.edged_enabled = 1; p.edged_profile_count = 1; }},
+        {"polygon one row", [](Project_Record& p) { p.polygon_enabled = 1; p.polygon_profile_count = 1; }},
+    };
+    auto check = [this](const Geometry& row, int32_t norm) {
+        const std::vector<std::string> found = Findings_Of(row, norm);
+        std::string all;
+        for (const std::string& f : found) all += "  " + f + "\n";
+        EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+    };
+    for (const Geometry& row : one_row_rows) check(row, NORM_EC1_1_4_NA);
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
+        for (const Geometry& row : capacity_rows) check(row, norm);
+}
