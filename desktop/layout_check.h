@@ -26,6 +26,10 @@
 // set wholly inside a circle with a fill of its own (the mark of a zone),
 // covers the strokes drawn before it by design: only strokes drawn after it
 // count.
+// A text cut by the edge of a scrolled view area is no finding: the clip
+// that counts is only what narrows the area's own rectangle (a field that
+// cuts its text at its width), so a text scrolled partly out of sight is
+// told apart from one cut by the layout.
 // The same text drawn again at most one unit aside (a bold or shadowed text
 // drawn twice) is one text.
 //

@@ -24,6 +24,22 @@ bool Same_Box(const Layout_Box& a, const Layout_Box& b)
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
+// The edges of a clip that a text can be cut at by the layout: those that
+// narrow the page's own clip.  An edge the clip shares with the own clip (a
+// field that cuts its text at its width, drawn under the scrolled view's
+// rectangle) is the view's edge, where a text scrolled partly out of sight
+// is cut by scrolling; it is moved out of the way.
+Layout_Box Narrowed_Edges(Layout_Box clip)
+{
+    if (!HAS_OWN_CLIP) return clip;
+    constexpr double FAR = 1e9;
+    if (clip.x1 <= OWN_CLIP.x1) clip.x1 = -FAR;
+    if (clip.y1 <= OWN_CLIP.y1) clip.y1 = -FAR;
+    if (clip.x2 >= OWN_CLIP.x2) clip.x2 = FAR;
+    if (clip.y2 >= OWN_CLIP.y2) clip.y2 = FAR;
+    return clip;
+}
+
 Layout_Mark New_Mark(int kind)
 {
     Layout_Mark m{};
@@ -117,7 +133,7 @@ void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const L
     m.utf8_bytes = (flags & LAYOUT_UTF8_BYTES) != 0;
     if (clip && !(HAS_OWN_CLIP && Same_Box(*clip, OWN_CLIP))) {
         m.has_clip = true;
-        m.clip = Moved(*clip);
+        m.clip = Moved(Narrowed_Edges(*clip));
     }
     m.text = utf8;
     Add(std::move(m));

@@ -221,4 +221,37 @@ TEST_F(Layout_Screen, PixelTextAndLineAreRecorded)
     Layout_Forget_Pages();
 }
 
+// A field that cuts its text at its width narrows the view's clip on one
+// side only; where the text is cut by the view's own edge (scrolled partly
+// out of sight) that is no finding, where it runs past the field's width it
+// is.
+TEST_F(Layout_Screen, TextCutByTheScrolledViewsEdgeIsNoFinding)
+{
+    Vkd_Resize_Frame(320, 220);
+    pxFgc_(_BLACK_CI);
+    Layout_Forget_Pages();
+    Layout_Record(true);
+    pxView_(0, 0, 300, 200);
+    Layout_Begin_Page("screen", {0, 0, 300, 400});
+    Layout_Set_Own_Clip({0, 0, 301, 201});
+    Pop_RFont_(0x1000);
+    pxView_(0, 0, 120, 200);             // the field's width, the view's height
+    pxText_(30, 204, "Sechseck", 100);   // at the view's lower edge, half scrolled out
+    pxText_(80, 60, "Achteck und mehr", 100);   // past the field's width
+    pxView_(0, 0, 300, 200);
+    Push_RFont_();
+    Layout_End_Page();
+    Layout_Record(false);
+    ASSERT_EQ(Layout_Pages().size(), 1u);
+    std::vector<std::string> found;
+    for (const Layout_Finding& f : Layout_Check_Page(Layout_Pages()[0])) found.push_back(f.kind + ": " + f.what);
+    ASSERT_FALSE(found.empty());   // the words right of the field's edge at 121
+    for (const std::string& f : found) {
+        EXPECT_EQ(f.rfind("cut by clip: ", 0), 0u) << f;
+        EXPECT_EQ(f.find("Sechseck"), std::string::npos) << f;
+    }
+    EXPECT_NE(found.back().find("mehr"), std::string::npos) << found.back();
+    Layout_Forget_Pages();
+}
+
 }  // namespace
