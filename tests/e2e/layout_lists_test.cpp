@@ -1,10 +1,12 @@
-// The layout check over the lists of "Wind(2)" as a user fills them, in one
-// run with the layout check's console switch: the opening areas of the four
-// walls, the facade elements at one row and at their capacity of 33, the
-// sharp-edged sections from one row to their capacity of 20 and the
-// polygonal sections from one row to their capacity of 10 (rows appended
-// with "neue Position"), each list looked at from its top to its end.  No
-// finding may be reported.
+// The layout check over the lists of the program as a user fills them, in
+// one run with the layout check's console switch: the points of the
+// user-defined gust-pressure profile on "Basisdaten" (3, then 6), and on
+// "Wind(2)" the opening areas of the four walls, the facade elements at one
+// row and at their capacity of 33, the sharp-edged sections from one row to
+// their capacity of 20 and the polygonal sections from one row to their
+// capacity of 10 (rows appended with "neue Position"), each list looked at
+// from its top to its end, and the lattice with round members.  No finding
+// may be reported.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -17,8 +19,8 @@ namespace {
 // Window pixels at 548 x 1000: a location on "Basisdaten", the tab
 // "Wind(2)"; the section check boxes 25 pixels apart while the sections
 // above them are off.
-const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\nclick 440 32\n";
-constexpr int PERMEABILITY_BOX = 92, FACADE_BOX = 167, EDGED_BOX = 292, POLYGON_BOX = 317;
+const std::string FIND_LOCATION_ON_BASE_PAGE = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";
+constexpr int PERMEABILITY_BOX = 92, FACADE_BOX = 167, EDGED_BOX = 292, POLYGON_BOX = 317, LATTICE_BOX = 342;
 // The wheel over the page: to its end, back to its top.
 const std::string TO_THE_END = "move 270 500\nwheel -400\n";
 const std::string TO_THE_TOP = "move 270 500\nwheel 400\n";
@@ -66,9 +68,12 @@ std::string Findings(const std::string& output)
 
 }  // namespace
 
-TEST(Layout_Lists, ListsOfWind2AtOneRowAndAtCapacityHaveNoFinding)
+TEST(Layout_Lists, ListsAtOneRowAndAtCapacityHaveNoFinding)
 {
-    std::string script = FIND_LOCATION;
+    std::string script = FIND_LOCATION_ON_BASE_PAGE;
+    // The user-defined gust-pressure profile on "Basisdaten": 3 points, then 6.
+    script += "click 41 536\nshot profile3.png\n" + Type_Field(231, 556, "6") + "shot profile6.png\n";
+    script += "click 440 32\n";
     // Opening areas of the four walls (rows 22 pixels apart).
     script += Section(PERMEABILITY_BOX);
     script += Type_Field(150, 254, "2") + Type_Field(150, 276, "1.5") + Type_Field(150, 298, "3.25") +
@@ -85,6 +90,9 @@ TEST(Layout_Lists, ListsOfWind2AtOneRowAndAtCapacityHaveNoFinding)
     // Polygonal sections: one, then 10.
     script += Section(POLYGON_BOX) + "shot polygon1.png\n";
     script += Append_Rows(9, 566, 791, 948) + Look_Down(10) + "shot polygon10.png\n";
+    script += TO_THE_TOP + Section(POLYGON_BOX);
+    // The lattice with round members.
+    script += Section(LATTICE_BOX) + "click 158 398\nshot lattice.png\n";
     script += "close\nkey Esc\n";
 
     Program_Run run = New_Program_Run("layout-lists");
