@@ -41,6 +41,10 @@ TEST(Layout_Base_Page, PlaceChoiceAndTheThreeNormKindsHaveNoFinding)
     Program_Run run = New_Program_Run("layout-base-page");
     std::string script = SEARCH_NEUSTADT;
     script += "shot choice.png\n";
+    // The list turned sideways to its "Kreis" and "Land" columns (clicks in
+    // the track of its horizontal slider), and back.
+    script += "click 385 647\nshot choice_right.png\nclick 385 647\nclick 385 647\nshot choice_end.png\n";
+    script += "click 140 647\nclick 140 647\nclick 140 647\n";
     script += CHOOSE_SECOND_ROW;
     script += "shot chosen.png\n";
     script += CHOICE_OK;
