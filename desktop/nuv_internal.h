@@ -135,8 +135,10 @@ constexpr double NUV_PT_PER_CM = 72.0 / 2.54;
 enum Nuv_Font_Kind { NUV_FONT_SANS = 0, NUV_FONT_MONO = 1 };
 
 // Draws a styled text with the left end of its baseline at (x, y) (page
-// points); returns its advance.  In monospaced text each glyph takes one
-// cell of cell_width, whatever its size, so that columns stay aligned.
+// points); returns its advance.  In monospaced text each character owns
+// one cell of cell_width, so that columns stay aligned; the smaller glyphs
+// of a sub- or superscript follow each other at their own advance within
+// their word, and the word after a blank starts on its own cell.
 double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double y, double size,
                      int font, bool base_bold, double cell_width);
 double Nuv_Text_Width(cairo_t* cr, const Nuv_Styled_Text& text, double size, int font, bool base_bold,
