@@ -47,6 +47,7 @@ void Halo(const Roof_Plan_Frame& f, double u, double v, const char* name, int32_
 
 int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
     const bool from_left = Sketch_View_Code(view_code) == 2;
@@ -96,6 +97,7 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
 
 int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
     const double B = Roof_Plan_Width(&r), D = Roof_Plan_Depth(&r);

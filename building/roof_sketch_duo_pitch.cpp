@@ -26,6 +26,7 @@ struct Side_Zone {
 
 int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
     const Roof_Plan_Frame f =
@@ -94,6 +95,7 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 
 int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
     const Roof_Plan_Frame f =

@@ -91,6 +91,7 @@ struct Marker {
 
 int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     SKETCH_SCALE = front ? ROOF_FRONT_SKETCH_SCALE : ROOF_SIDE_SKETCH_SCALE;
     Hipped_Plan g;
     if (!Compute_Hipped_Plan(front, 0.0, &g)) return 0;
