@@ -11,6 +11,7 @@
 #include "cp437.h"
 #include "quibwin.h"
 #include "sheetlib/decimal_format.h"
+#include "sheetlib/text_utils.h"
 
 namespace {
 
@@ -28,7 +29,11 @@ void Add_Sketch(int32_t area, int32_t* y, bool front, bool from_left)
 {
     const Project_Record* p = CURRENT_PROJECT;
     const double B = Roof_Plan_Width(p), D = Roof_Plan_Depth(p);
-    const Roof_Section_Sketch s = front ? Roof_Section_Sketch_Size(D, B, 30) : Roof_Section_Sketch_Size(B, D, 5);
+    // From the front the names of the roof halves stand 55 pixels right of
+    // the plan.
+    const int32_t halves_room = 55 + Text_Width_In_Font("Dachhälfte"_cp, 4098) + 2;
+    const Roof_Section_Sketch s =
+        front ? Roof_Section_Sketch_Size(D, B, 30, halves_room) : Roof_Section_Sketch_Size(B, D, 5);
     if (front) ROOF_FRONT_SKETCH_SCALE = s.scale;
     else ROOF_SIDE_SKETCH_SCALE = s.scale;
     SKETCH_SCALE = s.scale;

@@ -94,7 +94,7 @@ int Draw_Hipped_Roof_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, voi
     return n >= 5 && n <= 6 ? Draw_Roof_Section_Picture(x1, y1, x2, y2, user) : 0;
 }
 
-Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin)
+Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin, int32_t right_room)
 {
     const int32_t* m = SKETCH_MARGINS;
     const double w = _NPIXEL_X - 26 - m[3] - m[2];
@@ -104,6 +104,10 @@ Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t
     double h = s.scale * down + top_margin + m[5];
     if (h > 220) {
         s.scale = (220.0 - top_margin - m[5]) / down;
+        h = s.scale * down + top_margin + m[5];
+    }
+    if (right_room > 0) {
+        s.scale = Scale_With_Right_Room(s.scale, across, right_room);
         h = s.scale * down + top_margin + m[5];
     }
     s.height = static_cast<int32_t>(h);

@@ -42,9 +42,10 @@ int Draw_Hipped_Roof_Front_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2
 void Draw_Hipped_Sketch_Polygon(const int* xs, const int* ys, int n, int32_t colour);
 
 // The sketch height for a plan drawn `across` metres wide and `down` metres
-// high with the top margin given: scale and whole pixels, capped at 220.
+// high with the top margin given: scale and whole pixels, capped at 220;
+// right_room pixels are kept free right of the plan for its captions.
 struct Roof_Section_Sketch {
     double scale;
     int32_t height;
 };
-Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin);
+Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin, int32_t right_room = 0);

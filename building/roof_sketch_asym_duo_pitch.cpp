@@ -47,6 +47,7 @@ void Halo(const Roof_Plan_Frame& f, double u, double v, const char* name, int32_
 
 int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
     const bool from_left = Sketch_View_Code(view_code) == 2;
@@ -90,12 +91,13 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     const double across[4] = {0.0, 0.25 * e, D - 0.25 * e, D};
     Draw_Cross_Chain(f, across, 4);
     Draw_Wind_Arrows(f);
-    Draw_Sketch_Caption(Plan_X(f, W) - 4, f.y0 + 30, "First", 256);
+    Draw_Sketch_Caption_On_Ground(Plan_X(f, W) - 4, f.y0 + 30, "First", 256);   // strips beside the ridge may be narrow
     return 0;
 }
 
 int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
     const double B = Roof_Plan_Width(&r), D = Roof_Plan_Depth(&r);
@@ -188,7 +190,7 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
     Draw_Cross_Chain_Right(f, sides, 3);
     Draw_Wind_Arrows(f);
     const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
-    Draw_Sketch_Caption(xt, yr - 2, "First", 0);
+    Draw_Sketch_Caption(xt, yr + 10, "First", 0);   // below the ridge, clear of the upper zone's diagonal
     Draw_Sketch_Caption(xt + 85, yr - 25, "linke", 0);
     Draw_Sketch_Caption(xt + 85, yr - 15, "Dachhälfte"_cp, 0);
     Draw_Sketch_Caption(xt + 85, yr + 15, "rechte", 0);

@@ -26,6 +26,7 @@ struct Side_Zone {
 
 int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
     const Roof_Plan_Frame f =
@@ -88,12 +89,16 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     const double across[4] = {0.0, e / 4.0, W - e / 4.0, W};
     Draw_Cross_Chain(f, across, 4);
     Draw_Wind_Arrows(f);
-    Draw_Sketch_Caption(Sketch_Pixel(f.scale * L / 2.0 + f.x0 - 4), f.y0 + 30, Ridge_Caption(r), 256);
+    // On a box of the page's ground: the strips beside the ridge may be
+    // narrower than the caption is high, and their borders would run
+    // through it.
+    Draw_Sketch_Caption_On_Ground(Sketch_Pixel(f.scale * L / 2.0 + f.x0 - 4), f.y0 + 30, Ridge_Caption(r), 256);
     return 0;
 }
 
 int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
     const Roof_Plan_Frame f =
@@ -106,7 +111,10 @@ int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     p.halves = true;
     Draw_Edge_Strip_Plan(f, p);
 
-    Draw_Sketch_Caption(Sketch_Pixel(f.scale * f.length + f.x0 - 30), Sketch_Pixel(f.scale * f.width / 2.0 + f.y0 - 2),
+    // Just below the ridge line at the leeward end, where the diagonal of the
+    // lower half's zone has gone down: the diagonal of the upper half ends
+    // on the ridge line right there.
+    Draw_Sketch_Caption(Sketch_Pixel(f.scale * f.length + f.x0 - 30), Sketch_Pixel(f.scale * f.width / 2.0 + f.y0 + 10),
                         Ridge_Caption(r), 0);
     return 0;
 }

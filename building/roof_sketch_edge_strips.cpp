@@ -70,17 +70,18 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
         strip_end[k] = n;
     }
 
-    // Zones strip by strip, each strip followed by its part of the chain.
+    // Zones strip by strip, each strip followed by its ticks; the labels
+    // after all ticks, so that a label raised over a short strip covers the
+    // ticks beside it instead of being crossed by the next strip's tick.
     for (int32_t i = 0; i < first_strip_end; ++i) Draw_Zone_With_Hatch(f, p, rects[i]);
     Draw_Along_Chain_Line(f);
     Draw_Along_Chain_Tick(f, u[0]);
     Draw_Along_Chain_Tick(f, u[1]);
-    Draw_Along_Chain_Label(f, u[0], u[1], -1);
     for (int32_t k = 2; k <= strips.count; ++k) {
         for (int32_t i = strip_end[k - 1]; i < strip_end[k]; ++i) Draw_Zone_With_Hatch(f, p, rects[i]);
         Draw_Along_Chain_Tick(f, u[k]);
-        Draw_Along_Chain_Label(f, u[k - 1], u[k], 0);
     }
+    for (int32_t k = 1; k <= strips.count; ++k) Draw_Along_Chain_Label(f, u[k - 1], u[k], k == 1 ? -1 : 0);
 
     // Letters: in the first strip 14 pixels before its end, elsewhere at the
     // centre of the rectangle.

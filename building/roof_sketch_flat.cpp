@@ -8,6 +8,7 @@
 
 int Draw_Flat_Roof_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     const bool from_right = Sketch_View_Code(view_code) == 2;
     SKETCH_SCALE = from_right ? ROOF_SIDE_SKETCH_SCALE : ROOF_FRONT_SKETCH_SCALE;

@@ -48,6 +48,9 @@ void Draw_Hipped_Sketch_Polygon(const int* xs, const int* ys, int n, int32_t col
 
 namespace {
 
+// Two chain marks closer than the labels' hundredths: one border.
+bool Is_Empty_Segment(double a, double b) { return b - a < 0.005; }
+
 void Chain_Vertical(const Pixel_Plan& p, int32_t x, double top, double bottom, const double* marks, int n,
                     int tick_left, int tick_right)
 {
@@ -59,9 +62,11 @@ void Chain_Vertical(const Pixel_Plan& p, int32_t x, double top, double bottom, c
         pxLine_(x - tick_left, p.Y(marks[i]), x + tick_right, p.Y(marks[i]));
         Draw_Sketch_Dot(x, p.Y(marks[i]));
     }
-    // First segment, last segment, then the middle ones.
+    // First segment, last segment, then the middle ones; a segment of no
+    // length (two zone borders that meet) has no label.
     for (int k = 0; k + 1 < n; ++k) {
         const int i = k == 0 ? 0 : k == 1 ? n - 2 : k - 1;
+        if (Is_Empty_Segment(marks[i], marks[i + 1])) continue;
         Draw_Dimension_Value(x, (p.Y(marks[i]) + p.Y(marks[i + 1])) / 2, marks[i + 1] - marks[i], 0, 0);
     }
 }
@@ -78,6 +83,7 @@ void Chain_Horizontal(const Pixel_Plan& p, int32_t y, double right, const double
         Draw_Sketch_Dot(p.X(marks[i]), y);
     }
     for (int i = 0; i + 1 < n; ++i) {
+        if (Is_Empty_Segment(marks[i], marks[i + 1])) continue;
         const int32_t xa = p.X(marks[i]), xb = p.X(marks[i + 1]);
         Draw_Dimension_Value((xa + xb) / 2, y, marks[i + 1] - marks[i], xb - xa, sides[i]);
     }
@@ -91,6 +97,7 @@ struct Marker {
 
 int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     SKETCH_SCALE = front ? ROOF_FRONT_SKETCH_SCALE : ROOF_SIDE_SKETCH_SCALE;
     Hipped_Plan g;
     if (!Compute_Hipped_Plan(front, 0.0, &g)) return 0;
@@ -124,6 +131,9 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     }
 
     const double B = g.B, D = g.D, e = g.e, c = g.c, k = g.k, u = g.u;
+    // From the right the windward strip ends at the ridge on a narrow roof
+    // (the zones' min(e/10, B/2)); the chains and markers follow the zones.
+    const double e10 = front ? e / 10 : std::min(e / 10, B / 2);
     bool has[HIPPED_ZONE_COUNT] = {};
     for (int32_t i = 0; i < count; ++i) has[zones[i].zone] = true;
     Marker marks[16];
@@ -143,10 +153,10 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
         marks[n++] = {ROOF_ZONE_J, D - (c - e / (20 * k)) / 2, 3 * B / 4, 0, 0};
         marks[n++] = {ROOF_ZONE_I, D - 0.3 * c, B / 2, 0, 0};
     } else {
-        marks[n++] = {ROOF_ZONE_F, e / 10, e / 8, -15, 0};
-        marks[n++] = {ROOF_ZONE_F, e / 10, D - e / 8, -15, 0};
-        marks[n++] = {ROOF_ZONE_G, e / 10, D / 2, -15, 0};
-        marks[n++] = {ROOF_ZONE_H, (B / 2 + e / 10) / 2, D / 2, 0, 0};
+        marks[n++] = {ROOF_ZONE_F, e10, e / 8, -15, 0};
+        marks[n++] = {ROOF_ZONE_F, e10, D - e / 8, -15, 0};
+        marks[n++] = {ROOF_ZONE_G, e10, D / 2, -15, 0};
+        marks[n++] = {ROOF_ZONE_H, (B / 2 + e10) / 2, D / 2, 0, 0};
         marks[n++] = {ROOF_ZONE_L, B / 4 + e / 20, c / 2, 0, 0};
         marks[n++] = {ROOF_ZONE_L, B / 4 + e / 20, D - c / 2, 0, 0};
         marks[n++] = {ROOF_ZONE_M, B / 2 + e / 20, u / 2, 0, -2};
@@ -163,7 +173,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
 
     const double down = front ? B : D, across = front ? D : B;
     const double left[4] = {0, e / 4, down - e / 4, down};
-    const double right[4] = {0, e / 10, down - e / 10, down};
+    const double right[4] = {0, e10, down - e10, down};
     Chain_Vertical(p, p.x0 - 30, 0, down, left, 4, 5, 20);
     Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);
     if (front) {
@@ -174,7 +184,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
         const int bottom_sides[3] = {-1, 0, 1};
         Chain_Horizontal(p, p.Y(B) + 25, D, bottom, 4, 15, 5, bottom_sides);
     } else {
-        const double bottom[5] = {0, e / 10, B / 2, B / 2 + e / 20, B};
+        const double bottom[5] = {0, e10, B / 2, B / 2 + e / 20, B};
         const int sides[4] = {-1, 0, 1, 0};
         Chain_Horizontal(p, p.Y(D) + 25, B, bottom, 5, 15, 5, sides);
     }

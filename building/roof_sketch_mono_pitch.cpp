@@ -10,6 +10,7 @@
 
 int Draw_Mono_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     const bool from_right = Sketch_View_Code(view_code) == 1;
     SKETCH_SCALE = ROOF_SIDE_SKETCH_SCALE;
@@ -39,6 +40,7 @@ int Draw_Mono_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* 
 
 int Draw_Mono_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return 0;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = ROOF_FRONT_SKETCH_SCALE;
     const Roof_Plan_Frame f =

@@ -8,6 +8,9 @@
 
 #include "quibwin.h"
 #include "building/sketch_primitives.h"
+#include "building/wind1_area.h"
+#include "sheetlib/text_utils.h"
+#include "sheetlib/view_area.h"
 #include "building/wind1_sketches.h"
 #include "sheetlib/decimal_format.h"
 
@@ -266,4 +269,17 @@ void Draw_Sketch_Caption(int32_t x, int32_t y, const char* text, int32_t rotatio
     else
         pxText_(x, y, text, n);
     Push_RFont_();
+}
+
+void Draw_Sketch_Caption_On_Ground(int32_t x, int32_t y, const char* text, int32_t rotation)
+{
+    Pop_RFont_(4098);
+    const int32_t w = Text_Pixel_Width(text);
+    Push_RFont_();
+    pxFgc_(Get_View_Area_Background(WIND1_AREA));
+    if (rotation)   // running upward from (x, y), the letters left of x
+        pxRect_(x - 10, y - w - 2, x + 3, y + 2);
+    else
+        pxRect_(x - 2, y - 10, x + w + 2, y + 3);
+    Draw_Sketch_Caption(x, y, text, rotation);
 }

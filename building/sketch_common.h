@@ -87,3 +87,5 @@ void Draw_Wind_Arrows(const Roof_Plan_Frame& f);
 void Draw_Dimension_Value(int32_t x, int32_t y, double metres, int32_t width, int32_t alignment);
 // A caption in font 4098 and black; rotated (256) when rotation is nonzero.
 void Draw_Sketch_Caption(int32_t x, int32_t y, const char* text, int32_t rotation);
+// The same on a box of the page's ground that hides the lines under it.
+void Draw_Sketch_Caption_On_Ground(int32_t x, int32_t y, const char* text, int32_t rotation);

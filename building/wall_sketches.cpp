@@ -141,6 +141,7 @@ struct Wall_Sketch_Layout {
 
 void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
 {
+    if (!Wind1_Sketch_Inputs_Kept()) return;
     const Project_Record& r = *CURRENT_PROJECT;
     SKETCH_SCALE = w.scale;
     // The page never passes a pitch above 89°; any other caller gets nothing.

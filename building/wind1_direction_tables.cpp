@@ -162,6 +162,7 @@ struct Roof_Setup {
     bool flat;
     Draw_Area_Callback sketch;
     int32_t view_code;
+    const char* right_caption = nullptr;   // the widest caption right of the plan
 };
 
 void Add_Roof_Cell(int32_t area, int32_t x, int32_t y, double value, bool ordinate)
@@ -245,10 +246,18 @@ void Add_Roof(int32_t area, int32_t* y_pos, Direction direction, const Roof_Setu
     }
     const bool front = direction == FROM_FRONT;
     const Sketch_Size size = Roof_Sketch_Size(_NPIXEL_X, front ? plan_d : plan_b, front ? plan_b : plan_d);
-    if (front) ROOF_FRONT_SKETCH_SCALE = size.scale;
-    else ROOF_SIDE_SKETCH_SCALE = size.scale;
-    Add_Draw_Area(area, 0, y, 522, y + size.height, Building_Picture_Id(s.view_code), s.sketch);
-    *y_pos = y + size.height + 5;
+    Sketch_Size fitted = size;
+    if (s.right_caption) {   // the captions right of the plan stay on the page
+        fitted.scale = Scale_With_Right_Room(size.scale, front ? plan_d : plan_b,
+                                             5 + Text_Width_In_Font(s.right_caption, 4098) + 2);
+        if (fitted.scale != size.scale)
+            fitted.height = static_cast<int32_t>(fitted.scale * (front ? plan_b : plan_d) + SKETCH_MARGINS[4] +
+                                                 SKETCH_MARGINS[5]);
+    }
+    if (front) ROOF_FRONT_SKETCH_SCALE = fitted.scale;
+    else ROOF_SIDE_SKETCH_SCALE = fitted.scale;
+    Add_Draw_Area(area, 0, y, 522, y + fitted.height, Building_Picture_Id(s.view_code), s.sketch);
+    *y_pos = y + fitted.height + 5;
 }
 
 const char* Norm_Text(const char* din, const char* ec) { return NORM_KIND == NORM_DIN_1055_4 ? din : ec; }
@@ -287,7 +296,8 @@ void Add_Roof_Of_Direction(int32_t area, int32_t* y, Direction direction, double
     if (form == ROOF_MONO_PITCH && direction == FROM_FRONT) {
         const Roof_Setup s = {MONO_PITCH_ZONES_FRONT, 5, 133, 60, 6, 7, 434, 10, 22,
                               Norm_Text("DIN 1055-4", "EC1-1-4"), Norm_Text("Tabelle 5", "Tabelle 7.3b"),
-                              nullptr, 0, false, false, Draw_Mono_Pitch_Front_Sketch, 1};
+                              nullptr, 0, false, false, Draw_Mono_Pitch_Front_Sketch, 1,
+                              "niedrige Traufe"_cp};
         const int32_t one_set = Compute_Cpe_Mono_Pitch_Roof(MONO_PITCH_ZONES_FRONT, 90, q_h);
         Add_Roof(area, y, direction, s, one_set, q_h);
         return;
@@ -304,7 +314,7 @@ void Add_Roof_Of_Direction(int32_t area, int32_t* y, Direction direction, double
         return;
     }
     if (duo_like && direction == FROM_FRONT) {
-        const Roof_Setup s = {DUO_PITCH_ZONES_FRONT, 5, 133, 60, 4, 5, 434, 10, 22,
+        const Roof_Setup s = {DUO_PITCH_ZONES_FRONT, 5, 133, 60, 15, 16, 434, 10, 22,
                               Norm_Text("DIN 1055-4", "EC1-1-4"), Norm_Text("Tabelle 6", "Tabelle 7.4b"),
                               "(░=90°)"_cp, 374, false, false, Draw_Duo_Pitch_Front_Sketch, 1};
         const int32_t one_set = Compute_Cpe_Duo_Pitch_Roof(DUO_PITCH_ZONES_FRONT, 90, q_h);

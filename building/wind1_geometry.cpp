@@ -60,3 +60,9 @@ Sketch_Size Roof_Sketch_Size(int32_t screen_width, double along, double across)
     size.one_row = 1;
     return size;
 }
+
+double Scale_With_Right_Room(double scale, double along, int32_t room)
+{
+    const double most = (WIND1_SKETCH_RIGHT - SKETCH_MARGINS[3] - room) / along;
+    return most > 0 && most < scale ? most : scale;
+}

@@ -5,6 +5,7 @@
 
 #include "basedata/gust_pressure.h"
 #include "building/wind1_page.h"
+#include "building/wind1_sketches.h"
 #include "cp437.h"
 #include "frame/page_builders.h"
 #include "quibwin.h"
@@ -67,6 +68,7 @@ void Add_Building_Section(int32_t area, int32_t* y)
     const double q_d = Compute_Structure_Gust_Pressure(p->building_depth, p->building_height);
     Add_Gust_Pressures(area, y, q_h, q_b, q_d);
     Add_Wind1_Direction_Sections(area, y, q_h, q_b, q_d);
+    Keep_Wind1_Sketch_Inputs();
     Add_Wind1_Load_Areas(area, y);
 }
 

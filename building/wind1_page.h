@@ -35,11 +35,11 @@ extern Tree_View_Image WIND1_CLOSED_IMAGE;
 extern int32_t WIND1_OPEN_IMAGE_PALETTE[2];
 extern int32_t WIND1_CLOSED_IMAGE_PALETTE[2];
 
-// Picture ids 1, 2, 3, 4, 5, 6, 7, 13, 14, 8, 9, 10, 11, 12.  A picture
+// Picture ids 1, 2, 3, 4, 5, 6, 7, 13, 14, 8, 9, 10, 11, 12, 15, 16.  A picture
 // area's user pointer is the address of the entry holding its id; the entry
 // holding 1 is also the enable flag of every always-enabled item, and the
 // entries holding 1 and 2 are the sketches' view codes.  Never written.
-inline constexpr int BUILDING_PICTURE_COUNT = 14;
+inline constexpr int BUILDING_PICTURE_COUNT = 16;
 extern int32_t BUILDING_PICTURE_IDS[BUILDING_PICTURE_COUNT];
 // The entry of BUILDING_PICTURE_IDS holding id (null for an unknown id).
 int32_t* Building_Picture_Id(int32_t id);
@@ -92,6 +92,12 @@ struct Sketch_Size {
 Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d, double third_length);
 // Roofs: the plan along and across the wind.
 Sketch_Size Roof_Sketch_Size(int32_t screen_width, double along, double across);
+// The right end of the page's bars: captions beside a plan end there.
+inline constexpr int32_t WIND1_SKETCH_RIGHT = 497;
+// The scale reduced where needed so that a plan `along` metres long,
+// starting m3 pixels into its area, leaves `room` pixels before
+// WIND1_SKETCH_RIGHT for its captions.
+double Scale_With_Right_Room(double scale, double along, int32_t room);
 
 // ---- steps of the build, each adding from *y and leaving *y below ---------
 

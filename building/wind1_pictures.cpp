@@ -4,7 +4,9 @@
 #include "building/wind1_page.h"
 #include "quibwin.h"
 
-int32_t BUILDING_PICTURE_IDS[BUILDING_PICTURE_COUNT] = {1, 2, 3, 4, 5, 6, 7, 13, 14, 8, 9, 10, 11, 12};
+// 15 and 16: the duo-pitch or trough roof for θ = 90° (zones F, G, H, I of
+// DIN EN 1991-1-4 Figure 7.8), one and two value sets; 4 and 5 show θ = 0°.
+int32_t BUILDING_PICTURE_IDS[BUILDING_PICTURE_COUNT] = {1, 2, 3, 4, 5, 6, 7, 13, 14, 8, 9, 10, 11, 12, 15, 16};
 
 int32_t* Building_Picture_Id(int32_t id)
 {
@@ -56,6 +58,8 @@ bool Picture_Id_Cell(int32_t id, Picture_Cell* cell)
     case 11: *cell = {SKETCHES_FILE, 572, 322, 85, 72}; return true;
     case 12: *cell = {SKETCHES_FILE, 659, 322, 85, 72}; return true;
     case 13: *cell = {SKETCHES_FILE, 484, 700, 414, 165}; return true;
+    case 15: *cell = {SKETCHES_FILE, 484, 6, 475, 117}; return true;
+    case 16: *cell = {SKETCHES_FILE, 0, 6, 475, 165}; return true;
     default: return false;
     }
 }

@@ -29,6 +29,12 @@ extern double WALLS_SIDE_SKETCH_SCALE;    // wall elevations, wind from the righ
 extern int32_t WALLS_FRONT_SKETCH_ONE_ROW;
 extern int32_t WALLS_SIDE_SKETCH_ONE_ROW;
 
+// The page keeps the record's inputs of the sketches when it has sized
+// them; a sketch draws only while the record still holds those inputs (a
+// paint between a field edit and the build after it leaves it out).
+void Keep_Wind1_Sketch_Inputs();
+bool Wind1_Sketch_Inputs_Kept();
+
 // The scale of the sketch being drawn: each sketch copies its scale here on
 // entry.
 extern double SKETCH_SCALE;

@@ -106,6 +106,44 @@ bool Covered_By_Circle(const std::vector<Layout_Mark>& m, std::size_t stroke, co
     return false;
 }
 
+// The box is wholly covered by the union of the boxes.
+bool Union_Covers(const std::vector<Layout_Box>& boxes, const Layout_Box& b)
+{
+    // Bands between the boxes' top and bottom edges, each covered across.
+    std::vector<double> ys{b.y1, b.y2};
+    for (const Layout_Box& f : boxes)
+        for (double y : {f.y1, f.y2})
+            if (y > b.y1 && y < b.y2) ys.push_back(y);
+    std::sort(ys.begin(), ys.end());
+    for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
+        if (ys[k + 1] <= ys[k]) continue;
+        const double ym = (ys[k] + ys[k + 1]) / 2;
+        std::vector<std::pair<double, double>> spans;
+        for (const Layout_Box& f : boxes)
+            if (f.y1 <= ym && f.y2 >= ym) spans.push_back({f.x1, f.x2});
+        std::sort(spans.begin(), spans.end());
+        double reach = b.x1;
+        for (const auto& [x1, x2] : spans) {
+            if (x1 > reach) break;
+            reach = std::max(reach, x2);
+        }
+        if (reach < b.x2) return false;
+    }
+    return true;
+}
+
+// A stroke drawn before the screen fills that cover the text wholly, the
+// text drawn after them, is hidden under those fills.
+bool Covered_By_Fills(const std::vector<Layout_Mark>& m, std::size_t stroke, std::size_t text, const Layout_Box& ink)
+{
+    std::vector<Layout_Box> fills;
+    for (std::size_t f = stroke + 1; f < text; ++f)
+        if (m[f].kind == LAYOUT_FILL && Overlap(m[f].box.x1, m[f].box.x2, ink.x1, ink.x2) >= 0 &&
+            Overlap(m[f].box.y1, m[f].box.y2, ink.y1, ink.y2) >= 0)
+            fills.push_back(m[f].box);
+    return !fills.empty() && Union_Covers(fills, ink);
+}
+
 }  // namespace
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
@@ -115,6 +153,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     const std::vector<Layout_Mark>& m = page.marks;
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
+        if (a.kind == LAYOUT_FILL) continue;
         const Layout_Box frame =
             a.frame >= 0 && static_cast<std::size_t>(a.frame) < page.frames.size() ? page.frames[a.frame] : page.bounds;
         if (!Inside(a.box, frame, LAYOUT_OUTSIDE)) add("outside", Named(a) + " leaves " + Where(frame));
@@ -130,8 +169,10 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
                     add("text over text", Named(a) + " and " + Named(b));
                 continue;
             }
+            if (b.kind == LAYOUT_FILL) continue;
             if (a.own_fill && j < i) continue;   // covered by the text's own fill
             if (j < i && Covered_By_Circle(m, j, ink)) continue;
+            if (j < i && Covered_By_Fills(m, j, i, ink)) continue;
             if (Stroke_Meets(b, ink)) add("stroke through text", Named(b) + " through " + Named(a));
         }
     }

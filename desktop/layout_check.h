@@ -25,7 +25,11 @@
 // a background fill of its own (the print's white box behind a text), or
 // set wholly inside a circle with a fill of its own (the mark of a zone),
 // covers the strokes drawn before it by design: only strokes drawn after it
-// count.
+// count.  On screen the pixel layer records its filled boxes and the set
+// runs of its bit masks (a label's box in the background colour, the white
+// disc of a zone badge) as fills: a stroke drawn before the fills that
+// wholly cover a text's ink box, the text drawn on them, is hidden under
+// them and no crossing.  Fills themselves are never reported.
 // A text cut by the edge of a scrolled view area is no finding: the clip
 // that counts is only what narrows the area's own rectangle (a field that
 // cuts its text at its width), so a text scrolled partly out of sight is
@@ -45,11 +49,11 @@ struct Layout_Box {
     double x1, y1, x2, y2;   // y downward
 };
 
-enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3 };
+enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3, LAYOUT_FILL = 4 };
 
 struct Layout_Mark {
     int kind;
-    Layout_Box box;             // text: ink box; line: its extent; circle: its square
+    Layout_Box box;             // text: ink box; line: its extent; circle: its square; fill: its box
     double ax, ay, bx, by;      // line: its ends; circle: centre (ax, ay) and radius bx
     int frame;                  // index into the page's frames: the box it belongs in
     bool heading;               // a heading line of the print
@@ -119,3 +123,5 @@ void Layout_Add_Line(double x1, double y1, double x2, double y2);
 // filled: the circle has a fill of its own (white inside its outline) that
 // covers the strokes drawn before it.
 void Layout_Add_Circle(double x, double y, double r, bool filled);
+// A filled box of the screen (pixel x2 + 1 and y2 + 1 are its edges).
+void Layout_Add_Fill(Layout_Box box);

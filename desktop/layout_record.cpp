@@ -157,3 +157,11 @@ void Layout_Add_Circle(double x, double y, double r, bool filled)
     m.box = {m.ax - r, m.ay - r, m.ax + r, m.ay + r};
     Add(std::move(m));
 }
+
+void Layout_Add_Fill(Layout_Box box)
+{
+    if (OPEN_PAGE < 0) return;
+    Layout_Mark m = New_Mark(LAYOUT_FILL);
+    m.box = Moved(box);
+    Add(std::move(m));
+}

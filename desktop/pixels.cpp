@@ -107,6 +107,7 @@ void pxRect_(int x1, int y1, int x2, int y2)
     const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
+    if (Layout_Page_Open()) Layout_Add_Fill({double(x1), double(y1), double(x2 + 1), double(y2 + 1)});
     x1 = std::max(x1, VKD_CLIP.x1);
     y1 = std::max(y1, VKD_CLIP.y1);
     x2 = std::min(x2, VKD_CLIP.x2);
@@ -116,6 +117,24 @@ void pxRect_(int x1, int y1, int x2, int y2)
         std::fill_n(&VKD_FRAME[y * VKD_FRAME_W + x1], x2 - x1 + 1, VKD_FG_RGB);
 }
 
+// The runs of set bits of a mask, row by row, as fills for the layout
+// check.
+static void Record_Mask_Runs(int x1, int y1, int rows, int width, const unsigned char* bits, int bytes_per_row)
+{
+    for (int r = 0; r < rows; ++r) {
+        const unsigned char* row = bits + static_cast<size_t>(r) * bytes_per_row;
+        for (int c = 0; c < width;) {
+            if (!(row[c >> 3] & (0x80 >> (c & 7)))) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < width && (row[c >> 3] & (0x80 >> (c & 7)))) ++c;
+            Layout_Add_Fill({double(x1 + start), double(y1 + r), double(x1 + c), double(y1 + r + 1)});
+        }
+    }
+}
+
 // Paints the foreground where the bits are set: row r of the box starts at
 // bits + r * bytes_per_row, the most significant bit is the leftmost pixel.
 void pxMask_(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row)
@@ -123,6 +142,7 @@ void pxMask_(int x1, int y1, int x2, int y2, const unsigned char* bits, int byte
     const Vkd_Draw_Guard hold(VKD_DRAW_LOCK);
     if (!bits || bytes_per_row <= 0 || x2 < x1 || y2 < y1) return;
     const int width = std::min(x2 - x1 + 1, bytes_per_row * 8);
+    if (Layout_Page_Open()) Record_Mask_Runs(x1, y1, y2 - y1 + 1, width, bits, bytes_per_row);
     for (int r = 0; r <= y2 - y1; ++r) {
         const int y = y1 + r;
         if (y < VKD_CLIP.y1) continue;

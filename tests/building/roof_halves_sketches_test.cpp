@@ -4,11 +4,16 @@
 // and no drawing for a geometry that has none.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <string>
+
 #include "building/cpe_hipped_roof.h"
 #include "building/roof_codes.h"
 #include "building/roof_section_grid.h"
 #include "building/roof_sections.h"
 #include "building/wind1_sketches.h"
+#include "layout_check.h"
 #include "sketch_test_support.h"
 
 namespace {
@@ -38,6 +43,46 @@ TEST(RoofHalvesSketches, HippedSideSketchLeavesAZoneWithoutLoadUnfilled)
     EXPECT_EQ(Canvas_At(110 + 54, 5 + 80), SKETCH_CANVAS);   // K at (5.4, 8)
     EXPECT_EQ(Canvas_At(110 + 85, 5 + 80), SUCTION_DARK);    // I at (8.5, 8): one suction value, the dark end
     EXPECT_EQ(Canvas_At(110 + 3, 5 + 80), SUCTION_DARK);     // G at (0.3, 8)
+}
+
+// The dimension values a sketch writes, recorded by the layout check.
+std::multiset<std::string> Dimension_Values(void (*draw)())
+{
+    Layout_Forget_Pages();
+    Layout_Record(true);
+    Layout_Begin_Page("sketch", {0, 0, 522, 400});
+    draw();
+    Layout_End_Page();
+    Layout_Record(false);
+    std::multiset<std::string> values;
+    for (const Layout_Mark& m : Layout_Pages()[0].marks)
+        if (m.kind == LAYOUT_TEXT && !m.text.empty() && (std::isdigit(static_cast<unsigned char>(m.text[0])) || m.text[0] == '-'))
+            values.insert(m.text);
+    Layout_Forget_Pages();
+    return values;
+}
+
+// A narrow hipped roof from the right, h 16, b 4, d 40, α1 45°, α2 10°
+// (DIN EN 1991-1-4 7.2.8, Figure 7.9 for θ = 0°): e = min(d, 2h) = 32 m,
+// e/10 = 3.2 m is more than B/2 = 2 m, so the windward strip F/G ends at
+// the ridge, min(e/10, B/2) = 2 m.  Along the wind the chain reads 2.00 to
+// the ridge, then K to B/2 + e/20 = 3.6 m (1.60) and 0.40 to the eaves;
+// across the leeward eaves J is 2.00 wide at each end, I 40 - 4 = 36.00;
+// across the windward eaves e/4 = 8.00, 40 - 16 = 24.00, 8.00.  No segment
+// of no length, none negative.
+TEST(RoofHalvesSketches, NarrowHippedSideSketchChainsFollowTheZones)
+{
+    Saved_Record saved;
+    Clear_Sketch_Canvas();
+    Set_Sketch_Building(16, 4, 40, ROOF_HIPPED);
+    CURRENT_PROJECT->roof_pitch = 45;
+    CURRENT_PROJECT->roof_pitch2 = 10;
+    for (auto& z : HIPPED_ZONES_RIGHT) z = {-0.5, 0, -0.5, 0, -0.5};
+    ROOF_SIDE_SKETCH_SCALE = 5.0;
+    const std::multiset<std::string> values =
+        Dimension_Values([] { Draw_Hipped_Roof_Side_Sketch(0, 0, 522, 400, nullptr); });
+    const std::multiset<std::string> expected = {"2.00", "1.60", "0.40", "2.00", "36.00", "2.00", "8.00", "24.00", "8.00"};
+    EXPECT_EQ(values, expected);
 }
 
 TEST(RoofHalvesSketches, HippedSketchWithoutHipPitchDrawsNothing)

@@ -413,10 +413,12 @@ TEST_F(Wind1_Page, DuoPitchRoofTablesFollowTheOneSetFlag)
         for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
             if (i->kind == ITEM_DRAW_AREA && i->draw_callback == Draw_Building_Picture && i->user_data) {
                 const int32_t id = *static_cast<const int32_t*>(i->user_data);
-                if (id == 4 || id == 5) ids.push_back(id);
+                if (id == 4 || id == 5 || id == 15 || id == 16) ids.push_back(id);
             }
+        // From the front the picture of θ = 90° (zones F, G, H, I), from the
+        // right that of θ = 0° (F to J).
         ASSERT_EQ(ids.size(), 2u) << pitch;
-        EXPECT_EQ(ids[0], front_one ? 4 : 5) << pitch;
+        EXPECT_EQ(ids[0], front_one ? 15 : 16) << pitch;
         EXPECT_EQ(ids[1], right_one ? 4 : 5) << pitch;
         // From the front the fifth column has no zone: dashes in its coefficient and ordinate rows.
         int dashes = 0;

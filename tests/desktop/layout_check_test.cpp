@@ -255,3 +255,51 @@ TEST_F(Layout_Screen, TextCutByTheScrolledViewsEdgeIsNoFinding)
 }
 
 }  // namespace
+
+// On screen a dimension value stands on a box of its own in the background
+// colour and a zone letter on a white disc (a bit mask): the line drawn
+// before them is hidden under the fill and no crossing; a line drawn after
+// them, or a box too small for the text, leaves the crossing.
+TEST_F(Layout_Screen, TextOnItsOwnFillHidesTheLineDrawnBefore)
+{
+    static const unsigned char DISC[15 * 2] = {
+        0x00, 0x00, 0x0F, 0xE0, 0x3F, 0xF8, 0x3F, 0xF8, 0x7F, 0xFC, 0x7F, 0xFC, 0x7F, 0xFC, 0x7F, 0xFC,
+        0x7F, 0xFC, 0x7F, 0xFC, 0x7F, 0xFC, 0x3F, 0xF8, 0x3F, 0xF8, 0x0F, 0xE0, 0x00, 0x00,
+    };
+    Vkd_Resize_Frame(320, 220);
+    pxView_(0, 0, 300, 200);
+    Pop_RFont_(0x1000);
+    const auto kinds = [](auto draw) {
+        Layout_Forget_Pages();
+        Layout_Record(true);
+        Layout_Begin_Page("screen", {0, 0, 300, 200});
+        draw();
+        Layout_End_Page();
+        Layout_Record(false);
+        std::vector<std::string> found;
+        for (const Layout_Finding& f : Layout_Check_Page(Layout_Pages()[0])) found.push_back(f.kind);
+        return found;
+    };
+    const auto label = [](int box_half_width, bool line_after) {
+        pxFgc_(_BLACK_CI);
+        if (!line_after) pxLine_(20, 50, 120, 50);
+        pxFgc_(Nearest_RGB_Color_(255, 255, 255));
+        pxRect_(70 - box_half_width, 42, 70 + box_half_width, 56);
+        pxFgc_(_BLACK_CI);
+        pxText_(58, 54, "4.00", 4);
+        if (line_after) pxLine_(20, 50, 120, 50);
+    };
+    EXPECT_TRUE(kinds([&] { label(16, false); }).empty());
+    EXPECT_EQ(kinds([&] { label(16, true); }), std::vector<std::string>{"stroke through text"});
+    EXPECT_EQ(kinds([&] { label(4, false); }), std::vector<std::string>{"stroke through text"});
+    // The grey diagonal of a zone under the letter of its badge.
+    EXPECT_TRUE(kinds([] {
+                    pxLine_(100, 100, 140, 140);
+                    pxFgc_(Nearest_RGB_Color_(255, 255, 255));
+                    pxMask_(113, 113, 127, 127, DISC, 2);
+                    pxFgc_(_BLACK_CI);
+                    pxText_(116, 124, "H", 1);
+                }).empty());
+    Push_RFont_();
+    Layout_Forget_Pages();
+}

@@ -8,7 +8,8 @@
 // upper 96 rows without the split wall's lower row), duo-pitch (0, 407) 475
 // x 117 and (0, 529) 475 x 165, mono-pitch from the front (484, 407) and (484,
 // 529), mono-pitch from the side (0, 700) 395 x 117 and (0, 822) 395 x 165,
-// eaves (485 / 572 / 659, 322) 85 x 72, flat roof (484, 700) 414 x 165.
+// eaves (485 / 572 / 659, 322) 85 x 72, flat roof (484, 700) 414 x 165,
+// duo-pitch for θ = 90° (484, 6) 475 x 117 and (0, 6) 475 x 165.
 // The terrain sketches of the base-data page lie above (y 178) and below
 // (y 997 and 1106) these cells.
 #include <cstring>
@@ -159,11 +160,19 @@ void Draw_Zone_Pictures(int width, int height)
     pxRect_(0, 0, width - 1, height - 1);
 
     Walls(0, 280);
+    // Duo-pitch and trough roofs for θ = 0°: F/G along e/10, H to the ridge,
+    // J e/10 beyond it, I; for θ = 90°: F/G along e/10, H to e/2, I (DIN EN
+    // 1991-1-4 Figure 7.8), the fifth column of the table without a zone.
     static const char* const DUO[5] = {"F", "G", "H", "I", "J"};
-    static const int DUO_SPLITS[6] = {40, 62, 84, 150, 172, 240};
-    static const char* const DUO_PLAN[5] = {"F", "H", "J", "I", "I"};
+    static const int DUO_SPLITS[5] = {40, 62, 140, 162, 240};
+    static const char* const DUO_PLAN[4] = {"F", "H", "J", "I"};
     Roof_Cell(0, 407, 475, DUO, 5, 111, 60, false, DUO_SPLITS, DUO_PLAN, 4);
     Roof_Cell(0, 529, 475, DUO, 5, 111, 60, true, DUO_SPLITS, DUO_PLAN, 4);
+    static const char* const DUO_90[4] = {"F", "G", "H", "I"};
+    static const int DUO_90_SPLITS[4] = {40, 62, 130, 240};
+    static const char* const DUO_90_PLAN[3] = {"F", "H", "I"};
+    Roof_Cell(484, 6, 475, DUO_90, 4, 111, 60, false, DUO_90_SPLITS, DUO_90_PLAN, 3);
+    Roof_Cell(0, 6, 475, DUO_90, 4, 111, 60, true, DUO_90_SPLITS, DUO_90_PLAN, 3);
     static const char* const MONO_FRONT[5] = {"Fo", "Fu", "G", "H", "I"};
     static const int MONO_FRONT_SPLITS[4] = {40, 62, 130, 240};
     static const char* const MONO_FRONT_PLAN[3] = {"F", "H", "I"};

@@ -1,0 +1,109 @@
+// The layout check over the "Wind(1)" page with the closed building on, run
+// as a user does: the geometry typed into the page's fields, each roof form
+// and eaves type picked from its list, the pitches at the ends of their
+// ranges, and the whole page scrolled through, so that every section of
+// every wind direction the page shows (θ = 90° from the front, 0° from the
+// right, 180° from the left) is painted.  One program run per building; no
+// finding may be reported.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+// Window pixels at 548 x 1000 (the page's content y + 54 - 4): the fields
+// h, b, d at 144, 168, 192, the roof-form list at 216 with its entries from
+// 234, 13 pixels apart; below it the eaves list (240, entries from 258) or
+// the first pitch field (240; 265 for the symmetrical duo-pitch roof under
+// its check box at 236; 285 and 309 for the unsymmetrical one), the second
+// pitch field (264).  An edit ends with a click beside the fields.
+const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";
+const std::string OPEN_BUILDING = "click 374 32\nclick 77 92\n";
+const std::string TO_TOP = "move 270 500\nwheel 200\n";
+
+std::string Field(int y, const std::string& value)
+{
+    std::string s = "click 120 " + std::to_string(y) + "\nkey End\n";
+    for (int i = 0; i < 8; ++i) s += "key Backspace\n";
+    return s + "type " + value + "\nclick 470 250\n";
+}
+
+std::string Roof_Form(int form) { return "click 120 216\nclick 120 " + std::to_string(234 + 13 * form) + "\n"; }
+std::string Eaves(int kind) { return "click 120 240\nclick 120 " + std::to_string(258 + 13 * kind) + "\n"; }
+const std::string ASYMMETRIC = "click 130 236\n";
+
+// Every roof form and eaves type, the pitches at the ends of their ranges.
+const std::vector<std::string>& Roof_Cases()
+{
+    static const std::vector<std::string> cases = {
+        Roof_Form(0) + Eaves(0),
+        Roof_Form(0) + Eaves(1),
+        Roof_Form(0) + Eaves(2),
+        Roof_Form(0) + Eaves(3) + Field(264, "45"),
+        Roof_Form(0) + Eaves(3) + Field(264, "5"),
+        Roof_Form(1) + Field(240, "5"),
+        Roof_Form(1) + Field(240, "75"),
+        Roof_Form(2) + Field(265, "5"),
+        Roof_Form(2) + Field(265, "45"),
+        Roof_Form(2) + Field(265, "75"),
+        Roof_Form(3) + Field(240, "5"),
+        Roof_Form(3) + Field(240, "45"),
+        Roof_Form(4) + Field(240, "45") + Field(264, "20"),
+        Roof_Form(4) + Field(240, "45") + Field(264, "10"),
+        Roof_Form(4) + Field(240, "5") + Field(264, "5"),
+        Roof_Form(4) + Field(240, "75") + Field(264, "75"),
+        Roof_Form(2) + ASYMMETRIC + Field(285, "45") + Field(309, "5"),
+        Roof_Form(2) + ASYMMETRIC + Field(285, "5") + Field(309, "45"),
+    };
+    return cases;
+}
+
+struct Building {
+    const char* name;
+    const char *h, *b, *d;
+    std::vector<int> roof_cases;   // indices into Roof_Cases()
+};
+
+void PrintTo(const Building& b, std::ostream* os) { *os << b.name; }
+
+std::string Findings(const std::string& output)
+{
+    std::stringstream in(output);
+    std::string found;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
+    return found;
+}
+
+class Layout_Wind1_Building : public testing::TestWithParam<Building> {};
+
+}  // namespace
+
+TEST_P(Layout_Wind1_Building, EveryRoofFormAndDirectionHasNoFinding)
+{
+    const Building& g = GetParam();
+    std::string script = FIND_LOCATION + OPEN_BUILDING + TO_TOP + Field(144, g.h) + Field(168, g.b) + Field(192, g.d);
+    for (int k : g.roof_cases) {
+        script += TO_TOP + Roof_Cases()[k] + "move 270 500\n";
+        for (int i = 0; i < 14; ++i) script += "wheel -15\n";   // 720 pixels a step, the view is 940 high
+    }
+    Program_Run run = New_Program_Run(std::string("layout-wind1-") + g.name);
+    Run_Program(&run, Q7_ZOLT_PATH, script + "close\nkey Enter\n", {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Findings(run.output), "");
+}
+
+// The default building h 16, b 10, d 14, a narrow (b 4, d 40), a deep (b 10,
+// d 30) and a flat one (h 2, d 60).
+INSTANTIATE_TEST_SUITE_P(Buildings, Layout_Wind1_Building,
+                         testing::Values(Building{"default", "16", "10", "14",
+                                                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+                                         Building{"narrow", "16", "4", "40", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                         Building{"deep", "16", "10", "30", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17}},
+                                         Building{"flat", "2", "10", "60", {0, 1, 2, 3, 4, 5, 6}}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
