@@ -33,10 +33,15 @@ void Print_Zone_Box(FILE* fp, const double x[2], const double y[2], const char* 
         Print_Graphic_Line(fp, " 7 3\n");
         Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, cx + 0.03, cy - 0.16, suffix);
     }
+    // The values stand on the diagonal below the ring: each on a white
+    // ground of its own, so that the hatch line stops at them.
     if (main_value != 0) {
         Print_Graphic_Line(fp, "  7 3\n");
+        Print_Graphic_Line(fp, " 23 1 15\n");
         Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, cx - 0.3, cy - 0.5, main_value);
-        if (alt_value != 0 && alt_value != main_value)
+        if (alt_value != 0 && alt_value != main_value) {
+            Print_Graphic_Line(fp, " 23 1 15\n");
             Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, cx - 0.4, cy - 0.75, alt_value);
+        }
     }
 }

@@ -130,12 +130,13 @@ TEST(PrintGraphics, ZoneBoxNameSuffixAndValues)
     const Lines mark = {" 1 3.000 2.000 1.000 4.000", "34 2.000000 3.000000 KRINGEL", " 7 4"};
     struct Case { const char* name; const char* suffix; double main_value, alt_value; Lines tail; };
     const Case cases[] = {
-        {"F", nullptr, -0.56, -0.56, {" 2 1.900 2.890 «F»"_cp, "  7 3", " 2 1.700 2.500 «-0.56»"_cp}},
+        // Each value on a white ground of its own (23) over the diagonal.
+        {"F", nullptr, -0.56, -0.56, {" 2 1.900 2.890 «F»"_cp, "  7 3", " 23 1 15", " 2 1.700 2.500 «-0.56»"_cp}},
         {"F", "u", -0.56, 0.20,
-         {" 2 1.800 2.890 «F»"_cp, " 7 3", " 2 2.030 2.840 «u»"_cp, "  7 3", " 2 1.700 2.500 «-0.56»"_cp,
-          " 2 1.600 2.250 «(+0.20)»"_cp}},
+         {" 2 1.800 2.890 «F»"_cp, " 7 3", " 2 2.030 2.840 «u»"_cp, "  7 3", " 23 1 15", " 2 1.700 2.500 «-0.56»"_cp,
+          " 23 1 15", " 2 1.600 2.250 «(+0.20)»"_cp}},
         {"G", nullptr, -0.0, 0.5, {" 2 1.900 2.890 «G»"_cp}},   // main zero: no value at all
-        {"H", nullptr, 0.3, 0, {" 2 1.900 2.890 «H»"_cp, "  7 3", " 2 1.700 2.500 «+0.30»"_cp}},
+        {"H", nullptr, 0.3, 0, {" 2 1.900 2.890 «H»"_cp, "  7 3", " 23 1 15", " 2 1.700 2.500 «+0.30»"_cp}},
     };
     for (const Case& c : cases) {
         Lines expected = outline;
