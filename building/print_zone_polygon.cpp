@@ -2,6 +2,9 @@
 
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
+#include "building/print_zone_values.h"
+
+#include <algorithm>
 #include "desktop/cp437.h"
 
 static int32_t Clamp_Component(int32_t c)
@@ -69,6 +72,28 @@ void Print_Zone_Polygon(FILE* fp, int32_t n, const double* x, const double* y, c
     Print_Graphic_Line(fp, " 60\n");
 }
 
+// The span of the polygon around px at the heights from bottom to top: the
+// nearest edges left and right of px at the band's ends and middle.
+static void Polygon_Room(int32_t n, const double* x, const double* y, double px, double bottom, double top,
+                         double* left, double* right)
+{
+    *left = -1e30;
+    *right = 1e30;
+    for (double h : {bottom, (bottom + top) / 2, top}) {
+        double l = -1e30, r = 1e30;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t j = i + 1 < n ? i + 1 : 0;
+            if ((y[i] > h) == (y[j] > h)) continue;
+            const double xc = x[i] + (h - y[i]) * (x[j] - x[i]) / (y[j] - y[i]);
+            if (xc <= px) l = std::max(l, xc);
+            else r = std::min(r, xc);
+        }
+        *left = std::max(*left, l);
+        *right = std::min(*right, r);
+    }
+    if (*left < -1e29 || *right > 1e29) *left = *right = px;   // the band leaves the polygon
+}
+
 void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
                               double label_x, double label_y, double ordinate, double ordinate_alt)
 {
@@ -82,10 +107,8 @@ void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double
     Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", label_x, label_y);
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, label_x - 0.1, label_y - 0.11, name);
-    if (ordinate != 0) {
-        Print_Graphic_Line(fp, "  7 3\n");
-        Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, label_x - 0.3, label_y - 0.5, ordinate);
-        if (ordinate_alt != 0 && ordinate_alt != ordinate)
-            Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, label_x - 0.4, label_y - 0.75, ordinate_alt);
-    }
+    double bottom, top, left, right;
+    Zone_Values_Band(label_y, &bottom, &top);
+    Polygon_Room(n, x, y, label_x, bottom, top, &left, &right);
+    Print_Zone_Values(fp, label_x, label_y, left, right, ordinate, ordinate_alt);
 }
