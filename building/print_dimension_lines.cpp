@@ -21,7 +21,9 @@ void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, dou
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x - 0.4, y2, x + 0.4, y2);
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y1);
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y2);
-    if (y2 - y1 < 0.2)
+    // A value on the line needs its own height (0.23) clear of the 0.1 by
+    // which the neighbouring dimension lines run past their ends.
+    if (y2 - y1 < 0.5)
         Print_Dimension_Value(fp, x - 0.4, y2 + 0.2, x - 0.1, y2 + 0.1, SEGMENT_TEXT_BESIDE, value);
     else
         Print_Dimension_Value(fp, x - 0.2, y2, x + 0.2, y1, SEGMENT_TEXT_ALONG, value);

@@ -180,3 +180,22 @@ double Roof_Plan_Least_Width(const Roof_Zone_Result* const* zones, int32_t count
         least = std::max(least, Zone_Values_Least_Width(zones[i]->ordinate, zones[i]->ordinate_alt));
     return least;
 }
+
+double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
+                               double x_mid, double preferred, double length)
+{
+    const double y_top = g->y0 + g->ly_d * g->s;
+    const double band = g->y0 + g->ly_d * g->s / 2 + 0.7;
+    auto free_at = [&](double y) {
+        const double lx0 = x_mid - 0.36, lx1 = x_mid - 0.06, ly0 = y - 0.05, ly1 = y + length + 0.05;
+        if (ly0 < g->y0 || ly1 > y_top) return false;
+        if (g->cut_across && ly0 < band + 0.12 && ly1 > band - 0.12) return false;
+        for (int32_t i = 0; i < marks; ++i)
+            if (lx0 < cx[i] + 0.5 && lx1 > cx[i] - 0.45 && ly0 < cy[i] + 0.3 && ly1 > cy[i] - 0.82) return false;
+        return true;
+    };
+    if (free_at(preferred)) return preferred;
+    for (double y = y_top - length - 0.1; y > g->y0; y -= 0.05)
+        if (free_at(y)) return y;
+    return preferred;
+}

@@ -9,32 +9,6 @@
 #include "desktop/cp437.h"
 #include "frame/project_record.h"
 
-// The foot of the upright ridge or valley label of the given length, left
-// of the line at x_mid: at `preferred` unless a zone's ring and values or
-// the break band lie there, else the highest free place along the line.
-static double Ridge_Label_Y(const Roof_Plan_Geometry* g, const Roof_Plan_Zone* zones, int32_t count, double x_mid,
-                            double preferred, double length)
-{
-    const double y_top = g->y0 + g->ly_d * g->s;
-    const double band = g->y0 + g->ly_d * g->s / 2 + 0.7;
-    auto free_at = [&](double y) {
-        const double lx0 = x_mid - 0.36, lx1 = x_mid - 0.06, ly0 = y - 0.05, ly1 = y + length + 0.05;
-        if (ly0 < g->y0 || ly1 > y_top) return false;
-        if (g->cut_across && ly0 < band + 0.12 && ly1 > band - 0.12) return false;
-        for (int32_t i = 0; i < count; ++i) {
-            if (!Is_Roof_Plan_Zone_Drawn(&zones[i]) || !zones[i].name) continue;
-            const double cx = (Roof_Plan_X(g, zones[i].u0) + Roof_Plan_X(g, zones[i].u1)) / 2;
-            const double cy = g->y0 + (zones[i].v0 + zones[i].v1) / 2 * g->s;
-            if (lx0 < cx + 0.5 && lx1 > cx - 0.45 && ly0 < cy + 0.3 && ly1 > cy - 0.82) return false;
-        }
-        return true;
-    };
-    if (free_at(preferred)) return preferred;
-    for (double y = y_top - length - 0.1; y > g->y0; y -= 0.05)
-        if (free_at(y)) return y;
-    return preferred;
-}
-
 void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
 {
     const int32_t form = CURRENT_PROJECT->roof_form;
@@ -115,7 +89,15 @@ void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
     Print_Roof_Plan_Fills(fp, &g, &scale, zones, count);
     if (ridged) {
         const int32_t trough = form == ROOF_TROUGH;
-        const double yc = Ridge_Label_Y(&g, zones, count, x_mid, y_top - (trough ? 0.9 : 0.8), trough ? 0.85 : 0.66);
+        double cx[6], cy[6];
+        int32_t marks = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            if (!Is_Roof_Plan_Zone_Drawn(&zones[i]) || !zones[i].name) continue;
+            cx[marks] = (Roof_Plan_X(&g, zones[i].u0) + Roof_Plan_X(&g, zones[i].u1)) / 2;
+            cy[marks++] = g.y0 + (zones[i].v0 + zones[i].v1) / 2 * g.s;
+        }
+        const double yc = Roof_Plan_Ridge_Label_Y(&g, cx, cy, marks, x_mid, y_top - (trough ? 0.9 : 0.8),
+                                                  trough ? 0.85 : 0.66);
         Print_Graphic_Line(fp, " 4 2\n");
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x_mid, g.y0, x_mid, y_top);
         Print_Graphic_Line(fp, " 7 4\n");

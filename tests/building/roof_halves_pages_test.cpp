@@ -185,7 +185,7 @@ TEST_F(Roof_Halves_Pages, AsymFrontPageHasBothHalves)
     const auto lines = Lines_Of([&](FILE* fp) { Print_Asym_Duo_Pitch_Front_Page(fp, 1.0, 3, &k); });
     EXPECT_TRUE(Has(lines, Row(CPE, {"-1.30", "-1.30", "-0.60", "-0.50", ""}, false, "  interpoliert")));
     EXPECT_TRUE(Has(lines, Row(CPE, {"-1.10", "-1.40", "-0.90", "-0.50", ""}, false, "  interpoliert")));
-    EXPECT_TRUE(Contains(lines, "linke Dachhälfte:╬r  Tabelleneingangswert α=15°"));
+    EXPECT_TRUE(Contains(lines, "linke Dachhälfte:╬r   Tabelleneingangswert α=15°"));
     EXPECT_TRUE(Contains(lines, "Lasteinzugsfläche A5 = "));
     EXPECT_FALSE(Contains(lines, "Lasteinzugsfläche A6"));
     // Figure 7.8, wind along the ridge: e = min(b, 2h) = min(10, 16) = 10 from
