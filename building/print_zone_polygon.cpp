@@ -3,8 +3,10 @@
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
 #include "building/print_zone_values.h"
+#include "sheetlib/decimal_format.h"
 
 #include <algorithm>
+#include <cstdio>
 #include "desktop/cp437.h"
 
 static int32_t Clamp_Component(int32_t c)
@@ -94,6 +96,76 @@ static void Polygon_Room(int32_t n, const double* x, const double* y, double px,
     if (*left < -1e29 || *right > 1e29) *left = *right = px;   // the band leaves the polygon
 }
 
+// Point (px, py) lies inside the polygon (even-odd rule).
+static bool Inside_Polygon(int32_t n, const double* x, const double* y, double px, double py)
+{
+    bool inside = false;
+    for (int32_t i = 0, j = n - 1; i < n; j = i++)
+        if ((y[i] > py) != (y[j] > py) && px < x[i] + (py - y[i]) * (x[j] - x[i]) / (y[j] - y[i])) inside = !inside;
+    return inside;
+}
+
+// The box [x0, x1] x [y0, y1] lies inside the polygon: its corners inside and
+// no edge of the polygon entering it.
+static bool Box_In_Polygon(int32_t n, const double* x, const double* y, double x0, double x1, double y0, double y1)
+{
+    for (double cx : {x0, x1})
+        for (double cy : {y0, y1})
+            if (!Inside_Polygon(n, x, y, cx, cy)) return false;
+    for (int32_t i = 0; i < n; ++i)
+        if (x[i] > x0 && x[i] < x1 && y[i] > y0 && y[i] < y1) return false;   // a vertex pokes in
+    return true;
+}
+
+// The mark at (lx, ly) with its values fits in the polygon: in their usual
+// places in size 3 (small 0), or centred below the mark in size 2 (small 1).
+static bool Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
+                      double ordinate_alt, int small)
+{
+    if (!Box_In_Polygon(n, x, y, lx - 0.29, lx + 0.29, ly - 0.29, ly + 0.29)) return false;
+    if (ordinate == 0) return true;
+    char texts[2][24];
+    Decimal_Snprintf(texts[0], sizeof texts[0], "%+.2f", ordinate);
+    const int count = ordinate_alt != 0 && ordinate_alt != ordinate ? 2 : 1;
+    if (count == 2) Decimal_Snprintf(texts[1], sizeof texts[1], "(%+.2f)", ordinate_alt);
+    const double offsets[2] = {0.3, 0.4}, bottoms[2] = {0.53, 0.80}, tops[2] = {0.31, 0.55};
+    for (int i = 0; i < count; ++i) {
+        const double w = Zone_Value_Width(texts[i], small ? 2 : 3);
+        const double left = small ? lx - w / 2 - 0.06 : lx - offsets[i] - 0.03;
+        if (!Box_In_Polygon(n, x, y, left, left + w + (small ? 0.12 : 0.06), ly - bottoms[i], ly - tops[i]))
+            return false;
+    }
+    return true;
+}
+
+// The place of a zone's mark: the preferred point where the mark and its
+// values fit there, else the nearest point of the zone where they do; the
+// preferred point when they fit nowhere.
+static void Place_Mark(int32_t n, const double* x, const double* y, double ordinate, double ordinate_alt,
+                       double* lx, double* ly)
+{
+    if (Mark_Fits(n, x, y, *lx, *ly, ordinate, ordinate_alt, 0)) return;
+    double x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
+    for (int32_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]);
+        y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
+    }
+    constexpr double STEP = 0.05;
+    for (int small = 0; small < 2; ++small) {
+        double best = 1e30, bx = *lx, by = *ly;
+        for (double cx = x0; cx <= x1; cx += STEP)
+            for (double cy = y0; cy <= y1; cy += STEP) {
+                const double d = (cx - *lx) * (cx - *lx) + (cy - *ly) * (cy - *ly);
+                if (d < best && Mark_Fits(n, x, y, cx, cy, ordinate, ordinate_alt, small)) best = d, bx = cx, by = cy;
+            }
+        if (best < 1e30) {
+            *lx = bx;
+            *ly = by;
+            return;
+        }
+    }
+}
+
 void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
                               double label_x, double label_y, double ordinate, double ordinate_alt)
 {
@@ -104,6 +176,7 @@ void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x[i], y[i], x[j], y[j]);
     }
     if (!name) return;
+    if (n <= 6) Place_Mark(n, x, y, ordinate, ordinate_alt, &label_x, &label_y);
     Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", label_x, label_y);
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, label_x - 0.1, label_y - 0.11, name);

@@ -15,7 +15,8 @@ void Print_Zone_Polygon(FILE* fp, int32_t n, const double* x, const double* y, c
 
 // The outline; with a name, the mark at (label_x, label_y), the name and the
 // values ("%+.2f"; the alternative "(%+.2f)" only beside a nonzero main value
-// that differs from it).
+// that differs from it).  Where the mark and its values do not fit in the
+// polygon there, they move to the nearest point of it where they do.
 void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
                               double label_x, double label_y, double ordinate, double ordinate_alt);
 
