@@ -166,8 +166,13 @@ static void Place_Mark(int32_t n, const double* x, const double* y, double ordin
     }
 }
 
-void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
-                              double label_x, double label_y, double ordinate, double ordinate_alt)
+bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
+                    double ordinate_alt)
+{
+    return Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 0) || Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 1);
+}
+
+void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y)
 {
     if (n < 2 || !x || !y) return;
     Print_Graphic_Line(fp, " 4 1\n");
@@ -175,8 +180,11 @@ void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double
         const int32_t j = i + 1 < n ? i + 1 : 0;
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x[i], y[i], x[j], y[j]);
     }
-    if (!name) return;
-    if (n <= 6) Place_Mark(n, x, y, ordinate, ordinate_alt, &label_x, &label_y);
+}
+
+void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, const char* name, double label_x,
+                     double label_y, double ordinate, double ordinate_alt)
+{
     Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", label_x, label_y);
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, label_x - 0.1, label_y - 0.11, name);
@@ -184,4 +192,14 @@ void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double
     Zone_Values_Band(label_y, &bottom, &top);
     Polygon_Room(n, x, y, label_x, bottom, top, &left, &right);
     Print_Zone_Values(fp, label_x, label_y, left, right, ordinate, ordinate_alt);
+}
+
+void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
+                              double label_x, double label_y, double ordinate, double ordinate_alt)
+{
+    if (n < 2 || !x || !y) return;
+    Print_Zone_Outline(fp, n, x, y);
+    if (!name) return;
+    if (n <= 6) Place_Mark(n, x, y, ordinate, ordinate_alt, &label_x, &label_y);
+    Print_Zone_Mark(fp, n, x, y, name, label_x, label_y, ordinate, ordinate_alt);
 }

@@ -27,3 +27,13 @@ RGB_Colour Zone_Load_Colour(double dark_value, RGB_Colour dark, double light_val
 // The scale over n (ordinate, ordinate_alt) pairs ignoring zeros: most and
 // least negative, largest and smallest positive value.
 Zone_Colour_Scale Zone_Polygon_Colour_Scale(const double* values, int32_t n);
+
+// The pieces of a zone's label: its outline; whether its mark with the
+// values fits in the polygon at (lx, ly) (values in size 3 or 2); the mark
+// with its values at (label_x, label_y) in the polygon given (the one it
+// stands in, whose span bounds the values).
+void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y);
+bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
+                    double ordinate_alt);
+void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, const char* name, double label_x,
+                     double label_y, double ordinate, double ordinate_alt);

@@ -281,7 +281,8 @@ bool Is_Heading(const Nuv_Block& b)
 // when it will move to a new page whole, else its first 3 cm; a heading
 // that follows brings its own; a table and the drawing right after it come
 // together where the three fit on a page.  The height beyond the heading's
-// own.
+// own.  (A table with a heading of its own keeps its drawing by
+// Keep_Drawing_With_Table.)
 double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, int depth = 0)
 {
     if (!Is_Heading(doc.blocks[i]) || depth > 8) return 0;
@@ -317,6 +318,24 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
     return 0;
 }
 
+// A table under its own heading (a titled table) keeps the drawing right
+// after it (the roof plan of its ordinates) on its page, where the two fit
+// on one.  The drawing's height, or 0.
+double Keep_Drawing_With_Table(const Layout& l, const Nuv_Document& doc, std::size_t i)
+{
+    const Nuv_Block& b = doc.blocks[i];
+    if (b.kind != NUV_BLOCK_TABLE || !b.has_body || b.titles.empty() || b.titles[0].style != 0) return 0;
+    for (std::size_t k = i + 1; k < doc.blocks.size(); ++k) {
+        const Nuv_Block& next = doc.blocks[k];
+        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) continue;
+        if (next.kind == NUV_BLOCK_BOOKMARK || next.kind == NUV_BLOCK_MARGINS) continue;
+        if (next.kind != NUV_BLOCK_GRAPHIC) return 0;
+        const double h = Block_Height(l, next);
+        return Block_Height(l, b) + h <= Body_Bottom(l) - Body_Top(l) ? h : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Nuv_Lay_Out(cairo_surface_t* surface, cairo_t* cr, const Nuv_Document& doc, const Nuv_Mask& mask,
@@ -326,7 +345,7 @@ int Nuv_Lay_Out(cairo_surface_t* surface, cairo_t* cr, const Nuv_Document& doc, 
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
         const Nuv_Block& b = doc.blocks[i];
         switch (b.kind) {
-        case NUV_BLOCK_TABLE: Set_Table(l, b, Keep_With_Next(l, doc, i)); break;
+        case NUV_BLOCK_TABLE: Set_Table(l, b, Keep_With_Next(l, doc, i) + Keep_Drawing_With_Table(l, doc, i)); break;
         case NUV_BLOCK_GRAPHIC: Set_Graphic(l, b); break;
         case NUV_BLOCK_STRIPES: Set_Stripes(l, b); break;
         case NUV_BLOCK_YPOS: Set_Position(l, b); break;

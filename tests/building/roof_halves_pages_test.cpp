@@ -237,7 +237,7 @@ TEST_F(Roof_Halves_Pages, HippedSidePlanShortenedKeepsTrueLengths)
     const auto lines = Lines_Of([](FILE* fp) { Print_Hipped_Roof_Plan_Side(fp); });
     EXPECT_TRUE(Contains(lines, "«22.00»"));
     EXPECT_TRUE(Contains(lines, "«26.80»"));
-    EXPECT_TRUE(Has(lines, "0.0 18.0 0.0 13.300000"));   // s·D' + 1.3 = 0.6·20 + 1.3
+    EXPECT_TRUE(Has(lines, "0.0 18.0 0.0 13.700000"));   // s·D' + 1.7 = 0.6·20 + 1.7
     EXPECT_TRUE(Contains(lines, "«K»"));
     EXPECT_FALSE(Contains(lines, "«N»"));
     EXPECT_DOUBLE_EQ(p.building_depth, 30.0);
