@@ -87,3 +87,28 @@ double Zone_Values_Least_Width(double main_value, double alt_value)
     }
     return std::max(ring, std::min(at_default, centred));
 }
+
+double Zone_Values_Width(double main_value, double alt_value)
+{
+    if (main_value == 0) return 0;
+    char text[24];
+    Decimal_Snprintf(text, sizeof text, "%+.2f", main_value);
+    double w = Zone_Value_Width(text, 3);
+    if (alt_value != 0 && alt_value != main_value) {
+        Decimal_Snprintf(text, sizeof text, "(%+.2f)", alt_value);
+        w = std::max(w, Zone_Value_Width(text, 3));
+    }
+    return w;
+}
+
+void Print_Zone_Values_Beside(FILE* fp, double x, double cy, double main_value, double alt_value)
+{
+    if (main_value == 0) return;
+    Print_Graphic_Line(fp, "  7 3\n");
+    Print_Graphic_Line(fp, " 23 1 15\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, x, cy - 0.08, main_value);
+    if (alt_value != 0 && alt_value != main_value) {
+        Print_Graphic_Line(fp, " 23 1 15\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, x, cy - 0.36, alt_value);
+    }
+}

@@ -24,3 +24,10 @@ void Zone_Values_Band(double cy, double* bottom, double* top);
 // The least width of a zone that holds its ring and these values in size 2
 // with their margins (world units).
 double Zone_Values_Least_Width(double main_value, double alt_value);
+
+// The values of a zone too low to hold them below its ring: beside the ring
+// on its right, from x, the first on the ring's middle, the second below it.
+void Print_Zone_Values_Beside(FILE* fp, double x, double cy, double main_value, double alt_value);
+
+// The width the values take (size 3).
+double Zone_Values_Width(double main_value, double alt_value);

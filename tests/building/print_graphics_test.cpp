@@ -148,6 +148,13 @@ TEST(PrintGraphics, ZoneBoxNameSuffixAndValues)
         EXPECT_EQ(Capture_Print_Lines([&](FILE* fp) { Print_Zone_Box(fp, x, y, c.name, c.suffix, c.main_value, c.alt_value); }),
                   expected) << c.name << c.main_value;
     }
+    // A box too low for the value below its ring (the top strip of a wall):
+    // 0.4 below the centre (3, 2.4) < 0.58, and 5 − 3.32 = 1.68 wide enough
+    // on the right: the value beside the ring, on its middle.
+    const double wide_x[2] = {1, 5}, low_y[2] = {2, 2.8};
+    const Lines low = Capture_Print_Lines([&](FILE* fp) { Print_Zone_Box(fp, wide_x, low_y, "D", "o", 0.63, 0); });
+    ASSERT_FALSE(low.empty());
+    EXPECT_EQ(low.back(), " 2 3.320 2.320 «+0.63»"_cp);
     Lines varying = outline;
     varying.push_back(" 1 1.000 2.000 2.000 4.000");
     varying.push_back(" 1 2.000 4.000 3.000 2.000");
