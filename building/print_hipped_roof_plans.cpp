@@ -66,14 +66,6 @@ Label_Point Front_Label(const Hipped_Plan& g, int32_t zone, int nth)
 // The longest leader from a mark to its zone (print units).
 constexpr double MAX_LEADER = 2.5;
 
-bool Inside_Zone(int32_t n, const double* x, const double* y, double px, double py)
-{
-    bool inside = false;
-    for (int32_t i = 0, j = n - 1; i < n; j = i++)
-        if ((y[i] > py) != (y[j] > py) && px < x[i] + (py - y[i]) * (x[j] - x[i]) / (y[j] - y[i])) inside = !inside;
-    return inside;
-}
-
 struct Hipped_Mark {
     int32_t zone;        // index into the plan's zones
     double x, y;         // the ring's centre (print units)
@@ -174,7 +166,7 @@ void Place_Hipped_Marks(Hipped_Mark* marks, int32_t count, const Hipped_Plan_Zon
         const Roof_Zone_Result& z = r[zones[i].zone];
         // The leader ends inside the zone: at the preferred point, or at the
         // middle of the zone's corners where that lies on its edge.
-        if (!Inside_Zone(zones[i].n, px[i], py[i], k.x, k.y)) {
+        if (!Point_In_Zone_Polygon(zones[i].n, px[i], py[i], k.x, k.y)) {
             double cx = 0, cy = 0;
             for (int32_t j = 0; j < zones[i].n; ++j) cx += px[i][j], cy += py[i][j];
             k.x = cx / zones[i].n;

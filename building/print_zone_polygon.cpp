@@ -96,8 +96,7 @@ static void Polygon_Room(int32_t n, const double* x, const double* y, double px,
     if (*left < -1e29 || *right > 1e29) *left = *right = px;   // the band leaves the polygon
 }
 
-// Point (px, py) lies inside the polygon (even-odd rule).
-static bool Inside_Polygon(int32_t n, const double* x, const double* y, double px, double py)
+bool Point_In_Zone_Polygon(int32_t n, const double* x, const double* y, double px, double py)
 {
     bool inside = false;
     for (int32_t i = 0, j = n - 1; i < n; j = i++)
@@ -111,7 +110,7 @@ static bool Box_In_Polygon(int32_t n, const double* x, const double* y, double x
 {
     for (double cx : {x0, x1})
         for (double cy : {y0, y1})
-            if (!Inside_Polygon(n, x, y, cx, cy)) return false;
+            if (!Point_In_Zone_Polygon(n, x, y, cx, cy)) return false;
     for (int32_t i = 0; i < n; ++i)
         if (x[i] > x0 && x[i] < x1 && y[i] > y0 && y[i] < y1) return false;   // a vertex pokes in
     return true;
@@ -136,34 +135,6 @@ static bool Mark_Fits(int32_t n, const double* x, const double* y, double lx, do
             return false;
     }
     return true;
-}
-
-// The place of a zone's mark: the preferred point where the mark and its
-// values fit there, else the nearest point of the zone where they do; the
-// preferred point when they fit nowhere.
-static void Place_Mark(int32_t n, const double* x, const double* y, double ordinate, double ordinate_alt,
-                       double* lx, double* ly)
-{
-    if (Mark_Fits(n, x, y, *lx, *ly, ordinate, ordinate_alt, 0)) return;
-    double x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
-    for (int32_t i = 1; i < n; ++i) {
-        x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]);
-        y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
-    }
-    constexpr double STEP = 0.05;
-    for (int small = 0; small < 2; ++small) {
-        double best = 1e30, bx = *lx, by = *ly;
-        for (double cx = x0; cx <= x1; cx += STEP)
-            for (double cy = y0; cy <= y1; cy += STEP) {
-                const double d = (cx - *lx) * (cx - *lx) + (cy - *ly) * (cy - *ly);
-                if (d < best && Mark_Fits(n, x, y, cx, cy, ordinate, ordinate_alt, small)) best = d, bx = cx, by = cy;
-            }
-        if (best < 1e30) {
-            *lx = bx;
-            *ly = by;
-            return;
-        }
-    }
 }
 
 bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
@@ -192,14 +163,4 @@ void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, cons
     Zone_Values_Band(label_y, &bottom, &top);
     Polygon_Room(n, x, y, label_x, bottom, top, &left, &right);
     Print_Zone_Values(fp, label_x, label_y, left, right, ordinate, ordinate_alt);
-}
-
-void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
-                              double label_x, double label_y, double ordinate, double ordinate_alt)
-{
-    if (n < 2 || !x || !y) return;
-    Print_Zone_Outline(fp, n, x, y);
-    if (!name) return;
-    if (n <= 6) Place_Mark(n, x, y, ordinate, ordinate_alt, &label_x, &label_y);
-    Print_Zone_Mark(fp, n, x, y, name, label_x, label_y, ordinate, ordinate_alt);
 }
