@@ -121,6 +121,11 @@ bool Nearest_Free(const Hipped_Plan_Zone& host, const double* hx, const double* 
         y0 = std::min(y0, hy[i]), y1 = std::max(y1, hy[i]);
     }
     double best = 1e30, bx = 0, by = 0;
+    if (!leader && Zone_Mark_Fits(host.n, hx, hy, *x, *y, z.ordinate, z.ordinate_alt)) {   // the point itself
+        double box[4];
+        Mark_Box(*x, *y, box);
+        if (Clear_Of(box, marks, placed, count)) return true;
+    }
     for (double cx = x0; cx <= x1; cx += step)
         for (double cy = y0; cy <= y1; cy += step) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
