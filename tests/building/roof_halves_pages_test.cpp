@@ -243,6 +243,35 @@ TEST_F(Roof_Halves_Pages, HippedSidePlanShortenedKeepsTrueLengths)
     EXPECT_DOUBLE_EQ(p.building_depth, 30.0);
 }
 
+// A narrow hipped roof from the right, b = 4, d = 40, h = 16 (EN 1991-1-4
+// 7.2.5, Figure 7.9): e = min(d, 2h) = 32, e/10 = 3.2 reaches past the
+// ridge at b/2 = 2, so the windward strip ends there.  The chain across the
+// wind reads 2.00 (strip), then e/20 = 1.60 and b/2 - e/20 = 0.40, never
+// e/10 = 3.20 nor a negative b/2 - e/10.
+TEST_F(Roof_Halves_Pages, NarrowHippedSidePlanChainEndsTheStripAtTheRidge)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_HIPPED;
+    p.building_width = 4;
+    p.building_depth = 40;
+    p.building_height = 16;
+    p.roof_pitch = 45;
+    p.roof_pitch2 = 10;
+    Compute_Cpe_Hipped_Roof(HIPPED_ZONES_RIGHT, 45, 1.0);
+    const auto lines = Lines_Of([](FILE* fp) { Print_Hipped_Roof_Plan_Side(fp); });
+    // The chain stands 1.0 below the plan (y0 1.2): its values on y 0.2, or
+    // 0.3 above it beside a short line.
+    std::vector<std::string> chain;
+    for (const std::string& l : lines) {
+        double x1, y1;
+        char value[32];
+        if (std::sscanf(l.c_str(), " 9 %lf %lf %*f %*f %*d «%31[^»]", &x1, &y1, value) == 3 &&
+            (std::fabs(y1 - 0.2) < 1e-6 || std::fabs(y1 - 0.5) < 1e-6))
+            chain.push_back(value);
+    }
+    EXPECT_EQ(chain, (std::vector<std::string>{"2.00", "1.60", "0.40"}));
+}
+
 // Geometries that give no plan: a hip pitch of 0, no width; a main pitch
 // below 5° is drawn as 5°.  Nothing is ever written as "nan" or "inf".
 TEST_F(Roof_Halves_Pages, DegenerateHippedGeometrySkipsThePlan)
