@@ -98,7 +98,7 @@ void Print_Asym_Duo_Pitch_Front_Page(FILE* fp, double q_h, int32_t n, int32_t* k
                 : " Außendruckbeiwerte und Lastordinaten für Sattel- und Trogdächer nach EC1-1-4 / Tab. 7.4b (░=90°)"_cp);
     Decimal_Fprintf(fp, "%s\n", " Ordinate = c╬\\pe,10╬r * q(h),   (+) = Druck"_cp);
     Print_Zone_Columns(fp, ZONE_RESULT_COUNT);
-    Decimal_Fprintf(fp, " %s %slinke Dachhälfte:%s  Tabelleneingangswert α=%.0f°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,
+    Decimal_Fprintf(fp, " %s %slinke Dachhälfte:%s   Tabelleneingangswert α=%.0f°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,
             PRINT_ESC_NORMAL, p->roof_pitch);
     Print_Zone_Value_Rows(fp, ASYM_ZONES_FRONT_LEFT, ZONE_RESULT_COUNT, -1, one_set);
     Decimal_Fprintf(fp, " %s %srechte Dachhälfte:%s  Tabelleneingangswert α=%.0f°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,

@@ -39,6 +39,10 @@ bool Compute_Hipped_Plan(int32_t front, double max_length_units, Hipped_Plan* g)
     g->Dd = D;
     if (max_length_units > 0 && g->s * D > max_length_units)
         g->Dd = std::min(D, std::max(max_length_units / g->s, 2.0 * g->c));   // keep both hip ends whole
+    // Hip ends longer than the room: the plan is drawn shorter along the
+    // ridge than across it, so that it keeps to its frame.
+    g->s_along = g->s;
+    if (max_length_units > 0 && g->s * g->Dd > max_length_units) g->s_along = max_length_units / g->Dd;
     return std::isfinite(g->k) && std::isfinite(g->u) && std::isfinite(g->t);
 }
 

@@ -13,12 +13,15 @@ struct Hipped_Plan {
     double e;          // min(D, 2h) from the right, min(B, 2h) from the front
     double t, c, k;    // ridge height, hip run along the ridge, (B/2)/c
     double u;          // c - c·e/(10B): the leeward hip at x = B/2 + e/20 (from the right)
-    double s;          // print units per metre (6/B)
+    double s;          // print units per metre across the ridge (6/B)
+    double s_along;    // print units per metre along the ridge: s, less where the hip ends alone exceed the room
 };
 
 // The quantities of the live record's roof for wind from the front (front
 // 1) or from the right (0); max_length_units > 0 shortens the drawn length
-// to that many units of 6/B per metre (the print plans), 0 draws it whole.
+// to that many units of 6/B per metre (the print plans), keeping both hip
+// ends whole and drawing the plan shorter along the ridge (s_along) where
+// they alone are longer; 0 draws it whole.
 // Pitches are limited locally: α1 to 5..89.5°, α2 to at most 89.5°.  False
 // when the plan cannot be drawn: α2 not above 0, B, D or h not positive, or
 // any value not finite.

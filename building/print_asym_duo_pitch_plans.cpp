@@ -7,6 +7,7 @@
 #include "building/asym_hipped_plans.h"
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
+#include "building/print_roof_plan_setup.h"
 #include "building/print_zone_polygon.h"
 #include "building/roof_sections.h"
 #include "desktop/cp437.h"
@@ -98,8 +99,30 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     const double Dd = cut ? 1.2 * e : D;
     const double s = 6.0 / Dd;
     const double x0 = 3.7, y0 = 1.2;
-    const double xr = x0 + a * s, xe = x0 + B * s, yt = y0 + Dd * s;
     const Roof_Zone_Result* r = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
+    const double w1 = std::min(0.1 * e, a), w2 = std::min(0.1 * e, B - a);
+    const bool with_h = 0.1 * e < a;
+    const bool with_i = w2 < B - a;
+
+    // The columns F/G, H, J, I along the wind, each wide enough for its marks.
+    Roof_Plan_Geometry g{};
+    g.x0 = x0;
+    g.y0 = y0;
+    g.s = s;
+    g.ly_d = Dd;
+    g.cut_across = cut;
+    {
+        const Roof_Zone_Result* edge[2] = {&r[ROOF_ZONE_F], &r[ROOF_ZONE_G]};
+        const Roof_Zone_Result* h_zone = &r[ROOF_ZONE_H];
+        const Roof_Zone_Result* j_zone = &r[ROOF_ZONE_J];
+        const Roof_Zone_Result* i_zone = &r[ROOF_ZONE_I];
+        const double bounds[5] = {0, w1, a, a + w2, B};
+        const double least[4] = {Roof_Plan_Least_Width(edge, 2), with_h ? Roof_Plan_Least_Width(&h_zone, 1) : 0,
+                                 Roof_Plan_Least_Width(&j_zone, 1), with_i ? Roof_Plan_Least_Width(&i_zone, 1) : 0};
+        Set_Roof_Plan_Columns(&g, bounds, least, 4);
+    }
+    auto X = [&](double u) { return Roof_Plan_X(&g, u); };
+    const double xr = X(a), xe = X(B), yt = y0 + Dd * s;
 
     Print_Plan_Head(fp, 7.3);
     const double ox[4] = {x0, xe, xe, x0};
@@ -113,44 +136,49 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     }
     const Zone_Colour_Scale scale = Zone_Polygon_Colour_Scale(values, 2 * ZONE_RESULT_COUNT);
 
-    const double w1 = std::min(0.1 * e, a), w2 = std::min(0.1 * e, B - a);
     const double ya = y0 + 0.25 * e * s, yb = y0 + (Dd - 0.25 * e) * s;
-    const bool with_h = 0.1 * e < a;
-    const bool with_i = w2 < B - a;
     struct Zone_Rect {
         double x[2], y[2];
         const char* name;
         int zone;
         bool drawn;
     } zones[6];
-    Rect(x0, x0 + w1 * s, y0, ya, zones[0].x, zones[0].y);
+    Rect(x0, X(w1), y0, ya, zones[0].x, zones[0].y);
     zones[0].name = "F", zones[0].zone = ROOF_ZONE_F, zones[0].drawn = true;
-    Rect(x0, x0 + w1 * s, ya, yb, zones[1].x, zones[1].y);
+    Rect(x0, X(w1), ya, yb, zones[1].x, zones[1].y);
     zones[1].name = "G", zones[1].zone = ROOF_ZONE_G, zones[1].drawn = true;
-    Rect(x0, x0 + w1 * s, yb, yt, zones[2].x, zones[2].y);
+    Rect(x0, X(w1), yb, yt, zones[2].x, zones[2].y);
     zones[2].name = "F", zones[2].zone = ROOF_ZONE_F, zones[2].drawn = true;
-    Rect(x0 + w1 * s, xr, y0, yt, zones[3].x, zones[3].y);
+    Rect(X(w1), xr, y0, yt, zones[3].x, zones[3].y);
     zones[3].name = "H", zones[3].zone = ROOF_ZONE_H, zones[3].drawn = with_h;
-    Rect(xr, xr + w2 * s, y0, yt, zones[4].x, zones[4].y);
+    Rect(xr, X(a + w2), y0, yt, zones[4].x, zones[4].y);
     zones[4].name = "J", zones[4].zone = ROOF_ZONE_J, zones[4].drawn = w2 > 0;
-    Rect(xr + w2 * s, xe, y0, yt, zones[5].x, zones[5].y);
+    Rect(X(a + w2), xe, y0, yt, zones[5].x, zones[5].y);
     zones[5].name = "I", zones[5].zone = ROOF_ZONE_I, zones[5].drawn = with_i;
     for (const Zone_Rect& q : zones)
         if (q.drawn) Fill(fp, q.x, q.y, scale, r[q.zone]);
 
+    double cx[6], cy[6];
+    int32_t marks = 0;
+    for (const Zone_Rect& q : zones) {
+        if (!q.drawn) continue;
+        cx[marks] = (q.x[0] + q.x[1]) / 2;
+        cy[marks++] = (q.y[0] + q.y[1]) / 2;
+    }
+    const double yc = Roof_Plan_Ridge_Label_Y(&g, cx, cy, marks, xr, yt - 0.8, 0.66);
     Print_Graphic_Line(fp, " 4 2\n");
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", xr, y0, xr, yt);
     Print_Graphic_Line(fp, " 7 4\n");
-    Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp, xr - 0.1, yt - 0.8, xr - 0.1, yt - 0.8,
+    Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp, xr - 0.1, yc, xr - 0.1, yc,
                        SEGMENT_TEXT_UPRIGHT);
     if (cut) Print_Dash_Band_Horizontal(fp, y0 + 0.5 * Dd * s + 0.7, x0, xe);
     for (const Zone_Rect& q : zones)
         if (q.drawn) Box(fp, q.x, q.y, q.name, r[q.zone]);
 
-    Print_Dimension_Line_Horizontal(fp, 0.2, x0, x0 + w1 * s, w1);
-    if (with_h) Print_Dimension_Line_Horizontal(fp, 0.2, x0 + w1 * s, xr, a - 0.1 * e);
-    Print_Dimension_Line_Horizontal(fp, 0.2, xr, xr + w2 * s, w2);
-    if (with_i) Print_Dimension_Line_Horizontal(fp, 0.2, xr + w2 * s, xe, B - a - w2);
+    Print_Dimension_Line_Horizontal(fp, 0.2, x0, X(w1), w1);
+    if (with_h) Print_Dimension_Line_Horizontal(fp, 0.2, X(w1), xr, a - 0.1 * e);
+    Print_Dimension_Line_Horizontal(fp, 0.2, xr, X(a + w2), w2);
+    if (with_i) Print_Dimension_Line_Horizontal(fp, 0.2, X(a + w2), xe, B - a - w2);
     Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0, ya, 0.25 * e);
     Print_Dimension_Line_Vertical(fp, x0 - 0.9, ya, yb, D - 0.5 * e);
     Print_Dimension_Line_Vertical(fp, x0 - 0.9, yb, yt, 0.25 * e);
@@ -172,9 +200,10 @@ Half_Plan Plan_Half(double e, double Dd)
     return {e, std::min(0.1 * e, Dd), std::min(0.5 * e, Dd), 0.1 * e < Dd, 0.1 * e < Dd && 0.5 * e < Dd};
 }
 
-void Half_Rects(const Half_Plan& h, double f_width, double x0, double xe, double s, double y_eave, double y_ridge,
-                double rect[4][4], bool drawn[4])
+void Half_Rects(const Half_Plan& h, double f_width, const Roof_Plan_Geometry* g, double xe, double y_eave,
+                double y_ridge, double rect[4][4], bool drawn[4])
 {
+    const double x0 = g->x0, s = g->s;
     // rect: x0, x1, y0, y1 of F, G, H, I; F reaches f_width from the eave.
     const double dir = y_ridge > y_eave ? 1.0 : -1.0;
     const double y_f = y_eave + dir * f_width * s;
@@ -184,10 +213,10 @@ void Half_Rects(const Half_Plan& h, double f_width, double x0, double xe, double
         rect[i][2] = std::min(ya, yb);
         rect[i][3] = std::max(ya, yb);
     };
-    set(0, x0, x0 + h.u1 * s, y_eave, y_f);
-    set(1, x0, x0 + h.u1 * s, y_f, y_ridge);
-    set(2, x0 + h.u1 * s, x0 + h.u2 * s, y_eave, y_ridge);
-    set(3, x0 + 0.5 * h.e * s, xe, y_eave, y_ridge);
+    set(0, x0, Roof_Plan_X(g, h.u1), y_eave, y_f);
+    set(1, x0, Roof_Plan_X(g, h.u1), y_f, y_ridge);
+    set(2, Roof_Plan_X(g, h.u1), Roof_Plan_X(g, h.u2), y_eave, y_ridge);
+    set(3, Roof_Plan_X(g, 0.5 * h.e), xe, y_eave, y_ridge);
     drawn[0] = true;
     drawn[1] = std::fabs(y_ridge - y_f) > 1e-9;
     drawn[2] = h.with_h;
@@ -205,10 +234,11 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     }
     const double B = z.B, D = z.D, a = z.a;
     const double s = 6.0 / B;
-    const bool cut = s * D > 12.0;
-    const double Dd = cut ? 12.0 / s : D;
+    // At most 11.5 long, so that the halves' names beside it stay in the frame.
+    const bool cut = s * D > 11.5;
+    const double Dd = cut ? 11.5 / s : D;
     const double x0 = 3.8, y0 = 1.2;
-    const double xe = x0 + Dd * s, yr = y0 + (B - a) * s, yt = y0 + B * s;
+    const double yr = y0 + (B - a) * s, yt = y0 + B * s;
     // Figure 7.8, wind along the ridge: e = min(b, 2h) with b the crosswind
     // dimension of the whole building (both halves), the same on both halves.
     const double eR = std::min(B, 2.0 * z.h);
@@ -218,7 +248,25 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     const Roof_Zone_Result* right = ASYM_ZONES_FRONT_RIGHT;
     const Roof_Zone_Result* left = ASYM_ZONES_FRONT_LEFT;
 
-    Print_Plan_Head(fp, 8.5);
+    const Half_Plan hr = Plan_Half(eR, Dd), hl = Plan_Half(eL, Dd);
+    // Both halves share their columns along the ridge (one e): F/G, H, I,
+    // each wide enough for the marks of both halves.
+    Roof_Plan_Geometry g{};
+    g.x0 = x0;
+    g.y0 = y0;
+    g.s = s;
+    {
+        const Roof_Zone_Result* edge[4] = {&right[0], &right[1], &left[0], &left[1]};
+        const Roof_Zone_Result* h_zones[2] = {&right[2], &left[2]};
+        const Roof_Zone_Result* i_zones[2] = {&right[3], &left[3]};
+        const double bounds[4] = {0, hr.u1, hr.with_h ? hr.u2 : hr.u1, Dd};
+        const double least[3] = {Roof_Plan_Least_Width(edge, 4), hr.with_h ? Roof_Plan_Least_Width(h_zones, 2) : 0,
+                                 hr.with_i ? Roof_Plan_Least_Width(i_zones, 2) : 0};
+        Set_Roof_Plan_Columns(&g, bounds, least, 3);
+    }
+    const double xe = Roof_Plan_X(&g, Dd);
+
+    Print_Plan_Head(fp, 8.7);   // the dimensions above it with their values
     const double ox[4] = {x0, xe, xe, x0};
     const double oy[4] = {y0, y0, yt, yt};
     Print_Outlined_Polygon(fp, 4, ox, oy, 0);
@@ -234,11 +282,10 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
         }
     const Zone_Colour_Scale scale = Zone_Polygon_Colour_Scale(values, n);
 
-    const Half_Plan hr = Plan_Half(eR, Dd), hl = Plan_Half(eL, Dd);
     double rr[4][4], rl[4][4];
     bool dr[4], dl[4];
-    Half_Rects(hr, fR, x0, xe, s, y0, yr, rr, dr);
-    Half_Rects(hl, fL, x0, xe, s, yt, yr, rl, dl);
+    Half_Rects(hr, fR, &g, xe, y0, yr, rr, dr);
+    Half_Rects(hl, fL, &g, xe, yt, yr, rl, dl);
     static const char* const NAMES[4] = {"F", "G", "H", "I"};
     for (int half = 0; half < 2; ++half) {
         const Roof_Zone_Result* r = half == 0 ? right : left;
@@ -253,7 +300,9 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     Print_Graphic_Line(fp, " 4 2\n");
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x0, yr, xe, yr);
     Print_Graphic_Line(fp, " 7 4\n");
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «First»\n"_cp, xe - 0.9, yr + 0.1);
+    // Below the ridge, where the right half's I box has its diagonal far
+    // down at the eaves end; above it only when the right half is too narrow.
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «First»\n"_cp, xe - 0.9, yr - y0 >= 0.6 ? yr - 0.33 : yr + 0.1);
     if (cut) Print_Dash_Band_Vertical(fp, xe - 2.0, y0, yt);
     for (int half = 0; half < 2; ++half) {
         const Roof_Zone_Result* r = half == 0 ? right : left;
@@ -270,9 +319,10 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
         const Half_Plan& h = half == 0 ? hr : hl;
         const double y = half == 0 ? 0.2 : yt + 0.9;
         auto line = half == 0 ? Print_Dimension_Line_Horizontal : Print_Dimension_Line_Horizontal_Mirrored;
-        line(fp, y, x0, x0 + h.u1 * s, std::min(0.1 * h.e, D));
-        if (h.with_h) line(fp, y, x0 + h.u1 * s, x0 + h.u2 * s, 0.5 * h.e >= D ? D - 0.1 * h.e : 0.4 * h.e);
-        if (0.5 * h.e < Dd) line(fp, y, x0 + h.u2 * s, xe, D - 0.5 * h.e);
+        line(fp, y, x0, Roof_Plan_X(&g, h.u1), std::min(0.1 * h.e, D));
+        if (h.with_h)
+            line(fp, y, Roof_Plan_X(&g, h.u1), Roof_Plan_X(&g, h.u2), 0.5 * h.e >= D ? D - 0.1 * h.e : 0.4 * h.e);
+        if (0.5 * h.e < Dd) line(fp, y, Roof_Plan_X(&g, h.u2), xe, D - 0.5 * h.e);
     }
     Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0, y0 + fR * s, fR);
     if ((B - a) - fR > 1e-9) Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0 + fR * s, yr, (B - a) - fR);
@@ -282,9 +332,9 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     Print_Dimension_Line_Vertical(fp, xe + 0.9, y0, yr, B - a);
     Print_Dimension_Line_Vertical(fp, xe + 0.9, yr, yt, a);
     Print_Graphic_Line(fp, " 7 3\n");
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «linke»\n"_cp, xe + 1.5, yr + 0.8);
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.5, yr + 0.5);
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «rechte»\n"_cp, xe + 1.5, yr - 0.7);
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.5, yr - 1.0);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «linke»\n"_cp, xe + 1.4, yr + 0.8);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.4, yr + 0.5);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «rechte»\n"_cp, xe + 1.4, yr - 0.7);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.4, yr - 1.0);
     Print_Graphic_Line(fp, " -1\n");
 }

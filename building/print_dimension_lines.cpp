@@ -2,6 +2,10 @@
 // and the value along the line or, for a short one, beside it.
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
+#include "building/print_zone_values.h"
+#include "sheetlib/decimal_format.h"
+
+#include <algorithm>
 #include "desktop/cp437.h"
 
 static void Print_Dimension_Value(FILE* fp, double x1, double y1, double x2, double y2, int32_t code,
@@ -21,7 +25,9 @@ void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, dou
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x - 0.4, y2, x + 0.4, y2);
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y1);
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y2);
-    if (y2 - y1 < 0.2)
+    // A value on the line needs its own height (0.23) clear of the 0.1 by
+    // which the neighbouring dimension lines run past their ends.
+    if (y2 - y1 < 0.5)
         Print_Dimension_Value(fp, x - 0.4, y2 + 0.2, x - 0.1, y2 + 0.1, SEGMENT_TEXT_BESIDE, value);
     else
         Print_Dimension_Value(fp, x - 0.2, y2, x + 0.2, y1, SEGMENT_TEXT_ALONG, value);
@@ -36,7 +42,11 @@ void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, d
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x2, y - 0.1, x2, y + 0.4);
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x1, y);
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x2, y);
-    if (x2 - x1 < 0.65)
+    // A value on the line needs its own width clear of the 0.1 by which the
+    // neighbouring dimension lines run past their ends.
+    char text[32];
+    Decimal_Snprintf(text, sizeof text, "%.2f", value);
+    if (x2 - x1 < std::max(0.65, Zone_Value_Width(text, 3) + 0.3))
         Print_Dimension_Value(fp, x1, y + 0.3, x2 - 0.15, y + 0.3, SEGMENT_TEXT_BESIDE, value);
     else
         Print_Dimension_Value(fp, x1, y, x2, y, SEGMENT_TEXT_ALONG, value);

@@ -60,10 +60,13 @@ void Print_Filled_Quad(FILE* fp, const double x[2], const double y[2], RGB_Colou
 void Print_Zone_Quad(FILE* fp, const double x[2], const double y[2], Zone_Colour_Scale scale,
                      double suction_value, double pressure_value);
 
-// Dimension line from (x, y1) to (x, y2) labelled with value (always written).
+// Dimension line from (x, y1) to (x, y2) labelled with value (always written):
+// on the line, or beside its upper end when the line is shorter than 0.5.
 void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, double value);
 
 // Dimension line from (x1, y) to (x2, y) labelled with value; nothing unless value > 0.
+// The value stands on the line, or beside it where the line is shorter than
+// the value's width and 0.3 (at least 0.65).
 void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, double value);
 
 // A zone's box: outline; with a name, the diagonal, the centre mark, the name,

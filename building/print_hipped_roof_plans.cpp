@@ -1,6 +1,7 @@
 // The print-list roof plans of the hipped roof for wind from the right and
 // from the front: zones filled by load, hip and ridge lines, the break band
 // of a shortened plan, zone marks with values and the true dimensions.
+#include <algorithm>
 #include <cmath>
 
 #include "building/asym_hipped_plans.h"
@@ -62,6 +63,143 @@ Label_Point Front_Label(const Hipped_Plan& g, int32_t zone, int nth)
     }
 }
 
+// The longest leader from a mark to its zone (print units).
+constexpr double MAX_LEADER = 2.5;
+
+struct Hipped_Mark {
+    int32_t zone;        // index into the plan's zones
+    double x, y;         // the ring's centre (print units)
+    double ax, ay;       // with a leader: its end in the zone
+    int32_t host;        // the zone it stands in
+    bool leader;
+};
+
+// The box a mark and its values cover.
+void Mark_Box(double x, double y, double box[4])
+{
+    box[0] = x - 0.47;
+    box[1] = x + 0.52;
+    box[2] = y - 0.84;
+    box[3] = y + 0.3;
+}
+
+bool Boxes_Meet(const double a[4], const double b[4])
+{
+    return a[0] < b[1] && b[0] < a[1] && a[2] < b[3] && b[2] < a[3];
+}
+
+// The segment from (x0, y0) to (x1, y1) passes through the box.
+bool Segment_Meets(double x0, double y0, double x1, double y1, const double b[4])
+{
+    for (int k = 0; k <= 20; ++k) {
+        const double t = k / 20.0, x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+        if (x > b[0] && x < b[1] && y > b[2] && y < b[3]) return true;
+    }
+    return false;
+}
+
+bool Clear_Of(const double box[4], const Hipped_Mark* marks, const bool* placed, int32_t count)
+{
+    for (int32_t m = 0; m < count; ++m) {
+        if (!placed[m]) continue;
+        double other[4];
+        Mark_Box(marks[m].x, marks[m].y, other);
+        if (Boxes_Meet(box, other)) return false;
+    }
+    return true;
+}
+
+// The nearest place to (x, y) inside zone `host` where a mark fits clear
+// of the placed ones, searched in steps of `step`; false when there is none.
+bool Nearest_Free(const Hipped_Plan_Zone& host, const double* hx, const double* hy, const Roof_Zone_Result& z,
+                  const Hipped_Mark* marks, const bool* placed, int32_t count, double step, bool leader, double* x,
+                  double* y)
+{
+    double x0 = hx[0], x1 = hx[0], y0 = hy[0], y1 = hy[0];
+    for (int32_t i = 1; i < host.n; ++i) {
+        x0 = std::min(x0, hx[i]), x1 = std::max(x1, hx[i]);
+        y0 = std::min(y0, hy[i]), y1 = std::max(y1, hy[i]);
+    }
+    double best = 1e30, bx = 0, by = 0;
+    if (!leader && Zone_Mark_Fits(host.n, hx, hy, *x, *y, z.ordinate, z.ordinate_alt)) {   // the point itself
+        double box[4];
+        Mark_Box(*x, *y, box);
+        if (Clear_Of(box, marks, placed, count)) return true;
+    }
+    for (double cx = x0; cx <= x1; cx += step)
+        for (double cy = y0; cy <= y1; cy += step) {
+            const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
+            if (d >= best || !Zone_Mark_Fits(host.n, hx, hy, cx, cy, z.ordinate, z.ordinate_alt)) continue;
+            double box[4];
+            Mark_Box(cx, cy, box);
+            if (!Clear_Of(box, marks, placed, count)) continue;
+            if (leader) {   // the leader passes no other mark
+                bool crossed = false;
+                for (int32_t m = 0; m < count && !crossed; ++m) {
+                    if (!placed[m]) continue;
+                    double other[4];
+                    Mark_Box(marks[m].x, marks[m].y, other);
+                    crossed = Segment_Meets(cx, cy, *x, *y, other);
+                }
+                if (crossed) continue;
+            }
+            best = d, bx = cx, by = cy;
+        }
+    if (best >= 1e30) return false;
+    *x = bx;
+    *y = by;
+    return true;
+}
+
+// The marks in their zones where they fit, then the rest in the nearest
+// zone with room, each with a leader to its preferred point; a mark that
+// fits nowhere keeps its preferred point.
+void Place_Hipped_Marks(Hipped_Mark* marks, int32_t count, const Hipped_Plan_Zone* zones, int32_t zone_count,
+                        const double (*px)[6], const double (*py)[6], const Roof_Zone_Result* r)
+{
+    bool placed[HIPPED_PLAN_ZONE_MAX + 1] = {};
+    for (int32_t m = 0; m < count; ++m) {
+        Hipped_Mark& k = marks[m];
+        const int32_t i = k.zone;
+        if (Nearest_Free(zones[i], px[i], py[i], r[zones[i].zone], marks, placed, count, 0.05, false, &k.x, &k.y))
+            placed[m] = true;
+    }
+    for (int32_t m = 0; m < count; ++m) {
+        if (placed[m]) continue;
+        Hipped_Mark& k = marks[m];
+        const int32_t i = k.zone;
+        const Roof_Zone_Result& z = r[zones[i].zone];
+        // The leader ends inside the zone: at the preferred point, or at the
+        // middle of the zone's corners where that lies on its edge.
+        if (!Point_In_Zone_Polygon(zones[i].n, px[i], py[i], k.x, k.y)) {
+            double cx = 0, cy = 0;
+            for (int32_t j = 0; j < zones[i].n; ++j) cx += px[i][j], cy += py[i][j];
+            k.x = cx / zones[i].n;
+            k.y = cy / zones[i].n;
+        }
+        double best = 1e30;
+        double bx = k.x, by = k.y;
+        for (double reach : {MAX_LEADER, 4 * MAX_LEADER}) {   // a longer leader only where no short one fits
+            for (int32_t h = 0; h <= zone_count; ++h) {   // zone_count: the margin left of the plan
+                if (h == i) continue;
+                double x = k.x, y = k.y;
+                if (!Nearest_Free(zones[h], px[h], py[h], z, marks, placed, count, 0.1, true, &x, &y)) continue;
+                const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
+                if (d < best && d < reach * reach) best = d, bx = x, by = y, k.host = h;
+            }
+            if (best < 1e30) break;
+        }
+        if (best < 1e30) {
+            k.ax = k.x;
+            k.ay = k.y;
+            k.x = bx;
+            k.y = by;
+            k.leader = true;
+        }
+        placed[m] = true;
+    }
+}
+
 void Print_Hipped_Plan(FILE* fp, int32_t front)
 {
     Hipped_Plan g;
@@ -70,9 +208,11 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         return;
     }
     const Roof_Zone_Result* r = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;
-    const double x0 = front ? 3.8 : 4.2, y0 = 1.2, s = g.s;
-    auto X = [&](double x) { return x0 + s * x; };
-    auto Y = [&](double y) { return y0 + s * y; };
+    // x runs along the ridge from the front, across it from the right.
+    const double x0 = front ? 3.8 : 4.2, y0 = 1.2;
+    const double sx = front ? g.s_along : g.s, sy = front ? g.s : g.s_along;
+    auto X = [&](double x) { return x0 + sx * x; };
+    auto Y = [&](double y) { return y0 + sy * y; };
     const double lx = front ? g.Dd : g.B, ly = front ? g.B : g.Dd;
 
     double values[2 * HIPPED_ZONE_COUNT];
@@ -84,16 +224,16 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
 
     Print_Graphic_Line(fp, "%s\n0 0 0\n0 0 0\n-1\n", PRINT_SHOWGRAFIC);
     if (front)
-        Print_Graphic_Line(fp, "0.0 18.0 0.0 8.5\n");
+        Print_Graphic_Line(fp, "0.0 18.0 0.0 8.7\n");   // the dimensions above it with their values
     else
-        Print_Graphic_Line(fp, "0.0 18.0 0.0 %f\n", s * g.Dd + 1.3);
+        Print_Graphic_Line(fp, "0.0 18.0 0.0 %f\n", sy * g.Dd + 1.7);   // with the values beside short dimensions
     const double ox[4] = {X(0), X(lx), X(lx), X(0)};
     const double oy[4] = {Y(0), Y(0), Y(ly), Y(ly)};
     Print_Outlined_Polygon(fp, 4, ox, oy, 0);
 
-    Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
+    Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX + 1];   // and the margin left of the plan
     const int32_t count = Hipped_Plan_Zones(g, front, zones);
-    double px[HIPPED_PLAN_ZONE_MAX][6], py[HIPPED_PLAN_ZONE_MAX][6];
+    double px[HIPPED_PLAN_ZONE_MAX + 1][6], py[HIPPED_PLAN_ZONE_MAX + 1][6];
     for (int32_t i = 0; i < count; ++i) {
         for (int32_t j = 0; j < zones[i].n; ++j) {
             px[i][j] = X(zones[i].x[j]);
@@ -124,24 +264,50 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         }
     }
 
+    // The marks: each where it and its values fit in its zone, clear of the
+    // marks placed before; a zone too small for it has its mark in a
+    // neighbouring zone with a leader to it.
+    Hipped_Mark marks[HIPPED_PLAN_ZONE_MAX + 1];
+    int32_t mark_count = 0;
     int seen[HIPPED_ZONE_COUNT] = {};
     for (int32_t i = 0; i < count; ++i) {
         const int32_t zone = zones[i].zone;
-        const Roof_Zone_Result& z = r[zone];
         const int copies = front && zone == ROOF_ZONE_J ? 2 : 1;   // one band along both leeward hips
-        for (int copy = 0; copy < copies; ++copy) {
+        for (int copy = 0; copy < copies && mark_count <= HIPPED_PLAN_ZONE_MAX; ++copy) {
             const int nth = seen[zone]++;
             const Label_Point l = front ? Front_Label(g, zone, nth) : Side_Label(g, zone, nth);
-            Print_Zone_Polygon_Label(fp, zones[i].n, px[i], py[i], ZONE_NAMES[zone], X(l.x) + l.dx, Y(l.y) + l.dy,
-                                     z.ordinate, z.ordinate_alt);
+            marks[mark_count++] = {i, X(l.x) + l.dx, Y(l.y) + l.dy, 0, 0, i, false};
         }
+    }
+    // The margin between the plan and its dimensions on the windward side,
+    // a place for the marks of zones too small for them.
+    {
+        const double mx0 = X(0) - 1.2, mx1 = X(0) - 0.05, my0 = Y(0), my1 = Y(ly);
+        zones[count] = Hipped_Plan_Zone{ROOF_ZONE_F, 4, {}, {}};
+        const double qx[4] = {mx0, mx1, mx1, mx0}, qy[4] = {my0, my0, my1, my1};
+        for (int j = 0; j < 4; ++j) px[count][j] = qx[j], py[count][j] = qy[j];
+    }
+    Place_Hipped_Marks(marks, mark_count, zones, count, px, py, r);
+    for (int32_t i = 0; i < count; ++i) Print_Zone_Outline(fp, zones[i].n, px[i], py[i]);
+    for (int32_t m = 0; m < mark_count; ++m) {
+        const Hipped_Mark& k = marks[m];
+        const Roof_Zone_Result& z = r[zones[k.zone].zone];
+        if (k.leader) {
+            const double dx = k.ax - k.x, dy = k.ay - k.y, d = std::hypot(dx, dy);
+            Print_Graphic_Line(fp, " 4 1\n");
+            if (d > 0.3)
+                Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", k.x + 0.25 * dx / d, k.y + 0.25 * dy / d, k.ax, k.ay);
+        }
+        Print_Zone_Mark(fp, zones[k.host].n, px[k.host], py[k.host], ZONE_NAMES[zones[k.zone].zone], k.x, k.y,
+                        z.ordinate, z.ordinate_alt);
     }
 
     const double e = g.e, D = g.D;
     if (front) {
-        Print_Dimension_Line_Vertical(fp, 2.7, Y(0), Y(e / 4), e / 4);
-        Print_Dimension_Line_Vertical(fp, 2.7, Y(e / 4), Y(B - e / 4), B - e / 2);
-        Print_Dimension_Line_Vertical(fp, 2.7, Y(B - e / 4), Y(B), e / 4);
+        // Far enough left to leave a margin for the marks of small zones.
+        Print_Dimension_Line_Vertical(fp, 2.3, Y(0), Y(e / 4), e / 4);
+        Print_Dimension_Line_Vertical(fp, 2.3, Y(e / 4), Y(B - e / 4), B - e / 2);
+        Print_Dimension_Line_Vertical(fp, 2.3, Y(B - e / 4), Y(B), e / 4);
         Print_Dimension_Line_Vertical(fp, X(Dd) + 1, Y(0), Y(e / 10), e / 10);
         Print_Dimension_Line_Vertical(fp, X(Dd) + 1, Y(e / 10), Y(B - e / 10), B - e / 5);
         Print_Dimension_Line_Vertical(fp, X(Dd) + 1, Y(B - e / 10), Y(B), e / 10);
@@ -153,16 +319,19 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         Print_Dimension_Line_Horizontal(fp, 0.2, X(Dd - c), X(Dd), c);
         Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
     } else {
-        Print_Dimension_Line_Vertical(fp, X(0) - 1.1, Y(0), Y(e / 4), e / 4);
-        Print_Dimension_Line_Vertical(fp, X(0) - 1.1, Y(e / 4), Y(Dd - e / 4), D - e / 2);
-        Print_Dimension_Line_Vertical(fp, X(0) - 1.1, Y(Dd - e / 4), Y(Dd), e / 4);
+        Print_Dimension_Line_Vertical(fp, X(0) - 1.5, Y(0), Y(e / 4), e / 4);
+        Print_Dimension_Line_Vertical(fp, X(0) - 1.5, Y(e / 4), Y(Dd - e / 4), D - e / 2);
+        Print_Dimension_Line_Vertical(fp, X(0) - 1.5, Y(Dd - e / 4), Y(Dd), e / 4);
         Print_Dimension_Line_Vertical(fp, X(B) + 1.1, Y(0), Y(e / 10), e / 10);
         Print_Dimension_Line_Vertical(fp, X(B) + 1.1, Y(e / 10), Y(Dd - e / 10), D - e / 5);
         Print_Dimension_Line_Vertical(fp, X(B) + 1.1, Y(Dd - e / 10), Y(Dd), e / 10);
-        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(0), X(e / 10), e / 10);
-        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(e / 10), X(B / 2), B / 2 - e / 10);
-        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(B / 2), X(B / 2 + e / 20), e / 20);
-        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(B / 2 + e / 20), X(B), B / 2 - e / 20);
+        // The chain of the zones: the windward strip ends at the ridge of a
+        // narrow roof, as the zones do.
+        const double e10 = std::min(e / 10, B / 2), e20 = std::min(e / 20, B / 2);
+        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(0), X(e10), e10);
+        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(e10), X(B / 2), B / 2 - e10);
+        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(B / 2), X(B / 2 + e20), e20);
+        Print_Dimension_Line_Horizontal(fp, Y(0) - 1.0, X(B / 2 + e20), X(B), B / 2 - e20);
         Print_Graphic_Line(fp, "27 0.1 %f %%FONT%%\\Windrichtung.ocm\n", Y(Dd));
     }
     Print_Graphic_Line(fp, " -1\n");

@@ -56,7 +56,14 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
     const Roof_Zone_Result slots[5] = {*f_low, *g_zone, *f_up, *h_zone, *i_zone};
     const Zone_Colour_Scale scale = Roof_Plan_Colour_Scale(slots, 5);
 
-    const double x_end = g.x0 + g.lx_d * g.s;
+    {
+        const Roof_Zone_Result* edge[3] = {f_low, g_zone, f_up};
+        const double bounds[4] = {0, zones[0].u1, zones[3].u1 > zones[3].u0 ? zones[3].u1 : zones[0].u1, g.lx_d};
+        const double least[3] = {Roof_Plan_Least_Width(edge, 3), Roof_Plan_Least_Width(&h_zone, 1),
+                                 Roof_Plan_Least_Width(&i_zone, 1)};
+        Set_Roof_Plan_Columns(&g, bounds, least, 3);
+    }
+    const double x_end = Roof_Plan_X(&g, g.lx_d);
     const double y_mid = g.y0 + g.ly_d * g.s / 2;
     const double y_top = g.y0 + g.ly_d * g.s;
 
@@ -72,10 +79,10 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
     if (g.cut_along) Print_Dash_Band_Vertical(fp, x_end - 2.0, g.y0, y_top);
     Print_Roof_Plan_Boxes(fp, &g, zones, 5);
 
-    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, g.x0 + w1 * g.s, e / 10);
-    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w1 * g.s, g.x0 + w2 * g.s,
+    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, Roof_Plan_X(&g, w1), e / 10);
+    Print_Dimension_Line_Horizontal(fp, 0.2, Roof_Plan_X(&g, w1), Roof_Plan_X(&g, w2),
                                     g.lx <= e / 2 ? g.lx - e / 10 : 0.4 * e);
-    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w2 * g.s, x_end, g.lx - e / 2);
+    Print_Dimension_Line_Horizontal(fp, 0.2, Roof_Plan_X(&g, w2), x_end, g.lx - e / 2);
     Print_Roof_Plan_Edge_Dimensions(fp, &g);
     Print_Roof_Plan_Wind_Symbol(fp);
 

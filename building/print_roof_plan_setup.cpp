@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "building/print_graphic_line.h"
+#include "building/print_zone_values.h"
 #include "building/roof_codes.h"
 #include "frame/project_record.h"
 
@@ -58,7 +59,7 @@ void Print_Roof_Plan_Begin(FILE* fp, const Roof_Plan_Geometry* g)
     Print_Graphic_Line(fp, "0 0 0\n");
     Print_Graphic_Line(fp, "-1\n");
     Print_Graphic_Line(fp, "0.0 18.0 0.0 7.3\n");
-    const double xr = g->x0 + g->lx_d * g->s;
+    const double xr = Roof_Plan_X(g, g->lx_d);
     const double yt = g->y0 + g->ly_d * g->s;
     const double x[4] = {g->x0, xr, xr, g->x0};
     const double y[4] = {g->y0, g->y0, yt, yt};
@@ -87,8 +88,8 @@ int32_t Is_Roof_Plan_Zone_Drawn(const Roof_Plan_Zone* zone)
 static void Roof_Plan_Zone_Rectangle(const Roof_Plan_Geometry* g, const Roof_Plan_Zone* zone,
                                      double x[2], double y[2])
 {
-    x[0] = g->x0 + zone->u0 * g->s;
-    x[1] = g->x0 + zone->u1 * g->s;
+    x[0] = Roof_Plan_X(g, zone->u0);
+    x[1] = Roof_Plan_X(g, zone->u1);
     y[0] = g->y0 + zone->v0 * g->s;
     y[1] = g->y0 + zone->v1 * g->s;
 }
@@ -132,4 +133,69 @@ void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g)
 void Print_Roof_Plan_Wind_Symbol(FILE* fp)
 {
     Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
+}
+
+double Roof_Plan_X(const Roof_Plan_Geometry* g, double u)
+{
+    if (g->columns <= 0) return g->x0 + u * g->s;
+    int32_t k = 0;
+    while (k + 1 < g->columns && u > g->col_u[k + 1]) ++k;
+    const double du = g->col_u[k + 1] - g->col_u[k];
+    const double t = du > 0 ? (u - g->col_u[k]) / du : 0.0;
+    return g->x0 + g->col_x[k] + t * (g->col_x[k + 1] - g->col_x[k]);
+}
+
+void Set_Roof_Plan_Columns(Roof_Plan_Geometry* g, const double* bounds, const double* least, int32_t n)
+{
+    g->columns = 0;
+    if (n <= 0 || n > ROOF_PLAN_COLUMN_MAX) return;
+    double width[ROOF_PLAN_COLUMN_MAX];
+    double deficit = 0, slack = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        width[i] = std::max(0.0, (bounds[i + 1] - bounds[i]) * g->s);
+        if (width[i] <= 1e-9) continue;   // a column of no width holds no zone
+        if (width[i] < least[i]) deficit += least[i] - width[i];
+        else slack += width[i] - least[i];
+    }
+    if (deficit <= 0) return;   // every zone fits at scale
+    const double take = std::min(1.0, deficit / slack);
+    for (int32_t i = 0; i < n; ++i) {
+        if (width[i] <= 1e-9) continue;
+        if (width[i] < least[i]) width[i] = least[i];
+        else width[i] -= take * (width[i] - least[i]);
+    }
+    g->columns = n;
+    g->col_u[0] = bounds[0];
+    g->col_x[0] = bounds[0] * g->s;
+    for (int32_t i = 0; i < n; ++i) {
+        g->col_u[i + 1] = bounds[i + 1];
+        g->col_x[i + 1] = g->col_x[i] + width[i];
+    }
+}
+
+double Roof_Plan_Least_Width(const Roof_Zone_Result* const* zones, int32_t count)
+{
+    double least = 0;
+    for (int32_t i = 0; i < count; ++i)
+        least = std::max(least, Zone_Values_Least_Width(zones[i]->ordinate, zones[i]->ordinate_alt));
+    return least;
+}
+
+double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
+                               double x_mid, double preferred, double length)
+{
+    const double y_top = g->y0 + g->ly_d * g->s;
+    const double band = g->y0 + g->ly_d * g->s / 2 + 0.7;
+    auto free_at = [&](double y) {
+        const double lx0 = x_mid - 0.36, lx1 = x_mid - 0.06, ly0 = y - 0.05, ly1 = y + length + 0.05;
+        if (ly0 < g->y0 || ly1 > y_top) return false;
+        if (g->cut_across && ly0 < band + 0.12 && ly1 > band - 0.12) return false;
+        for (int32_t i = 0; i < marks; ++i)
+            if (lx0 < cx[i] + 0.5 && lx1 > cx[i] - 0.45 && ly0 < cy[i] + 0.3 && ly1 > cy[i] - 0.82) return false;
+        return true;
+    };
+    if (free_at(preferred)) return preferred;
+    for (double y = y_top - length - 0.1; y > g->y0; y -= 0.05)
+        if (free_at(y)) return y;
+    return preferred;
 }

@@ -9,6 +9,8 @@
 #include "building/print_graphics.h"
 #include "building/zone_results.h"
 
+inline constexpr int32_t ROOF_PLAN_COLUMN_MAX = 6;
+
 struct Roof_Plan_Geometry {
     double x0, y0;    // drawing origin, the plan's lower left corner
     double lx, ly;    // true roof lengths along and across the wind, overhangs included (m)
@@ -17,7 +19,23 @@ struct Roof_Plan_Geometry {
     double s;         // drawing units per metre
     int32_t cut_across;  // 1: drawn shortened across the wind (side plan)
     int32_t cut_along;   // 1: drawn shortened along the wind
+    // The columns of zones along the wind: at col_u (m along the drawn
+    // length) the drawing stands col_x units right of x0; none: u·s.
+    int32_t columns;
+    double col_u[ROOF_PLAN_COLUMN_MAX + 1], col_x[ROOF_PLAN_COLUMN_MAX + 1];
 };
+
+// The drawn x of u metres along the wind.
+double Roof_Plan_X(const Roof_Plan_Geometry* g, double u);
+
+// The columns of the plan from bounds[0..n] (m along the drawn length,
+// ascending) with the least drawn width each must have (units): a column
+// drawn narrower than that is widened, the room taken from the columns wider
+// than theirs in proportion, so that every zone holds its ring and values.
+void Set_Roof_Plan_Columns(Roof_Plan_Geometry* g, const double* bounds, const double* least, int32_t n);
+
+// The least drawn width of the column of these zones (their rings and values).
+double Roof_Plan_Least_Width(const Roof_Zone_Result* const* zones, int32_t count);
 
 // The geometry of the live record's roof (side 0: wind from the front,
 // 1: wind from the right or left).  Returns 0, and leaves the plan unwritten,
@@ -49,6 +67,13 @@ void Print_Roof_Plan_Boxes(FILE* fp, const Roof_Plan_Geometry* g, const Roof_Pla
 
 // The three dimension lines left of the plan: e/4, Ly - e/2, e/4.
 void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g);
+
+// The foot of the upright ridge or valley label of the given length (units)
+// left of the line at x_mid: at `preferred` unless a zone mark (rings at
+// cx, cy with their values below) or the break band lies there, else the
+// highest free place along the line.
+double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
+                               double x_mid, double preferred, double length);
 
 // The wind-direction drawing.
 void Print_Roof_Plan_Wind_Symbol(FILE* fp);

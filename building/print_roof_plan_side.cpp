@@ -60,15 +60,44 @@ void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
     }
     const Zone_Colour_Scale scale = Roof_Plan_Colour_Scale(slots, 6);
 
-    const double x_end = g.x0 + g.lx_d * g.s;
-    const double x_mid = g.x0 + half * g.s;
+    {
+        // The columns: the edge strip, H, then I (flat) or J and I (ridged).
+        const Roof_Zone_Result* edge[3] = {&r[ROOF_ZONE_F], &r[ROOF_ZONE_G], &r[ROOF_ZONE_F]};
+        double bounds[ROOF_PLAN_COLUMN_MAX + 1] = {0, w1};
+        double least[ROOF_PLAN_COLUMN_MAX] = {Roof_Plan_Least_Width(edge, 3)};
+        int32_t n = 1;
+        for (int32_t i = 3; i < count; ++i) {
+            if (!Is_Roof_Plan_Zone_Drawn(&zones[i])) continue;
+            if (zones[i].u0 > bounds[n] + 1e-9) {   // a gap (H of no width): its own column
+                least[n] = 0;
+                bounds[++n] = zones[i].u0;
+            }
+            least[n] = Roof_Plan_Least_Width(&zones[i].values, 1);
+            bounds[++n] = zones[i].u1;
+        }
+        if (bounds[n] < g.lx_d - 1e-9) {
+            least[n] = 0;
+            bounds[++n] = g.lx_d;
+        }
+        Set_Roof_Plan_Columns(&g, bounds, least, n);
+    }
+    const double x_end = Roof_Plan_X(&g, g.lx_d);
+    const double x_mid = Roof_Plan_X(&g, half);
     const double y_top = g.y0 + g.ly_d * g.s;
 
     Print_Roof_Plan_Begin(fp, &g);
     Print_Roof_Plan_Fills(fp, &g, &scale, zones, count);
     if (ridged) {
         const int32_t trough = form == ROOF_TROUGH;
-        const double yc = y_top - (trough ? 0.9 : 0.8);
+        double cx[6], cy[6];
+        int32_t marks = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            if (!Is_Roof_Plan_Zone_Drawn(&zones[i]) || !zones[i].name) continue;
+            cx[marks] = (Roof_Plan_X(&g, zones[i].u0) + Roof_Plan_X(&g, zones[i].u1)) / 2;
+            cy[marks++] = g.y0 + (zones[i].v0 + zones[i].v1) / 2 * g.s;
+        }
+        const double yc = Roof_Plan_Ridge_Label_Y(&g, cx, cy, marks, x_mid, y_top - (trough ? 0.9 : 0.8),
+                                                  trough ? 0.85 : 0.66);
         Print_Graphic_Line(fp, " 4 2\n");
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x_mid, g.y0, x_mid, y_top);
         Print_Graphic_Line(fp, " 7 4\n");
@@ -83,16 +112,16 @@ void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
     }
     Print_Roof_Plan_Boxes(fp, &g, zones, count);
 
-    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, g.x0 + w1 * g.s, w1);
+    Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, Roof_Plan_X(&g, w1), w1);
     if (h_drawn) {
         const double u2 = std::min(flat ? e / 2 : mono ? g.lx : g.lx / 2, g.lx);
-        Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w1 * g.s, g.x0 + w2 * g.s, u2 - e / 10);
+        Print_Dimension_Line_Horizontal(fp, 0.2, Roof_Plan_X(&g, w1), Roof_Plan_X(&g, w2), u2 - e / 10);
     }
     if (ridged) {
-        Print_Dimension_Line_Horizontal(fp, 0.2, x_mid, g.x0 + (half + w3) * g.s, w3);
-        if (w3 < half) Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + (half + w3) * g.s, x_end, g.lx / 2 - w3);
+        Print_Dimension_Line_Horizontal(fp, 0.2, x_mid, Roof_Plan_X(&g, half + w3), w3);
+        if (w3 < half) Print_Dimension_Line_Horizontal(fp, 0.2, Roof_Plan_X(&g, half + w3), x_end, g.lx / 2 - w3);
     } else if (flat && g.lx_d > e / 2) {
-        Print_Dimension_Line_Horizontal(fp, 0.2, g.x0 + w2 * g.s, x_end, g.lx - e / 2);
+        Print_Dimension_Line_Horizontal(fp, 0.2, Roof_Plan_X(&g, w2), x_end, g.lx - e / 2);
     }
     Print_Roof_Plan_Edge_Dimensions(fp, &g);
     Print_Roof_Plan_Wind_Symbol(fp);

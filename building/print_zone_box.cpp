@@ -3,6 +3,7 @@
 // load varies.
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
+#include "building/print_zone_values.h"
 #include "desktop/cp437.h"
 
 static void Print_Box_Line(FILE* fp, double xa, double ya, double xb, double yb)
@@ -33,10 +34,15 @@ void Print_Zone_Box(FILE* fp, const double x[2], const double y[2], const char* 
         Print_Graphic_Line(fp, " 7 3\n");
         Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, cx + 0.03, cy - 0.16, suffix);
     }
-    if (main_value != 0) {
-        Print_Graphic_Line(fp, "  7 3\n");
-        Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, cx - 0.3, cy - 0.5, main_value);
-        if (alt_value != 0 && alt_value != main_value)
-            Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, cx - 0.4, cy - 0.75, alt_value);
-    }
+    // The values stand on the diagonal below the ring: each on a white
+    // ground of its own, so that the hatch line stops at them.  A box too
+    // low for them there (the top strip of a wall) has them beside the ring
+    // where it is wide enough.
+    const bool two = alt_value != 0 && alt_value != main_value;
+    const double below = cy - y[0];
+    if (main_value != 0 && below < (two ? 0.85 : 0.58) && below >= (two ? 0.42 : 0.15) &&
+        x[1] - (cx + 0.32) >= Zone_Values_Width(main_value, alt_value) + 0.05)
+        Print_Zone_Values_Beside(fp, cx + 0.32, cy, main_value, alt_value);
+    else
+        Print_Zone_Values(fp, cx, cy, x[0], x[1], main_value, alt_value);
 }

@@ -2,6 +2,11 @@
 
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
+#include "building/print_zone_values.h"
+#include "sheetlib/decimal_format.h"
+
+#include <algorithm>
+#include <cstdio>
 #include "desktop/cp437.h"
 
 static int32_t Clamp_Component(int32_t c)
@@ -69,8 +74,76 @@ void Print_Zone_Polygon(FILE* fp, int32_t n, const double* x, const double* y, c
     Print_Graphic_Line(fp, " 60\n");
 }
 
-void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
-                              double label_x, double label_y, double ordinate, double ordinate_alt)
+// The span of the polygon around px at the heights from bottom to top: the
+// nearest edges left and right of px at the band's ends and middle.
+static void Polygon_Room(int32_t n, const double* x, const double* y, double px, double bottom, double top,
+                         double* left, double* right)
+{
+    *left = -1e30;
+    *right = 1e30;
+    for (double h : {bottom, (bottom + top) / 2, top}) {
+        double l = -1e30, r = 1e30;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t j = i + 1 < n ? i + 1 : 0;
+            if ((y[i] > h) == (y[j] > h)) continue;
+            const double xc = x[i] + (h - y[i]) * (x[j] - x[i]) / (y[j] - y[i]);
+            if (xc <= px) l = std::max(l, xc);
+            else r = std::min(r, xc);
+        }
+        *left = std::max(*left, l);
+        *right = std::min(*right, r);
+    }
+    if (*left < -1e29 || *right > 1e29) *left = *right = px;   // the band leaves the polygon
+}
+
+bool Point_In_Zone_Polygon(int32_t n, const double* x, const double* y, double px, double py)
+{
+    bool inside = false;
+    for (int32_t i = 0, j = n - 1; i < n; j = i++)
+        if ((y[i] > py) != (y[j] > py) && px < x[i] + (py - y[i]) * (x[j] - x[i]) / (y[j] - y[i])) inside = !inside;
+    return inside;
+}
+
+// The box [x0, x1] x [y0, y1] lies inside the polygon: its corners inside and
+// no edge of the polygon entering it.
+static bool Box_In_Polygon(int32_t n, const double* x, const double* y, double x0, double x1, double y0, double y1)
+{
+    for (double cx : {x0, x1})
+        for (double cy : {y0, y1})
+            if (!Point_In_Zone_Polygon(n, x, y, cx, cy)) return false;
+    for (int32_t i = 0; i < n; ++i)
+        if (x[i] > x0 && x[i] < x1 && y[i] > y0 && y[i] < y1) return false;   // a vertex pokes in
+    return true;
+}
+
+// The mark at (lx, ly) with its values fits in the polygon: in their usual
+// places in size 3 (small 0), or centred below the mark in size 2 (small 1).
+static bool Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
+                      double ordinate_alt, int small)
+{
+    if (!Box_In_Polygon(n, x, y, lx - 0.29, lx + 0.29, ly - 0.29, ly + 0.29)) return false;
+    if (ordinate == 0) return true;
+    char texts[2][24];
+    Decimal_Snprintf(texts[0], sizeof texts[0], "%+.2f", ordinate);
+    const int count = ordinate_alt != 0 && ordinate_alt != ordinate ? 2 : 1;
+    if (count == 2) Decimal_Snprintf(texts[1], sizeof texts[1], "(%+.2f)", ordinate_alt);
+    const double offsets[2] = {0.3, 0.4}, bottoms[2] = {0.53, 0.80}, tops[2] = {0.31, 0.55};
+    for (int i = 0; i < count; ++i) {
+        const double w = Zone_Value_Width(texts[i], small ? 2 : 3);
+        const double left = small ? lx - w / 2 - 0.06 : lx - offsets[i] - 0.03;
+        if (!Box_In_Polygon(n, x, y, left, left + w + (small ? 0.12 : 0.06), ly - bottoms[i], ly - tops[i]))
+            return false;
+    }
+    return true;
+}
+
+bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
+                    double ordinate_alt)
+{
+    return Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 0) || Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 1);
+}
+
+void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y)
 {
     if (n < 2 || !x || !y) return;
     Print_Graphic_Line(fp, " 4 1\n");
@@ -78,14 +151,16 @@ void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double
         const int32_t j = i + 1 < n ? i + 1 : 0;
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x[i], y[i], x[j], y[j]);
     }
-    if (!name) return;
+}
+
+void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, const char* name, double label_x,
+                     double label_y, double ordinate, double ordinate_alt)
+{
     Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", label_x, label_y);
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, label_x - 0.1, label_y - 0.11, name);
-    if (ordinate != 0) {
-        Print_Graphic_Line(fp, "  7 3\n");
-        Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, label_x - 0.3, label_y - 0.5, ordinate);
-        if (ordinate_alt != 0 && ordinate_alt != ordinate)
-            Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, label_x - 0.4, label_y - 0.75, ordinate_alt);
-    }
+    double bottom, top, left, right;
+    Zone_Values_Band(label_y, &bottom, &top);
+    Polygon_Room(n, x, y, label_x, bottom, top, &left, &right);
+    Print_Zone_Values(fp, label_x, label_y, left, right, ordinate, ordinate_alt);
 }

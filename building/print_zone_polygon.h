@@ -1,5 +1,5 @@
-// A roof zone of any shape in the print graphics: its fill by load and its
-// outline with name and values.
+// A roof zone of any shape in the print graphics: its fill by load, its
+// outline, and its mark with name and values.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +13,6 @@
 void Print_Zone_Polygon(FILE* fp, int32_t n, const double* x, const double* y, const Zone_Colour_Scale* scale,
                         double ordinate, double ordinate_alt);
 
-// The outline; with a name, the mark at (label_x, label_y), the name and the
-// values ("%+.2f"; the alternative "(%+.2f)" only beside a nonzero main value
-// that differs from it).
-void Print_Zone_Polygon_Label(FILE* fp, int32_t n, const double* x, const double* y, const char* name,
-                              double label_x, double label_y, double ordinate, double ordinate_alt);
-
 // The colour of v between the dark colour at dark_value and the light one at
 // light_value, each component held to 0..255.
 RGB_Colour Zone_Load_Colour(double dark_value, RGB_Colour dark, double light_value, RGB_Colour light, double v);
@@ -26,3 +20,17 @@ RGB_Colour Zone_Load_Colour(double dark_value, RGB_Colour dark, double light_val
 // The scale over n (ordinate, ordinate_alt) pairs ignoring zeros: most and
 // least negative, largest and smallest positive value.
 Zone_Colour_Scale Zone_Polygon_Colour_Scale(const double* values, int32_t n);
+
+// The pieces of a zone's label: its outline; whether its mark (ring and
+// name) with the values ("%+.2f"; the alternative "(%+.2f)" only beside a
+// nonzero main value that differs from it) fits in the polygon at (lx, ly),
+// the values in size 3 or 2; the mark with its values at (label_x, label_y)
+// in the polygon given (the one it stands in, whose span bounds the values).
+void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y);
+bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
+                    double ordinate_alt);
+void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, const char* name, double label_x,
+                     double label_y, double ordinate, double ordinate_alt);
+
+// The point (px, py) lies inside the polygon (even-odd rule).
+bool Point_In_Zone_Polygon(int32_t n, const double* x, const double* y, double px, double py);

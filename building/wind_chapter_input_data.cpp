@@ -42,7 +42,10 @@ void Print_Building_Input_Data(FILE* fp, int32_t* n)
     NUV_setBookmark_(fp, BOOKMARK_ENTRY, text);
     Print_Heading(fp, text);
 
-    Decimal_Fprintf(fp, "%s\n0 0 0\n0 0 0\n-1\n0.0 17.5 4.5 0.0\n", PRINT_SHOWGRAFIC);
+    // The building drawings reach 0.1 above their insertion point (the
+    // ridge of the duo-pitch roof): they are set 0.1 lower in a frame 0.1
+    // taller.
+    Decimal_Fprintf(fp, "%s\n0 0 0\n0 0 0\n-1\n0.0 17.5 4.6 0.0\n", PRINT_SHOWGRAFIC);
     double x = 6.0, y = 0.5;
     const double s = 0.45;
 
@@ -59,7 +62,7 @@ void Print_Building_Input_Data(FILE* fp, int32_t* n)
     case ROOF_HIPPED: drawing = "W_Walmdach.ocm"; type = "Typ: Walmdach"; wide_dimensions = true; break;
     default: break;
     }
-    Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\%s\n", drawing);
+    Decimal_Fprintf(fp, "27 0.0 0.1 %%FONT%%\\%s\n", drawing);
     Decimal_Fprintf(fp, " 7 4\n");
     Print_Text_At(fp, x, y, "Gebäudemodell:"_cp);
     Print_Text_At(fp, x + 0.017, y, "Gebäudemodell:"_cp);

@@ -286,7 +286,10 @@ bool Is_Heading(const Nuv_Block& b)
 
 // A heading (titles, no body) stays with what follows it: the next block
 // when it will move to a new page whole, else its first 3 cm; a heading
-// that follows brings its own.  The height beyond the heading's own.
+// that follows brings its own; a table and the drawing right after it come
+// together where the three fit on a page.  The height beyond the heading's
+// own.  (A table with a heading of its own keeps its drawing by
+// Keep_Drawing_With_Table.)
 double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, int depth = 0)
 {
     if (!Is_Heading(doc.blocks[i]) || depth > 8) return 0;
@@ -298,11 +301,44 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
             continue;
         const double h = Block_Height(l, next);
         const double page = Body_Bottom(l) - Body_Top(l);
-        const double keep = Is_Heading(next) ? h + Keep_With_Next(l, doc, k, depth + 1)
-                                             : h <= page ? h : KEEP_WITH_HEADING;
+        double keep = Is_Heading(next) ? h + Keep_With_Next(l, doc, k, depth + 1)
+                                       : h <= page ? h : KEEP_WITH_HEADING;
+        // A table under the heading with the drawing that shows it (a roof
+        // plan below its table of ordinates): the drawing comes too, where
+        // the three fit on a page.
+        if (next.kind == NUV_BLOCK_TABLE && !Is_Heading(next) && h <= page) {
+            for (std::size_t m = k + 1; m < doc.blocks.size(); ++m) {
+                const Nuv_Block& after = doc.blocks[m];
+                if (after.kind == NUV_BLOCK_YPOS && (after.mode == 256 || after.mode == 257)) continue;
+                if (after.kind == NUV_BLOCK_BOOKMARK || after.kind == NUV_BLOCK_MARGINS) continue;
+                if (after.kind == NUV_BLOCK_GRAPHIC) {
+                    const double together = h + Block_Height(l, after);
+                    if (together + Block_Height(l, doc.blocks[i]) <= page) keep = together;
+                }
+                break;
+            }
+        }
         // The next block is placed only where its whole height fits (its
         // gap below included), so the heading asks for all of it.
         return std::max(0.0, keep + pulled);
+    }
+    return 0;
+}
+
+// A table under its own heading (a titled table) keeps the drawing right
+// after it (the roof plan of its ordinates) on its page, where the two fit
+// on one.  The drawing's height, or 0.
+double Keep_Drawing_With_Table(const Layout& l, const Nuv_Document& doc, std::size_t i)
+{
+    const Nuv_Block& b = doc.blocks[i];
+    if (b.kind != NUV_BLOCK_TABLE || !b.has_body || b.titles.empty() || b.titles[0].style != 0) return 0;
+    for (std::size_t k = i + 1; k < doc.blocks.size(); ++k) {
+        const Nuv_Block& next = doc.blocks[k];
+        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) continue;
+        if (next.kind == NUV_BLOCK_BOOKMARK || next.kind == NUV_BLOCK_MARGINS) continue;
+        if (next.kind != NUV_BLOCK_GRAPHIC) return 0;
+        const double h = Block_Height(l, next);
+        return Block_Height(l, b) + h <= Body_Bottom(l) - Body_Top(l) ? h : 0;
     }
     return 0;
 }
@@ -316,7 +352,7 @@ int Nuv_Lay_Out(cairo_surface_t* surface, cairo_t* cr, const Nuv_Document& doc, 
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
         const Nuv_Block& b = doc.blocks[i];
         switch (b.kind) {
-        case NUV_BLOCK_TABLE: Set_Table(l, b, Keep_With_Next(l, doc, i)); break;
+        case NUV_BLOCK_TABLE: Set_Table(l, b, Keep_With_Next(l, doc, i) + Keep_Drawing_With_Table(l, doc, i)); break;
         case NUV_BLOCK_GRAPHIC: Set_Graphic(l, b); break;
         case NUV_BLOCK_STRIPES: Set_Stripes(l, b); break;
         case NUV_BLOCK_YPOS: Set_Position(l, b); break;

@@ -105,10 +105,13 @@ TEST(PrintGraphics, ShortDimensionsPutTheirValueBeside)
 {
     struct Case { int vertical; double a, b; std::string value_line; };
     const Case cases[] = {
-        {1, 0, 0.19, " 9 4.600 0.390 4.900 0.290 212 «0.19»"_cp},   // under 0.2: beside
-        {1, 0, 0.2, " 9 4.800 0.200 5.200 0.000 210 «0.20»"_cp},
-        {0, 1, 1.6, " 9 1.000 0.500 1.450 0.500 212 «2.50»"_cp},    // 0.6 < 0.65: beside
-        {0, 0, 0.65, " 9 0.000 0.200 0.650 0.200 210 «2.50»"_cp},
+        {1, 0, 0.19, " 9 4.600 0.390 4.900 0.290 212 «0.19»"_cp},   // under 0.5: beside
+        {1, 0, 0.49, " 9 4.600 0.690 4.900 0.590 212 «0.49»"_cp},
+        {1, 0, 0.5, " 9 4.800 0.500 5.200 0.000 210 «0.50»"_cp},
+        // "2.50" is 2.226 em · 6.5/28.35 = 0.510 wide: on the line from 0.81 on.
+        {0, 1, 1.6, " 9 1.000 0.500 1.450 0.500 212 «2.50»"_cp},    // 0.6: beside
+        {0, 0, 0.8, " 9 0.000 0.500 0.650 0.500 212 «2.50»"_cp},    // 0.8: beside
+        {0, 0, 0.82, " 9 0.000 0.200 0.820 0.200 210 «2.50»"_cp},
     };
     for (const Case& c : cases) {
         const Lines lines = Capture_Print_Lines([&](FILE* fp) {
@@ -130,12 +133,13 @@ TEST(PrintGraphics, ZoneBoxNameSuffixAndValues)
     const Lines mark = {" 1 3.000 2.000 1.000 4.000", "34 2.000000 3.000000 KRINGEL", " 7 4"};
     struct Case { const char* name; const char* suffix; double main_value, alt_value; Lines tail; };
     const Case cases[] = {
-        {"F", nullptr, -0.56, -0.56, {" 2 1.900 2.890 «F»"_cp, "  7 3", " 2 1.700 2.500 «-0.56»"_cp}},
+        // Each value on a white ground of its own (23) over the diagonal.
+        {"F", nullptr, -0.56, -0.56, {" 2 1.900 2.890 «F»"_cp, "  7 3", " 23 1 15", " 2 1.700 2.500 «-0.56»"_cp}},
         {"F", "u", -0.56, 0.20,
-         {" 2 1.800 2.890 «F»"_cp, " 7 3", " 2 2.030 2.840 «u»"_cp, "  7 3", " 2 1.700 2.500 «-0.56»"_cp,
-          " 2 1.600 2.250 «(+0.20)»"_cp}},
+         {" 2 1.800 2.890 «F»"_cp, " 7 3", " 2 2.030 2.840 «u»"_cp, "  7 3", " 23 1 15", " 2 1.700 2.500 «-0.56»"_cp,
+          " 23 1 15", " 2 1.600 2.250 «(+0.20)»"_cp}},
         {"G", nullptr, -0.0, 0.5, {" 2 1.900 2.890 «G»"_cp}},   // main zero: no value at all
-        {"H", nullptr, 0.3, 0, {" 2 1.900 2.890 «H»"_cp, "  7 3", " 2 1.700 2.500 «+0.30»"_cp}},
+        {"H", nullptr, 0.3, 0, {" 2 1.900 2.890 «H»"_cp, "  7 3", " 23 1 15", " 2 1.700 2.500 «+0.30»"_cp}},
     };
     for (const Case& c : cases) {
         Lines expected = outline;
@@ -144,6 +148,13 @@ TEST(PrintGraphics, ZoneBoxNameSuffixAndValues)
         EXPECT_EQ(Capture_Print_Lines([&](FILE* fp) { Print_Zone_Box(fp, x, y, c.name, c.suffix, c.main_value, c.alt_value); }),
                   expected) << c.name << c.main_value;
     }
+    // A box too low for the value below its ring (the top strip of a wall):
+    // 0.4 below the centre (3, 2.4) < 0.58, and 5 − 3.32 = 1.68 wide enough
+    // on the right: the value beside the ring, on its middle.
+    const double wide_x[2] = {1, 5}, low_y[2] = {2, 2.8};
+    const Lines low = Capture_Print_Lines([&](FILE* fp) { Print_Zone_Box(fp, wide_x, low_y, "D", "o", 0.63, 0); });
+    ASSERT_FALSE(low.empty());
+    EXPECT_EQ(low.back(), " 2 3.320 2.320 «+0.63»"_cp);
     Lines varying = outline;
     varying.push_back(" 1 1.000 2.000 2.000 4.000");
     varying.push_back(" 1 2.000 4.000 3.000 2.000");

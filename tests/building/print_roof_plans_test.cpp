@@ -117,8 +117,11 @@ TEST_F(PrintRoofPlans, ColourScaleOfSidePlanRunsToZero)
 TEST_F(PrintRoofPlans, DuoPitchSidePlanCutAcross)
 {
     // d = 40 across, b = 12 along, h = 8: e = 16, 1.5 e = 24 < 40: drawn 1.2 e = 19.2,
-    // s = 6/19.2 = 0.3125.  F/G 1.6 deep (x 4.0), ridge at 6 m (x 5.375), J to 7.6 m
-    // (x 5.875), I to 12 m (x 7.25); F 4 m wide (y 2.45), G to 15.2 m (y 5.95).
+    // s = 6/19.2 = 0.3125; F 4 m wide (y 2.45), G to 15.2 m (y 5.95).  At scale the
+    // columns F/G 1.6 m (0.5), H 4.4 m (1.375), J 1.6 m (0.5), I 4.4 m (1.375).
+    // F's "(+0.20)" needs 3.844 em · 5.5/28.346 = 0.746 in size 2 plus 0.1 margin:
+    // 0.846; J's ring 0.6.  The 0.446 is taken from H and I (slack 0.775 each) in
+    // proportion: 1.375 − 0.223 = 1.152 each.  x: 3.5, 4.346, 5.498, 6.098, 7.25.
     Building(ROOF_DUO_PITCH, 8, 12, 40);
     CURRENT_PROJECT->duo_pitch_symmetric = 1;
     CURRENT_PROJECT->roof_pitch = 30;
@@ -126,22 +129,25 @@ TEST_F(PrintRoofPlans, DuoPitchSidePlanCutAcross)
     DUO_PITCH_ZONES_RIGHT[ROOF_ZONE_F].ordinate_alt = 0.2;
     const Lines l = Side(0);
     Expect_Has(l, " 18 4 3.500 1.200 7.250 1.200 7.250 7.200 3.500 7.200");
-    Expect_Has(l, " 18 4 4.000 1.200 5.375 1.200 5.375 7.200 4.000 7.200");    // H
-    Expect_Has(l, " 18 4 5.375 1.200 5.875 1.200 5.875 7.200 5.375 7.200");    // J
-    Expect_Has(l, " 18 4 5.875 1.200 7.250 1.200 7.250 7.200 5.875 7.200");    // I
-    Expect_Has(l, " 1 5.375 1.200 5.375 7.200");                               // ridge
-    Expect_Has(l, " 9 5.275 6.400 5.275 6.400 256 «First»"_cp);
+    Expect_Has(l, " 18 4 4.346 1.200 5.498 1.200 5.498 7.200 4.346 7.200");    // H
+    Expect_Has(l, " 18 4 5.498 1.200 6.098 1.200 6.098 7.200 5.498 7.200");    // J
+    Expect_Has(l, " 18 4 6.098 1.200 7.250 1.200 7.250 7.200 6.098 7.200");    // I
+    Expect_Has(l, " 1 5.498 1.200 5.498 7.200");                               // ridge
+    Expect_Has(l, " 9 5.398 6.400 5.398 6.400 256 «First»"_cp);
     // Break band 0.7 above the middle (1.2 + 3 + 0.7 = 4.9).
     Expect_Has(l, " 18 4 3.450 4.850 3.450 4.950 7.300 4.950 7.300 4.850");
-    // F with suction and pressure: two-colour fill, both values in its box.
+    // F with suction and pressure: two-colour fill, both values in its box,
+    // centred in size 2 (centre (3.923, 1.825); "-0.90" 0.502 wide; "(+0.20)"
+    // from the margin 3.55).
     EXPECT_EQ(Count_Print_Lines(l, " 20 35"), 2);
-    Expect_Has(l, " 2 3.450 1.325 «-0.90»"_cp);     // centre (3.75, 1.825)
-    Expect_Has(l, " 2 3.350 1.075 «(+0.20)»"_cp);
-    // Along: 1.60 (beside), 6 − 1.6 = 4.40, J 1.60 (beside), 6 − 1.6 = 4.40.
-    Expect_Has(l, " 9 3.500 0.500 3.850 0.500 212 «1.60»"_cp);
-    Expect_Has(l, " 9 4.000 0.200 5.375 0.200 210 «4.40»"_cp);
-    Expect_Has(l, " 9 5.375 0.500 5.725 0.500 212 «1.60»"_cp);
-    Expect_Has(l, " 9 5.875 0.200 7.250 0.200 210 «4.40»"_cp);
+    Expect_Has(l, "  7 2");
+    Expect_Has(l, " 2 3.672 1.325 «-0.90»"_cp);
+    Expect_Has(l, " 2 3.550 1.075 «(+0.20)»"_cp);
+    // Along: 1.60, 6 − 1.6 = 4.40, J 1.60 (0.6 drawn: beside), 6 − 1.6 = 4.40.
+    Expect_Has(l, " 9 3.500 0.200 4.346 0.200 210 «1.60»"_cp);
+    Expect_Has(l, " 9 4.346 0.200 5.498 0.200 210 «4.40»"_cp);
+    Expect_Has(l, " 9 5.498 0.500 5.948 0.500 212 «1.60»"_cp);
+    Expect_Has(l, " 9 6.098 0.200 7.250 0.200 210 «4.40»"_cp);
     // Across, true metres: 40 − 8 = 32.00 in the middle.
     Expect_Has(l, " 9 2.300 5.950 2.700 2.450 210 «32.00»"_cp);
     EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 6);
@@ -158,8 +164,10 @@ TEST_F(PrintRoofPlans, NoZoneHWhenTheEdgeZoneReachesTheRidge)
     EXPECT_EQ(Count_Print_Lines_With(l, "«H»"_cp), 0);
     EXPECT_EQ(Count_Print_Lines_With(l, "«I»"_cp), 0);
     EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 4);
-    // s = 0.2: the first dimension is the half roof, 2.00.
-    Expect_Has(l, " 9 3.500 0.500 3.750 0.500 212 «2.00»"_cp);
+    // s = 0.2: the half roof is 0.4 at scale, drawn 0.6 to hold its rings; the
+    // first dimension is the half roof, 2.00, beside its 0.6.
+    Expect_Has(l, " 9 3.500 0.500 3.950 0.500 212 «2.00»"_cp);
+    Expect_Has(l, " 1 4.100 1.200 4.100 7.200");   // the ridge
 }
 
 TEST_F(PrintRoofPlans, LongMonoPitchRoofFromTheFront)
@@ -209,13 +217,14 @@ TEST_F(PrintRoofPlans, RoofShorterThanTheEdgeZone)
     Building(ROOF_FLAT, 10, 20, 0.5);
     const Lines front = Front();
     EXPECT_EQ(Count_Print_Lines_With(front, "KRINGEL"), 3);
-    // s = 0.3: the front plan's first dimension still reads e/10 ...
-    Expect_Has(front, " 9 3.500 0.500 3.500 0.500 212 «2.00»"_cp);
+    // s = 0.3: 0.15 at scale, drawn 0.6 wide to hold the rings; the front
+    // plan's first dimension still reads e/10 ...
+    Expect_Has(front, " 9 3.500 0.500 3.950 0.500 212 «2.00»"_cp);
     // ... the side plan's the true length (b = 0.5 along, d = 20 across).
     Building(ROOF_FLAT, 10, 0.5, 20);
     const Lines side = Side(0);
     EXPECT_EQ(Count_Print_Lines_With(side, "KRINGEL"), 3);
-    Expect_Has(side, " 9 3.500 0.500 3.500 0.500 212 «0.50»"_cp);
+    Expect_Has(side, " 9 3.500 0.500 3.950 0.500 212 «0.50»"_cp);
 }
 
 TEST_F(PrintRoofPlans, NothingToDraw)

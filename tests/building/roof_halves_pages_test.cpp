@@ -185,7 +185,7 @@ TEST_F(Roof_Halves_Pages, AsymFrontPageHasBothHalves)
     const auto lines = Lines_Of([&](FILE* fp) { Print_Asym_Duo_Pitch_Front_Page(fp, 1.0, 3, &k); });
     EXPECT_TRUE(Has(lines, Row(CPE, {"-1.30", "-1.30", "-0.60", "-0.50", ""}, false, "  interpoliert")));
     EXPECT_TRUE(Has(lines, Row(CPE, {"-1.10", "-1.40", "-0.90", "-0.50", ""}, false, "  interpoliert")));
-    EXPECT_TRUE(Contains(lines, "linke Dachhälfte:╬r  Tabelleneingangswert α=15°"));
+    EXPECT_TRUE(Contains(lines, "linke Dachhälfte:╬r   Tabelleneingangswert α=15°"));
     EXPECT_TRUE(Contains(lines, "Lasteinzugsfläche A5 = "));
     EXPECT_FALSE(Contains(lines, "Lasteinzugsfläche A6"));
     // Figure 7.8, wind along the ridge: e = min(b, 2h) = min(10, 16) = 10 from
@@ -237,10 +237,39 @@ TEST_F(Roof_Halves_Pages, HippedSidePlanShortenedKeepsTrueLengths)
     const auto lines = Lines_Of([](FILE* fp) { Print_Hipped_Roof_Plan_Side(fp); });
     EXPECT_TRUE(Contains(lines, "«22.00»"));
     EXPECT_TRUE(Contains(lines, "«26.80»"));
-    EXPECT_TRUE(Has(lines, "0.0 18.0 0.0 13.300000"));   // s·D' + 1.3 = 0.6·20 + 1.3
+    EXPECT_TRUE(Has(lines, "0.0 18.0 0.0 13.700000"));   // s·D' + 1.7 = 0.6·20 + 1.7
     EXPECT_TRUE(Contains(lines, "«K»"));
     EXPECT_FALSE(Contains(lines, "«N»"));
     EXPECT_DOUBLE_EQ(p.building_depth, 30.0);
+}
+
+// A narrow hipped roof from the right, b = 4, d = 40, h = 16 (EN 1991-1-4
+// 7.2.5, Figure 7.9): e = min(d, 2h) = 32, e/10 = 3.2 reaches past the
+// ridge at b/2 = 2, so the windward strip ends there.  The chain across the
+// wind reads 2.00 (strip), then e/20 = 1.60 and b/2 - e/20 = 0.40, never
+// e/10 = 3.20 nor a negative b/2 - e/10.
+TEST_F(Roof_Halves_Pages, NarrowHippedSidePlanChainEndsTheStripAtTheRidge)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_HIPPED;
+    p.building_width = 4;
+    p.building_depth = 40;
+    p.building_height = 16;
+    p.roof_pitch = 45;
+    p.roof_pitch2 = 10;
+    Compute_Cpe_Hipped_Roof(HIPPED_ZONES_RIGHT, 45, 1.0);
+    const auto lines = Lines_Of([](FILE* fp) { Print_Hipped_Roof_Plan_Side(fp); });
+    // The chain stands 1.0 below the plan (y0 1.2): its values on y 0.2, or
+    // 0.3 above it beside a short line.
+    std::vector<std::string> chain;
+    for (const std::string& l : lines) {
+        double x1, y1;
+        char value[32];
+        if (std::sscanf(l.c_str(), " 9 %lf %lf %*f %*f %*d «%31[^»]", &x1, &y1, value) == 3 &&
+            (std::fabs(y1 - 0.2) < 1e-6 || std::fabs(y1 - 0.5) < 1e-6))
+            chain.push_back(value);
+    }
+    EXPECT_EQ(chain, (std::vector<std::string>{"2.00", "1.60", "0.40"}));
 }
 
 // Geometries that give no plan: a hip pitch of 0, no width; a main pitch

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "basedata/zone_values.h"
+#include "building/roof_codes.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
 #include "desktop/nuv_render.h"
@@ -269,4 +270,67 @@ TEST_F(Layout_Table, PrintedPagesOfTheLists)
     for (const Geometry& row : one_row_rows) check(row, NORM_EC1_1_4_NA);
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
         for (const Geometry& row : capacity_rows) check(row, norm);
+}
+
+// The closed building with its standard roof: every roof form (the flat roof
+// with each eaves), narrow, deep and flat buildings and the pitches at the
+// ends of their ranges; every print option is on, so every wind direction
+// prints.  All rows under the German annex, a representative set under the
+// other two norm kinds.
+TEST_F(Layout_Table, PrintedPagesOfTheClosedBuilding)
+{
+    struct Building {
+        const char* name;
+        int32_t form, eaves, symmetric;
+        double b, d, h, pitch, pitch2, ridge_offset;
+        bool every_norm;
+    };
+    const Building rows[] = {
+        {"flat sharp", ROOF_FLAT, EAVES_SHARP, 1, 10, 14, 16, 30, 30, 5, true},
+        {"flat parapet", ROOF_FLAT, EAVES_PARAPET, 1, 10, 14, 16, 30, 30, 5, false},
+        {"flat curved", ROOF_FLAT, EAVES_CURVED, 1, 10, 14, 16, 30, 30, 5, false},
+        {"flat mansard", ROOF_FLAT, EAVES_MANSARD, 1, 10, 14, 16, 30, 30, 5, false},
+        {"flat deep b10 d30 h8", ROOF_FLAT, EAVES_SHARP, 1, 10, 30, 8, 30, 30, 5, true},
+        {"flat low h2 d60", ROOF_FLAT, EAVES_SHARP, 1, 10, 60, 2, 30, 30, 5, true},
+        {"flat narrow b4 d40", ROOF_FLAT, EAVES_PARAPET, 1, 4, 40, 16, 30, 30, 5, false},
+        {"monopitch 5", ROOF_MONO_PITCH, EAVES_SHARP, 1, 10, 14, 16, 5, 30, 5, true},
+        {"monopitch 45 narrow b4 d40", ROOF_MONO_PITCH, EAVES_SHARP, 1, 4, 40, 16, 45, 30, 5, false},
+        {"monopitch 75", ROOF_MONO_PITCH, EAVES_SHARP, 1, 10, 14, 16, 75, 30, 5, true},
+        {"monopitch 15 deep b10 d30", ROOF_MONO_PITCH, EAVES_SHARP, 1, 10, 30, 8, 15, 30, 5, false},
+        {"duo 5", ROOF_DUO_PITCH, EAVES_SHARP, 1, 10, 14, 16, 5, 30, 5, false},
+        {"duo 45", ROOF_DUO_PITCH, EAVES_SHARP, 1, 10, 14, 16, 45, 30, 5, true},
+        {"duo 75 narrow b4 d40", ROOF_DUO_PITCH, EAVES_SHARP, 1, 4, 40, 16, 75, 30, 5, false},
+        {"duo 30 low h2 d60", ROOF_DUO_PITCH, EAVES_SHARP, 1, 10, 60, 2, 30, 30, 5, false},
+        {"unsymmetrical duo b4 d40 30-15 a 2", ROOF_DUO_PITCH, EAVES_SHARP, 0, 4, 40, 16, 30, 15, 2, true},
+        {"unsymmetrical duo b10 d30 45-5 a 7", ROOF_DUO_PITCH, EAVES_SHARP, 0, 10, 30, 8, 45, 5, 7, false},
+        {"unsymmetrical duo 75-5 a 1", ROOF_DUO_PITCH, EAVES_SHARP, 0, 10, 14, 16, 75, 5, 1, false},
+        {"troughed 10", ROOF_TROUGH, EAVES_SHARP, 1, 10, 14, 16, 10, 30, 5, true},
+        {"troughed 5 deep b10 d30", ROOF_TROUGH, EAVES_SHARP, 1, 10, 30, 8, 5, 30, 5, false},
+        {"troughed 45 narrow b4 d40", ROOF_TROUGH, EAVES_SHARP, 1, 4, 40, 16, 45, 30, 5, false},
+        {"hipped 30-30", ROOF_HIPPED, EAVES_SHARP, 1, 10, 14, 16, 30, 30, 5, false},
+        {"hipped b10 d30 45-20", ROOF_HIPPED, EAVES_SHARP, 1, 10, 30, 8, 45, 20, 5, true},
+        {"hipped b4 d40 45-10", ROOF_HIPPED, EAVES_SHARP, 1, 4, 40, 16, 45, 10, 5, true},
+        {"hipped 5-5 low h2 d60", ROOF_HIPPED, EAVES_SHARP, 1, 10, 60, 2, 5, 5, 5, false},
+        {"hipped 75-75", ROOF_HIPPED, EAVES_SHARP, 1, 10, 14, 16, 75, 75, 5, false},
+    };
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
+        for (const Building& row : rows) {
+            if (norm != NORM_EC1_1_4_NA && !row.every_norm) continue;
+            const Geometry geometry{row.name, [&row](Project_Record& p) {
+                                        p.building_enabled = 1;
+                                        p.roof_form = row.form;
+                                        p.eaves_type = row.eaves;
+                                        p.duo_pitch_symmetric = row.symmetric;
+                                        p.building_width = row.b;
+                                        p.building_depth = row.d;
+                                        p.building_height = row.h;
+                                        p.roof_pitch = row.pitch;
+                                        p.roof_pitch2 = row.pitch2;
+                                        p.ridge_offset = row.ridge_offset;
+                                    }};
+            const std::vector<std::string> found = Findings_Of(geometry, norm);
+            std::string all;
+            for (const std::string& f : found) all += "  " + f + "\n";
+            EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+        }
 }

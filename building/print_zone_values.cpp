@@ -1,0 +1,114 @@
+#include "building/print_zone_values.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "building/print_graphic_line.h"
+#include "desktop/cp437.h"
+#include "sheetlib/decimal_format.h"
+
+// Advance widths in em of the sans face for the characters of a value.
+static double Glyph_Em(char c)
+{
+    switch (c) {
+    case '+': return 0.838;
+    case '-': return 0.361;
+    case '.': return 0.318;
+    case '(':
+    case ')': return 0.390;
+    default: return 0.636;   // digits
+    }
+}
+
+static double Size_Points(int size) { return size == 2 ? 5.5 : 6.5; }
+
+static constexpr double POINTS_PER_UNIT = 72.0 / 2.54;
+static constexpr double ROOM_MARGIN = 0.05;   // between a value and the zone's edge
+
+double Zone_Value_Width(const char* text, int size)
+{
+    double em = 0;
+    for (const char* c = text; *c; ++c) em += Glyph_Em(*c);
+    return em * Size_Points(size) / POINTS_PER_UNIT;
+}
+
+void Zone_Values_Band(double cy, double* bottom, double* top)
+{
+    *top = cy - 0.5 + 0.75 * Size_Points(3) / POINTS_PER_UNIT;   // the cap height of the first value
+    *bottom = cy - 0.75 - 0.25 * Size_Points(3) / POINTS_PER_UNIT;   // the descent of the second
+}
+
+void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right, double main_value,
+                       double alt_value)
+{
+    if (main_value == 0) return;
+    char texts[2][24];
+    Decimal_Snprintf(texts[0], sizeof texts[0], "%+.2f", main_value);
+    const int count = alt_value != 0 && alt_value != main_value ? 2 : 1;
+    if (count == 2) Decimal_Snprintf(texts[1], sizeof texts[1], "(%+.2f)", alt_value);
+    const double offsets[2] = {0.3, 0.4};
+    const double lo = left + ROOM_MARGIN, hi = right - ROOM_MARGIN;
+
+    // The usual places where both lie inside the zone.
+    bool at_default = true;
+    for (int i = 0; i < count; ++i)
+        if (cx - offsets[i] < left - 0.01 || cx - offsets[i] + Zone_Value_Width(texts[i], 3) > right + 0.01)
+            at_default = false;
+    int size = 3;
+    if (!at_default)
+        for (int i = 0; i < count; ++i)
+            if (Zone_Value_Width(texts[i], 3) > hi - lo) size = 2;
+    Print_Graphic_Line(fp, "  7 %d\n", size);
+    for (int i = 0; i < count; ++i) {
+        double x = cx - offsets[i];
+        if (!at_default) {
+            const double w = Zone_Value_Width(texts[i], size);
+            x = std::clamp(cx - w / 2, lo, std::max(lo, hi - w));
+            if (w > hi - lo) x = (left + right - w) / 2;   // wider than the room: centred on it
+        }
+        Print_Graphic_Line(fp, " 23 1 15\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, x, cy - (i == 0 ? 0.5 : 0.75), texts[i]);
+    }
+}
+
+double Zone_Values_Least_Width(double main_value, double alt_value)
+{
+    const double ring = 0.5 + 2 * ROOM_MARGIN;
+    if (main_value == 0) return ring;
+    char texts[2][24];
+    Decimal_Snprintf(texts[0], sizeof texts[0], "%+.2f", main_value);
+    const int count = alt_value != 0 && alt_value != main_value ? 2 : 1;
+    if (count == 2) Decimal_Snprintf(texts[1], sizeof texts[1], "(%+.2f)", alt_value);
+    const double offsets[2] = {0.3, 0.4};
+    double at_default = 0, centred = 0;   // the widths each placement needs
+    for (int i = 0; i < count; ++i) {
+        at_default = std::max(at_default, 2 * std::max(offsets[i], Zone_Value_Width(texts[i], 3) - offsets[i]));
+        centred = std::max(centred, Zone_Value_Width(texts[i], 2) + 2 * ROOM_MARGIN);
+    }
+    return std::max(ring, std::min(at_default, centred));
+}
+
+double Zone_Values_Width(double main_value, double alt_value)
+{
+    if (main_value == 0) return 0;
+    char text[24];
+    Decimal_Snprintf(text, sizeof text, "%+.2f", main_value);
+    double w = Zone_Value_Width(text, 3);
+    if (alt_value != 0 && alt_value != main_value) {
+        Decimal_Snprintf(text, sizeof text, "(%+.2f)", alt_value);
+        w = std::max(w, Zone_Value_Width(text, 3));
+    }
+    return w;
+}
+
+void Print_Zone_Values_Beside(FILE* fp, double x, double cy, double main_value, double alt_value)
+{
+    if (main_value == 0) return;
+    Print_Graphic_Line(fp, "  7 3\n");
+    Print_Graphic_Line(fp, " 23 1 15\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «%+.2f»\n"_cp, x, cy - 0.08, main_value);
+    if (alt_value != 0 && alt_value != main_value) {
+        Print_Graphic_Line(fp, " 23 1 15\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «(%+.2f)»\n"_cp, x, cy - 0.36, alt_value);
+    }
+}

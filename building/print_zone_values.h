@@ -1,0 +1,33 @@
+// The values of a zone mark in the print graphics: the ordinate and its
+// alternative below the zone's ring, each on a white ground of its own, set
+// where they fit in the room the zone leaves at their height.
+#pragma once
+
+#include <cstdio>
+
+// The width of a value text in world units at text size 2 or 3 (the
+// renderer's sans face: 5.5 or 6.5 points a centimetre-unit).
+double Zone_Value_Width(const char* text, int size);
+
+// The ordinate main_value ("%+.2f", nothing when zero) and alt_value
+// ("(%+.2f)", only beside a main value it differs from) below the ring at
+// (cx, cy).  left and right bound the zone at the values' height.  They
+// stand at cx - 0.3 and cx - 0.4 in size 3 where that fits; else centred in
+// the room, in size 3 or, where that is too wide, in size 2.
+void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right, double main_value,
+                       double alt_value);
+
+// The band of heights the values take below a ring at cy: from
+// *bottom to *top (world units, y upward).
+void Zone_Values_Band(double cy, double* bottom, double* top);
+
+// The least width of a zone that holds its ring and these values in size 2
+// with their margins (world units).
+double Zone_Values_Least_Width(double main_value, double alt_value);
+
+// The values of a zone too low to hold them below its ring: beside the ring
+// on its right, from x, the first on the ring's middle, the second below it.
+void Print_Zone_Values_Beside(FILE* fp, double x, double cy, double main_value, double alt_value);
+
+// The width the values take (size 3).
+double Zone_Values_Width(double main_value, double alt_value);
