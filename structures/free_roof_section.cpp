@@ -7,6 +7,7 @@
 
 #include "frame/project_record.h"
 #include "sheetlib/decimal_format.h"
+#include "sheetlib/text_utils.h"
 #include "structures/free_roof_loads.h"
 #include "structures/norm_clause.h"
 #include "structures/wind1_case_parts.h"
@@ -253,7 +254,9 @@ void Build_Free_Roof_Section(int32_t area, int32_t* y)
         Sketch(area, 8, y5, 518, y5 + 280, 1);
         char text[32];
         Decimal_Snprintf(text, sizeof text, "%.3f", p->free_roof_blockage);
-        Add_Text(area, 112, y5 + 175, text, LINE_STYLE, c.black, 0);
+        // After the frame's "┌ =" of row 4, on that row's line (as "┌ = 0" of
+        // row 2): below it, it ran into "cp,net min".
+        Add_Text(area, 8 + 10 + Text_Width_In_Font("┌ = "_cp, LINE_STYLE & 0xffff), y5 + 68 + 24 * 4, text, LINE_STYLE, c.black, 0);
         first_x = 261, first_y = y5 + 68, rows = 6, y6 = y5 + 235;
     } else {
         Sketch(area, 18, y5, 518, y5 + 280, 2);

@@ -1,7 +1,7 @@
 // The layout check over the pages of the program as a user opens them, run
 // with the layout check's console switch; no finding may be reported.
 // "Basisdaten", "Wind(1)" without the building, "Wind(2)" and "Schnee" at
-// their defaults.
+// their defaults; and the structure pages with every section on.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -31,6 +31,32 @@ TEST(Layout_Pages, DefaultPagesHaveNoFinding)
 {
     Program_Run run = New_Program_Run("layout-pages");
     Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + OTHER_PAGES + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Findings(run.output), "");
+}
+
+// "Wind(1)" with every structure on (the free-standing roof blocked and
+// multibay), then "Wind(2)" with every section on, each page scrolled from
+// top to foot so that every part of it is painted under the check.  Bars are
+// switched on from the lowest up, so that the ones above keep their place.
+TEST(Layout_Pages, StructurePagesWithEverySectionOnHaveNoFinding)
+{
+    auto scroll_through = [] {
+        std::string s = "move 270 500\n";
+        for (int i = 0; i < 22; ++i) s += "wheel -8\n";
+        return s + "wheel 200\n";
+    };
+    std::string script = FIND_LOCATION + "click 374 32\n";
+    for (int y : {217, 192, 167, 142}) script += "click 33 " + std::to_string(y) + "\n";   // sphere .. free roof
+    script += "click 38 354\n";                  // "versperrt"
+    script += "click 100 210\nclick 100 540\n";  // the multibay type from the picture menu
+    script += "click 33 117\n";                  // the resultant on the building
+    script += scroll_through();
+    script += "click 440 32\n";
+    for (int y = 342; y >= 92; y -= 25) script += "click 33 " + std::to_string(y) + "\n";
+    script += scroll_through() + "close\n";
+    Program_Run run = New_Program_Run("layout-structures");
+    Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Findings(run.output), "");
 }

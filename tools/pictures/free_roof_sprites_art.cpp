@@ -166,16 +166,17 @@ void Table_Frame(int x0, int y0, int w, int rows, int first_right, int first_row
     const char* zones[3] = {"A", "B", "C"};   // the section adds "D" for the roofs that have it
     for (int j = 0; j < 3; ++j) Text(x0 + first_right - 12 + 60 * j, y0 + first_row - 24, zones[j], 0x1000 | 0x10000);
     const char* unblocked[4] = {"cp,net max", "q(+) kN/m²"_cp, "cp,net min", "q(-) kN/m²"_cp};
-    const char* with_phi[6] = {"alle ┌     cp,net max"_cp, "            q kN/m²"_cp, "┌ = 0       cp,net min"_cp,
-                               "            q kN/m²"_cp, "┌ =         cp,net min"_cp, "            q kN/m²"_cp};
+    // Blocked: the blockage in a first column, the row names in a second
+    // one clear of the phi the section writes after "┌ =" of row 4.
+    const char* phi_column[6] = {"alle ┌"_cp, "", "┌ = 0"_cp, "", "┌ ="_cp, ""};
+    const char* with_phi[6] = {"cp,net max", "q kN/m²"_cp, "cp,net min", "q kN/m²"_cp, "cp,net min", "q kN/m²"_cp};
     for (int i = 0; i < rows; ++i) {
-        if (blocked && i == 4) {
-            // The section writes the entered phi at (104, 175) of this cell.
-            Text(x0 + 76, y0 + 175, "┌ ="_cp);
-            Text(x0 + 10, y0 + first_row + 24 * i, "            cp,net min");
+        if (!blocked) {
+            Text(x0 + 10, y0 + first_row + 24 * i, unblocked[i]);
             continue;
         }
-        Text(x0 + 10, y0 + first_row + 24 * i, blocked ? with_phi[i] : unblocked[i]);
+        Text(x0 + 10, y0 + first_row + 24 * i, phi_column[i]);
+        Text(x0 + (i % 2 == 0 ? 86 : 78), y0 + first_row + 24 * i, with_phi[i]);
     }
 }
 
