@@ -60,3 +60,21 @@ TEST(Layout_Pages, StructurePagesWithEverySectionOnHaveNoFinding)
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Findings(run.output), "");
 }
+
+// The print selection with the closed building on: its tree of print
+// options, with the longest labels ("Belastung der vertikalen Wände" at the
+// deepest indent), fits its view area.  Only the sheet's own view area (not
+// the main sheet's, area 0) is looked at here.
+TEST(Layout_Pages, PrintSelectionTreeHasNoFinding)
+{
+    Program_Run run = New_Program_Run("layout-print-selection");
+    Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + "click 374 32\nclick 77 92\nclick 120 20\nshot sheet.png\nkey Esc\nclose\n",
+                {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::stringstream in(Findings(run.output));
+    std::string sheet;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("view area 0 at") == std::string::npos) sheet += line + "\n";
+    EXPECT_EQ(Shot_Pixel(run.folder + "/sheet.png", 300, 256), 0x005096) << "the sheet's title bar";
+    EXPECT_EQ(sheet, "");
+}
