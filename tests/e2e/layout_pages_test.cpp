@@ -78,3 +78,23 @@ TEST(Layout_Pages, PrintSelectionTreeHasNoFinding)
     EXPECT_EQ(Shot_Pixel(run.folder + "/sheet.png", 300, 256), 0x005096) << "the sheet's title bar";
     EXPECT_EQ(sheet, "");
 }
+
+// "Wind(2)" with the simplified gust pressures (DIN EN 1991-1-4/NA NA.B.3.2,
+// for h up to 25 m only) and a sharp-edged section 30 m high: its q(h) is
+// invalid, and the table of the eight wind directions must not run the
+// word "unzulässig" over the next column.
+TEST(Layout_Pages, Wind2WithAnInvalidGustPressureHasNoFinding)
+{
+    std::string script = FIND_LOCATION + "click 41 556\nclick 440 32\n";   // "vereinfacht", "Wind(2)"
+    for (int y = 342; y >= 92; y -= 25) script += "click 33 " + std::to_string(y) + "\n";
+    script += "move 270 500\n";
+    for (int i = 0; i < 9; ++i) script += "wheel -8\n";
+    script += "click 250 788\nkey End\n";   // "höchste Ordinate über Grund h" of the first section
+    for (int i = 0; i < 8; ++i) script += "key Backspace\n";
+    script += "type 30\nkey Enter\nmove 270 500\n";
+    for (int i = 0; i < 12; ++i) script += "wheel -8\n";
+    Program_Run run = New_Program_Run("layout-invalid-q");
+    Run_Program(&run, Q7_ZOLT_PATH, script + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Findings(run.output), "");
+}
