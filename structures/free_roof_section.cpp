@@ -81,12 +81,18 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
         int hd_x[2], hd_y, hu_x[2], hu_y;
         int q_x[4];
     };
+    // The force labels stand beside their arrows, which the sprite draws at
+    // a quarter of each roof (x 61, 224, 291, 434; the halves of the second
+    // sketch at 329 and 401, troughed 336 and 382): a left-aligned label
+    // starts 5 pixels right of its arrow, a right-aligned one ends 5 left.
+    // The upward forces, under the roof, stand on the outer side of their
+    // arrows, away from the column.
     static constexpr Layout LAYOUTS[3] = {
-        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {43, 188}, 30, {288, 433}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
+        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {66, 188}, 25, {286, 439}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
          {53, 198, 288, 428}},
-        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {46, 198}, 18, {288, 415}, {60, 60}, {303, 373}, 180,
+        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {66, 198}, 18, {286, 439}, {60, 60}, {303, 406}, 180,
          {368, 418}, 260, {53, 198, 284, 423}},
-        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {278, 425}, {60, 60}, {333, 383}, 180,
+        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {286, 439}, {60, 60}, {328, 390}, 180,
          {325, 396}, 265, {53, 198, 284, 423}},
     };
     const Layout& l = LAYOUTS[type >= 2 ? 2 : type];
@@ -101,8 +107,8 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
     const double share = type == FREE_ROOF_MONOPITCH ? 1.0 : 0.5;
     Force(area, l.fd_x[0], y3 + l.fd_y, fd * share, 0);
     Force(area, l.fd_x[1], y3 + l.fd_y, fd * share, 1);
-    Force(area, l.fu_x[0], y3 + l.fu_y[0], fu * share, 0);
-    Force(area, l.fu_x[1], y3 + l.fu_y[1], fu * share, 1);
+    Force(area, l.fu_x[0], y3 + l.fu_y[0], fu * share, 1);
+    Force(area, l.fu_x[1], y3 + l.fu_y[1], fu * share, 0);
     if (l.second >= 0) {
         // Both halves with half the force: downward above, upward below.
         Force(area, l.hd_x[0], y3 + l.hd_y, fd * 0.5, 1);
