@@ -202,15 +202,18 @@ void Zone_Plan(int x0, int y0, bool four)
     pxLine_(R, T, R, B);
     pxLine_(R, B, L, B);
     pxLine_(L, B, L, T);
-    Dim_H(L, R, y0 + 4);
-    Dim_H(L, L + w / 10, y0 + 18);
-    Dim_H(R - w / 10, R, y0 + 18);
+    // Each dimension line just below the label the section writes on it
+    // (baselines 10, 22 or 26, 32 or 34 of the cell), not through it.
+    const int tenth = four ? 29 : 32, middle = four ? 37 : 38;
+    Dim_H(L, R, y0 + 14);
+    Dim_H(L, L + w / 10, y0 + tenth);
+    Dim_H(R - w / 10, R, y0 + tenth);
     if (four) {
-        Dim_H(L + w / 10, L + 4 * w / 10, y0 + 28);
-        Dim_H(L + 4 * w / 10, L + 6 * w / 10, y0 + 28);
-        Dim_H(L + 6 * w / 10, R - w / 10, y0 + 28);
+        Dim_H(L + w / 10, L + 4 * w / 10, y0 + middle);
+        Dim_H(L + 4 * w / 10, L + 6 * w / 10, y0 + middle);
+        Dim_H(L + 6 * w / 10, R - w / 10, y0 + middle);
     } else {
-        Dim_H(L + w / 10, R - w / 10, y0 + 28);
+        Dim_H(L + w / 10, R - w / 10, y0 + middle);
     }
     const int dx = R + 12;
     Dim_V(dx, T, B);
