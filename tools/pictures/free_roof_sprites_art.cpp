@@ -73,7 +73,7 @@ void Type_Elevation(int x0, int type)
     Ground(x0 + 5, x0 + 160, base);
     Dim_V(x0 + 136, y0 + 40, base);
     const int h_y = type == 1 ? 72 : type == 3 ? 78 : 59;
-    Text(x0 + 146, y0 + h_y + 11, "h =");
+    Text(x0 + 141, y0 + h_y + 11, "h =");   // clear of the field the section sets at x 169
 }
 
 // The second cell: plan with b (top) and d (right).
@@ -90,9 +90,9 @@ void Type_Plan(int x0, int y0, int type)
     if (type == 3)
         for (int i = 1; i < 4; ++i) pxLine_(x0 + 20 + 26 * i, y0 + 40, x0 + 20 + 26 * i, y0 + 125);
     Dim_H(x0 + 20, x0 + 124, y0 + 35);
-    Text(x0 + 34, y0 + 30, "b =");
+    Text(x0 + 28, y0 + 30, "b =");   // clear of the field at x 57
     Dim_V(x0 + 132, y0 + 40, y0 + 125);
-    Text(x0 + 144, y0 + 100, "d =");
+    Text(x0 + 140, y0 + 100, "d =");   // clear of the field at x 169
     // The wind along d, as in the keys of Tables 7.6 and 7.7.
     Arrow(x0 + 10, y0 + 58, x0 + 10, y0 + 92, 0, 150, 0);
 }
