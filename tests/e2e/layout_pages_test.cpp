@@ -98,3 +98,31 @@ TEST(Layout_Pages, Wind2WithAnInvalidGustPressureHasNoFinding)
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Findings(run.output), "");
 }
+
+// The dome's table on "Wind(1)" is part of its picture, which the layout
+// check cannot read: looked at in a shot.  In the row "q cpe,10 [kN/m²]"
+// the name ends at x 257 and the ordinate of A (-0.44 for f 2, h 4, d 12,
+// q 0.48) begins with its minus sign at 279; between them the page's
+// background must show, or the minus sign is covered and -0.44 reads 0.44.
+TEST(Layout_Pages, DomeOrdinateOfAKeepsItsMinusSign)
+{
+    Program_Run run = New_Program_Run("layout-dome");
+    Run_Program(&run, Q7_ZOLT_PATH,
+                FIND_LOCATION + "click 374 32\nclick 33 167\nclick 50 225\nclick 65 385\n"   // curved roofs: the dome
+                                "move 270 500\nwheel -6\nshot dome.png\nclose\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture shot = Read_Picture(run.folder + "/dome.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    auto ink_in_columns = [&](int x1, int x2) {
+        int n = 0, r, g, b;
+        for (int y = 510; y < 526; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                shot.At(x, y, &r, &g, &b);
+                n += r + g + b < 450;
+            }
+        return n;
+    };
+    EXPECT_GT(ink_in_columns(219, 257), 0) << "the row name";
+    EXPECT_GT(ink_in_columns(279, 310), 0) << "the ordinate of A";
+    EXPECT_EQ(ink_in_columns(261, 275), 0) << "the gap between them";
+}
