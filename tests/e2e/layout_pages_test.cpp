@@ -4,6 +4,7 @@
 // their defaults; and the structure pages with every section on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -125,4 +126,28 @@ TEST(Layout_Pages, DomeOrdinateOfAKeepsItsMinusSign)
     EXPECT_GT(ink_in_columns(219, 257), 0) << "the row name";
     EXPECT_GT(ink_in_columns(279, 310), 0) << "the ordinate of A";
     EXPECT_EQ(ink_in_columns(261, 275), 0) << "the gap between them";
+}
+
+// The notice of a solid lattice (A = 5 m² not below l·d = 5 × 0.8 = 4 m²,
+// DIN EN 1991-1-4 7.11) is a cell of the lattice picture: looked at in a
+// shot, its red line must show whole, as tall as a line of text (9 rows of
+// ink), from "Hinweis" at the left to "sein!" at the right.
+TEST(Layout_Pages, SolidLatticeNoticeShowsWhole)
+{
+    std::string script = FIND_LOCATION + "click 440 32\nclick 33 342\nclick 445 572\nkey End\n";   // A [m²]
+    for (int i = 0; i < 6; ++i) script += "key Backspace\n";
+    Program_Run run = New_Program_Run("layout-lattice-notice");
+    Run_Program(&run, Q7_ZOLT_PATH, script + "type 5\nkey Enter\nshot notice.png\nclose\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture shot = Read_Picture(run.folder + "/notice.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    int top = 9999, bottom = -1, left = 9999, right = -1, r, g, b;
+    for (int y = 590; y < 660; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            shot.At(x, y, &r, &g, &b);
+            if (r > 150 && g < 80 && b < 80) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        }
+    EXPECT_GE(bottom - top + 1, 9) << top << ".." << bottom;
+    EXPECT_LE(left, 40);
+    EXPECT_GE(right, 350);
 }
