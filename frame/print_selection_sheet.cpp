@@ -6,11 +6,12 @@
 #include "frame/project_record.h"
 #include "quibwin.h"
 #include "building/roof_codes.h"
+#include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 
 namespace {
 
-constexpr int SHEET_WIDTH = 320, SHEET_HEIGHT = 500;
+constexpr int SHEET_MIN_WIDTH = 320, SHEET_HEIGHT = 500;
 constexpr int32_t STYLE_CHAPTER = 0x1000 | TEXT_BOLD;
 constexpr int32_t STYLE_SECTION = 0x1000;
 
@@ -201,6 +202,25 @@ void Init_Print_Sheet_Colours()
     SHEET_DARK_GREY = Nearest_RGB_Color_(128, 128, 128);
 }
 
+namespace {
+
+// The sheet is 320 pixels wide, wider only as far as the longest row needs:
+// its label from its indent, then the view area's slider (17) and the
+// margins of 10 on both sides of the view area.
+int Sheet_Width()
+{
+    int needed = 0;
+    for (const Print_Tree_Row& row : ROWS) {
+        const int32_t font = row.indent == 40 ? STYLE_CHAPTER : STYLE_SECTION;
+        const int w = row.indent + Text_Width_In_Font(row.label, font & 0xffff) + (font & TEXT_BOLD ? 1 : 0);
+        if (w > needed) needed = w;
+    }
+    const int width = 10 + needed + 4 + 17 + 10;
+    return width > SHEET_MIN_WIDTH ? width : SHEET_MIN_WIDTH;
+}
+
+}  // namespace
+
 int Run_Print_Selection_Sheet()
 {
     Init_Print_Tree_Colours();
@@ -209,8 +229,9 @@ int Run_Print_Selection_Sheet()
         CENTRE_X = _NPIXEL_X / 2;
         CENTRE_Y = _NPIXEL_Y / 2;
     }
-    int x1 = CENTRE_X - SHEET_WIDTH / 2, y1 = CENTRE_Y - SHEET_HEIGHT / 2;
-    int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
+    const int sheet_width = Sheet_Width();
+    int x1 = CENTRE_X - sheet_width / 2, y1 = CENTRE_Y - SHEET_HEIGHT / 2;
+    int x2 = x1 + sheet_width - 1, y2 = y1 + SHEET_HEIGHT - 1;
     Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
     CENTRE_X = (x1 + x2 + 1) / 2;
     CENTRE_Y = (y1 + y2 + 1) / 2;

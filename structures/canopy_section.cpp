@@ -39,7 +39,7 @@ void Build_Canopy_Section(int32_t area, int32_t* y)
         Add_Text(area, 152, *y, text, 0x1000, c.black, 0);
         if (!results) Decimal_Snprintf(text, sizeof text, "---");
         else Format_Q(text, sizeof text, "%.2f kN/m²"_cp, q);
-        Add_Text(area, 300, *y, text, 0x1000, valid || !results ? c.black : c.red, 0);
+        Add_Text(area, 305, *y, text, 0x1000, valid || !results ? c.black : c.red, 0);   // a blank after the picture's "q(h) ="
         *y += 165;
         Decimal_Snprintf(text, sizeof text, "%.2f", e);
         Add_Text(area, 68, *y, text, 0x1002, c.black, 0);
@@ -47,7 +47,8 @@ void Build_Canopy_Section(int32_t area, int32_t* y)
         Decimal_Snprintf(text, sizeof text, "%.2f", p->canopy_width - 2.0 * e);
         Add_Text(area, 145, *y, text, 0x1002, c.black, 0);
         Decimal_Snprintf(text, sizeof text, "%.2f", p->canopy_depth);
-        Add_Text(area, 298, *y - 71, text, 0x1002, c.black, 0);
+        // d right of its dimension line (the picture's x 284), at mid-depth.
+        Add_Text(area, 312, *y - 88, text, 0x1002, c.black, 0);
         Compute_Canopy_Coefficients(valid ? q : 0.0);
         *y += 118;
         const int32_t grey = Nearest_RGB_Color_(130, 130, 130);

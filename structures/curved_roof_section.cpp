@@ -97,12 +97,13 @@ void Build_Curved_Roof_Section(int32_t area, int32_t* y)
         Q_Line(area, 288, y2 + 48);
         *y = y2 + 265;
     } else {
-        Value(area, 273, y2, "%+.2f", r.a, 0);
-        Ordinate(area, 273, y2 + 24, "%+.2f", r.a);
-        Value(area, 333, y2, "%.2f", r.b, 0);
-        Ordinate(area, 333, y2 + 24, "%.2f", r.b);
-        Value(area, 393, y2, "%.2f", r.c, 0);
-        Ordinate(area, 393, y2 + 24, "%.2f", r.c);
+        // Right-aligned in the columns of the picture's table (first at 298).
+        Value(area, 298, y2, "%+.2f", r.a, 0);
+        Ordinate(area, 298, y2 + 24, "%+.2f", r.a);
+        Value(area, 358, y2, "%.2f", r.b, 0);
+        Ordinate(area, 358, y2 + 24, "%.2f", r.b);
+        Value(area, 418, y2, "%.2f", r.c, 0);
+        Ordinate(area, 418, y2 + 24, "%.2f", r.c);
         Q_Line(area, 128, y2 + 63);
         const int32_t y3 = y2 + 75;
         Add_Draw_Area(area, 18, y3, 438, y3 + 250, &ONE_CELL, Draw_Curved_Roof_Sketch);

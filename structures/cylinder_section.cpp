@@ -152,22 +152,24 @@ void Build_Cylinder_Section(int32_t area, int32_t* y)
         }
         *y += 20;
         if (open) {
-            *y -= 100;
+            // The note in lines that fit right of the table (from x 258 to
+            // the area's edge at 505); the page goes on below the table.
+            const int32_t below = *y;
             const bool large = p->cylinder_opening != CYLINDER_OPENING_SMALL;
-            Text_At(area, 258, *y, "Nach DIN EN 1993-4-1:2017-09 Anh. C sollte");
-            *y += 13;
-            Text_At(area, 258, *y, large ? "bei großen Öffnungen zur hier aufgelisteten"_cp : "bei kleinen Öffnungen zur hier aufgelisteten"_cp);
-            *y += 13;
-            Text_At(area, 258, *y, "Druckverteilung eine konstante Sogspannung");
-            *y += 13;
-            Text_At(area, 258, *y, "im Inneren eines Silos in der Höhe von"_cp);
-            *y += 13;
             const double f = large ? 0.6 : 0.4;
-            if (valid) Decimal_Snprintf(text, sizeof text, "%.1f * %.2f = %.2f kN/m² hinzuaddiert werden."_cp, f, r.q, f * r.q);
-            else Decimal_Snprintf(text, sizeof text, "%.1f * q(h) hinzuaddiert werden.", f);
-            Text_At(area, 258, *y, text);
-            *y += 14;
-            *y += 34;
+            char amount[64];
+            if (valid) Decimal_Snprintf(amount, sizeof amount, "%.1f * %.2f = %.2f kN/m²"_cp, f, r.q, f * r.q);
+            else Decimal_Snprintf(amount, sizeof amount, "%.1f * q(h)", f);
+            const char* const lines[7] = {
+                "Nach DIN EN 1993-4-1:2017-09 Anh. C",
+                large ? "sollte bei großen Öffnungen zur hier"_cp : "sollte bei kleinen Öffnungen zur hier"_cp,
+                "aufgelisteten Druckverteilung eine",
+                "konstante Sogspannung im Inneren",
+                "eines Silos in der Höhe von"_cp,
+                amount,
+                "hinzuaddiert werden."};
+            for (int i = 0; i < 7; ++i) Text_At(area, 258, below - 120 + 13 * i, lines[i]);
+            *y = below;
         }
     }
 

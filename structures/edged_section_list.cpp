@@ -87,11 +87,15 @@ void Add_Shape_Results(int32_t area, int32_t x0, int32_t Y0, int32_t* y, int32_t
         Value(area, x0 + 128, *y, s, TABLE_STYLE);
         Decimal_Snprintf(s, sizeof s, "%.2f", r.cfx[j]);
         Value(area, x0 + 170, *y, s, TABLE_STYLE);
-        Load_Text(s, sizeof s, "%.2f", r.qx[j], r.q_valid);
+        // The table's columns are narrower than "unzulässig": while q is
+        // invalid they show "---", and q(h) beside the table says why.
+        if (r.q_valid) Decimal_Snprintf(s, sizeof s, "%.2f", r.qx[j]);
+        else Decimal_Snprintf(s, sizeof s, "---");
         Value(area, x0 + 218, *y, s, VALUE_STYLE);
         Decimal_Snprintf(s, sizeof s, "%.2f", r.cfy[j]);
         Value(area, x0 + 260, *y, s, TABLE_STYLE);
-        Load_Text(s, sizeof s, "%.2f", r.qy[j], r.q_valid);
+        if (r.q_valid) Decimal_Snprintf(s, sizeof s, "%.2f", r.qy[j]);
+        else Decimal_Snprintf(s, sizeof s, "---");
         Value(area, x0 + 305, *y, s, VALUE_STYLE);
         *y += 15;
     }

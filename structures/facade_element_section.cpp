@@ -57,9 +57,10 @@ void Build_Facade_Element_Section(int32_t area, int32_t* y)
                   &p->facade_dims_from_building, &LOAD_CASE_ENABLED_CELL);
     Add_Radio_Button(area, 250, y0, "an Fläche angepasst"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, FACADE_CPE_BY_AREA,
                      &p->facade_cpe_mode, &LOAD_CASE_ENABLED_CELL);
-    Add_Radio_Button(area, 250, y0 + 18, "stets c       verwenden", LOAD_CASE_LINE_STYLE, _BLACK_CI, FACADE_CPE_10,
+    Add_Radio_Button(area, 250, y0 + 18, "stets c         verwenden", LOAD_CASE_LINE_STYLE, _BLACK_CI, FACADE_CPE_10,
                      &p->facade_cpe_mode, &LOAD_CASE_ENABLED_CELL);
-    // The subscript right after the "c" of the radio button's label.
+    // The subscript right after the "c" of the radio button's label, in the
+    // blanks left for it before "verwenden".
     Add_Text(area, 250 + 38, y0 + 21, "pe,10", 0x1002, _BLACK_CI, 0);
 
     int32_t* dims_enabled = p->facade_dims_from_building ? &LOAD_CASE_DISABLED_CELL : &LOAD_CASE_ENABLED_CELL;

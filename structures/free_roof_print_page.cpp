@@ -46,7 +46,8 @@ void System_Block(FILE* fp, const char* hdr, const char* title, const Project_Re
     case FREE_ROOF_MULTIBAY:
         Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\Freidach4.ocm\n");
         Decimal_Fprintf(fp, "%s", "2 950  160  «Typ: Sheddach»\n"_cp);
-        Decimal_Fprintf(fp, "2 750  900  «n = %.0f»\n"_cp, p->free_roof_bay_count);
+        // Under the plan: at the plan's corner it ran into the foot of d.
+        Decimal_Fprintf(fp, "2 410  915  «n = %.0f»\n"_cp, p->free_roof_bay_count);
         break;
     default: break;
     }
@@ -158,12 +159,19 @@ void Load_Arrangements(FILE* fp, int type, double bu, bool valid)
         Decimal_Fprintf(fp, "2 60 306 «%s»\n"_cp, Free_Roof_Arrangement_Note(type));
         const int duo_b[6] = {100, 405, 710, 1020, 1325, 1635}, trough_b[6] = {100, 405, 710, 1020, 1330, 1640};
         for (int x : duo ? duo_b : trough_b) Decimal_Fprintf(fp, "2 %4d 256 «%.2f»\n"_cp, x, bu);
-        const int qx[8] = {50, 170, 350, 470, 720, 1030, 1330, 1650}, qy[8] = {170, 170, 170, 170, 200, 200, 200, 200};
-        for (int i = 0; i < 8; ++i) Decimal_Fprintf(fp, "2 %4d %d «%.2f»\n"_cp, qx[i], qy[i], bu * 0.25);
+        // b'/4 under each quarter dimension line, centred on it: above the
+        // line the arrows and the ridge post run through the label.
+        const int duo_s[6] = {60, 365, 670, 980, 1285, 1595}, trough_s[6] = {60, 365, 670, 980, 1290, 1600};
+        char quarter[32];
+        Decimal_Snprintf(quarter, sizeof quarter, "%.2f", bu * 0.25);
+        const int half_width = static_cast<int>(6.5 * static_cast<double>(std::strlen(quarter)));
+        for (int s : duo ? duo_s : trough_s)
+            for (double centre : {s + 28.75, s + 201.25})
+                Decimal_Fprintf(fp, "2 %4d 222 «%s»\n"_cp, static_cast<int>(centre) - half_width, quarter);
         // Both slopes with their halves, then one slope loaded with its
         // share c_f q A_slope (the half again), the other unloaded (7.3 (6)).
         if (duo) {
-            Decimal_Fprintf(fp, "2   80  60 «%s»\n2  220 110 «%s»\n"_cp, t3, t3);
+            Decimal_Fprintf(fp, "2   80  60 «%s»\n2  195  90 «%s»\n"_cp, t3, t3);
             Decimal_Fprintf(fp, "2  380  60 «%s»\n2  525 110 «%s»\n"_cp, t4, t4);
             Decimal_Fprintf(fp, "2  690  60 «%s»\n2 1020  60 «%s»\n"_cp, t3, t3);
             Decimal_Fprintf(fp, "2 1310  60 «%s»\n2 1635  60 «%s»\n"_cp, t4, t4);
@@ -295,10 +303,11 @@ void Zone_Drawing(FILE* fp, const Project_Record* p, double bu, bool print_block
         Decimal_Fprintf(fp, "2 1430 350 «%s»\n2 1432 350 «%s»\n2 1430 410 «%s»\n2 1432 410 «%s»\n"_cp, SKETCH_TEXTS[0],
                 SKETCH_TEXTS[0], SKETCH_TEXTS[1], SKETCH_TEXTS[1]);
         Decimal_Fprintf(fp, "%s", "2 1430 700 «Skizze»\n2 1430 760 «unmaßstäblich»\n"_cp);
-        Decimal_Fprintf(fp, "%s", p->free_roof_type == FREE_ROOF_DUOPITCH ? "2 588 727 «First»\n"_cp : "2 588 727 «Kehle»\n"_cp);
+        Decimal_Fprintf(fp, "%s", p->free_roof_type == FREE_ROOF_DUOPITCH ? "2 503 727 «First»\n"_cp : "2 500 727 «Kehle»\n"_cp);
         Decimal_Fprintf(fp, "7 3\n");
-        Decimal_Fprintf(fp, "2 430 251 «%s / %s»\n"_cp, P(u, n[1][1], valid), P(v, Zone_Minimum(1, print_blocked), valid));
-        Decimal_Fprintf(fp, "2 430 867 «%s / %s»\n"_cp, u, v);
+        // Zone B's values left of the ridge or valley line, clear of the A and D borders.
+        Decimal_Fprintf(fp, "2 280 251 «%s / %s»\n"_cp, P(u, n[1][1], valid), P(v, Zone_Minimum(1, print_blocked), valid));
+        Decimal_Fprintf(fp, "2 280 885 «%s / %s»\n"_cp, u, v);
         Decimal_Fprintf(fp, "2 33 545 «%s»\n2 33 590 «%s»\n1 38 555 106 555 \n"_cp, P(u, n[1][2], valid),
                 P(v, Zone_Minimum(2, print_blocked), valid));
         Decimal_Fprintf(fp, "2 965 545 «%s»\n2 965 590 «%s»\n1 970 555 1034 555 \n"_cp, u, v);
@@ -345,7 +354,8 @@ void Reduction_Factors(FILE* fp, const char* hdr, double n)
     Decimal_Fprintf(fp, "%s", " Bei Sheddächern dürfen die Kraft- und Spannungsordinaten bei weiter innenliegenden Dachflächen mit den hier\n"_cp);
     Decimal_Fprintf(fp, "%s", " aufgeführten Faktoren ╕╬\\mc╬r je Einheit aus zwei Dachflächen abgemindert werden (Flächennumerierung: siehe oben),\n"_cp);
     Decimal_Fprintf(fp, "%s", " nach DIN EN 1991-1-4 Tabelle 7.8.\n");
-    Decimal_Fprintf(fp, " 1 0 -1 -1 1\n 10 \n");
+    // The rule after the area column, whose labels are padded to 20.
+    Decimal_Fprintf(fp, " 1 0 -1 -1 1\n 22 \n");
     Decimal_Fprintf(fp, "%s", "  Fläche               ╕╬\\mc╬r nach unten  ╕╬\\mc╬r nach oben\n"_cp);
     Free_Roof_Bay_Row rows[3];
     const int count = Free_Roof_Bay_Rows(n, rows);

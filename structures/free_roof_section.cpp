@@ -7,6 +7,7 @@
 
 #include "frame/project_record.h"
 #include "sheetlib/decimal_format.h"
+#include "sheetlib/text_utils.h"
 #include "structures/free_roof_loads.h"
 #include "structures/norm_clause.h"
 #include "structures/wind1_case_parts.h"
@@ -80,12 +81,18 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
         int hd_x[2], hd_y, hu_x[2], hu_y;
         int q_x[4];
     };
+    // The force labels stand beside their arrows, which the sprite draws at
+    // a quarter of each roof (x 61, 224, 291, 434; the halves of the second
+    // sketch at 329 and 401, troughed 336 and 382): a left-aligned label
+    // starts 5 pixels right of its arrow, a right-aligned one ends 5 left.
+    // The upward forces, under the roof, stand on the outer side of their
+    // arrows, away from the column.
     static constexpr Layout LAYOUTS[3] = {
-        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {43, 188}, 30, {288, 433}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
+        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {66, 188}, 25, {286, 439}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
          {53, 198, 288, 428}},
-        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {46, 198}, 18, {288, 415}, {60, 60}, {303, 373}, 180,
+        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {66, 198}, 18, {286, 439}, {60, 60}, {303, 406}, 180,
          {368, 418}, 260, {53, 198, 284, 423}},
-        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {278, 425}, {60, 60}, {333, 383}, 180,
+        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {286, 439}, {60, 60}, {328, 390}, 180,
          {325, 396}, 265, {53, 198, 284, 423}},
     };
     const Layout& l = LAYOUTS[type >= 2 ? 2 : type];
@@ -100,8 +107,8 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
     const double share = type == FREE_ROOF_MONOPITCH ? 1.0 : 0.5;
     Force(area, l.fd_x[0], y3 + l.fd_y, fd * share, 0);
     Force(area, l.fd_x[1], y3 + l.fd_y, fd * share, 1);
-    Force(area, l.fu_x[0], y3 + l.fu_y[0], fu * share, 0);
-    Force(area, l.fu_x[1], y3 + l.fu_y[1], fu * share, 1);
+    Force(area, l.fu_x[0], y3 + l.fu_y[0], fu * share, 1);
+    Force(area, l.fu_x[1], y3 + l.fu_y[1], fu * share, 0);
     if (l.second >= 0) {
         // Both halves with half the force: downward above, upward below.
         Force(area, l.hd_x[0], y3 + l.hd_y, fd * 0.5, 1);
@@ -253,7 +260,9 @@ void Build_Free_Roof_Section(int32_t area, int32_t* y)
         Sketch(area, 8, y5, 518, y5 + 280, 1);
         char text[32];
         Decimal_Snprintf(text, sizeof text, "%.3f", p->free_roof_blockage);
-        Add_Text(area, 112, y5 + 175, text, LINE_STYLE, c.black, 0);
+        // After the frame's "┌ =" of row 4, on that row's line (as "┌ = 0" of
+        // row 2): below it, it ran into "cp,net min".
+        Add_Text(area, 8 + 10 + Text_Width_In_Font("┌ = "_cp, LINE_STYLE & 0xffff), y5 + 68 + 24 * 4, text, LINE_STYLE, c.black, 0);
         first_x = 261, first_y = y5 + 68, rows = 6, y6 = y5 + 235;
     } else {
         Sketch(area, 18, y5, 518, y5 + 280, 2);

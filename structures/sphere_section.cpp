@@ -5,6 +5,7 @@
 
 #include "frame/project_record.h"
 #include "sheetlib/decimal_format.h"
+#include "sheetlib/text_utils.h"
 #include "structures/sphere_cylinder.h"
 #include "structures/wind1_case_parts.h"
 #include "structures/wind1_sections.h"
@@ -82,7 +83,7 @@ void Build_Sphere_Section(int32_t area, int32_t* y)
         for (const auto& part : parts) Add_Text(area, part.x, *y, part.t, SPHERE_STYLE, c.black, 0);
         Add_Text(area, 17, *y + 2, subs[i][0], SUB_STYLE, c.black, 0);
         Add_Text(area, 52, *y + 2, subs[i][1], SUB_STYLE, c.black, 0);
-        Add_Text(area, 90, *y + 2, subs[i][2], SUB_STYLE, c.black, 0);
+        Add_Text(area, 70 + Text_Width_In_Font("*  A", SPHERE_STYLE & 0xffff) + 1, *y + 2, subs[i][2], SUB_STYLE, c.black, 0);
         if (valid) Decimal_Snprintf(text, sizeof text, "=  %.2f kN", forces[i]);
         else Decimal_Snprintf(text, sizeof text, "%s", "=  unzulässig"_cp);
         Add_Text(area, 158, *y, text, SPHERE_STYLE, valid ? c.black : c.red, 0);

@@ -1,9 +1,10 @@
 // The layout check over the pages of the program as a user opens them, run
 // with the layout check's console switch; no finding may be reported.
 // "Basisdaten", "Wind(1)" without the building, "Wind(2)" and "Schnee" at
-// their defaults.
+// their defaults; and the structure pages with every section on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -33,4 +34,120 @@ TEST(Layout_Pages, DefaultPagesHaveNoFinding)
     Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + OTHER_PAGES + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Findings(run.output), "");
+}
+
+// "Wind(1)" with every structure on (the free-standing roof blocked and
+// multibay), then "Wind(2)" with every section on, each page scrolled from
+// top to foot so that every part of it is painted under the check.  Bars are
+// switched on from the lowest up, so that the ones above keep their place.
+TEST(Layout_Pages, StructurePagesWithEverySectionOnHaveNoFinding)
+{
+    auto scroll_through = [] {
+        std::string s = "move 270 500\n";
+        for (int i = 0; i < 22; ++i) s += "wheel -8\n";
+        return s + "wheel 200\n";
+    };
+    std::string script = FIND_LOCATION + "click 374 32\n";
+    for (int y : {217, 192, 167, 142}) script += "click 33 " + std::to_string(y) + "\n";   // sphere .. free roof
+    script += "click 38 354\n";                  // "versperrt"
+    script += "click 100 210\nclick 100 540\n";  // the multibay type from the picture menu
+    script += "click 33 117\n";                  // the resultant on the building
+    script += scroll_through();
+    script += "click 440 32\n";
+    for (int y = 342; y >= 92; y -= 25) script += "click 33 " + std::to_string(y) + "\n";
+    script += scroll_through() + "close\n";
+    Program_Run run = New_Program_Run("layout-structures");
+    Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Findings(run.output), "");
+}
+
+// The print selection with the closed building on: its tree of print
+// options, with the longest labels ("Belastung der vertikalen Wände" at the
+// deepest indent), fits its view area.  Only the sheet's own view area (not
+// the main sheet's, area 0) is looked at here.
+TEST(Layout_Pages, PrintSelectionTreeHasNoFinding)
+{
+    Program_Run run = New_Program_Run("layout-print-selection");
+    Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + "click 374 32\nclick 77 92\nclick 120 20\nshot sheet.png\nkey Esc\nclose\n",
+                {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::stringstream in(Findings(run.output));
+    std::string sheet;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("view area 0 at") == std::string::npos) sheet += line + "\n";
+    EXPECT_EQ(Shot_Pixel(run.folder + "/sheet.png", 300, 256), 0x005096) << "the sheet's title bar";
+    EXPECT_EQ(sheet, "");
+}
+
+// "Wind(2)" with the simplified gust pressures (DIN EN 1991-1-4/NA NA.B.3.2,
+// for h up to 25 m only) and a sharp-edged section 30 m high: its q(h) is
+// invalid, and the table of the eight wind directions must not run the
+// word "unzulässig" over the next column.
+TEST(Layout_Pages, Wind2WithAnInvalidGustPressureHasNoFinding)
+{
+    std::string script = FIND_LOCATION + "click 41 556\nclick 440 32\n";   // "vereinfacht", "Wind(2)"
+    for (int y = 342; y >= 92; y -= 25) script += "click 33 " + std::to_string(y) + "\n";
+    script += "move 270 500\n";
+    for (int i = 0; i < 9; ++i) script += "wheel -8\n";
+    script += "click 250 788\nkey End\n";   // "höchste Ordinate über Grund h" of the first section
+    for (int i = 0; i < 8; ++i) script += "key Backspace\n";
+    script += "type 30\nkey Enter\nmove 270 500\n";
+    for (int i = 0; i < 12; ++i) script += "wheel -8\n";
+    Program_Run run = New_Program_Run("layout-invalid-q");
+    Run_Program(&run, Q7_ZOLT_PATH, script + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Findings(run.output), "");
+}
+
+// The dome's table on "Wind(1)" is part of its picture, which the layout
+// check cannot read: looked at in a shot.  In the row "q cpe,10 [kN/m²]"
+// the name ends at x 257 and the ordinate of A (-0.44 for f 2, h 4, d 12,
+// q 0.48) begins with its minus sign at 279; between them the page's
+// background must show, or the minus sign is covered and -0.44 reads 0.44.
+TEST(Layout_Pages, DomeOrdinateOfAKeepsItsMinusSign)
+{
+    Program_Run run = New_Program_Run("layout-dome");
+    Run_Program(&run, Q7_ZOLT_PATH,
+                FIND_LOCATION + "click 374 32\nclick 33 167\nclick 50 225\nclick 65 385\n"   // curved roofs: the dome
+                                "move 270 500\nwheel -6\nshot dome.png\nclose\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture shot = Read_Picture(run.folder + "/dome.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    auto ink_in_columns = [&](int x1, int x2) {
+        int n = 0, r, g, b;
+        for (int y = 510; y < 526; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                shot.At(x, y, &r, &g, &b);
+                n += r + g + b < 450;
+            }
+        return n;
+    };
+    EXPECT_GT(ink_in_columns(219, 257), 0) << "the row name";
+    EXPECT_GT(ink_in_columns(279, 310), 0) << "the ordinate of A";
+    EXPECT_EQ(ink_in_columns(261, 275), 0) << "the gap between them";
+}
+
+// The notice of a solid lattice (A = 5 m² not below l·d = 5 × 0.8 = 4 m²,
+// DIN EN 1991-1-4 7.11) is a cell of the lattice picture: looked at in a
+// shot, its red line must show whole, as tall as a line of text (9 rows of
+// ink), from "Hinweis" at the left to "sein!" at the right.
+TEST(Layout_Pages, SolidLatticeNoticeShowsWhole)
+{
+    std::string script = FIND_LOCATION + "click 440 32\nclick 33 342\nclick 445 572\nkey End\n";   // A [m²]
+    for (int i = 0; i < 6; ++i) script += "key Backspace\n";
+    Program_Run run = New_Program_Run("layout-lattice-notice");
+    Run_Program(&run, Q7_ZOLT_PATH, script + "type 5\nkey Enter\nshot notice.png\nclose\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture shot = Read_Picture(run.folder + "/notice.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    int top = 9999, bottom = -1, left = 9999, right = -1, r, g, b;
+    for (int y = 590; y < 660; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            shot.At(x, y, &r, &g, &b);
+            if (r > 150 && g < 80 && b < 80) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        }
+    EXPECT_GE(bottom - top + 1, 9) << top << ".." << bottom;
+    EXPECT_LE(left, 40);
+    EXPECT_GE(right, 350);
 }

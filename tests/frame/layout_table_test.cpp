@@ -28,6 +28,7 @@
 #include "frame/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/curved_roof.h"
+#include "structures/free_roof_loads.h"
 #include "structures/free_wall.h"
 
 namespace {
@@ -329,6 +330,45 @@ TEST_F(Layout_Table, PrintedPagesOfTheClosedBuilding)
                                         p.ridge_offset = row.ridge_offset;
                                     }};
             const std::vector<std::string> found = Findings_Of(geometry, norm);
+            std::string all;
+            for (const std::string& f : found) all += "  " + f + "\n";
+            EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+        }
+}
+
+// The free-standing roofs other than the monopitch one (DIN EN 1991-1-4 7.3,
+// Tables 7.7 and 7.8): duopitch, troughed and multibay, at the ends of their
+// pitch ranges (0° to 30°, troughed and multibay 0° to 20°) and blocked with
+// phi 0 (printed as unblocked) and phi 1 (the six-row table).
+TEST_F(Layout_Table, PrintedPagesOfTheFreeStandingRoofs)
+{
+    auto roof = [](int32_t type, double pitch, int32_t blocked, double phi) {
+        return [=](Project_Record& p) {
+            p.free_roof_enabled = 1;
+            p.free_roof_type = type;
+            p.free_roof_pitch = pitch;
+            p.free_roof_blocked = blocked;
+            p.free_roof_blockage = phi;
+        };
+    };
+    const Geometry rows[] = {
+        {"duopitch free roof", roof(FREE_ROOF_DUOPITCH, 5, 0, 0)},
+        {"duopitch free roof 0 deg", roof(FREE_ROOF_DUOPITCH, 0, 0, 0)},
+        {"duopitch free roof 30 deg blocked", roof(FREE_ROOF_DUOPITCH, 30, 1, 1)},
+        {"troughed free roof", roof(FREE_ROOF_TROUGHED, 5, 0, 0)},
+        {"troughed free roof 20 deg blocked phi 0", roof(FREE_ROOF_TROUGHED, 20, 1, 0)},
+        {"troughed free roof blocked phi 1", roof(FREE_ROOF_TROUGHED, 10, 1, 1)},
+        {"multibay free roof", roof(FREE_ROOF_MULTIBAY, 5, 0, 0)},
+        {"multibay free roof 20 deg blocked", roof(FREE_ROOF_MULTIBAY, 20, 1, 1)},
+        {"multibay free roof of four areas", [&](Project_Record& p) {
+             roof(FREE_ROOF_MULTIBAY, 0, 0, 0)(p);
+             p.free_roof_bay_count = 4;
+         }},
+        {"monopitch free roof 30 deg blocked", roof(FREE_ROOF_MONOPITCH, 30, 1, 1)},
+    };
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
+        for (const Geometry& row : rows) {
+            const std::vector<std::string> found = Findings_Of(row, norm);
             std::string all;
             for (const std::string& f : found) all += "  " + f + "\n";
             EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;

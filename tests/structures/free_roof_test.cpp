@@ -220,7 +220,7 @@ TEST_F(Free_Roof_Test, OneSlopeLoadedCarriesItsShare)
     auto lines = Page_Lines([](FILE* fp) { Print_Free_Roof_Page(fp, 2); });
     EXPECT_NEAR(FREE_ROOF_F_DOWN, 71.41, 0.01);
     EXPECT_NEAR(FREE_ROOF_F_UP, -124.97, 0.01);
-    for (const char* line : {"2   80  60 «36 kN»", "2  220 110 «36 kN»", "2  690  60 «36 kN»", "2 1020  60 «36 kN»",
+    for (const char* line : {"2   80  60 «36 kN»", "2  195  90 «36 kN»", "2  690  60 «36 kN»", "2 1020  60 «36 kN»",
                              "2  380  60 «62 kN»", "2  525 110 «62 kN»", "2 1310  60 «62 kN»", "2 1635  60 «62 kN»"})
         EXPECT_TRUE(Has_Line(lines, line)) << line << "\n" << All(lines);
     EXPECT_EQ(All(lines).find("«71 kN»"), std::string::npos) << All(lines);
@@ -261,7 +261,8 @@ TEST_F(Free_Roof_Test, LoadArrangementsAreDimensionedInTheWindDirection)
     p.free_roof_type = FREE_ROOF_DUOPITCH;
     lines = Page_Lines([](FILE* fp) { Print_Free_Roof_Page(fp, 2); });
     EXPECT_TRUE(Has_Line(lines, "2  100 256 «30.00»")) << All(lines);
-    EXPECT_TRUE(Has_Line(lines, "2   50 170 «7.50»")) << All(lines);
+    // b'/4 centred under the quarter dimension line of the first slope (60 to 117.5).
+    EXPECT_TRUE(Has_Line(lines, "2   62 222 «7.50»")) << All(lines);
     EXPECT_NE(All(lines).find("«Last in der Mitte jeder Dachfläche, auch nur eine belastet (Bild 7.17)»"),
               std::string::npos)
         << All(lines);

@@ -45,7 +45,8 @@ void Draw_Canopy(int width, int height)
     pxFgc_(C(40, 40, 40));
     pxLine_(L - 10, wall_y, R + 10, wall_y);
     pxLine_(L - 10, wall_y + 1, R + 10, wall_y + 1);
-    Text(R + 14, wall_y + 4, "Wand");
+    // Right of the dimension line of d, which the page labels at mid-depth.
+    Text(R + 32, wall_y + 4, "Wand");
     Dim_V(R + 24, front, wall_y);
     Dim_H(L, L + 45, 436);
     Dim_H(L + 45, R - 45, 436);

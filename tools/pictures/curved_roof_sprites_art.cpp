@@ -106,7 +106,9 @@ void Dome_Cell()
     Text((L + R) / 2 - 4, top - 86, "B", 0x1000 | 0x10000);
     Text(R - 16, top - 10, "C", 0x1000 | 0x10000);
     const char* heads[4] = {"Schnitt", "A", "B", "C"};
-    Table_Frame(x0 + 30, 340, heads, 3, 125);
+    // The first column right of the row name "q cpe,10 [kN/m²]", so that
+    // the minus sign of A stays clear of it.
+    Table_Frame(x0 + 30, 340, heads, 3, 150);
 }
 
 void Dome_Table_Cell()

@@ -42,8 +42,9 @@ void System(int x0, bool open, bool raised)
     Dim_H(L, R, 48);
     Text(x0 + 88, 23, "b =");
     Dim_V(x0 + 70, top, ground);
-    Text(x0 + 10, 112, "h =");
-    Arrow(x0 + 20, 100, x0 + 60, 100, 0, 150, 0);
+    Text(x0 + 10, 105, "h =");   // above the field the page sets below it
+    // The wind above "h =", clear of its letters.
+    Arrow(x0 + 20, 82, x0 + 60, 82, 0, 150, 0);
 }
 
 void Values()

@@ -58,7 +58,7 @@ void Draw_Facade(int width, int height)
     Text(115, 315, "b =");
     pxFgc_(C(60, 60, 60));
     pxLine_(306, 292, 396, 242);
-    Text(335, 297, "d =");
+    Text(329, 297, "d =");   // clear of the field the section sets at x 370 of the page
     Arrow(440, 140, 400, 140, 73, 132, 190);
     Arrow(200, 20, 200, 60, 73, 132, 190);
 

@@ -73,7 +73,7 @@ void Type_Elevation(int x0, int type)
     Ground(x0 + 5, x0 + 160, base);
     Dim_V(x0 + 136, y0 + 40, base);
     const int h_y = type == 1 ? 72 : type == 3 ? 78 : 59;
-    Text(x0 + 146, y0 + h_y + 11, "h =");
+    Text(x0 + 141, y0 + h_y + 11, "h =");   // clear of the field the section sets at x 169
 }
 
 // The second cell: plan with b (top) and d (right).
@@ -90,9 +90,9 @@ void Type_Plan(int x0, int y0, int type)
     if (type == 3)
         for (int i = 1; i < 4; ++i) pxLine_(x0 + 20 + 26 * i, y0 + 40, x0 + 20 + 26 * i, y0 + 125);
     Dim_H(x0 + 20, x0 + 124, y0 + 35);
-    Text(x0 + 34, y0 + 30, "b =");
+    Text(x0 + 28, y0 + 30, "b =");   // clear of the field at x 57
     Dim_V(x0 + 132, y0 + 40, y0 + 125);
-    Text(x0 + 144, y0 + 100, "d =");
+    Text(x0 + 140, y0 + 100, "d =");   // clear of the field at x 169
     // The wind along d, as in the keys of Tables 7.6 and 7.7.
     Arrow(x0 + 10, y0 + 58, x0 + 10, y0 + 92, 0, 150, 0);
 }
@@ -166,16 +166,17 @@ void Table_Frame(int x0, int y0, int w, int rows, int first_right, int first_row
     const char* zones[3] = {"A", "B", "C"};   // the section adds "D" for the roofs that have it
     for (int j = 0; j < 3; ++j) Text(x0 + first_right - 12 + 60 * j, y0 + first_row - 24, zones[j], 0x1000 | 0x10000);
     const char* unblocked[4] = {"cp,net max", "q(+) kN/m²"_cp, "cp,net min", "q(-) kN/m²"_cp};
-    const char* with_phi[6] = {"alle ┌     cp,net max"_cp, "            q kN/m²"_cp, "┌ = 0       cp,net min"_cp,
-                               "            q kN/m²"_cp, "┌ =         cp,net min"_cp, "            q kN/m²"_cp};
+    // Blocked: the blockage in a first column, the row names in a second
+    // one clear of the phi the section writes after "┌ =" of row 4.
+    const char* phi_column[6] = {"alle ┌"_cp, "", "┌ = 0"_cp, "", "┌ ="_cp, ""};
+    const char* with_phi[6] = {"cp,net max", "q kN/m²"_cp, "cp,net min", "q kN/m²"_cp, "cp,net min", "q kN/m²"_cp};
     for (int i = 0; i < rows; ++i) {
-        if (blocked && i == 4) {
-            // The section writes the entered phi at (104, 175) of this cell.
-            Text(x0 + 76, y0 + 175, "┌ ="_cp);
-            Text(x0 + 10, y0 + first_row + 24 * i, "            cp,net min");
+        if (!blocked) {
+            Text(x0 + 10, y0 + first_row + 24 * i, unblocked[i]);
             continue;
         }
-        Text(x0 + 10, y0 + first_row + 24 * i, blocked ? with_phi[i] : unblocked[i]);
+        Text(x0 + 10, y0 + first_row + 24 * i, phi_column[i]);
+        Text(x0 + (i % 2 == 0 ? 86 : 78), y0 + first_row + 24 * i, with_phi[i]);
     }
 }
 
@@ -201,15 +202,18 @@ void Zone_Plan(int x0, int y0, bool four)
     pxLine_(R, T, R, B);
     pxLine_(R, B, L, B);
     pxLine_(L, B, L, T);
-    Dim_H(L, R, y0 + 4);
-    Dim_H(L, L + w / 10, y0 + 18);
-    Dim_H(R - w / 10, R, y0 + 18);
+    // Each dimension line just below the label the section writes on it
+    // (baselines 10, 22 or 26, 32 or 34 of the cell), not through it.
+    const int tenth = four ? 29 : 32, middle = four ? 37 : 38;
+    Dim_H(L, R, y0 + 14);
+    Dim_H(L, L + w / 10, y0 + tenth);
+    Dim_H(R - w / 10, R, y0 + tenth);
     if (four) {
-        Dim_H(L + w / 10, L + 4 * w / 10, y0 + 28);
-        Dim_H(L + 4 * w / 10, L + 6 * w / 10, y0 + 28);
-        Dim_H(L + 6 * w / 10, R - w / 10, y0 + 28);
+        Dim_H(L + w / 10, L + 4 * w / 10, y0 + middle);
+        Dim_H(L + 4 * w / 10, L + 6 * w / 10, y0 + middle);
+        Dim_H(L + 6 * w / 10, R - w / 10, y0 + middle);
     } else {
-        Dim_H(L + w / 10, R - w / 10, y0 + 28);
+        Dim_H(L + w / 10, R - w / 10, y0 + middle);
     }
     const int dx = R + 12;
     Dim_V(dx, T, B);

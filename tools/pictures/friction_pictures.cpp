@@ -60,8 +60,10 @@ void Menu_Cells()
 
 void Horizontal_Surface(int ox)
 {
-    Arrow(ox + 8, 30, ox + 70);
-    Arrow(ox + 8, 50, ox + 70);
+    // The wind at the plate's level, below the page's "Oberfläche" and its
+    // list, which stand over the upper left of this cell.
+    Arrow(ox + 8, 100, ox + 70);
+    Arrow(ox + 8, 120, ox + 70);
     // The plate at the height h, seen obliquely: l along the wind, b across.
     const int xs[4] = {ox + 60, ox + 330, ox + 420, ox + 150}, ys[4] = {150, 150, 80, 80};
     Polygon(4, xs, ys, FACE);

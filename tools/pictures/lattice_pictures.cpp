@@ -144,7 +144,9 @@ void Draw_Sketches(int width, int height)
     Resolve();
     Plane_Geometry(0);
     Spatial_Geometry(137);
-    Text_At(4, 277, "Hinweis: Die Fläche A der Stäbe muss kleiner als l·d sein!"_cp, NOTE, 0x1003);
+    // Baseline 287: the whole line inside its cell (y 274 to 292), none of
+    // it in the spatial lattice's cell above.
+    Text_At(4, 287, "Hinweis: Die Fläche A der Stäbe muss kleiner als l·d sein!"_cp, NOTE, 0x1003);
     Square_Plan(0, 295, false);
     Square_Plan(75, 295, true);
     Triangle_Plan(145, 295, false);
