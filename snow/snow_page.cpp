@@ -128,8 +128,10 @@ int Roof_Form_Inputs(int area, int y, Project_Record* p)
     Add_Snow_Picture(area, sketch == 33 ? 250 : 340, sketch_y, sketch);
     const int sketch_bottom = sketch_y + (sketch == 33 ? 85 : 92) + 6;
     if (row_sketch) {
+        // The next row's text and field frame (13 pixels above its
+        // baseline) keep clear of the sketch's ground line.
         Add_Snow_Picture(area, SNOW_X0, y - 8, row_sketch);
-        y += 52;
+        y += 52 + 8;
     }
     return y > sketch_bottom ? y : sketch_bottom;
 }
