@@ -254,15 +254,12 @@ int Solar_Section(int area, int y, Project_Record* p)
     y = sy + 370 + 6;
     y = Clause_Note(area, y, Snow_Text("nach %s"_cp, Solar_Rule_Source()).c_str());
     if (r.roof_too_steep) {
-        Add_Text(area, SNOW_X0, y, Solar_Too_Steep_Note(r).c_str(), 0x1000, SNOW_NOTE_COLOUR, 0);
-        return y + 22;
+        return Add_Wrapped_Text(area, y, Solar_Too_Steep_Note(r).c_str(), SNOW_NOTE_COLOUR);
     }
     if (!known) return Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
     if (r.plain) {
-        // In two lines: in one it runs past the page's right edge.
-        Add_Text(area, SNOW_X0, y, "Für die außergewöhnliche Bemessungssituation der"_cp, 0x1000, _BLACK_CI, 0);
-        Add_Text(area, SNOW_X0, y + 16, "Norddeutschen Tiefebene gilt:", 0x1000, _BLACK_CI, 0);
-        y += 24;
+        y = Add_Wrapped_Text(area, y, "Für die außergewöhnliche Bemessungssituation der Norddeutschen Tiefebene gilt:"_cp,
+                             _BLACK_CI) - 14;
         Add_Snow_Detail(area, sx, y, 4);
         Snow_Value(area, sx + 130, y + 24, "%.2f", r.mu1, false, 1);
         Snow_Value(area, sx + 310, y + 24, "%.2f kN/m²"_cp, r.load1_a, true, 1);
