@@ -4,6 +4,7 @@
 // draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,41 @@ TEST_F(Layout_Screen, PixelTextAndLineAreRecorded)
     for (const Layout_Finding& f : Layout_Check_Page(p)) kinds.push_back(f.kind);
     // The line through the first word; "und" and "glatt" right of the clip.
     EXPECT_EQ(kinds, (std::vector<std::string>{"stroke through text", "cut by clip", "cut by clip"}));
+    Layout_Forget_Pages();
+}
+
+// A property sheet is one page of the check: the labels the layer draws and
+// what the program draws on it before activating it.  Two labels on one
+// spot are found, the same labels apart are not.
+TEST_F(Layout_Screen, ASheetIsAPageWithItsLabelsAndTheProgramsOwnTexts)
+{
+    Vkd_Resize_Frame(400, 300);
+    Init_Prop_Sheets_();
+    Layout_Record(true);
+    for (const int gap : {0, 200}) {
+        Layout_Forget_Pages();
+        Define_Prop_Sheet_(20, 20, 380, 280, 1, 0, "Zeilenfilter", 0, 0);
+        Pop_RFont_(0x1000);
+        pxFgc_(_BLACK_CI);
+        pxText_(40, 250, "Kopfzeile", 100);   // the program's own text on the sheet
+        Push_RFont_();
+        Add_Label_to_PS_(40, 80, "Ortsbezeichnung", 0);
+        Add_Label_to_PS_(40 + gap + 30, 80, "WildCards", 0);
+        Activate_Prop_Sheet_();
+        const Layout_Page* sheet = nullptr;
+        for (const Layout_Page& page : Layout_Pages())
+            if (page.name.rfind("sheet \"Zeilenfilter\"", 0) == 0) sheet = &page;
+        ASSERT_NE(sheet, nullptr) << gap;
+        std::vector<std::string> texts, kinds;
+        for (const Layout_Mark& m : sheet->marks)
+            if (m.kind == LAYOUT_TEXT) texts.push_back(m.text);
+        for (const Layout_Finding& f : Layout_Check_Page(*sheet)) kinds.push_back(f.kind);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Kopfzeile"), texts.end()) << gap;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "WildCards"), texts.end()) << gap;
+        EXPECT_EQ(kinds, gap == 0 ? std::vector<std::string>{"text over text"} : std::vector<std::string>{}) << gap;
+        Undefine_Prop_Sheet_();
+    }
+    Layout_Record(false);
     Layout_Forget_Pages();
 }
 
