@@ -84,6 +84,7 @@ std::string Where(const Layout_Box& b)
 std::string Named(const Layout_Mark& m)
 {
     if (m.kind == LAYOUT_TEXT) return "\"" + m.text + "\" " + Where(m.box);
+    if (m.kind == LAYOUT_PICTURE) return "picture " + m.text + " " + Where(m.box);
     char s[128];
     if (m.kind == LAYOUT_CIRCLE)
         std::snprintf(s, sizeof s, "circle (%.1f %.1f r %.1f)", m.ax, m.ay, m.bx);
@@ -106,6 +107,19 @@ bool Covered_By_Circle(const std::vector<Layout_Mark>& m, std::size_t stroke, co
     return false;
 }
 
+// A text or stroke that lies partly on a picture's ink and partly beside
+// it.  One wholly inside the ink box is set on the drawing by design.
+template <typename Add>
+void Add_Across_Drawings(const Layout_Page& page, std::size_t i, const Add& add)
+{
+    const Layout_Mark& a = page.marks[i];
+    for (const Layout_Mark& p : page.marks) {
+        if (p.kind != LAYOUT_PICTURE || Inside(a.box, p.box, LAYOUT_OUTSIDE)) continue;
+        const bool meets = a.kind == LAYOUT_TEXT ? Boxes_Overlap(a.box, p.box) : Stroke_Meets(a, Shrunk(p.box, LAYOUT_OVERLAP));
+        if (meets) add("across a drawing's edge", Named(a) + " and " + Named(p));
+    }
+}
+
 }  // namespace
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
@@ -118,6 +132,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
         const Layout_Box frame =
             a.frame >= 0 && static_cast<std::size_t>(a.frame) < page.frames.size() ? page.frames[a.frame] : page.bounds;
         if (!Inside(a.box, frame, LAYOUT_OUTSIDE)) add("outside", Named(a) + " leaves " + Where(frame));
+        if (a.kind != LAYOUT_PICTURE) Add_Across_Drawings(page, i, add);
         if (a.kind != LAYOUT_TEXT) continue;
         if (a.utf8_bytes) add("UTF-8 read as code page 437", Named(a));
         if (a.has_clip && !Inside(a.box, a.clip, 0.5)) add("cut by clip", Named(a) + " under " + Where(a.clip));

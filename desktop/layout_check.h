@@ -28,6 +28,13 @@
 // count.
 // The same text drawn again at most one unit aside (a bold or shadowed text
 // drawn twice) is one text.
+// A picture (a bitmap or a cell of one) is recorded with the box of its
+// ink, the pixels it draws that are not its transparent colour.  Texts and
+// strokes set wholly inside that box are placed on the picture by design
+// (values written into a sketch); one that runs across its edge lies half
+// on the drawing, half beside it:
+//   "across a drawing's edge"   a text or stroke partly inside, partly
+//                      outside the ink box of a picture.
 //
 // VKD_LAYOUT_CHECK=1 in the environment records in the programs and writes
 // every finding to the console, one line "layout: <page>: <finding>" each
@@ -41,11 +48,11 @@ struct Layout_Box {
     double x1, y1, x2, y2;   // y downward
 };
 
-enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3 };
+enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3, LAYOUT_PICTURE = 4 };
 
 struct Layout_Mark {
     int kind;
-    Layout_Box box;             // text: ink box; line: its extent; circle: its square
+    Layout_Box box;             // text, picture: ink box; line: its extent; circle: its square
     double ax, ay, bx, by;      // line: its ends; circle: centre (ax, ay) and radius bx
     int frame;                  // index into the page's frames: the box it belongs in
     bool heading;               // a heading line of the print
@@ -115,3 +122,5 @@ void Layout_Add_Line(double x1, double y1, double x2, double y2);
 // filled: the circle has a fill of its own (white inside its outline) that
 // covers the strokes drawn before it.
 void Layout_Add_Circle(double x, double y, double r, bool filled);
+// ink: the box of the pixels a picture draws (x2, y2 one past the last).
+void Layout_Add_Picture(Layout_Box ink, const std::string& name);
