@@ -6,7 +6,9 @@
 // each with the box it belongs in (the graphic's frame, the text area, the
 // page).  The view areas record, each time one is painted, the same of
 // every item drawn in it, in content coordinates, with the area's content
-// box.  Layout_Check_Page reports:
+// box.  A property sheet is a page in window pixels: what is drawn on it
+// from its definition until it is activated (its face and elements, and
+// what the program draws there itself).  Layout_Check_Page reports:
 //   "text over text"   two texts whose ink boxes overlap;
 //   "stroke through text"   a line or circle outline that passes through a
 //                      text's ink box;
