@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_check.h"
 #include "quibwin.h"
 #include "vkd_internal.h"
 
@@ -157,6 +158,53 @@ static const Vkd_Picture* Picture_Of(const char* file)
 // unscaled at (dx1, dy1).  Pixels of the transparent RGB (tr < 0: none) are
 // left out; the part of the source outside the picture is not drawn.  The
 // mode words are not needed by this layer.
+// For the layout check: the ink of an unscaled picture cell drawn at
+// (dx, dy), as the boxes of its pieces (pixels of another colour than the
+// transparent one that touch, diagonals included), whole, whatever the clip.
+// The pieces of a cell are found once and kept.
+static void Record_Picture_Ink(const Vkd_Picture& pic, const char* file, int sx1, int sy1, int64_t w, int64_t h,
+                               int dx, int dy, bool keyed, uint32_t key)
+{
+    if (w <= 0 || h <= 0 || w * h > 4000000) return;
+    static std::map<std::string, std::vector<Layout_Box>> PIECES;
+    const std::string cell = std::string(file) + "|" + std::to_string(sx1) + "," + std::to_string(sy1) + "," +
+                             std::to_string(w) + "," + std::to_string(h) + "," + std::to_string(keyed ? key : ~0u);
+    auto found = PIECES.find(cell);
+    if (found == PIECES.end()) {
+        std::vector<Layout_Box> boxes;
+        const auto ink = [&](int64_t x, int64_t y) {
+            const int64_t px = sx1 + x, py = sy1 + y;
+            if (px < 0 || py < 0 || px >= pic.width || py >= pic.height) return false;
+            return !keyed || pic.Pixel(px, py) != key;
+        };
+        std::vector<unsigned char> seen(static_cast<size_t>(w * h), 0);
+        std::vector<int64_t> stack;
+        for (int64_t y = 0; y < h; ++y)
+            for (int64_t x = 0; x < w; ++x) {
+                if (seen[y * w + x] || !ink(x, y)) continue;
+                int64_t x1 = x, y1 = y, x2 = x, y2 = y;
+                seen[y * w + x] = 1;
+                stack.assign(1, y * w + x);
+                while (!stack.empty()) {
+                    const int64_t at = stack.back();
+                    stack.pop_back();
+                    const int64_t cx = at % w, cy = at / w;
+                    x1 = std::min(x1, cx), x2 = std::max(x2, cx), y1 = std::min(y1, cy), y2 = std::max(y2, cy);
+                    for (int64_t ny = std::max<int64_t>(0, cy - 1); ny <= std::min(h - 1, cy + 1); ++ny)
+                        for (int64_t nx = std::max<int64_t>(0, cx - 1); nx <= std::min(w - 1, cx + 1); ++nx)
+                            if (!seen[ny * w + nx] && ink(nx, ny)) {
+                                seen[ny * w + nx] = 1;
+                                stack.push_back(ny * w + nx);
+                            }
+                }
+                boxes.push_back({double(x1), double(y1), double(x2 + 1), double(y2 + 1)});
+            }
+        found = PIECES.emplace(cell, std::move(boxes)).first;
+    }
+    for (const Layout_Box& b : found->second)
+        Layout_Add_Picture({b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy}, file);
+}
+
 void pxDrawPartialTransparentDIB_(const char* file, int sx1, int sy1, int sx2, int sy2,
                                   int dx1, int dy1, int dx2, int dy2, int, int,
                                   int tr, int tg, int tb)
@@ -176,6 +224,7 @@ void pxDrawPartialTransparentDIB_(const char* file, int sx1, int sy1, int sx2, i
     const int64_t dst_h = unscaled ? src_h : int64_t(dy2) - dy1 + 1;
     const bool keyed = tr >= 0;
     const uint32_t key = keyed ? (static_cast<uint32_t>(tr & 0xFF) << 16) | ((tg & 0xFF) << 8) | (tb & 0xFF) : 0;
+    if (unscaled && Layout_Page_Open()) Record_Picture_Ink(*pic, file, sx1, sy1, src_w, src_h, dx1, dy1, keyed, key);
     // Only the target pixels inside the viewport are visited.
     const int64_t ty_from = std::max<int64_t>(0, int64_t(VKD_CLIP.y1) - dy1);
     const int64_t ty_to = std::min<int64_t>(dst_h - 1, int64_t(VKD_CLIP.y2) - dy1);

@@ -84,6 +84,7 @@ std::string Where(const Layout_Box& b)
 std::string Named(const Layout_Mark& m)
 {
     if (m.kind == LAYOUT_TEXT) return "\"" + m.text + "\" " + Where(m.box);
+    if (m.kind == LAYOUT_PICTURE) return "picture " + m.text + " " + Where(m.box);
     char s[128];
     if (m.kind == LAYOUT_CIRCLE)
         std::snprintf(s, sizeof s, "circle (%.1f %.1f r %.1f)", m.ax, m.ay, m.bx);
@@ -144,6 +145,19 @@ bool Covered_By_Fills(const std::vector<Layout_Mark>& m, std::size_t stroke, std
     return !fills.empty() && Union_Covers(fills, ink);
 }
 
+// A text or stroke that lies partly on a picture's ink and partly beside
+// it.  One wholly inside the ink box is set on the drawing by design.
+template <typename Add>
+void Add_Across_Drawings(const Layout_Mark& a, const std::vector<const Layout_Mark*>& pictures, const Add& add)
+{
+    for (const Layout_Mark* picture : pictures) {
+        const Layout_Mark& p = *picture;
+        if (Inside(a.box, p.box, LAYOUT_OUTSIDE)) continue;
+        const bool meets = a.kind == LAYOUT_TEXT ? Boxes_Overlap(a.box, p.box) : Stroke_Meets(a, Shrunk(p.box, LAYOUT_OVERLAP));
+        if (meets) add("across a drawing's edge", Named(a) + " and " + Named(p));
+    }
+}
+
 }  // namespace
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
@@ -151,12 +165,17 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     std::vector<Layout_Finding> out;
     auto add = [&](const char* kind, const std::string& what) { out.push_back({page.name, kind, what}); };
     const std::vector<Layout_Mark>& m = page.marks;
+    std::vector<const Layout_Mark*> pictures;
+    for (const Layout_Mark& a : m)
+        if (a.kind == LAYOUT_PICTURE) pictures.push_back(&a);
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
         if (a.kind == LAYOUT_FILL) continue;
         const Layout_Box frame =
             a.frame >= 0 && static_cast<std::size_t>(a.frame) < page.frames.size() ? page.frames[a.frame] : page.bounds;
         if (!Inside(a.box, frame, LAYOUT_OUTSIDE)) add("outside", Named(a) + " leaves " + Where(frame));
+        if (a.kind == LAYOUT_PICTURE) continue;
+        Add_Across_Drawings(a, pictures, add);
         if (a.kind != LAYOUT_TEXT) continue;
         if (a.utf8_bytes) add("UTF-8 read as code page 437", Named(a));
         if (a.has_clip && !Inside(a.box, a.clip, 0.5)) add("cut by clip", Named(a) + " under " + Where(a.clip));
@@ -164,6 +183,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
         for (std::size_t j = 0; j < m.size(); ++j) {
             if (j == i) continue;
             const Layout_Mark& b = m[j];
+            if (b.kind == LAYOUT_PICTURE) continue;
             if (b.kind == LAYOUT_TEXT) {
                 if (j > i && Boxes_Overlap(a.box, b.box) && !Drawn_Twice(a, b))
                     add("text over text", Named(a) + " and " + Named(b));

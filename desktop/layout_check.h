@@ -6,7 +6,9 @@
 // each with the box it belongs in (the graphic's frame, the text area, the
 // page).  The view areas record, each time one is painted, the same of
 // every item drawn in it, in content coordinates, with the area's content
-// box.  Layout_Check_Page reports:
+// box.  A property sheet is a page in window pixels: what is drawn on it
+// from its definition until it is activated (its face and elements, and
+// what the program draws there itself).  Layout_Check_Page reports:
 //   "text over text"   two texts whose ink boxes overlap;
 //   "stroke through text"   a line or circle outline that passes through a
 //                      text's ink box;
@@ -36,6 +38,13 @@
 // told apart from one cut by the layout.
 // The same text drawn again at most one unit aside (a bold or shadowed text
 // drawn twice) is one text.
+// A picture (a bitmap or a cell of one) is recorded with the box of its
+// ink, the pixels it draws that are not its transparent colour.  Texts and
+// strokes set wholly inside that box are placed on the picture by design
+// (values written into a sketch); one that runs across its edge lies half
+// on the drawing, half beside it:
+//   "across a drawing's edge"   a text or stroke partly inside, partly
+//                      outside the ink box of a picture.
 //
 // VKD_LAYOUT_CHECK=1 in the environment records in the programs and writes
 // every finding to the console, one line "layout: <page>: <finding>" each
@@ -49,11 +58,11 @@ struct Layout_Box {
     double x1, y1, x2, y2;   // y downward
 };
 
-enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3, LAYOUT_FILL = 4 };
+enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3, LAYOUT_FILL = 4, LAYOUT_PICTURE = 5 };
 
 struct Layout_Mark {
     int kind;
-    Layout_Box box;             // text: ink box; line: its extent; circle: its square; fill: its box
+    Layout_Box box;             // text, picture: ink box; line: its extent; circle: its square; fill: its box
     double ax, ay, bx, by;      // line: its ends; circle: centre (ax, ay) and radius bx
     int frame;                  // index into the page's frames: the box it belongs in
     bool heading;               // a heading line of the print
@@ -125,3 +134,5 @@ void Layout_Add_Line(double x1, double y1, double x2, double y2);
 void Layout_Add_Circle(double x, double y, double r, bool filled);
 // A filled box of the screen (pixel x2 + 1 and y2 + 1 are its edges).
 void Layout_Add_Fill(Layout_Box box);
+// ink: the box of the pixels a picture draws (x2, y2 one past the last).
+void Layout_Add_Picture(Layout_Box ink, const std::string& name);

@@ -165,3 +165,12 @@ void Layout_Add_Fill(Layout_Box box)
     m.box = Moved(box);
     Add(std::move(m));
 }
+
+void Layout_Add_Picture(Layout_Box ink, const std::string& name)
+{
+    if (OPEN_PAGE < 0 || ink.x2 <= ink.x1 || ink.y2 <= ink.y1) return;
+    Layout_Mark m = New_Mark(LAYOUT_PICTURE);
+    m.box = Moved(ink);
+    m.text = name;
+    Add(std::move(m));
+}

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "layout_check.h"
 #include "sheet_internal.h"
 
 std::deque<Ps_Sheet> PS_STACK;
@@ -125,6 +126,14 @@ void Define_Prop_Sheet_(int x1, int y1, int x2, int y2, int framed, int help,
     Ps_Hide_Tooltip();
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    // The layout check sees a sheet as one page: what the layer and the
+    // program draw on it from here until it is activated (its face, its
+    // elements, a program's own header or labels), in window pixels.  Its
+    // scrollable areas are pages of their own.
+    if (Layout_Recording())
+        Layout_Begin_Page("sheet \"" + std::string(title ? title : "") + "\" at " + std::to_string(x1) + "," +
+                              std::to_string(y1),
+                          {double(x1), double(y1), double(x2 + 1), double(y2 + 1)});
     PS_STACK.emplace_back();
     Ps_Sheet& s = PS_STACK.back();
     s.x1 = x1; s.y1 = y1; s.x2 = x2; s.y2 = y2;
@@ -154,6 +163,7 @@ void Activate_Prop_Sheet_()
         Ps_Element& e = s->elements[i];
         if (e.kind != PS_KIND_SCROLL) Ps_Draw_Element(*s, e);
     }
+    Layout_End_Page();
     for (size_t i = 0; i < s->elements.size(); ++i)
         if (s->elements[i].kind == PS_KIND_SCROLL) Ps_Paint_Area(*s, s->elements[i]);
 }

@@ -115,14 +115,17 @@ void Draw_Field_Item(const View_Item* item, int x, int y)
     if (item->aux >= 0 && static_cast<std::size_t>(item->aux) < std::strlen(shown))
         shown[item->aux] = '\0';
     const int enabled = Is_Enabled(item);
-    const int w = Round_Up_Even(Text_Width_In_Font(shown, item->style));
+    // The frame holds the text it shows: the hint of a disabled field
+    // ("unbekannt") may be wider than its number.
+    const bool hint = !enabled && item->hint;
+    const int w = Round_Up_Even(hint ? Text_Width_In_Font(item->hint, 0x1000) : Text_Width_In_Font(shown, item->style));
     if (enabled) {
         pxFgc_(c.white);
         pxRect_(x - 6, y - 13, x + w + 6, y + 5);
     }
     pxFgc_(item->colour);
     const int bold = item->x2 == EMPHASIS_BOLD;
-    if (!enabled && item->hint) {
+    if (hint) {
         Pop_RFont_(0x1000);
         Draw_Text_Run(x, y, item->hint, static_cast<int>(std::strlen(item->hint)), bold);
     } else {

@@ -277,7 +277,9 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
     std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n");
     if (r.low_step) std::fprintf(fp, "0 1 0\n%s\n", " Zusatzlasten aus Höhensprung brauchen bei h<0.5 nicht angesetzt werden!"_cp);
     else std::fprintf(fp, "0 0 0\n");
-    std::fprintf(fp, "-2\n0 1688 471 0\n27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch1.ocm\n 7 4\n");
+    // The upper roof as it is set: flat at α = 0, else pitched.
+    std::fprintf(fp, "-2\n0 1688 471 0\n27 0.0 0.0 %%FONT%%\\%s\n 7 4\n",
+                 p->height_jump_upper_pitch == 0.0 ? "S_FlaDa_Abrutsch1_flach.ocm" : "S_FlaDa_Abrutsch1.ocm");
     Value(fp, "176 154", "%6.2f m", p->height_jump_h);
     Value(fp, "176 224", "%6.2f m", p->height_jump_b1);
     Value(fp, "176 294", "%6.2f m", p->height_jump_b2);

@@ -115,21 +115,25 @@ int Roof_Form_Inputs(int area, int y, Project_Record* p)
         break;
     }
     if (sketch == 40) {
-        // The barrel roof: sketch and its three loads below the form.
+        // The barrel roof: sketch and its three loads below the form, each
+        // above its load band: 0.8 s_k over the crown of the uniform case,
+        // 0.5 s_k and 1.0 s_k over the two halves of the case below it.
         // Without a known s_k the loads stay out, as the other roof results.
         Add_Snow_Picture(area, 17, y, 40);
         if (p->s_k > 0.0) {
-            Snow_Value(area, 17 + 200, y + 52, "%.2f kN/m²"_cp, 0.8 * p->s_k, true, 1);
-            Snow_Value(area, 17 + 95, y + 120, "%.2f kN/m²"_cp, 0.5 * p->s_k, true, 1);
-            Snow_Value(area, 17 + 300, y + 120, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 200, y + 38, "%.2f kN/m²"_cp, 0.8 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 120, y + 140, "%.2f kN/m²"_cp, 0.5 * p->s_k, true, 1);
+            Snow_Value(area, 17 + 300, y + 140, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
         }
-        return y + 237 + 8;
+        return y + 237 + 14;   // the next text clear of the ground's hatching
     }
     Add_Snow_Picture(area, sketch == 33 ? 250 : 340, sketch_y, sketch);
     const int sketch_bottom = sketch_y + (sketch == 33 ? 85 : 92) + 6;
     if (row_sketch) {
+        // The next row's text and field frame (13 pixels above its
+        // baseline) keep clear of the sketch's ground line.
         Add_Snow_Picture(area, SNOW_X0, y - 8, row_sketch);
-        y += 52;
+        y += 52 + 8;
     }
     return y > sketch_bottom ? y : sketch_bottom;
 }

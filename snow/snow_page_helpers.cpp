@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "basedata/zone_values.h"
 #include "cp437.h"
@@ -48,6 +49,30 @@ void Snow_Label(int area, int x, int y, const char* symbol, const char* index, c
         after += Font_Text_Width(0x1002, index) + 1;
     }
     if (rest && rest[0]) Add_Text(area, after + 2, y, rest, 0x1000, _BLACK_CI, 0);
+}
+
+int Add_Wrapped_Text(int area, int y, const char* text, int colour)
+{
+    constexpr int RIGHT = 497;   // the right end of the section bars
+    const std::string all = text;
+    std::string line;
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t end = all.find(' ', at);
+        if (end == std::string::npos) end = all.size();
+        const std::string word = all.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && SNOW_X0 + Font_Text_Width(0x1000, longer.c_str()) > RIGHT) {
+            Add_Text(area, SNOW_X0, y, line.c_str(), 0x1000, colour, 0);
+            y += 16;
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty()) Add_Text(area, SNOW_X0, y, line.c_str(), 0x1000, colour, 0);
+    return y + 22;
 }
 
 int Add_Missing_Input_Line(int area, int y, Snow_Missing_Input which)

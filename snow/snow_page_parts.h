@@ -23,6 +23,10 @@ void Snow_Value(int area, int x, int y, const char* format, double value, bool b
 void Snow_Label(int area, int x, int y, const char* symbol, const char* index, const char* rest);
 // Pixel width of a text in a font.
 int Font_Text_Width(int font, const char* text);
+// A note at the left margin from baseline y in font 0x1000, its words
+// flowed into lines 16 pixels apart that end before the bars' right end;
+// returns the y below.
+int Add_Wrapped_Text(int area, int y, const char* text, int colour);
 // The line that says why no results are shown; returns the y below.
 int Add_Missing_Input_Line(int area, int y, Snow_Missing_Input which);
 

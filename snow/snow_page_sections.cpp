@@ -12,8 +12,9 @@ namespace {
 
 int Section_Bar(int area, int y, const char* title, int32_t* flag)
 {
+    // The check box (drawn 20 pixels left of its title) wholly on the bar.
     Add_Filled_Box(area, 17, y - 12, 497, y + 5, SNOW_NOTE_COLOUR);
-    Add_Check_Box(area, 34, y, title, 0x11000, SNOW_WHITE, flag, &SNOW_ALWAYS_ENABLED);
+    Add_Check_Box(area, 40, y, title, 0x11000, SNOW_WHITE, flag, &SNOW_ALWAYS_ENABLED);
     return y + 26;
 }
 
@@ -83,7 +84,8 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
     y = Section_Bar(area, y, "Höhensprung"_cp, &p->height_jump_enabled);
     if (!p->height_jump_enabled) return y;
     const int32_t* S = Get_NAD_Switches();
-    Add_Snow_Picture(area, 300, y - 10, 14);
+    // The upper roof as it is set: flat at α = 0 (sketch 15), else pitched.
+    Add_Snow_Picture(area, 300, y - 10, p->height_jump_upper_pitch == 0.0 ? 15 : 14);
     Length_Input(area, SNOW_X0, y + 6, "h", "", &p->height_jump_h, "%7.2f", "m");
     Length_Input(area, SNOW_X0, y + 30, "b", "1", &p->height_jump_b1, "%7.2f", "m");
     Length_Input(area, SNOW_X0, y + 54, "b", "2", &p->height_jump_b2, "%7.2f", "m");
@@ -252,14 +254,12 @@ int Solar_Section(int area, int y, Project_Record* p)
     y = sy + 370 + 6;
     y = Clause_Note(area, y, Snow_Text("nach %s"_cp, Solar_Rule_Source()).c_str());
     if (r.roof_too_steep) {
-        Add_Text(area, SNOW_X0, y, Solar_Too_Steep_Note(r).c_str(), 0x1000, SNOW_NOTE_COLOUR, 0);
-        return y + 22;
+        return Add_Wrapped_Text(area, y, Solar_Too_Steep_Note(r).c_str(), SNOW_NOTE_COLOUR);
     }
     if (!known) return Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
     if (r.plain) {
-        Add_Text(area, SNOW_X0, y, "Für die außergewöhnliche Bemessungssituation der Norddeutschen Tiefebene gilt:"_cp,
-                 0x1000, _BLACK_CI, 0);
-        y += 8;
+        y = Add_Wrapped_Text(area, y, "Für die außergewöhnliche Bemessungssituation der Norddeutschen Tiefebene gilt:"_cp,
+                             _BLACK_CI) - 14;
         Add_Snow_Detail(area, sx, y, 4);
         Snow_Value(area, sx + 130, y + 24, "%.2f", r.mu1, false, 1);
         Snow_Value(area, sx + 310, y + 24, "%.2f kN/m²"_cp, r.load1_a, true, 1);

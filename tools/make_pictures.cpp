@@ -2,10 +2,15 @@
 // below the installation folder.  make_pictures --check-texts only draws
 // them.  Either way a picture text whose code-page-437 bytes are UTF-8 (a
 // literal without its conversion) is named and fails the run.
+// make_pictures --check-cells draws them and names every text or line that
+// runs over the edge of a registered cell (the program shows it cut); any
+// such mark fails the run.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,34 @@ std::vector<Picture_Entry>& Picture_List()
 {
     static std::vector<Picture_Entry> list;
     return list;
+}
+
+std::map<std::string, std::vector<Picture_Cell>>& Cell_Lists()
+{
+    static std::map<std::string, std::vector<Picture_Cell>> cells;
+    return cells;
+}
+
+// The marks of the drawing that meet a cell without lying wholly inside it.
+int Report_Cut_Marks(const std::string& path, const std::vector<Layout_Mark>& marks)
+{
+    auto it = Cell_Lists().find(path);
+    if (it == Cell_Lists().end()) return 0;
+    int cut = 0;
+    for (const Picture_Cell& c : it->second) {
+        const double x1 = c.x, y1 = c.y, x2 = c.x + c.width, y2 = c.y + c.height;
+        for (const Layout_Mark& m : marks) {
+            const Layout_Box& b = m.box;
+            const bool meets = std::min(b.x2, x2) - std::max(b.x1, x1) > 0.5 && std::min(b.y2, y2) - std::max(b.y1, y1) > 0.5;
+            const bool inside = b.x1 >= x1 - 0.5 && b.x2 <= x2 + 0.5 && b.y1 >= y1 - 0.5 && b.y2 <= y2 + 0.5;
+            if (!meets || inside) continue;
+            std::fprintf(stderr, "make_pictures: %s: %s [%.0f %.0f %.0f %.0f] runs over the edge of cell (%d, %d, %d x %d)\n",
+                         path.c_str(), m.kind == LAYOUT_TEXT ? ("text \"" + m.text + "\"").c_str() : "a line", b.x1,
+                         b.y1, b.x2, b.y2, c.x, c.y, c.width, c.height);
+            ++cut;
+        }
+    }
+    return cut;
 }
 
 void Put_Le(std::vector<unsigned char>* out, uint32_t v, int bytes)
@@ -81,17 +114,25 @@ int Register_Picture(const char* path, int width, int height, Picture_Draw_Fn dr
     return 1;
 }
 
+int Register_Picture_Cells(const char* path, const std::vector<Picture_Cell>& cells)
+{
+    std::vector<Picture_Cell>& list = Cell_Lists()[path];
+    list.insert(list.end(), cells.begin(), cells.end());
+    return 1;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_pictures INSTALL-FOLDER\n");
+        std::fprintf(stderr, "usage: make_pictures INSTALL-FOLDER | --check-texts | --check-cells\n");
         return 2;
     }
     setenv("VKD_BACKEND", "headless", 1);
-    const bool write = std::string(argv[1]) != "--check-texts";
+    const bool check_cells = std::string(argv[1]) == "--check-cells";
+    const bool write = std::string(argv[1]) != "--check-texts" && !check_cells;
     Init_RFont_();
     Layout_Record(true);
-    int unconverted = 0;
+    int unconverted = 0, cut = 0;
     for (const Picture_Entry& p : Picture_List()) {
         Vkd_Resize_Frame(p.width, p.height);
         pxView_(0, 0, p.width - 1, p.height - 1);
@@ -108,6 +149,8 @@ int main(int argc, char** argv)
                                  m.text.c_str());
                     ++unconverted;
                 }
+        if (check_cells)
+            for (const Layout_Page& page : Layout_Pages()) cut += Report_Cut_Marks(p.path, page.marks);
         if (!write) continue;
         const std::string out = std::string(argv[1]) + "/" + p.path;
         if (!Write_Bmp(out, p.width, p.height)) {
@@ -115,5 +158,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return unconverted > 0 ? 1 : 0;
+    return unconverted > 0 || cut > 0 ? 1 : 0;
 }

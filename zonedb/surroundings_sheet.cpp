@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "layout_check.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "zonedb/main_sheet.h"
@@ -267,7 +268,11 @@ void Run_Surroundings_Sheet()
         Draw_Km_Scale_Bar(L, T + 669);
         pxFgc_(GetVKDColor_(-1));
         pxRect_(L + 620, T + 190, L + 754, T + 620);
+        if (Layout_Recording())
+            Layout_Begin_Page("surroundings legend",
+                              {double(L + 620), double(T + 190), double(L + 755), double(T + 621)});
         Draw_Legend(SURROUNDINGS_SCHEME, L + 620, T + 200);
+        Layout_End_Page();
         pxFlsh_();
         const int code = Edit_Prop_Sheet_();
         if (code == 3 || code == 0) break;
@@ -299,7 +304,11 @@ void Show_Legend_Popup()
     Set_Windows_Break_Button_(2);
     Set_ClickOutsideEvent_to_PS_(2);
     Activate_Prop_Sheet_();
+    // The legend is drawn after the sheet is activated: a page of its own
+    // for the layout check.
+    if (Layout_Recording()) Layout_Begin_Page("legend", {double(x1), double(y1), double(x2 + 1), double(y2 + 1)});
     Draw_Legend(scheme, x1 + 12, y1 + 35);
+    Layout_End_Page();
     pxFlsh_();
     while (Edit_Prop_Sheet_() > 2) {
     }

@@ -4,6 +4,7 @@
 // draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ Layout_Mark Circle(double x, double y, double r, int frame = 1)
     m.ax = x, m.ay = y, m.bx = r;
     m.box = {x - r, y - r, x + r, y + r};
     m.frame = frame;
+    return m;
+}
+
+// A piece of a picture's ink (a sketch drawn from a bitmap).
+Layout_Mark Picture(double x1, double y1, double x2, double y2)
+{
+    Layout_Mark m{};
+    m.kind = LAYOUT_PICTURE;
+    m.box = {x1, y1, x2, y2};
+    m.frame = 1;
+    m.text = "sketch";
     return m;
 }
 
@@ -98,6 +110,12 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a heading alone at the page foot", "heading at foot",
          Page({Text(60, 100, 200, 110, "Wert"), Heading(Text(60, 720, 200, 732, "3.3 Belastung aus Höhensprung"))}),
          Page({Heading(Text(60, 100, 200, 112, "3.3 Belastung aus Höhensprung")), Text(60, 120, 200, 130, "Wert")})},
+        {"a load written half over the sketch's load band", "across a drawing's edge",
+         Page({Picture(100, 100, 300, 160), Text(250, 95, 320, 106, "0.85 kN/m²")}),
+         Page({Picture(100, 100, 300, 160), Text(250, 85, 320, 96, "0.85 kN/m²")})},
+        {"a field frame over the ground line of the sketch above it", "across a drawing's edge",
+         Page({Picture(60, 100, 220, 144), Line(208, 141, 290, 141)}),
+         Page({Picture(60, 100, 220, 144), Line(208, 149, 290, 149)})},
         {"a note cut by the clip of its field", "cut by clip",
          Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
          Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},
@@ -111,7 +129,8 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
 
 // Marks placed by design: a letter in its own circle, a value in the frame
 // of its field, a text on its own fill over a line drawn before it, a bold
-// text drawn twice one pixel aside.
+// text drawn twice one pixel aside, a value and its dimension line set
+// wholly inside a piece of a sketch.
 TEST(Layout_Check, MarksInTheirOwnCircleFrameOrFillAreNoCrossing)
 {
     const Layout_Mark value = Text(400, 100, 430, 110, "3.00");
@@ -123,6 +142,7 @@ TEST(Layout_Check, MarksInTheirOwnCircleFrameOrFillAreNoCrossing)
         Line(195, 115, 195, 95),
         Line(390, 105, 440, 105), on_fill,
         Text(300, 100, 330, 110, "Wind"), Text(301, 100, 331, 110, "Wind"),
+        Picture(100, 300, 400, 500), Text(200, 380, 240, 390, "5.00 m"), Line(150, 395, 300, 395),
     });
     EXPECT_TRUE(Kinds(designed).empty()) << Layout_Finding_Text(Layout_Check_Page(designed)[0]);
     // A line drawn after the text on its own fill crosses it.
@@ -251,6 +271,41 @@ TEST_F(Layout_Screen, TextCutByTheScrolledViewsEdgeIsNoFinding)
         EXPECT_EQ(f.find("Sechseck"), std::string::npos) << f;
     }
     EXPECT_NE(found.back().find("mehr"), std::string::npos) << found.back();
+    Layout_Forget_Pages();
+}
+
+// A property sheet is one page of the check: the labels the layer draws and
+// what the program draws on it before activating it.  Two labels on one
+// spot are found, the same labels apart are not.
+TEST_F(Layout_Screen, ASheetIsAPageWithItsLabelsAndTheProgramsOwnTexts)
+{
+    Vkd_Resize_Frame(400, 300);
+    Init_Prop_Sheets_();
+    Layout_Record(true);
+    for (const int gap : {0, 200}) {
+        Layout_Forget_Pages();
+        Define_Prop_Sheet_(20, 20, 380, 280, 1, 0, "Zeilenfilter", 0, 0);
+        Pop_RFont_(0x1000);
+        pxFgc_(_BLACK_CI);
+        pxText_(40, 250, "Kopfzeile", 100);   // the program's own text on the sheet
+        Push_RFont_();
+        Add_Label_to_PS_(40, 80, "Ortsbezeichnung", 0);
+        Add_Label_to_PS_(40 + gap + 30, 80, "WildCards", 0);
+        Activate_Prop_Sheet_();
+        const Layout_Page* sheet = nullptr;
+        for (const Layout_Page& page : Layout_Pages())
+            if (page.name.rfind("sheet \"Zeilenfilter\"", 0) == 0) sheet = &page;
+        ASSERT_NE(sheet, nullptr) << gap;
+        std::vector<std::string> texts, kinds;
+        for (const Layout_Mark& m : sheet->marks)
+            if (m.kind == LAYOUT_TEXT) texts.push_back(m.text);
+        for (const Layout_Finding& f : Layout_Check_Page(*sheet)) kinds.push_back(f.kind);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Kopfzeile"), texts.end()) << gap;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "WildCards"), texts.end()) << gap;
+        EXPECT_EQ(kinds, gap == 0 ? std::vector<std::string>{"text over text"} : std::vector<std::string>{}) << gap;
+        Undefine_Prop_Sheet_();
+    }
+    Layout_Record(false);
     Layout_Forget_Pages();
 }
 

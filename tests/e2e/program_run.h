@@ -55,3 +55,7 @@ std::string Pdf_Layout_Text(const std::string& pdf);
 // zones when the folder has them; empty when that cannot be done.  It is
 // removed when the test program ends.
 std::string Packed_Installation(const std::string& csv_folder, const std::string& tag);
+
+// The lines "layout: ..." that a run under VKD_LAYOUT_CHECK=1 wrote, each
+// with its line end; "" when the layout check found nothing.
+std::string Layout_Finding_Lines(const std::string& output);

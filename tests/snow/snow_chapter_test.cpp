@@ -270,3 +270,25 @@ TEST_F(Snow_Chapter, DinHeightJumpNamesItsDesignSituations)
 }
 
 }  // namespace
+
+// The input drawing of the height jump shows the upper roof as it is set:
+// flat at α = 0 (μs = 0, nothing slides off it: DIN EN 1991-1-3, 5.3.6 (1)
+// for α ≤ 15°), pitched otherwise.
+TEST_F(Snow_Chapter, HeightJumpDrawingShowsTheUpperRoofAsSet)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.height_jump_enabled = 1;
+    const struct {
+        double pitch;
+        const char* drawing;
+    } CASES[] = {{0.0, "S_FlaDa_Abrutsch1_flach.ocm"}, {30.0, "S_FlaDa_Abrutsch1.ocm"}, {10.0, "S_FlaDa_Abrutsch1.ocm"}};
+    for (const auto& c : CASES) {
+        p.height_jump_upper_pitch = c.pitch;
+        const std::string text = Chapter();
+        EXPECT_TRUE(Has(text, (std::string("0 1688 471 0\n27 0.0 0.0 %FONT%\\") + c.drawing + "\n").c_str())) << c.pitch;
+    }
+    const std::string installed = std::string(ZOLT_TEST_SOURCE_DIR) + "/install/FONT/S_FlaDa_Abrutsch1_flach.ocm";
+    FILE* f = std::fopen(installed.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << installed;
+    std::fclose(f);
+}

@@ -7,6 +7,7 @@
 #include "pictures/picture_registry.h"
 #include "pictures/snow_art.h"
 #include "quibwin.h"
+#include "snow/snow_page.h"
 
 using namespace snow_art;
 
@@ -62,7 +63,9 @@ void Solar(int ox, int oy)
     Height_Dimension(ox + 20, oy + 200, oy + 258, "h");
     Text(ox + 10, oy + 180, "aufgeständerte Anlagen auf dem Dach"_cp, 0x1002);
     Text(ox + 240, oy + 180, "╞1 = ╞1(0°)"_cp, 0x1002);
-    Text(ox + 240, oy + 250, "╞2 = γh / sk  (╞1 ≤ ╞2 ≤ 1.0; · 1.1 für h > 0.5 m)"_cp, 0x1002);
+    // In two lines: in one the rule ran past the cell's right edge.
+    Text(ox + 240, oy + 241, "╞2 = γh / sk  (╞1 ≤ ╞2 ≤ 1.0;"_cp, 0x1002);
+    Text(ox + 252, oy + 253, "· 1.1 für h > 0.5 m)"_cp, 0x1002);
     Text(ox + 240, oy + 140, "belastete Länge 2h + l"_cp, 0x1002);
 }
 
@@ -97,6 +100,19 @@ void Draw_Snow_Details(int, int)
     Note(495, "╞max = 2.4  (NA.9 - \"Normalfall\")"_cp);
 }
 
+// The detail cells and the limit-case notes of the height jump.
+std::vector<Picture_Cell> Detail_Cells()
+{
+    std::vector<Picture_Cell> cells;
+    for (int id = 0; id <= 8; ++id) {
+        Snow_Picture_Cell c{};
+        if (Snow_Detail_Picture_Cell(id, &c)) cells.push_back({c.x, c.y, c.width, c.height});
+        if (Height_Jump_Picture_Cell(id, &c)) cells.push_back({c.x, c.y, c.width, c.height});
+    }
+    return cells;
+}
+
 const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/ZOLT-SkizzenS2.bmp", 447, 970, Draw_Snow_Details);
+const int CELLS = Register_Picture_Cells("Q7-ZOLT/DATA/ZOLT-SkizzenS2.bmp", Detail_Cells());
 
 }  // namespace

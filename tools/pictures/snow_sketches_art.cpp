@@ -1,9 +1,10 @@
 // "ZOLT-SkizzenS.bmp": the sketches of the "Schnee" page, keyed on white.
 // The hipped roof reuses parts of the duo-pitch cells (34: the top case of
 // 25, 35: the two half cases of 22), the low parapet the top of 36.
-// Input sketches (roof forms, roofs in a row, the height jump) and result
-// sketches: each result cell keeps its left 205 pixels free for the page's
-// value column and shows the load arrangement at the right.  The height
+// Input sketches (roof forms, roofs in a row, the height jump with a pitched
+// and a flat upper roof) and result sketches: each result cell keeps its
+// left 205 pixels free for the page's value column and shows the load
+// arrangement at the right.  The height
 // jump cells (29, 38) carry the formulas in a middle column, the values
 // follow right-aligned at x 400; the cover box of the page hides the
 // "- μs" of the L formula at (267, 72)-(290, 85), in cell 38 that of the
@@ -12,6 +13,7 @@
 #include "pictures/picture_registry.h"
 #include "pictures/snow_art.h"
 #include "quibwin.h"
+#include "snow/snow_page.h"
 
 using namespace snow_art;
 
@@ -88,17 +90,25 @@ void Row_Input(int ox, int oy, int kind)
     Height_Dimension(ox + 190, oy + 10, oy + 30, "h");
 }
 
-void Height_Jump_Input(int ox, int oy)
+// The higher part at the left, the lower roof b2 at the right.  Cell 14:
+// the upper roof pitched, with its slope b3 and pitch α; cell 15: the upper
+// roof flat (α = 0), with nothing to slide off it.
+void Height_Jump_Input(int ox, int oy, bool flat_upper)
 {
-    // Higher part with its roof slope b3 at the left, the lower roof b2 at the right.
     const int ground = oy + 100;
-    const int hxs[3] = {ox + 10, ox + 40, ox + 80}, hys[3] = {oy + 44, oy + 20, oy + 44};
-    Building(3, hxs, hys, ground);
+    if (flat_upper) {
+        const int hxs[2] = {ox + 10, ox + 80}, hys[2] = {oy + 40, oy + 40};
+        Building(2, hxs, hys, ground);
+    } else {
+        const int hxs[3] = {ox + 10, ox + 40, ox + 80}, hys[3] = {oy + 44, oy + 20, oy + 44};
+        Building(3, hxs, hys, ground);
+    }
     const int lxs[2] = {ox + 80, ox + 170}, lys[2] = {oy + 70, oy + 70};
     Building(2, lxs, lys, ground);
     Height_Dimension(ox + 176, oy + 40, oy + 70, "h");
     Dimension(ox + 10, ox + 80, oy + 13, "b", "1");
     Dimension(ox + 80, ox + 170, oy + 86, "b", "2");
+    if (flat_upper) return;
     Text_With_Index(ox + 52, oy + 26, "b", "3");
     Text(ox + 62, oy + 40, "α"_cp);
 }
@@ -344,7 +354,8 @@ void Draw_Snow_Sketches(int, int)
     Row_Input(1, 95, 0);
     Row_Input(201, 95, 1);
     Row_Input(401, 95, 2);
-    Height_Jump_Input(1, 149);
+    Height_Jump_Input(1, 149, false);
+    Height_Jump_Input(195, 149, true);
     Hipped_Input(601, 95);
 
     Flat_Result(0, 264);
@@ -369,6 +380,17 @@ void Draw_Snow_Sketches(int, int)
     Barrel(510, 2175);
 }
 
+std::vector<Picture_Cell> Sketch_Cells()
+{
+    std::vector<Picture_Cell> cells;
+    for (int id = 0; id <= 40; ++id) {
+        Snow_Picture_Cell c{};
+        if (Snow_Roof_Picture_Cell(id, &c)) cells.push_back({c.x, c.y, c.width, c.height});
+    }
+    return cells;
+}
+
 const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/ZOLT-SkizzenS.bmp", 955, 2412, Draw_Snow_Sketches);
+const int CELLS = Register_Picture_Cells("Q7-ZOLT/DATA/ZOLT-SkizzenS.bmp", Sketch_Cells());
 
 }  // namespace
