@@ -7,7 +7,6 @@
 // values.  No finding may be reported.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "program_run.h"
@@ -31,15 +30,6 @@ std::string Type_Field(int x, int y, const char* value)
     std::string s = "click " + std::to_string(x) + " " + std::to_string(y) + "\nkey End\n";
     for (int i = 0; i < 8; ++i) s += "key Backspace\n";
     return s + "type " + value + "\nclick 480 660\n";
-}
-
-std::string Findings(const std::string& output)
-{
-    std::stringstream in(output);
-    std::string found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
-    return found;
 }
 
 // Dark pixels (the frame and digits of a field) in a box of a shot.
@@ -68,7 +58,7 @@ TEST(Layout_Load_Areas, OneAreaAndFiveOfEachHaveNoFinding)
     Program_Run run = New_Program_Run("layout-load-areas");
     Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Findings(run.output), "");
     // Both lists stand at five rows: a field in each row of each column.
     const Picture five = Read_Picture(run.folder + "/five.png");
     ASSERT_FALSE(five.rgb.empty());

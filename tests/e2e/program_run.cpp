@@ -189,3 +189,12 @@ std::string Packed_Installation(const std::string& csv_folder, const std::string
     return root.string();
 }
 
+
+std::string Layout_Findings(const std::string& output)
+{
+    std::stringstream in(output);
+    std::string found;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
+    return found;
+}

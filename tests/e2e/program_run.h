@@ -55,3 +55,7 @@ std::string Pdf_Layout_Text(const std::string& pdf);
 // zones when the folder has them; empty when that cannot be done.  It is
 // removed when the test program ends.
 std::string Packed_Installation(const std::string& csv_folder, const std::string& tag);
+
+// The lines "layout: ..." a run under VKD_LAYOUT_CHECK=1 wrote (its layout
+// findings), each with its line end; "" when there is none.
+std::string Layout_Findings(const std::string& output);
