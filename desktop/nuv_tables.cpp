@@ -8,6 +8,7 @@
 // included), above the column heads, below the unit lines and below the
 // last line.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "layout_check.h"
@@ -54,11 +55,37 @@ std::vector<bool> Inked_Cells(const std::string& line)
     return cells;
 }
 
-// The text runs over the rule at the left edge of cell column: glyphs on
-// both sides of it.
-bool Runs_Over(const std::vector<bool>& cells, int column)
+// The text runs over the rule at position at (in cells from the line's
+// first cell: a whole number is a cell's left edge, a half its middle): the
+// rule passes through a glyph, or through the one blank between two words.
+bool Runs_Over(const std::vector<bool>& cells, double at)
 {
-    return column >= 1 && static_cast<std::size_t>(column) < cells.size() && cells[column] && cells[column - 1];
+    const int n = static_cast<int>(cells.size());
+    auto inked = [&](int i) { return i >= 0 && i < n && cells[i]; };
+    const int k = static_cast<int>(std::floor(at));
+    if (at - k > 0.25) return inked(k) || (inked(k - 1) && inked(k + 1));   // in the middle of cell k
+    if (inked(k - 1) && inked(k)) return true;                                // between cells k - 1 and k
+    return (inked(k - 1) && inked(k + 1)) || (inked(k - 2) && inked(k));
+}
+
+// The column rules a row leaves out.  The values of a row keep to their
+// columns, two blanks or more apart, so its rules pass between them.  A row
+// whose text runs over a rule (a word or a one-blank gap across it) spans
+// the columns: the red row of a load area, "Lasteinzugsfläche A1 = 1.00 m²
+// ... linke Dachhälfte  (α=30°)".  It leaves out every rule from its first
+// glyph to its last, so that no rule reads "1.00 | m²" or stands in a wider
+// gap of the same text.
+std::vector<bool> Rules_Left_Out(const std::vector<bool>& cells, const std::vector<double>& stops)
+{
+    std::vector<bool> out(stops.size(), false);
+    bool spans = false;
+    for (std::size_t s = 0; s < stops.size(); ++s) spans = (out[s] = Runs_Over(cells, stops[s] - 1)) || spans;
+    if (!spans) return out;
+    const auto first = std::find(cells.begin(), cells.end(), true);
+    const double from = static_cast<double>(first - cells.begin());
+    const double to = static_cast<double>(cells.rend() - std::find(cells.rbegin(), cells.rend(), true));
+    for (std::size_t s = 0; s < stops.size(); ++s) out[s] = out[s] || (stops[s] - 1 > from && stops[s] - 1 < to);
+    return out;
 }
 
 }  // namespace
@@ -68,7 +95,8 @@ namespace {
 constexpr unsigned char ESCAPE = 0xCE;   // "╬"
 
 // The escapes that give a text's style at byte end (bold, emphasis, shift,
-// colour), so that a continuation line goes on in the style its text had.
+// colour), so that a continuation line goes on in the style its text had;
+// "╬r" ends each of them, the colour too.
 std::string Style_At(std::string_view s, std::size_t end)
 {
     bool bold = false, emphasis = false;
@@ -77,7 +105,7 @@ std::string Style_At(std::string_view s, std::size_t end)
     for (std::size_t i = 0; i + 1 < end && i + 1 < s.size(); ++i) {
         if (static_cast<unsigned char>(s[i]) != ESCAPE) continue;
         const char e = s[++i];
-        if (e == 'r') bold = emphasis = false, shift = 0;
+        if (e == 'r') bold = emphasis = false, shift = 0, colour.clear();
         else if (e == 'b') bold = true;
         else if (e == 'H') emphasis = true;
         else if (e == '\\' || e == '/') shift = e;
@@ -271,17 +299,16 @@ double Nuv_Draw_Table_Rows(cairo_t* cr, const Nuv_Block& block, int first, int l
     const double bottom = pen + 2.0;
     if (heads > 0 && first == 0) Rule(cr, x - 0.5 * cell, top, right, top);
     if (last == count) Rule(cr, x - 0.5 * cell, bottom, right, bottom);
-    // A column rule leaves out the rows whose text runs over it (a row that
-    // spans the columns, as the red row of a load area).
-    std::vector<std::vector<bool>> inked;
-    for (int i = first; i < last; ++i) inked.push_back(Inked_Cells(block.lines[i]));
-    for (double stop : block.tab_stops) {
+    // A column rule leaves out the rows that span the columns over it.
+    std::vector<std::vector<bool>> left_out;
+    for (int i = first; i < last; ++i) left_out.push_back(Rules_Left_Out(Inked_Cells(block.lines[i]), block.tab_stops));
+    for (std::size_t s = 0; s < block.tab_stops.size(); ++s) {
+        const double stop = block.tab_stops[s];
         const double rx = x + (stop - 1) * cell;
         if (stop <= 0 || rx >= right) continue;
-        const int column = static_cast<int>(stop) - 1;   // the rule's right cell
         double from = top;
         for (int i = first; i <= last; ++i) {
-            const bool crossed = i < last && Runs_Over(inked[i - first], column);
+            const bool crossed = i < last && left_out[i - first][s];
             const double row_top = top + (i - first) * BODY_LINE;
             if (i == last || crossed) {
                 const double to = i == last ? bottom : row_top;

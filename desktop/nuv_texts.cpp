@@ -210,7 +210,10 @@ Nuv_Styled_Text Nuv_Parse_Text(std::string_view s)
         switch (e) {
         case '\\': run.shift = NUV_RUN_SUB; break;
         case '/': run.shift = NUV_RUN_SUPER; break;
-        case 'r': run.shift = NUV_RUN_NORMAL; run.bold = false; run.emphasis = false; break;
+        case 'r':   // back to normal text: upright, not bold, in the text's own colour
+            run.shift = NUV_RUN_NORMAL;
+            run.bold = run.emphasis = run.coloured = false;
+            break;
         case 'b': run.bold = true; break;
         case 'H': run.emphasis = true; break;
         case '@': out.heading = true; break;

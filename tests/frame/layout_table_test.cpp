@@ -374,3 +374,52 @@ TEST_F(Layout_Table, PrintedPagesOfTheFreeStandingRoofs)
             EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
         }
 }
+
+// The load-area lists of the closed building ("Ausgabe erhöhter
+// Windlasten"): the tables "Erhöhte Windlasten auf vertikale Wände" and
+// "Erhöhte Soglasten auf Dachfläche" with one load area and with all five,
+// for every roof form (their roof tables differ: flat, mono-pitch with its
+// left side, duo-pitch and trough, hipped, unsymmetrical duo-pitch with both
+// halves).  All rows under the German annex, the rows at capacity under the
+// other two norm kinds as well.
+TEST_F(Layout_Table, PrintedPagesOfTheLoadAreaLists)
+{
+    struct Roof {
+        const char* name;
+        int32_t form, symmetric;
+        double pitch, pitch2;
+    };
+    const Roof roofs[] = {
+        {"flat", ROOF_FLAT, 1, 30, 30},
+        {"monopitch 15", ROOF_MONO_PITCH, 1, 15, 30},
+        {"duo 30", ROOF_DUO_PITCH, 1, 30, 30},
+        {"troughed 10", ROOF_TROUGH, 1, 10, 30},
+        {"hipped 30-20", ROOF_HIPPED, 1, 30, 20},
+        {"unsymmetrical duo 30-15", ROOF_DUO_PITCH, 0, 30, 15},
+        {"unsymmetrical duo 20-20", ROOF_DUO_PITCH, 0, 20, 20},
+    };
+    const double AREAS[LOAD_AREA_CAPACITY] = {1.0, 2.5, 4.0, 6.75, 10.0};
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
+        for (int count : {1, LOAD_AREA_CAPACITY}) {
+            if (norm != NORM_EC1_1_4_NA && count == 1) continue;
+            for (const Roof& roof : roofs) {
+                const std::string name = std::string(roof.name) + ", " + std::to_string(count) + " load areas";
+                const Geometry geometry{name.c_str(), [&roof, &AREAS, count](Project_Record& p) {
+                                            p.building_enabled = 1;
+                                            p.roof_form = roof.form;
+                                            p.duo_pitch_symmetric = roof.symmetric;
+                                            p.roof_pitch = roof.pitch;
+                                            p.roof_pitch2 = roof.pitch2;
+                                            p.ridge_offset = 4;
+                                            p.increased_loads_enabled = 1;
+                                            p.wall_load_area_count = p.roof_load_area_count = count;
+                                            for (int i = 0; i < LOAD_AREA_CAPACITY; ++i)
+                                                p.wall_load_areas[i] = p.roof_load_areas[i] = AREAS[i];
+                                        }};
+                const std::vector<std::string> found = Findings_Of(geometry, norm);
+                std::string all;
+                for (const std::string& f : found) all += "  " + f + "\n";
+                EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+            }
+        }
+}

@@ -204,6 +204,49 @@ TEST_F(Facade, LeewardWallGovernsSuction)
     EXPECT_NEAR(r.pressure, 7.2, 1e-9);
 }
 
+// Elements that reach beyond the end of the wall (h 16, b 10, d 14, q 0.80):
+// only the part on the wall, x..10, is loaded, so the resultant acts at that
+// part's centre and ex = (x + 10)/2 - (x + b/2).  cpe by the element's whole
+// area A = b·2.5 (7.2.1: cpe = cpe,1 - (cpe,1 - cpe,10)·log10 A).
+// Pressure D (+0.8/+1.0); suction: wind from the end, the element in A
+// (e = min(14, 32) = 14, A from 10 - 2.8 = 7.2 to 10; -1.2/-1.4), stronger
+// than B from the start (-0.8/-1.1) and the leeward E (-0.507).
+TEST_F(Facade, ElementBeyondTheWallEnd)
+{
+    struct Case {
+        double x, b, z;
+        double pressure, suction, ex;
+    } const cases[] = {
+        // x 9.00, b 1.45: A = 3.625, log10 A = 0.559308; loaded 1.00 · 2.5 m;
+        // +1.0 - 0.2·0.559308 = 0.888138: F = 2.5·0.80·0.888138 = 1.776277 kN;
+        // -1.4 + 0.2·0.559308 = -1.288138: F = -2.576277 kN;
+        // ex = 9.50 - 9.725 = -0.225 m.
+        {9.00, 1.45, 12.00, 1.776277, -2.576277, -0.225},
+        // x 9.30, b 1.55: A = 3.875, log10 A = 0.588272; loaded 0.70 · 2.5 m;
+        // 0.882346: F = 1.75·0.80·0.882346 = 1.235284 kN;
+        // -1.282346: F = -1.795284 kN; ex = 9.65 - 10.075 = -0.425 m.
+        {9.30, 1.55, 12.40, 1.235284, -1.795284, -0.425},
+        // Wholly beyond the wall: no load, no eccentricity.
+        {10.20, 1.25, 4.00, 0.0, 0.0, 0.0},
+    };
+    Building(16, 10, 14);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Element(0, c.x, c.b, c.z, 2.5);
+        const Facade_Element_Result r = Compute_Facade_Element_Resultants(0);
+        ASSERT_TRUE(r.valid);
+        EXPECT_NEAR(r.pressure, c.pressure, 1e-6);
+        EXPECT_NEAR(r.pressure_ex, c.ex, 1e-9);
+        EXPECT_NEAR(r.pressure_ez, 0.0, 1e-9);
+        EXPECT_NEAR(r.suction, c.suction, 1e-6);
+        EXPECT_NEAR(r.suction_ex, c.ex, 1e-9);
+        EXPECT_NEAR(r.suction_ez, 0.0, 1e-9);
+        if (c.pressure != 0.0) {
+            EXPECT_EQ(r.suction_direction, FACADE_ALONG_FROM_END);
+        }
+    }
+}
+
 // cpe,10 always: the small element A = 1 m² in D still takes 0.8, not 1.0.
 TEST_F(Facade, CpeTenMode)
 {
