@@ -223,8 +223,9 @@ void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n)
         pxLine_(x - 5, Plan_Y(f, v[i]), x + 15, Plan_Y(f, v[i]));
         Draw_Sketch_Dot(x, Plan_Y(f, v[i]));
     }
-    for (int32_t i = 0; i + 1 < n; ++i)
-        Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
+    for (int32_t i = 0; i + 1 < n; ++i)   // a segment of no length (two borders that meet) has no value
+        if (v[i + 1] - v[i] >= 0.005)
+            Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
 }
 
 void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n)
@@ -238,8 +239,9 @@ void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n
         pxLine_(x + 5, Plan_Y(f, v[i]), x - 15, Plan_Y(f, v[i]));
         Draw_Sketch_Dot(x, Plan_Y(f, v[i]));
     }
-    for (int32_t i = 0; i + 1 < n; ++i)
-        Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
+    for (int32_t i = 0; i + 1 < n; ++i)   // a segment of no length (two borders that meet) has no value
+        if (v[i + 1] - v[i] >= 0.005)
+            Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
 }
 
 void Draw_Wind_Arrows(const Roof_Plan_Frame& f)

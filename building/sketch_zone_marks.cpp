@@ -170,6 +170,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
         const int32_t m = order[q];
         if (placed[m]) continue;
         Sketch_Mark& k = marks[m];
+        const double own_x = k.x, own_y = k.y;
         Leader_End(p, areas[k.area], &k.x, &k.y);
         for (double reach : {SHORT_REACH, LONG_REACH}) {
             double best = reach * reach, bx = k.x, by = k.y;
@@ -185,6 +186,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
                 break;
             }
         }
+        if (!k.leader) k.x = own_x, k.y = own_y;
         placed[m] = true;
     }
 }
