@@ -54,6 +54,7 @@ struct Placing {
     int32_t count;
     const Sketch_Mark_Obstacle* obstacles;
     int32_t obstacle_count;
+    double clearance;   // least distance of two badges' centres across or down
 };
 
 // The badge at (x, y) is clear of the placed badges, and its letter of the
@@ -61,7 +62,8 @@ struct Placing {
 bool Clear_At(const Placing& p, double x, double y)
 {
     for (int32_t m = 0; m < p.count; ++m)
-        if (p.placed[m] && Squares_Meet(x, y, BADGE, p.marks[m].x, p.marks[m].y, BADGE)) return false;
+        if (p.placed[m] && Squares_Meet(x, y, p.clearance / 2, p.marks[m].x, p.marks[m].y, p.clearance / 2))
+            return false;
     for (int32_t o = 0; o < p.obstacle_count; ++o)
         if (Square_Meets_Box(x, y, LETTER + 1, p.obstacles[o])) return false;
     return true;
@@ -136,7 +138,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
 {
     bool placed[32] = {};
     if (count > 32) count = 32;
-    const Placing p{marks, placed, count, obstacles, obstacle_count};
+    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE};
     // The marks of the wider zones first, so that those of narrow zones are
     // the ones that move.
     int32_t order[32];
@@ -165,28 +167,43 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
     }
     // The rest beside, in the nearest margin or other zone with room, with a
     // leader to their point (or to the middle of the zone where the point
-    // lies outside it); a mark that fits nowhere keeps its point.
+    // lies outside it).  Where there is none, the badges may overlap at
+    // their rims, though no letter may lie under another badge: first in
+    // its own zone, then beside.  A mark that fits nowhere keeps its point.
     for (int32_t q = 0; q < count; ++q) {
         const int32_t m = order[q];
         if (placed[m]) continue;
         Sketch_Mark& k = marks[m];
         const double own_x = k.x, own_y = k.y;
-        Leader_End(p, areas[k.area], &k.x, &k.y);
-        for (double reach : {SHORT_REACH, LONG_REACH}) {
-            double best = reach * reach, bx = k.x, by = k.y;
-            for (int32_t h = 0; h < area_count; ++h) {
-                if (h == k.area) continue;
-                double x = k.x, y = k.y;
-                if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, true, reach, &x, &y)) continue;
-                const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
-                if (d < best) best = d, bx = x, by = y;
-            }
-            if (bx != k.x || by != k.y) {
-                k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
+        bool done = false;
+        for (double clearance : {2 * BADGE, BADGE + LETTER}) {
+            p.clearance = clearance;
+            k.x = own_x, k.y = own_y;
+            if (clearance < 2 * BADGE &&
+                (Clear_At(p, k.x, k.y) || Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
+                done = true;
                 break;
             }
+            Leader_End(p, areas[k.area], &k.x, &k.y);
+            for (double reach : {SHORT_REACH, LONG_REACH}) {
+                double best = reach * reach, bx = k.x, by = k.y;
+                for (int32_t h = 0; h < area_count; ++h) {
+                    if (h == k.area) continue;
+                    double x = k.x, y = k.y;
+                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, true, reach, &x, &y)) continue;
+                    const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
+                    if (d < best) best = d, bx = x, by = y;
+                }
+                if (bx != k.x || by != k.y) {
+                    k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
+                    done = true;
+                    break;
+                }
+            }
+            if (done) break;
         }
-        if (!k.leader) k.x = own_x, k.y = own_y;
+        p.clearance = 2 * BADGE;
+        if (!done) k.x = own_x, k.y = own_y;
         placed[m] = true;
     }
 }
