@@ -22,10 +22,10 @@ namespace {
 const char* const ZONE_NAMES[HIPPED_ZONE_COUNT] = {"F", "G", "H", "I", "J", "K", "L", "M", "N"};
 
 struct Pixel_Plan {
-    double s;
+    double sx, sy;   // pixels per metre across and down
     int32_t x0, y0;
-    int32_t X(double x) const { return x0 + Sketch_Pixel(s * x); }
-    int32_t Y(double y) const { return y0 + Sketch_Pixel(s * y); }
+    int32_t X(double x) const { return x0 + Sketch_Pixel(sx * x); }
+    int32_t Y(double y) const { return y0 + Sketch_Pixel(sy * y); }
 };
 
 void Outline(const int* xs, const int* ys, int n)
@@ -110,7 +110,12 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     SKETCH_SCALE = front ? ROOF_FRONT_SKETCH_SCALE : ROOF_SIDE_SKETCH_SCALE;
     Hipped_Plan g;
     if (!Compute_Hipped_Plan(front, 0.0, &g)) return 0;
-    const Pixel_Plan p{SKETCH_SCALE, x1 + SKETCH_MARGINS[3], y1 + (front ? 30 : 5)};
+    // A narrow roof is drawn wider across the ridge than along it, so that
+    // the marks of the zones across it have room; the chains keep the true
+    // metres.
+    const double across_scale = Hipped_Sketch_Scale_Across(SKETCH_SCALE, g.B);
+    const Pixel_Plan p{front ? SKETCH_SCALE : across_scale, front ? across_scale : SKETCH_SCALE,
+                       x1 + SKETCH_MARGINS[3], y1 + (front ? 30 : 5)};
     const Roof_Zone_Result* r = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;
 
     double ordinates[HIPPED_ZONE_COUNT];
@@ -219,7 +224,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);
     if (front) {
         const double top[4] = {0, e / 10, std::min(e / 2, D), D};
-        const int top_sides[3] = {-1, 0, 1};
+        const int top_sides[3] = {-1, 1, 1};   // a second value too long for its segment beside it to the right
         Chain_Horizontal(p, p.y0 - 25, D, top, e / 2 < D ? 4 : 3, 5, 15, top_sides, false);
         const double bottom[4] = {0, c, D - c, D};
         const int bottom_sides[3] = {-1, 0, 1};

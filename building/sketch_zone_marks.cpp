@@ -169,17 +169,20 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
     // leader to their point (or to the middle of the zone where the point
     // lies outside it).  Where there is none, the badges may overlap at
     // their rims, though no letter may lie under another badge: first in
-    // its own zone, then beside.  A mark that fits nowhere keeps its point.
+    // its own zone, then beside, then beside with a leader that may pass
+    // under other badges (the leaders are drawn first).  A mark that fits
+    // nowhere keeps its point.
     for (int32_t q = 0; q < count; ++q) {
         const int32_t m = order[q];
         if (placed[m]) continue;
         Sketch_Mark& k = marks[m];
         const double own_x = k.x, own_y = k.y;
         bool done = false;
-        for (double clearance : {2 * BADGE, BADGE + LETTER}) {
+        for (int32_t stage = 0; stage < 3; ++stage) {
+            const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
             p.clearance = clearance;
             k.x = own_x, k.y = own_y;
-            if (clearance < 2 * BADGE &&
+            if (stage == 1 &&
                 (Clear_At(p, k.x, k.y) || Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
                 done = true;
                 break;
@@ -190,7 +193,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
                 for (int32_t h = 0; h < area_count; ++h) {
                     if (h == k.area) continue;
                     double x = k.x, y = k.y;
-                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, true, reach, &x, &y)) continue;
+                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y))
+                        continue;
                     const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
                     if (d < best) best = d, bx = x, by = y;
                 }
