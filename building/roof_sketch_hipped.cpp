@@ -212,12 +212,24 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     }
     // The ticks and values of the chains beside the plan are drawn after the
     // marks: the letters keep clear of them.
-    Sketch_Mark_Obstacle ticks[8];
-    for (int i = 0; i < 4; ++i) {
-        ticks[i] = {double(p.x0 - 35), p.Y(left[i]) - 0.5, double(p.x0 - 10), p.Y(left[i]) + 0.5};
-        ticks[4 + i] = {double(p.X(across) + 10), p.Y(right[i]) - 0.5, double(p.X(across) + 35), p.Y(right[i]) + 0.5};
+    Sketch_Mark_Obstacle chains[14];
+    int32_t chain_count = 0;
+    for (int side = 0; side < 2; ++side) {
+        const double* v = side == 0 ? left : right;
+        const int32_t x = side == 0 ? p.x0 - 30 : p.X(across) + 30;
+        for (int i = 0; i < 4; ++i)
+            chains[chain_count++] = {double(side == 0 ? x - 5 : x - 20), p.Y(v[i]) - 0.5,
+                                     double(side == 0 ? x + 20 : x + 5), p.Y(v[i]) + 0.5};
+        for (int i = 0; i < 3; ++i) {
+            if (Is_Empty_Segment(v[i], v[i + 1])) continue;
+            char text[32];
+            Decimal_Snprintf(text, sizeof text, "%.2f", v[i + 1] - v[i]);
+            const Sketch_Label_Place place = Place_Sketch_Label(x, text, 0, 0);
+            const double y = (p.Y(v[i]) + p.Y(v[i + 1])) / 2;
+            chains[chain_count++] = {double(place.left), y - 4, double(place.right), y + 4};
+        }
     }
-    Place_Sketch_Marks(placed, placed_count, areas, count, count, ticks, 8);
+    Place_Sketch_Marks(placed, placed_count, areas, count, count, chains, chain_count);
     Draw_Sketch_Marks(placed, placed_count);
 
     Chain_Vertical(p, p.x0 - 30, 0, down, left, 4, 5, 20);
