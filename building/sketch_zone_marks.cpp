@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "building/print_zone_polygon.h"
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
 #include "quibwin.h"
@@ -21,11 +22,7 @@ constexpr double LONG_REACH = 90.0;
 
 bool Inside_Polygon(const Sketch_Mark_Area& a, double x, double y)
 {
-    bool in = false;
-    for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++)
-        if ((a.y[i] > y) != (a.y[j] > y) && x < (a.x[j] - a.x[i]) * (y - a.y[i]) / (a.y[j] - a.y[i]) + a.x[i])
-            in = !in;
-    return in;
+    return Point_In_Zone_Polygon(a.n, a.x, a.y, x, y);
 }
 
 // The square of half side h around (x, y) lies in the area (its corners
