@@ -48,7 +48,9 @@ void Build_Hipped_Section(int32_t area, double q, int32_t* y_pos, bool front)
     int32_t y2 = y1 + 19;
     if (q_ok && !missing) {
         const double B = Roof_Plan_Width(p), D = Roof_Plan_Depth(p);
-        const Roof_Section_Sketch s = front ? Roof_Section_Sketch_Size(D, B, 30) : Roof_Section_Sketch_Size(B, D, 5);
+        Roof_Section_Sketch s = front ? Roof_Section_Sketch_Size(D, B, 30) : Roof_Section_Sketch_Size(B, D, 5);
+        if (front)   // a narrow plan drawn taller across the ridge (roof_sketch_hipped.cpp)
+            s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Across(s.scale, B) - s.scale) * B);
         if (front) ROOF_FRONT_SKETCH_SCALE = s.scale;
         else ROOF_SIDE_SKETCH_SCALE = s.scale;
         SKETCH_SCALE = s.scale;

@@ -94,6 +94,12 @@ int Draw_Hipped_Roof_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, voi
     return n >= 5 && n <= 6 ? Draw_Roof_Section_Picture(x1, y1, x2, y2, user) : 0;
 }
 
+double Hipped_Sketch_Scale_Across(double scale, double B)
+{
+    constexpr double LEAST_ACROSS = 64;   // pixels: four zone marks side by side
+    return B > 0 && scale * B < LEAST_ACROSS ? LEAST_ACROSS / B : scale;
+}
+
 Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin, int32_t right_room)
 {
     const int32_t* m = SKETCH_MARGINS;

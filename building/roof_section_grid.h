@@ -41,6 +41,11 @@ int Draw_Hipped_Roof_Front_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t y2
 // outlined in black.
 void Draw_Hipped_Sketch_Polygon(const int* xs, const int* ys, int n, int32_t colour);
 
+// The scale across the ridge of the hipped roof's sketches (plan width B):
+// the plan's scale, or more where B would be drawn narrower than its zone
+// marks need.
+double Hipped_Sketch_Scale_Across(double scale, double B);
+
 // The sketch height for a plan drawn `across` metres wide and `down` metres
 // high with the top margin given: scale and whole pixels, capped at 220;
 // right_room pixels are kept free right of the plan for its captions.

@@ -9,6 +9,7 @@
 #include "building/roof_sections.h"
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 #include "building/wind1_page.h"
 #include "building/wind1_sketches.h"
 #include "cp437.h"
@@ -38,10 +39,6 @@ int32_t Side_Colour(const Sign_Ramp& ramp, double ordinate)
     return Sign_Ramp_Colour(&r, ordinate);
 }
 
-void Halo(const Roof_Plan_Frame& f, double u, double v, const char* name, int32_t dx)
-{
-    Draw_Sketch_Halo_Text(Plan_X(f, u) + dx, Plan_Y(f, v), name, nullptr);
-}
 
 }  // namespace
 
@@ -75,12 +72,29 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     if (hi) zone(ROOF_ZONE_H, u1, u2, 0, D);
     if (with_i) zone(ROOF_ZONE_I, u3, u4, 0, D);
 
-    Halo(f, u1, 0.125 * e, "F", -14);
-    Halo(f, u1, D / 2, "G", -14);
-    Halo(f, u1, D - 0.125 * e, "F", -14);
-    Halo(f, (u2 + u3) / 2, D / 2, "J", 0);
-    if (hi) Halo(f, (u1 + u2) / 2, D / 2, "H", 0);
-    if (with_i) Halo(f, (u3 + u4) / 2, D / 2, "I", 0);
+    // The marks: F and G 14 pixels before the end of their strip, the others
+    // at the middle of their zone; a mark without room there stands beside,
+    // in the margin left or right of the plan.
+    Sketch_Mark_Area areas[8];
+    Sketch_Mark marks[6];
+    int32_t n = 0;
+    auto mark = [&](const char* name, double ua, double ub, double va, double vb, double u, int32_t dx) {
+        if (!(ub > ua) || !(vb > va)) return;
+        areas[n] = Plan_Zone_Area(f, ua, ub, va, vb);
+        marks[n] = {name, n, double(Plan_X(f, u) + dx), double(Plan_Y(f, (va + vb) / 2)), 0, 0, false};
+        ++n;
+    };
+    mark("F", u0, u1, 0, 0.25 * e, u1, -14);
+    mark("G", u0, u1, 0.25 * e, D - 0.25 * e, u1, -14);
+    mark("F", u0, u1, D - 0.25 * e, D, u1, -14);
+    mark("J", u2, u3, 0, D, (u2 + u3) / 2, 0);
+    if (hi) mark("H", u1, u2, 0, D, (u1 + u2) / 2, 0);
+    if (with_i) mark("I", u3, u4, 0, D, (u3 + u4) / 2, 0);
+    const int32_t zone_count = n;
+    areas[zone_count] = Plan_Margin_Left(f);
+    areas[zone_count + 1] = Plan_Margin_Right(f);
+    Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, nullptr, 0);
+    Draw_Sketch_Marks(marks, n);
 
     Draw_Along_Chain_Line(f);
     for (double u : {u0, u1, u2, u3, u4}) Draw_Along_Chain_Tick(f, u);
@@ -91,7 +105,10 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     const double across[4] = {0.0, 0.25 * e, D - 0.25 * e, D};
     Draw_Cross_Chain(f, across, 4);
     Draw_Wind_Arrows(f);
-    Draw_Sketch_Caption_On_Ground(Plan_X(f, W) - 4, f.y0 + 30, "First", 256);   // strips beside the ridge may be narrow
+    // On a box of the page's ground: the strips beside the ridge may be
+    // narrow; below the marks along the ridge.
+    const int32_t xr = Plan_X(f, W) - 4;
+    Draw_Sketch_Caption_On_Ground(xr, Ridge_Caption_Foot(f, xr, "First", marks, n), "First", 256);
     return 0;
 }
 
@@ -153,6 +170,19 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
         return hf;
     };
     const Half halves[2] = {make(left, eL, t[0], t[2], t[1], true), make(right, eR, t[2], t[4], t[3], false)};
+    // The marks of the zones with an area: F and G 14 pixels before the end
+    // of their strip, H and I at the middle of their zone; a mark without
+    // room there stands beside, in the margin left of the plan or a
+    // neighbouring zone.
+    Sketch_Mark_Area areas[9];
+    Sketch_Mark marks[8];
+    int32_t n = 0;
+    auto mark = [&](const char* name, double ua, double ub, double va, double vb, double u, int32_t dx) {
+        if (!(ub > ua) || !(vb > va)) return;
+        areas[n] = Plan_Zone_Area(f, ua, ub, va, vb);
+        marks[n] = {name, n, double(Plan_X(f, u) + dx), double(Plan_Y(f, (va + vb) / 2)), 0, 0, false};
+        ++n;
+    };
     for (const Half& hf : halves) {
         const double f_a = hf.upper ? hf.v0 : hf.vf, f_b = hf.upper ? hf.vf : hf.v1;
         const double g_a = hf.upper ? hf.vf : hf.v0, g_b = hf.upper ? hf.v1 : hf.vf;
@@ -163,11 +193,17 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
             Zone_Rect(f, hf.p[2], hf.p[3], hf.v0, hf.v1, colour(hf.z[ROOF_ZONE_I].ordinate));
             if (hf.z[ROOF_ZONE_I].ordinate_alt > 0) Draw_Plan_Hatch(f, hf.p[2], hf.p[3], hf.v0, hf.v1);
         }
-        Halo(f, hf.p[1], (f_a + f_b) / 2, "F", -14);
-        Halo(f, hf.p[1], (g_a + g_b) / 2, "G", -14);
-        if (hf.columns >= 2) Halo(f, (hf.p[1] + hf.p[2]) / 2, (hf.v0 + hf.v1) / 2, "H", 0);
-        if (hf.columns >= 3) Halo(f, (hf.p[2] + hf.p[3]) / 2, (hf.v0 + hf.v1) / 2, "I", 0);
+        mark("F", hf.p[0], hf.p[1], f_a, f_b, hf.p[1], -14);
+        mark("G", hf.p[0], hf.p[1], g_a, g_b, hf.p[1], -14);
+        if (hf.columns >= 2) mark("H", hf.p[1], hf.p[2], hf.v0, hf.v1, (hf.p[1] + hf.p[2]) / 2, 0);
+        if (hf.columns >= 3) mark("I", hf.p[2], hf.p[3], hf.v0, hf.v1, (hf.p[2] + hf.p[3]) / 2, 0);
     }
+    const int32_t zone_count = n;
+    areas[zone_count] = Plan_Margin_Left(f);
+    const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
+    const Sketch_Mark_Obstacle ridge_caption{double(xt - 2), double(yr + 1), double(xt + 28), double(yr + 13)};
+    Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 1, &ridge_caption, 1);
+    Draw_Sketch_Marks(marks, n);
     // Chains along the ridge: the right half below the plan, the left above.
     const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
     for (const Half& hf : halves) {
@@ -182,14 +218,15 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
         }
         for (int i = 0; i < hf.columns; ++i) {
             const int32_t xa = Plan_X(f, hf.p[i]), xb = Plan_X(f, hf.p[i + 1]);
-            Draw_Dimension_Value((xa + xb) / 2, y, hf.p[i + 1] - hf.p[i], xb - xa, i == 0 ? -1 : 0);
+            // A value too long for its segment stands beside it: the first
+            // to the left, the second to the right.
+            Draw_Dimension_Value((xa + xb) / 2, y, hf.p[i + 1] - hf.p[i], xb - xa, i == 0 ? -1 : i == 1 ? 1 : 0);
         }
     }
     Draw_Cross_Chain(f, t, 5);
     const double sides[3] = {0, a, B};
     Draw_Cross_Chain_Right(f, sides, 3);
     Draw_Wind_Arrows(f);
-    const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
     Draw_Sketch_Caption(xt, yr + 10, "First", 0);   // below the ridge, clear of the upper zone's diagonal
     Draw_Sketch_Caption(xt + 85, yr - 25, "linke", 0);
     Draw_Sketch_Caption(xt + 85, yr - 15, "Dachhälfte"_cp, 0);

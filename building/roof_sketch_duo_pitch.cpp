@@ -5,6 +5,7 @@
 #include "building/roof_plan_dimensions.h"
 #include "building/roof_sketch_edge_strips.h"
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
 #include "desktop/cp437.h"
@@ -70,13 +71,25 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
         drawn[i] = Draw_Plan_Zone(f, s.ua, s.ub, s.va, s.vb, s.colour);
         if (drawn[i] && s.hatch) Draw_Plan_Hatch(f, s.ua, s.ub, s.va, s.vb);
     }
+    // The marks: those of the first strip 14 pixels before its end, the
+    // others at the middle of their zone; a mark without room there stands
+    // beside, in the margin left or right of the plan.
+    Sketch_Mark_Area areas[8];
+    Sketch_Mark marks[6];
+    int32_t mark_count = 0;
     for (int32_t i = 0; i < zone_count; ++i) {
-        if (!drawn[i]) continue;
         const Side_Zone& s = zones[i];
-        const int32_t x = i < 3 ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
-                                : Sketch_Pixel((s.ua + s.ub) * f.scale / 2.0 + f.x0);
-        Draw_Sketch_Halo_Text(x, Sketch_Pixel((s.va + s.vb) * f.scale / 2.0 + f.y0), s.letter, nullptr);
+        areas[i] = Plan_Zone_Area(f, s.ua, s.ub, s.va, s.vb);
+        if (!drawn[i]) continue;
+        const double x = i < 3 ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
+                               : Sketch_Pixel((s.ua + s.ub) * f.scale / 2.0 + f.x0);
+        marks[mark_count++] = {s.letter, i, x, static_cast<double>(Sketch_Pixel((s.va + s.vb) * f.scale / 2.0 + f.y0)),
+                               0, 0, false};
     }
+    areas[zone_count] = Plan_Margin_Left(f);
+    areas[zone_count + 1] = Plan_Margin_Right(f);
+    Place_Sketch_Marks(marks, mark_count, areas, zone_count, zone_count + 2, nullptr, 0);
+    Draw_Sketch_Marks(marks, mark_count);
 
     Draw_Along_Chain_Line(f);
     for (double boundary : u) Draw_Along_Chain_Tick(f, boundary);
@@ -92,7 +105,9 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     // On a box of the page's ground: the strips beside the ridge may be
     // narrower than the caption is high, and their borders would run
     // through it.
-    Draw_Sketch_Caption_On_Ground(Sketch_Pixel(f.scale * L / 2.0 + f.x0 - 4), f.y0 + 30, Ridge_Caption(r), 256);
+    const int32_t xr = Sketch_Pixel(f.scale * L / 2.0 + f.x0 - 4);
+    Draw_Sketch_Caption_On_Ground(xr, Ridge_Caption_Foot(f, xr, Ridge_Caption(r), marks, mark_count), Ridge_Caption(r),
+                                  256);
     return 0;
 }
 

@@ -9,20 +9,23 @@
 #include "building/hipped_plan_geometry.h"
 #include "building/roof_section_grid.h"
 #include "building/sketch_common.h"
+#include "building/print_zone_polygon.h"
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 #include "building/wind1_sketches.h"
 #include "frame/project_record.h"
 #include "quibwin.h"
+#include "sheetlib/decimal_format.h"
 
 namespace {
 
 const char* const ZONE_NAMES[HIPPED_ZONE_COUNT] = {"F", "G", "H", "I", "J", "K", "L", "M", "N"};
 
 struct Pixel_Plan {
-    double s;
+    double sx, sy;   // pixels per metre across and down
     int32_t x0, y0;
-    int32_t X(double x) const { return x0 + Sketch_Pixel(s * x); }
-    int32_t Y(double y) const { return y0 + Sketch_Pixel(s * y); }
+    int32_t X(double x) const { return x0 + Sketch_Pixel(sx * x); }
+    int32_t Y(double y) const { return y0 + Sketch_Pixel(sy * y); }
 };
 
 void Outline(const int* xs, const int* ys, int n)
@@ -71,9 +74,12 @@ void Chain_Vertical(const Pixel_Plan& p, int32_t x, double top, double bottom, c
     }
 }
 
+// below: the chain below the plan, whose raised values may take rows below
+// its line.
 void Chain_Horizontal(const Pixel_Plan& p, int32_t y, double right, const double* marks, int n, int tick_up,
-                      int tick_down, const int* sides)
+                      int tick_down, const int* sides, bool below)
 {
+    Begin_Chain_Label_Rows();
     const int32_t grey = Get_Sketch_Screen_Colours().dimension;
     pxFgc_(grey);
     pxLine_(p.x0 - 5, y, p.X(right) + 5, y);
@@ -85,7 +91,10 @@ void Chain_Horizontal(const Pixel_Plan& p, int32_t y, double right, const double
     for (int i = 0; i + 1 < n; ++i) {
         if (Is_Empty_Segment(marks[i], marks[i + 1])) continue;
         const int32_t xa = p.X(marks[i]), xb = p.X(marks[i + 1]);
-        Draw_Dimension_Value((xa + xb) / 2, y, marks[i + 1] - marks[i], xb - xa, sides[i]);
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", marks[i + 1] - marks[i]);
+        const Sketch_Label_Place place = Place_Sketch_Label((xa + xb) / 2, text, xb - xa, sides[i]);
+        Draw_Sketch_Label_Raised((xa + xb) / 2, y, text, xb - xa, sides[i], below ? Chain_Label_Raise(place) : 0);
     }
 }
 
@@ -101,7 +110,12 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     SKETCH_SCALE = front ? ROOF_FRONT_SKETCH_SCALE : ROOF_SIDE_SKETCH_SCALE;
     Hipped_Plan g;
     if (!Compute_Hipped_Plan(front, 0.0, &g)) return 0;
-    const Pixel_Plan p{SKETCH_SCALE, x1 + SKETCH_MARGINS[3], y1 + (front ? 30 : 5)};
+    // A narrow roof is drawn wider across the ridge than along it, so that
+    // the marks of the zones across it have room; the chains keep the true
+    // metres.
+    const double across_scale = Hipped_Sketch_Scale_Across(SKETCH_SCALE, g.B);
+    const Pixel_Plan p{front ? SKETCH_SCALE : across_scale, front ? across_scale : SKETCH_SCALE,
+                       x1 + SKETCH_MARGINS[3], y1 + (front ? 30 : 5)};
     const Roof_Zone_Result* r = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;
 
     double ordinates[HIPPED_ZONE_COUNT];
@@ -166,27 +180,71 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
         marks[n++] = {ROOF_ZONE_J, 3 * B / 4 + e / 40, u / 2 + e / 20, 0, 0};
         marks[n++] = {ROOF_ZONE_I, 3 * B / 4 + e / 40, D / 2, 0, 0};
     }
-    for (int i = 0; i < n; ++i)
-        if (has[marks[i].zone])
-            Draw_Sketch_Halo_Text(p.X(marks[i].x) + marks[i].dx, p.Y(marks[i].y) + marks[i].dy,
-                                  ZONE_NAMES[marks[i].zone], nullptr);
-
+    // Each mark names the zone polygon that holds its point (else the
+    // nearest of its zone); it keeps its point where its badge is clear
+    // there, else it moves within its zone, and a zone too narrow for it
+    // has its mark beside in a neighbouring zone with a leader.
     const double down = front ? B : D, across = front ? D : B;
     const double left[4] = {0, e / 4, down - e / 4, down};
     const double right[4] = {0, e10, down - e10, down};
+    Sketch_Mark_Area areas[HIPPED_PLAN_ZONE_MAX];
+    for (int32_t i = 0; i < count; ++i) {
+        areas[i].n = zones[i].n;
+        for (int j = 0; j < zones[i].n; ++j) areas[i].x[j] = p.X(zones[i].x[j]), areas[i].y[j] = p.Y(zones[i].y[j]);
+    }
+    Sketch_Mark placed[16];
+    int32_t placed_count = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!has[marks[i].zone]) continue;
+        const double x = p.X(marks[i].x) + marks[i].dx, y = p.Y(marks[i].y) + marks[i].dy;
+        int32_t area = -1;
+        double nearest = 1e30;
+        for (int32_t z = 0; z < count; ++z) {
+            if (zones[z].zone != marks[i].zone) continue;
+            double cx = 0, cy = 0;
+            for (int j = 0; j < areas[z].n; ++j) cx += areas[z].x[j], cy += areas[z].y[j];
+            const double d = Point_In_Zone_Polygon(areas[z].n, areas[z].x, areas[z].y, x, y)
+                                 ? -1
+                                 : std::hypot(cx / areas[z].n - x, cy / areas[z].n - y);
+            if (d < nearest) nearest = d, area = z;
+        }
+        if (area >= 0) placed[placed_count++] = {ZONE_NAMES[marks[i].zone], area, x, y, 0, 0, false};
+    }
+    // The ticks and values of the chains beside the plan are drawn after the
+    // marks: the letters keep clear of them.
+    Sketch_Mark_Obstacle chains[14];
+    int32_t chain_count = 0;
+    for (int side = 0; side < 2; ++side) {
+        const double* v = side == 0 ? left : right;
+        const int32_t x = side == 0 ? p.x0 - 30 : p.X(across) + 30;
+        for (int i = 0; i < 4; ++i)
+            chains[chain_count++] = {double(side == 0 ? x - 5 : x - 20), p.Y(v[i]) - 0.5,
+                                     double(side == 0 ? x + 20 : x + 5), p.Y(v[i]) + 0.5};
+        for (int i = 0; i < 3; ++i) {
+            if (Is_Empty_Segment(v[i], v[i + 1])) continue;
+            char text[32];
+            Decimal_Snprintf(text, sizeof text, "%.2f", v[i + 1] - v[i]);
+            const Sketch_Label_Place place = Place_Sketch_Label(x, text, 0, 0);
+            const double y = (p.Y(v[i]) + p.Y(v[i + 1])) / 2;
+            chains[chain_count++] = {double(place.left), y - 4, double(place.right), y + 4};
+        }
+    }
+    Place_Sketch_Marks(placed, placed_count, areas, count, count, chains, chain_count);
+    Draw_Sketch_Marks(placed, placed_count);
+
     Chain_Vertical(p, p.x0 - 30, 0, down, left, 4, 5, 20);
     Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);
     if (front) {
         const double top[4] = {0, e / 10, std::min(e / 2, D), D};
-        const int top_sides[3] = {-1, 0, 1};
-        Chain_Horizontal(p, p.y0 - 25, D, top, e / 2 < D ? 4 : 3, 5, 15, top_sides);
+        const int top_sides[3] = {-1, 1, 1};   // a second value too long for its segment beside it to the right
+        Chain_Horizontal(p, p.y0 - 25, D, top, e / 2 < D ? 4 : 3, 5, 15, top_sides, false);
         const double bottom[4] = {0, c, D - c, D};
         const int bottom_sides[3] = {-1, 0, 1};
-        Chain_Horizontal(p, p.Y(B) + 25, D, bottom, 4, 15, 5, bottom_sides);
+        Chain_Horizontal(p, p.Y(B) + 25, D, bottom, 4, 15, 5, bottom_sides, true);
     } else {
         const double bottom[5] = {0, e10, B / 2, B / 2 + e / 20, B};
         const int sides[4] = {-1, 0, 1, 0};
-        Chain_Horizontal(p, p.Y(D) + 25, B, bottom, 5, 15, 5, sides);
+        Chain_Horizontal(p, p.Y(D) + 25, B, bottom, 5, 15, 5, sides, true);
     }
     pxFgc_(colours.wind);
     for (int32_t y = p.y0; y <= p.Y(down); y += 9) {

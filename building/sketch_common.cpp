@@ -176,9 +176,26 @@ std::vector<Raised_Label> CHAIN_RAISED_LABELS;
 constexpr int32_t LABEL_ROWS[] = {0, -18, -27, -36};
 }  // namespace
 
+void Begin_Chain_Label_Rows() { CHAIN_RAISED_LABELS.clear(); }
+
+int32_t Chain_Label_Raise(const Sketch_Label_Place& place)
+{
+    if (!place.raised) return 0;
+    int32_t raise = 0;
+    for (int32_t row : LABEL_ROWS) {
+        raise = row;
+        bool covers = false;
+        for (const Raised_Label& r : CHAIN_RAISED_LABELS)
+            covers = covers || (r.raise == row && place.left <= r.right + 1 && r.left <= place.right + 1);
+        if (!covers) break;
+    }
+    CHAIN_RAISED_LABELS.push_back({place.left, place.right, raise});
+    return raise;
+}
+
 void Draw_Along_Chain_Line(const Roof_Plan_Frame& f)
 {
-    CHAIN_RAISED_LABELS.clear();
+    Begin_Chain_Label_Rows();
     const int32_t yb = Plan_Y(f, f.width);
     pxFgc_(Get_Sketch_Screen_Colours().dimension);
     pxLine_(f.x0 - 5, yb + 25, Plan_X(f, f.length) + 5, yb + 25);
@@ -197,18 +214,7 @@ void Draw_Along_Chain_Label(const Roof_Plan_Frame& f, double ua, double ub, int3
     const int32_t xa = Plan_X(f, ua), xb = Plan_X(f, ub), x = (xa + xb) / 2;
     char text[32];
     Decimal_Snprintf(text, sizeof text, "%.2f", ub - ua);
-    const Sketch_Label_Place place = Place_Sketch_Label(x, text, xb - xa, alignment);
-    int32_t raise = 0;
-    if (place.raised) {
-        for (int32_t row : LABEL_ROWS) {
-            raise = row;
-            bool covers = false;
-            for (const Raised_Label& r : CHAIN_RAISED_LABELS)
-                covers = covers || (r.raise == row && place.left <= r.right + 1 && r.left <= place.right + 1);
-            if (!covers) break;
-        }
-        CHAIN_RAISED_LABELS.push_back({place.left, place.right, raise});
-    }
+    const int32_t raise = Chain_Label_Raise(Place_Sketch_Label(x, text, xb - xa, alignment));
     Draw_Sketch_Label_Raised(x, Plan_Y(f, f.width) + 25, text, xb - xa, alignment, raise);
 }
 
@@ -223,8 +229,9 @@ void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n)
         pxLine_(x - 5, Plan_Y(f, v[i]), x + 15, Plan_Y(f, v[i]));
         Draw_Sketch_Dot(x, Plan_Y(f, v[i]));
     }
-    for (int32_t i = 0; i + 1 < n; ++i)
-        Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
+    for (int32_t i = 0; i + 1 < n; ++i)   // a segment of no length (two borders that meet) has no value
+        if (v[i + 1] - v[i] >= 0.005)
+            Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
 }
 
 void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n)
@@ -238,8 +245,9 @@ void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n
         pxLine_(x + 5, Plan_Y(f, v[i]), x - 15, Plan_Y(f, v[i]));
         Draw_Sketch_Dot(x, Plan_Y(f, v[i]));
     }
-    for (int32_t i = 0; i + 1 < n; ++i)
-        Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
+    for (int32_t i = 0; i + 1 < n; ++i)   // a segment of no length (two borders that meet) has no value
+        if (v[i + 1] - v[i] >= 0.005)
+            Draw_Dimension_Value(x, (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2, v[i + 1] - v[i], 0, 0);
 }
 
 void Draw_Wind_Arrows(const Roof_Plan_Frame& f)

@@ -73,6 +73,14 @@ void Draw_Plan_Hatch(const Roof_Plan_Frame& f, double ua, double ub, double va, 
 // the main value by more than 0.01 kN/m².
 bool Side_Hatch_Wanted(double ordinate, double ordinate_alt);
 
+// The rows of the raised values of a chain below a plan: a raised value
+// that would cover one raised before it (since Begin_Chain_Label_Rows) goes
+// below the chain line instead, one row further down for each further one
+// it would cover; the raise as Draw_Sketch_Label_Raised takes it.
+struct Sketch_Label_Place;
+void Begin_Chain_Label_Rows();
+int32_t Chain_Label_Raise(const Sketch_Label_Place& place);
+
 // Along-wind dimension chain below the plan.
 void Draw_Along_Chain_Line(const Roof_Plan_Frame& f);
 void Draw_Along_Chain_Tick(const Roof_Plan_Frame& f, double u);

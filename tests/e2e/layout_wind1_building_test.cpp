@@ -103,7 +103,7 @@ TEST_P(Layout_Wind1_Building, EveryRoofFormAndDirectionHasNoFinding)
 INSTANTIATE_TEST_SUITE_P(Buildings, Layout_Wind1_Building,
                          testing::Values(Building{"default", "16", "10", "14",
                                                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
-                                         Building{"narrow", "16", "4", "40", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                                         Building{"deep", "16", "10", "30", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17}},
-                                         Building{"flat", "2", "10", "60", {0, 1, 2, 3, 4, 5, 6}}),
+                                         Building{"narrow", "16", "4", "40", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+                                         Building{"deep", "16", "10", "30", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+                                         Building{"flat", "2", "10", "60", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });

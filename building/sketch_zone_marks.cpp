@@ -1,0 +1,260 @@
+// Zone marks of the roof sketches placed clear of each other
+// (sketch_zone_marks.h).
+#include "building/sketch_zone_marks.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "building/print_zone_polygon.h"
+#include "building/sketch_common.h"
+#include "building/sketch_primitives.h"
+#include "quibwin.h"
+#include "sheetlib/text_utils.h"
+
+namespace {
+
+// Half the side of a badge (15 x 15 pixels) and of the letter in it.
+constexpr double BADGE = 7.5;
+constexpr double LETTER = 5.0;
+// The longest leader, and the longer one tried only where no short fits.
+constexpr double SHORT_REACH = 30.0;
+constexpr double LONG_REACH = 90.0;
+
+bool Inside_Polygon(const Sketch_Mark_Area& a, double x, double y)
+{
+    return Point_In_Zone_Polygon(a.n, a.x, a.y, x, y);
+}
+
+// The square of half side h around (x, y) lies in the area (its corners
+// and the middles of its sides).
+bool Square_Inside(const Sketch_Mark_Area& a, double x, double y, double h)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (!Inside_Polygon(a, x + dx * h, y + dy * h)) return false;
+    return true;
+}
+
+bool Squares_Meet(double x1, double y1, double h1, double x2, double y2, double h2)
+{
+    return std::fabs(x1 - x2) < h1 + h2 && std::fabs(y1 - y2) < h1 + h2;
+}
+
+bool Square_Meets_Box(double x, double y, double h, const Sketch_Mark_Obstacle& b)
+{
+    return x - h < b.x2 && b.x1 < x + h && y - h < b.y2 && b.y1 < y + h;
+}
+
+struct Placing {
+    const Sketch_Mark* marks;
+    const bool* placed;
+    int32_t count;
+    const Sketch_Mark_Obstacle* obstacles;
+    int32_t obstacle_count;
+    double clearance;   // least distance of two badges' centres across or down
+};
+
+// The badge at (x, y) is clear of the placed badges, and its letter of the
+// obstacles.
+bool Clear_At(const Placing& p, double x, double y)
+{
+    for (int32_t m = 0; m < p.count; ++m)
+        if (p.placed[m] && Squares_Meet(x, y, p.clearance / 2, p.marks[m].x, p.marks[m].y, p.clearance / 2))
+            return false;
+    for (int32_t o = 0; o < p.obstacle_count; ++o)
+        if (Square_Meets_Box(x, y, LETTER + 1, p.obstacles[o])) return false;
+    return true;
+}
+
+// The leader from (x0, y0) to (x1, y1) passes no placed badge and no obstacle.
+bool Leader_Clear(const Placing& p, double x0, double y0, double x1, double y1)
+{
+    for (int k = 1; k <= 20; ++k) {
+        const double t = k / 20.0, x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+        if (std::hypot(x - x0, y - y0) < BADGE) continue;   // under its own badge
+        for (int32_t m = 0; m < p.count; ++m)
+            if (p.placed[m] && Squares_Meet(x, y, 0, p.marks[m].x, p.marks[m].y, BADGE)) return false;
+        for (int32_t o = 0; o < p.obstacle_count; ++o)
+            if (Square_Meets_Box(x, y, 0.5, p.obstacles[o])) return false;
+    }
+    return true;
+}
+
+// The nearest point to (x, y) within reach where a badge fits in area a
+// (its letter in a zone, the whole badge in a margin), clear of the others;
+// false when there is none.
+bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool leader, double reach, double* x,
+                  double* y)
+{
+    double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
+    for (int32_t i = 1; i < a.n; ++i) {
+        x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
+        y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
+    }
+    double best = reach * reach, bx = 0, by = 0;
+    bool found = false;
+    for (double cx = std::floor(x0); cx <= x1; cx += 1)
+        for (double cy = std::floor(y0); cy <= y1; cy += 1) {
+            const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
+            if (d >= best || !Square_Inside(a, cx, cy, half) || !Clear_At(p, cx, cy)) continue;
+            if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
+            best = d, bx = cx, by = cy, found = true;
+        }
+    if (found) *x = bx, *y = by;
+    return found;
+}
+
+// The end of a leader in the zone: the point inside it nearest to (x, y)
+// that no placed badge covers (a zone thinner than 3 pixels: its middle
+// line).
+void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* y)
+{
+    double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
+    for (int32_t i = 1; i < a.n; ++i) {
+        x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
+        y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
+    }
+    const bool thin_x = x1 - x0 < 3, thin_y = y1 - y0 < 3;
+    double best = 1e30, bx = (x0 + x1) / 2, by = (y0 + y1) / 2;
+    for (double cx = thin_x ? (x0 + x1) / 2 : std::floor(x0); cx <= x1; cx += 1)
+        for (double cy = thin_y ? (y0 + y1) / 2 : std::floor(y0); cy <= y1; cy += 1) {
+            const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
+            if (d >= best || (!thin_x && !thin_y && !Inside_Polygon(a, cx, cy))) continue;
+            bool covered = false;
+            for (int32_t m = 0; m < p.count && !covered; ++m)
+                covered = p.placed[m] && Squares_Meet(cx, cy, 1, p.marks[m].x, p.marks[m].y, BADGE);
+            if (!covered) best = d, bx = cx, by = cy;
+        }
+    *x = bx, *y = by;
+}
+
+}  // namespace
+
+void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                        int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
+{
+    bool placed[32] = {};
+    if (count > 32) count = 32;
+    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE};
+    // The marks of the wider zones first, so that those of narrow zones are
+    // the ones that move.
+    int32_t order[32];
+    double narrow[32];
+    for (int32_t m = 0; m < count; ++m) {
+        const Sketch_Mark_Area& a = areas[marks[m].area];
+        double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
+        for (int32_t i = 1; i < a.n; ++i) {
+            x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
+            y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
+        }
+        narrow[m] = std::fmin(x1 - x0, y1 - y0);
+        int32_t j = m;
+        for (; j > 0 && narrow[order[j - 1]] < narrow[m]; --j) order[j] = order[j - 1];
+        order[j] = m;
+    }
+    // Each at its own point where it is clear there, else nearest to it in
+    // its own zone.
+    for (int32_t q = 0; q < count; ++q) {
+        const int32_t m = order[q];
+        Sketch_Mark& k = marks[m];
+        k.leader = false;
+        if (Clear_At(p, k.x, k.y) ||
+            Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
+            placed[m] = true;
+    }
+    // The rest beside, in the nearest margin or other zone with room, with a
+    // leader to their point (or to the middle of the zone where the point
+    // lies outside it).  Where there is none, the badges may overlap at
+    // their rims, though no letter may lie under another badge: first in
+    // its own zone, then beside, then beside with a leader that may pass
+    // under other badges (the leaders are drawn first).  A mark that fits
+    // nowhere keeps its point.
+    for (int32_t q = 0; q < count; ++q) {
+        const int32_t m = order[q];
+        if (placed[m]) continue;
+        Sketch_Mark& k = marks[m];
+        const double own_x = k.x, own_y = k.y;
+        bool done = false;
+        for (int32_t stage = 0; stage < 3; ++stage) {
+            const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
+            p.clearance = clearance;
+            k.x = own_x, k.y = own_y;
+            if (stage == 1 &&
+                (Clear_At(p, k.x, k.y) || Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
+                done = true;
+                break;
+            }
+            Leader_End(p, areas[k.area], &k.x, &k.y);
+            for (double reach : {SHORT_REACH, LONG_REACH}) {
+                double best = reach * reach, bx = k.x, by = k.y;
+                for (int32_t h = 0; h < area_count; ++h) {
+                    if (h == k.area) continue;
+                    double x = k.x, y = k.y;
+                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y))
+                        continue;
+                    const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
+                    if (d < best) best = d, bx = x, by = y;
+                }
+                if (bx != k.x || by != k.y) {
+                    k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
+                    done = true;
+                    break;
+                }
+            }
+            if (done) break;
+        }
+        p.clearance = 2 * BADGE;
+        if (!done) k.x = own_x, k.y = own_y;
+        placed[m] = true;
+    }
+}
+
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count)
+{
+    pxFgc_(_BLACK_CI);
+    for (int32_t m = 0; m < count; ++m) {
+        const Sketch_Mark& k = marks[m];
+        if (!k.leader) continue;
+        const double dx = k.ax - k.x, dy = k.ay - k.y, d = std::hypot(dx, dy);
+        if (d <= BADGE) continue;
+        pxLine_(static_cast<int>(k.x + BADGE * dx / d), static_cast<int>(k.y + BADGE * dy / d),
+                static_cast<int>(k.ax), static_cast<int>(k.ay));
+    }
+    for (int32_t m = 0; m < count; ++m)
+        Draw_Sketch_Halo_Text(static_cast<int32_t>(std::lround(marks[m].x)), static_cast<int32_t>(std::lround(marks[m].y)),
+                              marks[m].letter, nullptr);
+}
+
+Sketch_Mark_Area Plan_Zone_Area(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb)
+{
+    const double xa = Plan_X(f, ua), xb = Plan_X(f, ub), ya = Plan_Y(f, va), yb = Plan_Y(f, vb);
+    return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
+}
+
+Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f)
+{
+    const double xa = f.x0 - 19, xb = f.x0 - 1, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);
+    return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
+}
+
+Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f)
+{
+    const double xa = Plan_X(f, f.length) + 2, xb = xa + 40, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);
+    return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
+}
+
+int32_t Ridge_Caption_Foot(const Roof_Plan_Frame& f, int32_t x, const char* caption, const Sketch_Mark* marks,
+                           int32_t count)
+{
+    Pop_RFont_(4098);
+    const int32_t w = Text_Pixel_Width(caption);
+    Push_RFont_();
+    const int32_t bottom = Plan_Y(f, f.width);
+    for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot) {
+        const Sketch_Mark_Obstacle box{double(x - 10), double(foot - w - 2), double(x + 3), double(foot + 2)};
+        bool clear = true;
+        for (int32_t m = 0; m < count && clear; ++m) clear = !Square_Meets_Box(marks[m].x, marks[m].y, BADGE, box);
+        if (clear) return foot;
+    }
+    return f.y0 + 30;
+}

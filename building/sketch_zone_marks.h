@@ -1,0 +1,50 @@
+// Zone marks of the "Wind(1)" roof sketches placed clear of each other: a
+// mark keeps its own point where its badge is clear there; otherwise it
+// moves to the nearest place in its zone where it fits, and a zone too
+// narrow for it has its mark beside, in a margin or a neighbouring zone,
+// with a short leader line to the zone.
+#pragma once
+
+#include <cstdint>
+
+// A zone or a margin as a pixel polygon (corners in order, at most 6).
+struct Sketch_Mark_Area {
+    int32_t n;
+    double x[6], y[6];
+};
+
+// A box (pixels) the badges keep clear of: a dimension value, a tick.
+struct Sketch_Mark_Obstacle {
+    double x1, y1, x2, y2;
+};
+
+struct Sketch_Mark {
+    const char* letter;
+    int32_t area;        // the zone it names, an index into the areas
+    double x, y;         // its own point; after placing, the badge's centre
+    double ax, ay;       // with a leader: its end in the zone
+    bool leader;
+};
+
+// Places the marks in order; areas[0 .. zone_count - 1] are the zones, the
+// rest (up to area_count) margins that only hold marks standing beside.
+void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                        int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
+
+// The leaders, then the badges (Draw_Sketch_Halo_Text).
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count);
+
+// The pixel rectangle of a zone of a roof plan (sketch_common.h), [ua, ub]
+// along and [va, vb] across the wind.
+struct Roof_Plan_Frame;
+Sketch_Mark_Area Plan_Zone_Area(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb);
+// The margins beside the plan: between the cross-wind chain's ticks and the
+// plan's windward edge, and 40 pixels right of its leeward edge.
+Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f);
+Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f);
+
+// The foot of an upright caption along the line at x (its letters left of
+// x, Draw_Sketch_Caption_On_Ground) 30 pixels below the plan's top, or lower
+// down along the line where a badge lies there.
+int32_t Ridge_Caption_Foot(const Roof_Plan_Frame& f, int32_t x, const char* caption, const Sketch_Mark* marks,
+                           int32_t count);
