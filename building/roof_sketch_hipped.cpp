@@ -11,7 +11,7 @@
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
 #include "building/wind1_sketches.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 
 namespace {

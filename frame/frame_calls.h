@@ -2,7 +2,7 @@
 // program.
 #pragma once
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "store/project_store.h"
 #include "store/store_manager.h"
 

@@ -7,9 +7,9 @@
 #include "building/wind_chapter.h"
 #include "frame/frame_calls.h"
 #include "frame/print_filing.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "work_files.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "building/internal_pressure.h"
 #include "building/sanitise_roof_halves.h"
 #include "sheetlib/text_utils.h"

@@ -6,8 +6,8 @@
 
 #include "frame/frame_calls.h"
 #include "frame/main_sheet.h"
-#include "frame/program_folders.h"
-#include "frame/stdio_bridge.h"
+#include "record/program_folders.h"
+#include "record/stdio_bridge.h"
 #include "quibwin.h"
 #include "work_files.h"
 #include "sheetlib/text_utils.h"

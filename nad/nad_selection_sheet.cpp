@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/nad_list.h"
 #include "nad/nad_record.h"
 #include "nad/nad_text.h"

@@ -13,7 +13,7 @@
 #include "sheetlib/view_area.h"
 #include "store/package_sheet_calls.h"
 #include "basedata/base_data_page.h"
-#include "basedata/zone_table_scan.h"
+#include "record/zone_table_scan.h"
 #include "store/store_manager.h"
 #include "store/store_manager_glyphs.h"
 #include "store/store_stream.h"

@@ -7,8 +7,8 @@
 
 #include "basedata/gust_pressure.h"
 #include "desktop/quibgrft.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
 #include "store/store_stream.h"

@@ -5,7 +5,7 @@
 #include "desktop/quibwin.h"
 #include "frame/page_builders.h"
 #include "sheetlib/view_area.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/wind2_sections.h"
 
 namespace {

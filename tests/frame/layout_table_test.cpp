@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
 #include "desktop/nuv_render.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/curved_roof.h"
 #include "structures/free_wall.h"

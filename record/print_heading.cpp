@@ -1,5 +1,5 @@
 // Headings and vertical positions of the print list.
-#include "frame/print_list.h"
+#include "record/print_list.h"
 
 void Print_Heading(FILE* stream, const char* text)
 {

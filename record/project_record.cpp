@@ -1,10 +1,10 @@
 // The live project record, the snapshot of it, and the reset to defaults.
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "frame/zone_value_hooks.h"
+#include "record/zone_value_hooks.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 
