@@ -11,7 +11,7 @@
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 
 static const char* const INVALID_Q_TEXT = "unzulässig"_cp;
 

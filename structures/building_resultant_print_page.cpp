@@ -8,7 +8,7 @@
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/building_resultant.h"
 #include "structures/load_case_print_pages.h"
 

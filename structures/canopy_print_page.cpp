@@ -8,7 +8,7 @@
 #include "record/print_list.h"
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/canopy.h"
 #include "structures/load_case_print_pages.h"
 

@@ -9,7 +9,7 @@
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/curved_roof.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"

@@ -11,7 +11,7 @@
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/free_roof_loads.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"

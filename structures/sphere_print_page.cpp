@@ -7,7 +7,7 @@
 #include "record/print_list.h"
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/sphere_cylinder.h"
 #include "structures/norm_clause.h"
