@@ -2,6 +2,7 @@
 // base data and the closed building are held here; the fields of the load
 // cases by the functions listed in Sanitise_Load_Case_Fields.
 #include "frame/project_record_sanitise.h"
+#include "record/read_record_sanitiser.h"
 
 #include <cmath>
 
@@ -195,3 +196,10 @@ void Sanitise_Project_Record(Project_Record* record)
     Sanitise_Closed_Building(record, defaults);
     Sanitise_Load_Case_Fields(record);
 }
+
+namespace {
+
+// Every program and test that links this step has the store use it.
+[[maybe_unused]] const bool READ_RECORD_SANITISER_SET = (READ_RECORD_SANITISER = Sanitise_Project_Record, true);
+
+}  // namespace
