@@ -10,7 +10,7 @@
 #include "desktop/nuv_render.h"
 #include "record/zone_values.h"
 #include "bench_folders.h"
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 

@@ -13,6 +13,7 @@
 #include "desktop/nuv_render.h"
 #include "frame/page_builders.h"
 #include "record/print_list.h"
+#include "snow/snow_chapter.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"

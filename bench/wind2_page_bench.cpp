@@ -16,7 +16,7 @@
 #include "bench_folders.h"
 #include "desktop/nuv_render.h"
 #include "frame/page_builders.h"
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"

@@ -7,7 +7,7 @@
 #include "basedata/gust_pressure.h"
 #include "record/zone_values.h"
 #include "basedata/location_services.h"
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"

@@ -14,6 +14,7 @@
 #include "record/zone_values.h"
 #include "cp437.h"
 #include "record/print_list.h"
+#include "snow/snow_chapter.h"
 #include "nad/ec1_tables.h"
 #include "snow/snow_page.h"
 #include "snow/snow_print_parts.h"

@@ -22,7 +22,7 @@
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
 #include "desktop/nuv_render.h"
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"

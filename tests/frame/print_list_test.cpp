@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cp437.h"
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"

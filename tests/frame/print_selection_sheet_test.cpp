@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "tests/desktop/sheet_fixture.h"

@@ -12,6 +12,7 @@
 
 #include "cp437.h"
 #include "record/print_list.h"
+#include "snow/snow_chapter.h"
 #include "nad/ec1_tables.h"
 #include "snow/snow_page.h"
 

@@ -18,7 +18,7 @@
 #include "../sheetlib/sheet_test_support.h"
 #include "record/zone_values.h"
 #include "frame/page_builders.h"
-#include "record/print_list.h"
+#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "frame/project_record_sanitise.h"
