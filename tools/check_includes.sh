@@ -12,12 +12,12 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
 levels="desktop=0 sheetlib=1 nad=2 record=3 store=4 basedata=4 building=5 snow=6 structures=6 zonedb=7 frame=8"
-folders=$(for l in $levels; do [ -d "${l%=*}" ] && echo "${l%=*}"; done)
+folders=$(for l in $levels; do if [ -d "${l%=*}" ]; then echo "${l%=*}"; fi; done)
 
-# Every header there is, so that a header named without its folder is
-# told apart: the including folder's own, else the desktop layer's.
-# shellcheck disable=SC2086
+# awk is handed every header there is, so that a header named without its
+# folder is told apart: the including folder's own, else the desktop layer's.
 bad=0
+# shellcheck disable=SC2086
 find $folders -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
   xargs -0 awk -v levels="$levels" -v headers="$(find $folders -type f -name '*.h' | tr '\n' ' ')" '
     BEGIN {
