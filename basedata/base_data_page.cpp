@@ -12,18 +12,16 @@
 #include "basedata/gust_pressure.h"
 #include "basedata/location_lookup.h"
 #include "basedata/location_services.h"
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/page_builders.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"
 
 int32_t PENDING_BASE_ACTION = 0;
-int32_t LAST_BASE_NORM = 1;
 int32_t BASE_REGION_IDS[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const double PREVIEW_HEIGHTS[8] = {1, 2, 5, 10, 20, 50, 100, 200};
 

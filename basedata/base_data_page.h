@@ -14,7 +14,6 @@ enum Base_Action : int32_t {
 };
 
 extern int32_t PENDING_BASE_ACTION;   // stored by a button, performed by the next build
-extern int32_t LAST_BASE_NORM;        // base norm at the last build (or of the opened data sheet)
 extern int32_t BASE_REGION_IDS[11];
 extern const double PREVIEW_HEIGHTS[8];
 

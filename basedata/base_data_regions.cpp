@@ -2,7 +2,7 @@
 // active NAD's flag and the terrain sketch beside the q(z) preview.
 #include "basedata/base_data_page.h"
 #include "basedata/gust_pressure.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 #include "quibwin.h"

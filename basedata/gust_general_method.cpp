@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 int32_t NO_OROGRAPHY = 1;

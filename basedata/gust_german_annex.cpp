@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 // Rows of the profile table.

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // One profile: q = base x lower for z <= z_low; base x mid (z/10)^mid_exp for
 // z_low < z <= 50 m when the profile has a middle part (mid > 0); base x

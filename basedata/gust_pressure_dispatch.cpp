@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 

@@ -3,7 +3,7 @@
 // (DIN 1055-4:2005-03 Tabelle 2, DIN EN 1991-1-4/NA Tabelle NA.B.3).
 #include "basedata/gust_pressure.h"
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum { SITE_INLAND = 0, SITE_COAST = 1, SITE_NORTH_SEA_ISLAND = 2 };
 

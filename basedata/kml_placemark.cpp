@@ -3,11 +3,11 @@
 #include <string>
 
 #include "basedata/location_services.h"
-#include "basedata/zone_table_scan.h"
+#include "record/zone_table_scan.h"
 #include "cp437.h"
 #include "desktop/shell.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "work_files.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "basedata/zone_record_codec.h"
+#include "record/zone_record_codec.h"
 
 // One candidate of the last search.
 struct Place_Candidate {

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "basedata/location_lookup.h"
-#include "basedata/zone_table_scan.h"
-#include "basedata/zone_values.h"
+#include "record/zone_table_scan.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 double Effective_Slope_Length(double lu, double h)
 {

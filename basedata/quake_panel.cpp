@@ -3,7 +3,7 @@
 
 #include "basedata/location_services.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "basedata/location_services.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 const char* Format_Quake_Text()
 {

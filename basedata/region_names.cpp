@@ -7,7 +7,7 @@
 
 #include "basedata/location_lookup.h"
 #include "cp437.h"
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "sheetlib/text_utils.h"
 
 namespace {

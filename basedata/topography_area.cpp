@@ -5,7 +5,7 @@
 
 #include "basedata/gust_pressure.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/view_area.h"
 
 static constexpr int32_t TOPO_FONT = 0x1000;

@@ -3,7 +3,7 @@
 // evaluation.
 #include "basedata/gust_pressure.h"
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 int32_t SPLINE_FAILED = 1;
 double SPLINE_A[6];

@@ -6,7 +6,7 @@
 #include "basedata/location_services.h"
 #include "cp437.h"
 #include "desktop/shell.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 

@@ -6,8 +6,8 @@
 
 #include "basedata/location_lookup.h"
 #include "cp437.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 
 int Run_Zone_Database()

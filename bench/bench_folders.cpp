@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 
 namespace {
 

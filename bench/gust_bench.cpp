@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "basedata/gust_pressure.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 namespace {

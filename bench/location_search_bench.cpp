@@ -13,10 +13,10 @@
 #include <string>
 
 #include "basedata/location_lookup.h"
-#include "basedata/zone_table_scan.h"
+#include "record/zone_table_scan.h"
 #include "cp437.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "desktop/nuv_render.h"
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "bench_folders.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "building/roof_codes.h"
 #include "building/roof_section_grid.h"
 #include "building/wind1_sketches.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 
 namespace {

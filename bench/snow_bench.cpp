@@ -12,9 +12,10 @@
 
 #include "desktop/nuv_render.h"
 #include "frame/page_builders.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "snow/snow_chapter.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "store/project_store.h"
 
 namespace {

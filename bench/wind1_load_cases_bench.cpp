@@ -10,7 +10,7 @@
 
 #include "building/roof_codes.h"
 #include "building/wind1_page.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
 

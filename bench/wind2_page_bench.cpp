@@ -12,13 +12,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "bench_folders.h"
 #include "desktop/nuv_render.h"
 #include "frame/page_builders.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"

@@ -13,8 +13,8 @@
 #include "building/roof_sections.h"
 #include "building/wind_chapter_parts.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 

@@ -2,7 +2,7 @@
 
 #include "building/cpe_hipped_roof.h"
 #include "building/cpe_kernels.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 Roof_Zone_Result ASYM_ZONES_RIGHT[ZONE_RESULT_COUNT];
 Roof_Zone_Result ASYM_ZONES_LEFT[ZONE_RESULT_COUNT];

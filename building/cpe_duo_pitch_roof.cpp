@@ -1,7 +1,7 @@
 #include "building/cpe_kernels.h"
 #include "building/cpe_table_rows.h"
 #include "building/roof_codes.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 // Row keys of both duo-pitch tables (degrees; negative: trough roof).

@@ -1,6 +1,6 @@
 #include "building/cpe_kernels.h"
 #include "building/cpe_table_rows.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 // Row keys of both mono-pitch tables (degrees).

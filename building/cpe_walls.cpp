@@ -1,6 +1,6 @@
 #include "building/cpe_kernels.h"
 #include "building/cpe_table_rows.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 // Rows of the wall table by h/d: 5, 1, 0.25.

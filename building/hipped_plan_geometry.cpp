@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "building/cpe_hipped_roof.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 static constexpr double RAD = 3.14159265358979323846 / 180.0;
 

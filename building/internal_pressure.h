@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // ---- coefficients ---------------------------------------------------------
 

@@ -6,10 +6,10 @@
 #include "building/internal_pressure.h"
 #include "building/internal_pressure_print_pages.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 namespace {
 

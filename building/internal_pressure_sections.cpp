@@ -10,7 +10,7 @@
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/view_area.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 namespace {
 

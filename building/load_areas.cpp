@@ -1,6 +1,6 @@
 #include "building/load_areas.h"
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 int32_t Load_Area_Count(double count)
 {

@@ -11,8 +11,8 @@
 #include "building/print_zone_polygon.h"
 #include "building/roof_sections.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 
 namespace {

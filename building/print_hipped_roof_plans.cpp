@@ -11,7 +11,7 @@
 #include "building/print_graphics.h"
 #include "building/print_zone_polygon.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "sheetlib/decimal_format.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "building/print_roof_plans.h"
 #include "building/roof_codes.h"
 #include "desktop/cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 void Print_Roof_Zone_Plan_Front(FILE* fp)
 {

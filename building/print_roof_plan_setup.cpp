@@ -6,7 +6,7 @@
 #include "building/print_graphic_line.h"
 #include "building/print_zone_values.h"
 #include "building/roof_codes.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 static constexpr double PLAN_X0 = 3.5;
 static constexpr double PLAN_Y0 = 1.2;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "building/roof_codes.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 static constexpr double DEGREE = 0.017453292519;
 static constexpr double MAX_DRAWN_PITCH = 89.5;

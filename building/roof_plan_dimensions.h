@@ -1,7 +1,7 @@
 // Plan dimensions of the closed building's roof, overhangs included.
 #pragma once
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // B' = b + overhang left + overhang right: across the wind from the front.
 inline double Roof_Plan_Width(const Project_Record& r) { return r.building_width + r.overhang_left + r.overhang_right; }

@@ -13,7 +13,7 @@
 #include "building/wind1_page.h"
 #include "building/wind1_sketches.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "building/roof_sketch_edge_strips.h"
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 int Draw_Flat_Roof_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
 {

@@ -13,7 +13,7 @@
 #include "building/sketch_primitives.h"
 #include "building/sketch_zone_marks.h"
 #include "building/wind1_sketches.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "sheetlib/decimal_format.h"
 

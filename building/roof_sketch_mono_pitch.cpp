@@ -6,7 +6,7 @@
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
 #include "desktop/cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 int Draw_Mono_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* view_code)
 {

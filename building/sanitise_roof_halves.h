@@ -2,7 +2,7 @@
 // record read from the store or a package to what the page accepts.
 #pragma once
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // duo_pitch_symmetric to 0 or 1 (anything else: 1); roof_pitch2 to 0..89°
 // (not a number: 30); ridge_offset to 0..building_width (not a number: 5,

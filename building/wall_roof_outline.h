@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum : int32_t {
     WALL_VIEW_GABLE_FRONT = 0,   // the front wall, width b, seen from the front

@@ -10,7 +10,7 @@
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
 #include "desktop/cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "building/wind1_area.h"
 #include "building/wind1_sketches.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibgrft.h"
 #include "sheetlib/view_area.h"
 

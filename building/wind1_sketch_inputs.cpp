@@ -5,7 +5,7 @@
 // and a sketch drawn with them would leave its area.  Such a paint leaves
 // the sketches out; the build that follows draws them again.
 #include "building/wind1_sketches.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 void Print_Wind_Chapter(FILE* fp);
 

@@ -4,9 +4,9 @@
 #include "building/wind_chapter.h"
 
 #include "basedata/gust_pressure.h"
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 

@@ -13,7 +13,7 @@
 #include "building/wind_chapter.h"
 #include "building/wind_chapter_parts.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 

@@ -5,7 +5,7 @@
 #include <strings.h>
 
 #include "frame/print_filing.h"
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "quibwin.h"
 #include "work_files.h"
 

@@ -2,9 +2,10 @@
 // program.
 #pragma once
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "store/project_store.h"
 #include "store/store_manager.h"
+#include "frame/save_prompts.h"
 
 void Print_Data_Sheet();
 void Show_Program_Info();

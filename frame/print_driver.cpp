@@ -7,14 +7,12 @@
 #include "building/wind_chapter.h"
 #include "frame/frame_calls.h"
 #include "frame/print_filing.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "snow/snow_chapter.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "work_files.h"
-
-FILE* PRINT_LIST_STREAM = nullptr;
-int32_t PRINT_CHAPTER_NUMBER = 1;
 
 namespace {
 

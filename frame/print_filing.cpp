@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "frame/print_filing.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "cp437.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"

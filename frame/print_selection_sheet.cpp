@@ -1,9 +1,9 @@
 // The sheet "Optionen zur Systemdruckliste": a tree of check boxes bound to
 // the print options, one row for each chapter and for each section that the
 // project uses, and the choice of output (print, screen, project folder).
-#include "frame/print_list.h"
+#include "frame/print_driver.h"
 #include "frame/print_sheet_images.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "building/roof_codes.h"
 #include "sheetlib/text_utils.h"

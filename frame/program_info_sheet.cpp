@@ -5,7 +5,7 @@
 
 #include "cp437.h"
 #include "frame/frame_calls.h"
-#include "frame/version_file.h"
+#include "record/version_file.h"
 #include "quibwin.h"
 #include "shell.h"
 #include "sheetlib/view_area.h"

@@ -2,10 +2,11 @@
 // base data and the closed building are held here; the fields of the load
 // cases by the functions listed in Sanitise_Load_Case_Fields.
 #include "frame/project_record_sanitise.h"
+#include "record/read_record_sanitiser.h"
 
 #include <cmath>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "building/internal_pressure.h"
 #include "building/sanitise_roof_halves.h"
 #include "sheetlib/text_utils.h"
@@ -195,3 +196,10 @@ void Sanitise_Project_Record(Project_Record* record)
     Sanitise_Closed_Building(record, defaults);
     Sanitise_Load_Case_Fields(record);
 }
+
+namespace {
+
+// Every program and test that links this step has the store use it.
+[[maybe_unused]] const bool READ_RECORD_SANITISER_SET = (READ_RECORD_SANITISER = Sanitise_Project_Record, true);
+
+}  // namespace

@@ -2,7 +2,7 @@
 // pages can show and the calculations can take.
 #pragma once
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // Run when a data sheet is opened from the store or imported from a
 // package: every text is cleaned (Clean_Text) and NUL-terminated, every

@@ -6,8 +6,10 @@
 
 #include "frame/frame_calls.h"
 #include "frame/main_sheet.h"
-#include "frame/program_folders.h"
-#include "frame/stdio_bridge.h"
+#include "frame/project_record_sanitise.h"
+#include "record/read_record_sanitiser.h"
+#include "record/program_folders.h"
+#include "record/stdio_bridge.h"
 #include "quibwin.h"
 #include "work_files.h"
 #include "sheetlib/text_utils.h"
@@ -16,6 +18,7 @@ int main(int, char**)
 {
     Ignore_File_Size_Signal();
     Init_Stdio_Bridge();
+    READ_RECORD_SANITISER = Sanitise_Project_Record;
     // Started outside the desktop (without tools/run.sh): told on the
     // console, and the run fails.
     if (!Read_Program_Folders()) return 2;

@@ -43,6 +43,10 @@ const char* Get_Active_NAD_Name();
 void Run_NAD_Selection_Sheet();
 // The sheet "Warnung": the requested NAD is missing, another was taken.
 void Warn_NAD_Missing(const char* requested, const char* taken);
+// Where the choice of the selection sheet is kept (the live project's NAD
+// name, named there by the project record); nullptr: nowhere.
+extern char* NAD_CHOICE_FIELD;
+extern int NAD_CHOICE_FIELD_SIZE;
 // What an activation calls to tell that a NAD is missing: Warn_NAD_Missing
 // (a headless check may put its own function here).
 extern void (*NAD_MISSING_WARNING)(const char* requested, const char* taken);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "cp437.h"
-#include "frame/project_record.h"
 #include "nad/nad_list.h"
 #include "nad/nad_record.h"
 #include "nad/nad_text.h"
@@ -107,6 +106,9 @@ void Draw_NAD_List(int32_t area)
     Finish_View_Area(area);
 }
 
+char* NAD_CHOICE_FIELD = nullptr;
+int NAD_CHOICE_FIELD_SIZE = 0;
+
 void Run_NAD_Selection_Sheet()
 {
     Build_NAD_List();
@@ -181,6 +183,6 @@ void Run_NAD_Selection_Sheet()
     Set_Clicked(nullptr);
     Load_Active_NAD();
     // The choice belongs to the project: it is saved and opened with it.
-    if (r == CODE_OK && ACTIVE_NAD_NAME)
-        NAD_Copy_Text(CURRENT_PROJECT->nad_name, ACTIVE_NAD_NAME, sizeof CURRENT_PROJECT->nad_name);
+    if (r == CODE_OK && ACTIVE_NAD_NAME && NAD_CHOICE_FIELD)
+        NAD_Copy_Text(NAD_CHOICE_FIELD, ACTIVE_NAD_NAME, NAD_CHOICE_FIELD_SIZE);
 }

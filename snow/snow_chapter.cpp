@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
+#include "snow/snow_chapter.h"
 #include "nad/ec1_tables.h"
 #include "snow/snow_page.h"
 #include "snow/snow_print_parts.h"

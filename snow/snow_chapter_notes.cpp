@@ -7,9 +7,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "snow/snow_print_parts.h"
 

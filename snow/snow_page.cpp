@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cp437.h"
-#include "frame/page_builders.h"
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"

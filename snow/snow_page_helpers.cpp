@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"

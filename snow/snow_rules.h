@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "building/roof_codes.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // The snow roof forms: the closed building's roof forms plus the barrel roof.
 enum : int32_t {

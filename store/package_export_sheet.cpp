@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "cp437.h"
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "quibwin.h"
 #include "shell.h"
 #include "sheetlib/text_utils.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "frame/project_record_sanitise.h"
+#include "record/read_record_sanitiser.h"
 #include "sheetlib/text_utils.h"
 #include "store/package_file.h"
 #include "store/project_store.h"
@@ -37,7 +37,7 @@ void Import_Sheet_From_Package(FILE* stream)
     Set_Fixed_Text(sheet->name, STORE_NAME_SIZE, name);
     sheet->folder = CURRENT_FOLDER;
     *sheet->record = *record;
-    Sanitise_Project_Record(sheet->record);
+    Sanitise_Read_Record(sheet->record);
     CURRENT_SHEET = sheet;
     STORE_DIRTY = 1;
 }

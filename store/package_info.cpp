@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cp437.h"
-#include "frame/text_line.h"
+#include "record/text_line.h"
 #include "sheetlib/view_area.h"
 #include "store/package_file.h"
 #include "store/project_store.h"

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "quibwin.h"
 #include "store/package_file.h"
 

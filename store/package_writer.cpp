@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "cp437.h"
-#include "frame/text_line.h"
-#include "frame/version_file.h"
+#include "record/text_line.h"
+#include "record/version_file.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "store/package_file.h"

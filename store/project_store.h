@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 inline constexpr int32_t STORE_FORMAT_VERSION = 19;
 inline constexpr int STORE_NAME_SIZE = 26;   // folder and sheet names: 25 characters

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "store/project_store.h"
 
 const char* Project_Store_Path()

@@ -26,12 +26,6 @@ extern Data_Sheet* MANAGER_ENTRY_SHEET;
 extern intptr_t MANAGER_CLICK_FOLDER, MANAGER_CLICK_SHEET;
 
 void Run_Store_Manager(int mode);
-// "Datenzustand sichern?": asks, when the live record differs from the state
-// of its last open or save (or from a new record), and saves on yes.
-void Ask_Save_Project_State();
-// "Internen Datenzustand sichern?": asks when the store changed, and writes
-// the store file on yes.
-void Ask_Save_Store();
 // A name of at most 25 characters; on OK the text, trimmed of blanks,
 // replaces name.
 void Edit_Name_Dialog(char* name, const char* title);

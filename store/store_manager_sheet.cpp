@@ -5,15 +5,14 @@
 #include <cstring>
 
 #include "cp437.h"
-#include "frame/project_record_sanitise.h"
+#include "record/read_record_sanitiser.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "store/package_sheet_calls.h"
-#include "basedata/base_data_page.h"
-#include "basedata/zone_table_scan.h"
+#include "record/zone_table_scan.h"
 #include "store/store_manager.h"
 #include "store/store_manager_glyphs.h"
 #include "store/store_stream.h"
@@ -103,7 +102,7 @@ void Open_Current_Sheet()
     if (CURRENT_SHEET == nullptr) return;
     Project_Record* live = CURRENT_PROJECT;
     *live = *CURRENT_SHEET->record;
-    Sanitise_Project_Record(live);
+    Sanitise_Read_Record(live);
     Set_Fixed_Text(live->sheet_name, sizeof live->sheet_name, Trim_Blanks(CURRENT_SHEET->name));
     Set_Fixed_Text(live->location_name, sizeof live->location_name, Pad_With_Blanks(live->location_name, 34));
     Set_Fixed_Text(live->looked_up_name, sizeof live->looked_up_name,

@@ -13,12 +13,6 @@ namespace {
 // Longest number text taken; a longer one is consumed but not read.
 constexpr int NUMBER_TEXT_CAPACITY = 512;
 
-locale_t C_Number_Locale()
-{
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c_locale;
-}
-
 bool Is_Store_Blank(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -34,16 +28,6 @@ bool Is_Number_Letter(int c)
 }
 
 }  // namespace
-
-locale_t Use_C_Number_Locale()
-{
-    return uselocale(C_Number_Locale());
-}
-
-void Restore_Number_Locale(locale_t previous)
-{
-    uselocale(previous);
-}
 
 int Peek_After_Blanks(FILE* stream)
 {

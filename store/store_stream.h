@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <locale.h>
 
-// Makes the C locale the calling thread's locale; gives back the one before.
-locale_t Use_C_Number_Locale();
-void Restore_Number_Locale(locale_t previous);
+#include "record/c_number_locale.h"
 
 // Skips blanks, tabs, carriage returns and line ends; returns the next byte
 // without taking it (EOF at the end).

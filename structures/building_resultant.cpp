@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "basedata/gust_pressure.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/polygon_section.h"
 #include "structures/wind1_case_parts.h"

@@ -4,11 +4,11 @@
 
 #include "basedata/gust_pressure.h"
 #include "desktop/quibgrft.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/building_resultant.h"
 #include "structures/load_case_print_pages.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "basedata/gust_pressure.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/building_resultant.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "building/interpolate_linear.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "structures/wind1_case_parts.h"
 
 double CANOPY_RESULTS[4][2];

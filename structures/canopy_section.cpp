@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "basedata/gust_pressure.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/canopy.h"
 #include "structures/wind1_case_parts.h"

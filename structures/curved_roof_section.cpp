@@ -3,7 +3,7 @@
 // zones, for a dome the ordinates across the diameter.
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/curved_roof.h"

@@ -5,10 +5,10 @@
 
 #include "basedata/gust_pressure.h"
 #include "desktop/quibgrft.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"
 #include "structures/sphere_cylinder.h"

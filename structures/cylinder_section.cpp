@@ -4,7 +4,7 @@
 // direction.
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/norm_clause.h"
 #include "structures/sphere_cylinder.h"

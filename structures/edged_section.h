@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum Edged_Shape : int32_t {
     EDGED_SHAPE_0 = 0,

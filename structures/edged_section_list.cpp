@@ -10,7 +10,7 @@
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/view_area.h"
 #include "structures/edged_section.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 static const char* const EDGED_PICTURE = "Wind-Scharfkant.bmp";
 static const char* const EDGED_MENU_PICTURE = "ScharfKantMenue.bmp";

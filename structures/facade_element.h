@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum Facade_Cpe_Mode : int32_t {
     FACADE_CPE_BY_AREA = 1,   // "an Fläche angepasst": cpe of the element's area

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/facade_element.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 
 namespace {

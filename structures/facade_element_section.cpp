@@ -15,7 +15,7 @@
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/view_area.h"
 #include "structures/facade_element.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum Flag_Type : int32_t {
     FLAG_FIXED = 0,              // "rechteckig, allseitig befestigt"

@@ -7,7 +7,7 @@
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "structures/flag.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/norm_clause.h"
 
 static const char* const FLAG_PICTURE = "WindFlaggen.bmp";

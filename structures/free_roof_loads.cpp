@@ -13,7 +13,7 @@
 
 #include "basedata/gust_pressure.h"
 #include "building/interpolate_linear.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/wind1_case_parts.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
 #include "structures/free_roof_loads.h"

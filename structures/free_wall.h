@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum Free_Wall_Form : int32_t {
     FREE_WALL_STRAIGHT = 0,

@@ -3,10 +3,10 @@
 
 #include "basedata/gust_pressure.h"
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "sheetlib/decimal_format.h"
 #include "structures/free_wall.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"
 

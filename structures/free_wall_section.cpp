@@ -12,7 +12,7 @@
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/view_area.h"
 #include "structures/free_wall.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/norm_clause.h"
 
 const unsigned char FREE_WALL_HATCH_PATTERN[40] = {

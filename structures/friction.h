@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/view_area.h"
 
 enum Friction_Geometry : int32_t {

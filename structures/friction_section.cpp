@@ -8,7 +8,7 @@
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "structures/friction.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/norm_clause.h"
 
 const Option_Entry FRICTION_SURFACE_CHOICES[3] = {{0, "glatt"}, {0, "rau"}, {0, "sehr rau"}};

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 enum Lattice_Type : int32_t {
     LATTICE_PLANE = 0,          // plane lattice

@@ -8,7 +8,7 @@
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "structures/lattice.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/norm_clause.h"
 
 const int32_t LATTICE_SKETCH_TOKENS[7] = {0, 1, 2, 3, 4, 5, 6};

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/view_area.h"
 
 enum Polygon_Type : int32_t {

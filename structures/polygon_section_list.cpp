@@ -10,7 +10,7 @@
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/polygon_section.h"
 #include "structures/norm_clause.h"
 

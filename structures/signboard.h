@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 // Results of the last Compute_Signboard_Force (module state).
 struct Signboard_Result {

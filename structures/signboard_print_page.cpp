@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "desktop/cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "sheetlib/decimal_format.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/signboard.h"
 #include "structures/norm_clause.h"

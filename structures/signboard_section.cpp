@@ -6,7 +6,7 @@
 #include "desktop/quibwin.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/view_area.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/signboard.h"
 #include "structures/norm_clause.h"
 

@@ -9,7 +9,7 @@
 #include "basedata/gust_pressure.h"
 #include "building/interpolate_linear.h"
 #include "desktop/cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "structures/polygon_section.h"
 #include "structures/wind1_case_parts.h"
 

@@ -3,7 +3,7 @@
 // vertical resultants of DIN EN 1991-1-4 7.10.
 #include <cstdio>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
 #include "structures/sphere_cylinder.h"

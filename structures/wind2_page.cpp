@@ -3,9 +3,8 @@
 // other in a fixed order, with one running y position.
 #include "building/internal_pressure.h"
 #include "desktop/quibwin.h"
-#include "frame/page_builders.h"
 #include "sheetlib/view_area.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 #include "structures/wind2_sections.h"
 
 namespace {

@@ -22,6 +22,9 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || echo "de_DE.UTF-8 could not be made; the locale tests skip"
 fi
 
+# Each folder includes only the folders below it (before anything is built).
+bash "$top/tools/check_includes.sh" "$top"
+
 "$top/tools/setup.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "basedata/zone_record_codec.h"
+#include "record/zone_record_codec.h"
 #include "cp437.h"
 
 namespace {

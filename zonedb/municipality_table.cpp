@@ -13,7 +13,7 @@
 #include <new>
 #include <vector>
 
-#include "basedata/zone_record_codec.h"
+#include "record/zone_record_codec.h"
 #include "cp437.h"
 #include "sheetlib/text_utils.h"
 #include "zonedb/zonedb_folders.h"

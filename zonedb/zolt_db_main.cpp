@@ -6,7 +6,7 @@
 
 #include "cp437.h"
 #include "desktop/work_files.h"
-#include "frame/stdio_bridge.h"
+#include "record/stdio_bridge.h"
 #include "quibwin.h"
 #include "zonedb/main_sheet.h"
 #include "zonedb/municipality_table.h"

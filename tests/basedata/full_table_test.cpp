@@ -7,7 +7,7 @@
 #include <string>
 
 #include "basedata/location_lookup.h"
-#include "basedata/zone_table_scan.h"
+#include "record/zone_table_scan.h"
 #include "location_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "basedata/gust_pressure.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 struct Gust_Table_Set {

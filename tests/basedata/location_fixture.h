@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "basedata/zone_record_codec.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/zone_record_codec.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "vkd_internal.h"
 

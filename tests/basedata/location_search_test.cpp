@@ -3,7 +3,7 @@
 #include <string>
 
 #include "basedata/location_lookup.h"
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
 #include "location_fixture.h"
 

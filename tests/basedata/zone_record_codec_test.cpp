@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "basedata/zone_record_codec.h"
-#include "basedata/zone_table_scan.h"
+#include "record/zone_record_codec.h"
+#include "record/zone_table_scan.h"
 #include "cp437.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // with the zone minimums, and the altitude factor of NA.A.2.
 #include <gtest/gtest.h>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 // Saves the current EC1 block and the live project record, restores both

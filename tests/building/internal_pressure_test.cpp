@@ -12,8 +12,8 @@
 #include "building/internal_pressure.h"
 #include "building/internal_pressure_print_pages.h"
 #include "ec1_test_tables.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "tests/frame/print_page_lines.h"
 

@@ -16,7 +16,7 @@
 #include "building/roof_codes.h"
 #include "building/zone_results.h"
 #include "desktop/cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "print_graphics_capture.h"
 
 using Lines = std::vector<std::string>;

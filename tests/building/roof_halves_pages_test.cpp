@@ -17,7 +17,7 @@
 #include "building/sanitise_roof_halves.h"
 #include "desktop/cp437.h"
 #include "ec1_test_tables.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 
 namespace {
 

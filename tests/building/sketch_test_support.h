@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "quibwin.h"
 #include "vkd_internal.h"
 

@@ -18,7 +18,7 @@
 #include "building/wind_chapter.h"
 #include "desktop/cp437.h"
 #include "ec1_test_tables.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "structures/load_case_print_pages.h"
 #include "tests/frame/print_page_lines.h"
 

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "building/roof_codes.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
 #include "desktop/nuv_render.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/curved_roof.h"
 #include "structures/free_roof_loads.h"

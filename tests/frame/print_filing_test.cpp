@@ -17,8 +17,8 @@
 
 #include "cp437.h"
 #include "frame/print_filing.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "tests/desktop/sheet_fixture.h"
 #include "vkd_internal.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cp437.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "tests/desktop/sheet_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "frame/frame_calls.h"
-#include "frame/program_folders.h"
-#include "frame/version_file.h"
+#include "record/program_folders.h"
+#include "record/version_file.h"
 #include "quibwin.h"
 #include "vkd_internal.h"
 

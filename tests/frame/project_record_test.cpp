@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 #include "nad/nad_record.h"

@@ -8,11 +8,11 @@
 #include <limits>
 #include <string>
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "cp437.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "frame/project_record_sanitise.h"
 #include "nuv_render.h"
 

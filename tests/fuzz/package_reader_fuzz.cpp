@@ -23,7 +23,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"
 #include "store/package_file.h"

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "store/project_store.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "basedata/location_lookup.h"
-#include "basedata/zone_table_scan.h"
-#include "frame/program_folders.h"
+#include "record/zone_table_scan.h"
+#include "record/program_folders.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/nad_list.h"
 #include "nad_test_support.h"
 #include "quibwin.h"

@@ -18,7 +18,8 @@
 
 #include "cp437.h"
 #include "frame/page_builders.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
+#include "snow/snow_chapter.h"
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "cp437.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
+#include "snow/snow_chapter.h"
 #include "nad/ec1_tables.h"
 #include "snow/snow_page.h"
 

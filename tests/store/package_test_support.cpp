@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "cp437.h"
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "sheetlib/view_area.h"
 #include "store/store_stream.h"
 

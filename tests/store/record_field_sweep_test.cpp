@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "../sheetlib/sheet_test_support.h"
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "frame/page_builders.h"
-#include "frame/print_list.h"
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "frame/print_driver.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 #include "frame/project_record_sanitise.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/text_utils.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "cp437.h"
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 #include "store/project_store.h"
 
 namespace {

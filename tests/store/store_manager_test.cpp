@@ -7,6 +7,7 @@
 #include "quibwin.h"
 #include "snow/snow_rules.h"
 #include "store/store_manager.h"
+#include "frame/save_prompts.h"
 #include "store_test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cp437.h"
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "store_test_support.h"
 
 using Store_Save_Failure = Store_Test;

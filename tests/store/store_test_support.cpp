@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "quibwin.h"
 #include "vkd_internal.h"
 

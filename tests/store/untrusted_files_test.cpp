@@ -12,7 +12,7 @@
 #include <string>
 
 #include "cp437.h"
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 #include "frame/project_record_sanitise.h"
 #include "package_test_support.h"
 #include "store/package_file.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "sheetlib/view_area.h"
 #include "structure_test_support.h"
 #include "structures/canopy.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "basedata/gust_pressure.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "structure_test_support.h"
 #include "structures/curved_roof.h"
 #include "structures/load_case_print_pages.h"

@@ -15,12 +15,12 @@
 #include "../desktop/nuv_fixture.h"
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "frame/project_record_sanitise.h"
 #include "structure_test_support.h"
 #include "structures/edged_section.h"
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "../building/ec1_test_tables.h"
 #include "cp437.h"
 #include "structure_test_support.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "frame/project_record_sanitise.h"
 #include "structures/facade_element.h"
 

@@ -11,8 +11,8 @@
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
 #include "structure_test_support.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "structures/friction.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "cp437.h"
 #include "structure_test_support.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "frame/project_record_sanitise.h"
 #include "structures/lattice.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
 #include "structure_test_support.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
-#include "structures/load_case_module.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
+#include "building/load_case_module.h"
 #include "structures/polygon_section.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "../sheetlib/sheet_test_support.h"
 #include "desktop/cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/canopy.h"
 #include "structures/wind1_sections.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "basedata/gust_pressure.h"
-#include "frame/print_list.h"
-#include "frame/project_record.h"
+#include "record/print_list.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/signboard.h"

@@ -8,7 +8,7 @@
 
 #include "basedata/gust_pressure.h"
 #include "structure_test_support.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/sphere_cylinder.h"
 #include "tests/frame/print_page_lines.h"

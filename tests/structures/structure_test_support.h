@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 struct Saved_Structure_State {

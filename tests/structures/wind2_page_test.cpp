@@ -15,7 +15,7 @@
 #include "building/internal_pressure_print_pages.h"
 #include "cp437.h"
 #include "frame/page_builders.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "structures/facade_element.h"
 #include "structures/signboard.h"

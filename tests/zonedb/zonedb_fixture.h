@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "basedata/zone_record_codec.h"
+#include "record/zone_record_codec.h"
 #include "zonedb/municipality_table.h"
 #include "zonedb/row_filters.h"
 #include "zonedb/zonedb_folders.h"

@@ -1,4 +1,4 @@
-#include "basedata/zone_table_scan.h"
+#include "record/zone_table_scan.h"
 
 #include <sys/stat.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_folders.h"
-#include "frame/project_record.h"
+#include "record/program_folders.h"
+#include "record/project_record.h"
 
 // The table is read whole and its records are decoded in memory, one
 // plain line at a time: no scratch file is written, so none can be left

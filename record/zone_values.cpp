@@ -1,12 +1,12 @@
 // Reference wind values by wind zone, characteristic ground snow load by
 // snow-load zone and altitude, and the altitude factor of the velocity
 // pressure.
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
 
 #include <algorithm>
 
 #include "cp437.h"
-#include "frame/project_record.h"
+#include "record/project_record.h"
 #include "nad/ec1_tables.h"
 
 namespace {

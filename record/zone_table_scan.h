@@ -2,7 +2,7 @@
 // decodes the records one after the other in memory.
 #pragma once
 
-#include "basedata/zone_record_codec.h"
+#include "record/zone_record_codec.h"
 
 // Called for each municipality of the table; returns 1 to go on, 0 to stop.
 typedef int (*Zone_Record_Visitor)(const Zone_Record_Values* record, void* user);

@@ -12,10 +12,10 @@
 #include "building/wind_chapter_parts.h"
 #include "desktop/cp437.h"
 #include "desktop/quibgrft.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/decimal_format.h"
-#include "store/store_stream.h"
+#include "record/c_number_locale.h"
 #include "structures/load_case_print_pages.h"
 
 Wind_Load_Case_Page WIND_LOAD_CASE_PAGES[WIND_LOAD_CASE_COUNT] = {
@@ -36,59 +36,6 @@ Wind_Load_Case_Page WIND_LOAD_CASE_PAGES[WIND_LOAD_CASE_COUNT] = {
     {&Project_Record::polygon_enabled, &PRINT_OPT_POLYGON, Print_Polygon_Section_Page, nullptr},
     {&Project_Record::lattice_enabled, &PRINT_OPT_LATTICE, Print_Lattice_Page, nullptr},
 };
-
-// ---- pieces shared by the chapter's files -----------------------------------
-
-const char* Wind_Direction_Suffix(int32_t direction)
-{
-    switch (direction) {
-    case WIND_FROM_RIGHT: return "(Wind von rechts)";
-    case WIND_FROM_LEFT: return "(Wind von links)";
-    default: return "(Wind von vorne)";
-    }
-}
-
-void Print_Sub_Heading(FILE* fp, int32_t n, int32_t* k, const char* title, const char* suffix,
-                       const char* level_line)
-{
-    char text[256];
-    Decimal_Snprintf(text, sizeof text, "%s%d.%d.%d %s %s", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, n, *k, title, suffix);
-    *k += 1;
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, text);
-    Decimal_Fprintf(fp, "%s\n%s\n %s\n", PRINT_SHOWTABLE, level_line, text);
-}
-
-void Print_Reference_Body(FILE* fp, const char* line)
-{
-    Decimal_Fprintf(fp, " \n%s\n 0 0 -1 -1 0\n%s\n", line, PRINT_END_OF_TEXT);
-}
-
-void Print_Missing_Table_Note(FILE* fp, int32_t n, int32_t* k, const char* title, const char* suffix)
-{
-    Print_Sub_Heading(fp, n, k, title, suffix, " 1 2 0");
-    Print_Reference_Body(fp, " Der gewählte nationale Anhang enthält die Tabelle der Außendruckbeiwerte nicht: keine Lastordinaten ermittelt."_cp);
-}
-
-void Print_Value_Cell(FILE* fp, double value, bool bold)
-{
-    if (bold)
-        Decimal_Fprintf(fp, "%s  %+5.2f %s", PRINT_ESC_BOLD, value, PRINT_ESC_NORMAL);
-    else
-        Decimal_Fprintf(fp, "  %+5.2f ", value);
-}
-
-void Print_Roof_Cell(FILE* fp, double value, bool bold)
-{
-    if (value == 0.0)
-        Decimal_Fprintf(fp, "    -   ");
-    else
-        Print_Value_Cell(fp, value, bold);
-}
-
-double Wind_Chapter_Length(double length)
-{
-    return length >= 0.3 ? length : 0.3;
-}
 
 // ---- the chapter --------------------------------------------------------------
 

@@ -1,11 +1,11 @@
 // Finding and reading the installation's version file.
-#include "frame/version_file.h"
+#include "record/version_file.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "frame/program_folders.h"
-#include "frame/text_line.h"
+#include "record/program_folders.h"
+#include "record/text_line.h"
 #include "quibwin.h"
 
 FILE* Open_Version_File()

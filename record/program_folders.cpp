@@ -1,4 +1,4 @@
-#include "frame/program_folders.h"
+#include "record/program_folders.h"
 
 #include <cstdio>
 

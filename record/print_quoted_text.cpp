@@ -1,5 +1,5 @@
 // The texts of graphic commands in the print list.
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "sheetlib/text_utils.h"
 
 namespace {

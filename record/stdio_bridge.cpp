@@ -1,4 +1,4 @@
-#include "frame/stdio_bridge.h"
+#include "record/stdio_bridge.h"
 
 #include <cstdio>
 

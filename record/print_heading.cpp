@@ -1,5 +1,8 @@
 // Headings and vertical positions of the print list.
-#include "frame/print_list.h"
+#include "record/print_list.h"
+
+FILE* PRINT_LIST_STREAM = nullptr;
+int32_t PRINT_CHAPTER_NUMBER = 1;
 
 void Print_Heading(FILE* stream, const char* text)
 {

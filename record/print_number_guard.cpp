@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "frame/print_list.h"
+#include "record/print_list.h"
 
 namespace {
 

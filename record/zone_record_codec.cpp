@@ -1,4 +1,4 @@
-#include "basedata/zone_record_codec.h"
+#include "record/zone_record_codec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -240,6 +240,9 @@ struct Project_Record {
 extern Project_Record* const CURRENT_PROJECT;
 // The live record as it was when the data sheet was last opened or saved.
 extern Project_Record PROJECT_SNAPSHOT;
+// The base norm at the last build of the "Basisdaten" page (or of the opened
+// data sheet): a change of it loads the norm's parameter set.
+extern int32_t LAST_BASE_NORM;
 
 // Gives the record its defaults.  For the live record it then activates the
 // NAD named in nad_name, refreshes the current NAD and derives s_k, the

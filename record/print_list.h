@@ -26,10 +26,6 @@ extern FILE* PRINT_LIST_STREAM;
 // advances it after each chapter, a chapter never does.
 extern int32_t PRINT_CHAPTER_NUMBER;
 
-// The print request of "aktuelles Datenblatt drucken": selection sheet,
-// print list, then print, view or filing into the project.
-void Print_Data_Sheet();
-
 // A heading: "#SHOWTABLE", " 1 0 0", " <text>", " 0 0 0 0 0", an empty line,
 // "#SETYPOS", "257 -0.600".  Set the bookmark with the same text first.
 void Print_Heading(FILE* stream, const char* text);
@@ -128,37 +124,7 @@ extern int32_t PRINT_OPT_POLYGON;
 extern int32_t PRINT_OPT_LATTICE;
 extern int32_t PRINT_OPT_PV_RACKS;
 
-// Results of the selection sheet.
-enum Print_Mode : int {
-    PRINT_MODE_CANCEL = 0,
-    PRINT_MODE_PRINT = 1,
-    PRINT_MODE_VIEW = 2,
-    PRINT_MODE_PROJECT = 3
-};
-
-// The selection sheet "Optionen zur Systemdruckliste"; returns a Print_Mode.
-int Run_Print_Selection_Sheet();
-void Init_Print_Tree_Colours();
-void Init_Print_Sheet_Colours();
-
-// ---------------------------------------------------------------------------
-// The writers behind Print_Data_Sheet.
-
-// The whole print list into an open stream: the header, the start bookmark,
-// then the chapters of the set print options, PRINT_CHAPTER_NUMBER counting
-// from 1 and advanced after each chapter.  Numbers in the C locale.
-void Write_Print_List(FILE* stream);
 // The list's text with every number that is not finite ("inf", "-nan", as
 // printf writes them) written as "---".  Write_Print_List passes its whole
 // text through it.
 std::string Guard_Non_Finite_Numbers(const char* text, std::size_t size);
-
-// The chapter "Basisdaten" of the live project.
-void Print_Base_Data_Chapter(FILE* stream);
-
-// The block "wichtige Anmerkungen" of remark `remark_no` from the remarks
-// file `path` (nothing when the file or the remark is not there).
-void Print_Remarks_Block(FILE* stream, const char* path, int32_t remark_no);
-
-// The snow chapter (snow loads).
-void Print_Snow_Chapter(FILE* stream);

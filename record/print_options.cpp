@@ -1,5 +1,5 @@
 // The print options: every one set at program start, kept for the whole run.
-#include "frame/print_list.h"
+#include "record/print_list.h"
 
 int32_t PRINT_OPT_BASE_DATA = 1;
 int32_t PRINT_OPT_REMARKS = 1;

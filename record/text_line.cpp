@@ -1,5 +1,5 @@
 // Reading a text file line by line (text_line.h).
-#include "frame/text_line.h"
+#include "record/text_line.h"
 
 #include <cstring>
 

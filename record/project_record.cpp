@@ -1,10 +1,10 @@
 // The live project record, the snapshot of it, and the reset to defaults.
-#include "frame/project_record.h"
+#include "record/project_record.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "frame/zone_value_hooks.h"
+#include "record/zone_value_hooks.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 
@@ -30,10 +30,15 @@ void Set_Blanks(char (&text)[N], std::size_t count)
     text[count] = '\0';
 }
 
+// The NAD selection sheet keeps its choice in the live project.
+[[maybe_unused]] const bool NAD_CHOICE_FIELD_SET =
+    (NAD_CHOICE_FIELD = LIVE_PROJECT.nad_name, NAD_CHOICE_FIELD_SIZE = sizeof LIVE_PROJECT.nad_name, true);
+
 }  // namespace
 
 Project_Record* const CURRENT_PROJECT = &LIVE_PROJECT;
 Project_Record PROJECT_SNAPSHOT;
+int32_t LAST_BASE_NORM = 1;
 
 void Reset_Project_Record(Project_Record* record)
 {

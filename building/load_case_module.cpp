@@ -1,5 +1,5 @@
 // Shared helpers of the load-case sections and print pages.
-#include "structures/load_case_module.h"
+#include "building/load_case_module.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "desktop/cp437.h"
 #include "desktop/quibgrft.h"
 #include "desktop/quibwin.h"
-#include "frame/print_list.h"
+#include "record/print_list.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/view_area.h"
 

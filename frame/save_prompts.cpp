@@ -4,6 +4,7 @@
 #include "cp437.h"
 #include "quibwin.h"
 #include "snow/snow_rules.h"
+#include "frame/save_prompts.h"
 #include "store/store_manager.h"
 
 namespace {

@@ -2,4 +2,4 @@
 // location lookup in basedata/).
 #pragma once
 
-#include "basedata/zone_values.h"
+#include "record/zone_values.h"
