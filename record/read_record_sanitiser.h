@@ -9,5 +9,6 @@
 // The shell's Sanitise_Project_Record; nullptr until the shell is linked.
 extern void (*READ_RECORD_SANITISER)(Project_Record* record);
 
-// Runs READ_RECORD_SANITISER on the record (nothing while none is set).
+// Runs READ_RECORD_SANITISER on the record; stops the program when none is
+// set (a link without the shell's step), so no record goes unchecked.
 void Sanitise_Read_Record(Project_Record* record);
