@@ -23,15 +23,6 @@ constexpr const char* CHOOSE_EUROCODE = "click 185 82\nclick 170 118\n";
 // The NAD sheet (290 x 289, centred): first row "EC-Standardparameter", OK.
 constexpr const char* CHOOSE_EC_STANDARD = "click 384 95\nclick 199 402\nclick 357 620\n";
 
-std::string Findings(const std::string& output)
-{
-    std::stringstream in(output);
-    std::string found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
-    return found;
-}
-
 }  // namespace
 
 TEST(Layout_Base_Page, PlaceChoiceAndTheThreeNormKindsHaveNoFinding)
@@ -65,5 +56,5 @@ TEST(Layout_Base_Page, PlaceChoiceAndTheThreeNormKindsHaveNoFinding)
     ASSERT_EQ(run.status, 0) << run.output;
     // The sheet was there: its title bar where the page shows its own ground.
     EXPECT_NE(Shot_Pixel(run.folder + "/choice.png", 300, 311), Shot_Pixel(run.folder + "/annex.png", 300, 311));
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }

@@ -57,15 +57,6 @@ std::string Append_Rows(int rows, int first_y, int second_y, int end_y)
     return s;
 }
 
-std::string Findings(const std::string& output)
-{
-    std::stringstream in(output);
-    std::string found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
-    return found;
-}
-
 }  // namespace
 
 TEST(Layout_Lists, ListsAtOneRowAndAtCapacityHaveNoFinding)
@@ -101,5 +92,5 @@ TEST(Layout_Lists, ListsAtOneRowAndAtCapacityHaveNoFinding)
     // The lists reached their capacity: "neue Position" is inactive there.
     EXPECT_NE(Shot_Pixel(run.folder + "/edged20.png", 39, 923), Shot_Pixel(run.folder + "/edged1.png", 39, 703));
     EXPECT_NE(Shot_Pixel(run.folder + "/polygon10.png", 39, 948), Shot_Pixel(run.folder + "/polygon1.png", 39, 566));
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }

@@ -17,15 +17,6 @@ namespace {
 const std::string FIND_LOCATION = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n";
 const std::string OTHER_PAGES = "click 374 32\nclick 440 32\nclick 510 32\n";
 
-std::string Findings(const std::string& output)
-{
-    std::stringstream in(output);
-    std::string found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
-    return found;
-}
-
 }  // namespace
 
 TEST(Layout_Pages, DefaultPagesHaveNoFinding)
@@ -33,7 +24,7 @@ TEST(Layout_Pages, DefaultPagesHaveNoFinding)
     Program_Run run = New_Program_Run("layout-pages");
     Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + OTHER_PAGES + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }
 
 // "Wind(1)" with every structure on (the free-standing roof blocked and
@@ -59,7 +50,7 @@ TEST(Layout_Pages, StructurePagesWithEverySectionOnHaveNoFinding)
     Program_Run run = New_Program_Run("layout-structures");
     Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }
 
 // The print selection with the closed building on: its tree of print
@@ -72,7 +63,7 @@ TEST(Layout_Pages, PrintSelectionTreeHasNoFinding)
     Run_Program(&run, Q7_ZOLT_PATH, FIND_LOCATION + "click 374 32\nclick 77 92\nclick 120 20\nshot sheet.png\nkey Esc\nclose\n",
                 {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    std::stringstream in(Findings(run.output));
+    std::stringstream in(Layout_Finding_Lines(run.output));
     std::string sheet;
     for (std::string line; std::getline(in, line);)
         if (line.find("view area 0 at") == std::string::npos) sheet += line + "\n";
@@ -97,7 +88,7 @@ TEST(Layout_Pages, Wind2WithAnInvalidGustPressureHasNoFinding)
     Program_Run run = New_Program_Run("layout-invalid-q");
     Run_Program(&run, Q7_ZOLT_PATH, script + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }
 
 // The dome's table on "Wind(1)" is part of its picture, which the layout

@@ -71,14 +71,6 @@ struct Building {
 
 void PrintTo(const Building& b, std::ostream* os) { *os << b.name; }
 
-std::string Findings(const std::string& output)
-{
-    std::stringstream in(output);
-    std::string found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("layout: ", 0) == 0) found += line + "\n";
-    return found;
-}
 
 class Layout_Wind1_Building : public testing::TestWithParam<Building> {};
 
@@ -95,7 +87,7 @@ TEST_P(Layout_Wind1_Building, EveryRoofFormAndDirectionHasNoFinding)
     Program_Run run = New_Program_Run(std::string("layout-wind1-") + g.name);
     Run_Program(&run, Q7_ZOLT_PATH, script + "close\nkey Enter\n", {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }
 
 // The default building h 16, b 10, d 14, a narrow (b 4, d 40), a deep (b 10,
