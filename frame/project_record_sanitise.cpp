@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "record/zone_values.h"
-#include "building/internal_pressure.h"
+#include "structures/internal_pressure.h"
 #include "building/sanitise_roof_halves.h"
 #include "sheetlib/text_utils.h"
 #include "snow/snow_rules.h"

@@ -8,7 +8,7 @@
 
 #include "basedata/gust_pressure.h"
 #include "basedata/qz_print_pages.h"
-#include "building/internal_pressure_print_pages.h"
+#include "structures/internal_pressure_print_pages.h"
 #include "building/wind_chapter_parts.h"
 #include "desktop/cp437.h"
 #include "desktop/quibgrft.h"

@@ -1,7 +1,7 @@
 // The "Wind(2)" page: the internal pressure of the closed building, the
 // canopy and the load cases of the other structures, one section below the
 // other in a fixed order, with one running y position.
-#include "building/internal_pressure.h"
+#include "structures/internal_pressure.h"
 #include "desktop/quibwin.h"
 #include "sheetlib/view_area.h"
 #include "building/load_case_module.h"

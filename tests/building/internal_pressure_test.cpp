@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "basedata/gust_pressure.h"
-#include "building/internal_pressure.h"
-#include "building/internal_pressure_print_pages.h"
+#include "structures/internal_pressure.h"
+#include "structures/internal_pressure_print_pages.h"
 #include "ec1_test_tables.h"
 #include "record/print_list.h"
 #include "record/project_record.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "basedata/gust_pressure.h"
-#include "building/internal_pressure_print_pages.h"
+#include "structures/internal_pressure_print_pages.h"
 #include "building/roof_codes.h"
 #include "building/wind_chapter.h"
 #include "desktop/cp437.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../sheetlib/sheet_test_support.h"
-#include "building/internal_pressure.h"
-#include "building/internal_pressure_print_pages.h"
+#include "structures/internal_pressure.h"
+#include "structures/internal_pressure_print_pages.h"
 #include "cp437.h"
 #include "frame/page_builders.h"
 #include "record/print_list.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "building/cpe_kernels.h"
-#include "building/internal_pressure.h"
+#include "structures/internal_pressure.h"
 #include "building/zone_results.h"
 #include "building/wind1_page.h"
 #include "nad/ec1_tables.h"

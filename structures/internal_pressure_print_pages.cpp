@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "basedata/gust_pressure.h"
-#include "building/internal_pressure.h"
-#include "building/internal_pressure_print_pages.h"
+#include "structures/internal_pressure.h"
+#include "structures/internal_pressure_print_pages.h"
 #include "desktop/cp437.h"
 #include "record/print_list.h"
 #include "nad/ec1_tables.h"

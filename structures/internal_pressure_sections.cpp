@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "basedata/gust_pressure.h"
-#include "building/internal_pressure.h"
+#include "structures/internal_pressure.h"
 #include "desktop/cp437.h"
 #include "desktop/quibwin.h"
 #include "nad/ec1_tables.h"
