@@ -74,7 +74,7 @@ void Vault_Cell()
     Text(R + 35, 90 + 2, "f =");
     Dim_V(R + 25, top, base);
     Text(R + 35, 144 + 2, "h =");
-    Dim_H(L, R, 230);
+    Dim_H(L, R, 222);   // its ticks end 4 pixels above the frame of the field d (y 230)
     Text(x0 + 272, 243 + 2, "d =");
     Text(L + 20, 118, "A", 0x1000 | 0x10000);
     Text((L + R) / 2 - 4, 82, "B", 0x1000 | 0x10000);

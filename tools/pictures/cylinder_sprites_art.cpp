@@ -40,7 +40,7 @@ void System(int x0, bool open, bool raised)
     }
     Ground(x0 + 40, x0 + 240, ground);
     Dim_H(L, R, 48);
-    Text(x0 + 88, 23, "b =");
+    Text(x0 + 84, 23, "b =");   // ends 3 pixels left of the field's frame at 105
     Dim_V(x0 + 70, top, ground);
     Text(x0 + 10, 105, "h =");   // above the field the page sets below it
     // The wind above "h =", clear of its letters.
