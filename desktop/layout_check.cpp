@@ -198,6 +198,31 @@ void Add_Across_Drawings(const std::vector<Layout_Mark>& m, std::size_t mark, co
     }
 }
 
+// A small piece of a picture (a letter of its labels, an arrow's head)
+// that fills drawn after it hide in part: a field set over a label of the
+// sketch, which shows only the rest of it.
+template <typename Add>
+void Add_Piece_Cut_By_Fills(const std::vector<Layout_Mark>& m, std::size_t picture, const Add& add)
+{
+    const Layout_Mark& p = m[picture];
+    if (!p.ink || p.ink->width > LAYOUT_SMALL_PIECE || p.ink->height > LAYOUT_SMALL_PIECE) return;
+    std::vector<Layout_Box> fills;
+    for (std::size_t f = picture + 1; f < m.size(); ++f)
+        if (m[f].kind == LAYOUT_FILL && Overlap(m[f].box.x1, m[f].box.x2, p.box.x1, p.box.x2) > 0 &&
+            Overlap(m[f].box.y1, m[f].box.y2, p.box.y1, p.box.y2) > 0)
+            fills.push_back(m[f].box);
+    if (fills.empty()) return;
+    int hidden = 0, shown = 0;
+    for (int y = 0; y < p.ink->height; ++y)
+        for (int x = 0; x < p.ink->width; ++x) {
+            if (!p.ink->on[static_cast<std::size_t>(y) * p.ink->width + x]) continue;
+            const Layout_Box pixel{p.box.x1 + x, p.box.y1 + y, p.box.x1 + x + 1, p.box.y1 + y + 1};
+            const bool under = std::any_of(fills.begin(), fills.end(), [&](const Layout_Box& f) { return Inside(pixel, f, 0); });
+            (under ? hidden : shown) += 1;
+        }
+    if (hidden > 0 && shown > 0) add("across a drawing's edge", Named(p) + " partly hidden under a fill");
+}
+
 }  // namespace
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
@@ -214,7 +239,10 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
         const Layout_Box frame =
             a.frame >= 0 && static_cast<std::size_t>(a.frame) < page.frames.size() ? page.frames[a.frame] : page.bounds;
         if (!Inside(a.box, frame, LAYOUT_OUTSIDE)) add("outside", Named(a) + " leaves " + Where(frame));
-        if (a.kind == LAYOUT_PICTURE) continue;
+        if (a.kind == LAYOUT_PICTURE) {
+            Add_Piece_Cut_By_Fills(m, i, add);
+            continue;
+        }
         Add_Across_Drawings(m, i, pictures, add);
         if (a.kind != LAYOUT_TEXT) continue;
         if (a.utf8_bytes) add("UTF-8 read as code page 437", Named(a));

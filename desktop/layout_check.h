@@ -108,6 +108,9 @@ struct Layout_Finding {
 // counts.
 inline constexpr double LAYOUT_OVERLAP = 1.1;   // a pixel of two glyphs side by side is no overlap
 inline constexpr double LAYOUT_OUTSIDE = 1.0;
+// A piece of a picture no wider and no higher than this is a letter of its
+// labels or a small mark, which a fill may not hide in part.
+inline constexpr int LAYOUT_SMALL_PIECE = 14;
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page);
 std::string Layout_Finding_Text(const Layout_Finding& f);

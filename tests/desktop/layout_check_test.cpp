@@ -156,14 +156,18 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
          Page({Picture(60, 100, 220, 144), Line(208, 141, 290, 141)}),
          Page({Picture(60, 100, 220, 144), Line(208, 149, 290, 149)})},
         // The "=" of a label in a sketch: two bars from x 215 to 223, under
-        // the left side of the field's frame at x 220 and on under its white
-        // ground (from x 221), so that it reads as "=" run into the frame;
-        // mended, the label ends 3 pixels before the frame.
+        // the left side of the field's frame at x 220 (and on under the
+        // field), so that it reads as "=" run into the frame; mended, the
+        // label ends 3 pixels before the frame.
         {"the = of a sketch's label run into the frame of its field", "across a drawing's edge",
-         Page(Joined({Picture_Ink(215, 331, 9, 3, [](int, int y) { return y != 1; }), Fill(221, 318, 272, 337)},
-                     Field_Frame(220, 318, 272, 336))),
-         Page(Joined({Picture_Ink(211, 331, 6, 3, [](int, int y) { return y != 1; }), Fill(221, 318, 272, 337)},
-                     Field_Frame(220, 318, 272, 336)))},
+         Page(Joined({Picture_Ink(215, 331, 9, 3, [](int, int y) { return y != 1; })}, Field_Frame(220, 318, 272, 336))),
+         Page(Joined({Picture_Ink(211, 331, 6, 3, [](int, int y) { return y != 1; })}, Field_Frame(220, 318, 272, 336)))},
+        // A letter of a sketch's label (8 x 9 pixels), its lower rows under
+        // the white ground of a field drawn after it; mended, the label
+        // stands above the field.
+        {"a letter of the sketch half under a field's ground", "across a drawing's edge",
+         Page({Picture_Ink(215, 330, 8, 9, [](int, int) { return true; }), Fill(219, 336, 260, 355)}),
+         Page({Picture_Ink(215, 322, 8, 9, [](int, int) { return true; }), Fill(219, 336, 260, 355)})},
         {"a note cut by the clip of its field", "cut by clip",
          Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
          Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},

@@ -36,7 +36,7 @@ void System(int x0, bool open, bool raised)
         pxRect_(L + 6, bottom, L + 9, ground);
         pxRect_(R - 9, bottom, R - 6, ground);
         Dim_V(x0 + 205, top, bottom);
-        Text(x0 + 215, 86, "hc =");
+        Text(x0 + 215, 78, "hc =");   // above its field (frame from y 83), as "h =" above its own
     }
     Ground(x0 + 40, x0 + 240, ground);
     Dim_H(L, R, 48);
