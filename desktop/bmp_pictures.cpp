@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,35 +160,42 @@ static const Vkd_Picture* Picture_Of(const char* file)
 // left out; the part of the source outside the picture is not drawn.  The
 // mode words are not needed by this layer.
 // For the layout check: the ink of an unscaled picture cell drawn at
-// (dx, dy), as the boxes of its pieces (pixels of another colour than the
-// transparent one that touch, diagonals included), whole, whatever the clip.
-// The pieces of a cell are found once and kept.
+// (dx, dy), as its pieces (pixels of another colour than the transparent
+// one that touch, diagonals included), each with its box and its pixels,
+// whole, whatever the clip.  The pieces of a cell are found once and kept.
+struct Picture_Piece {
+    Layout_Box box;
+    std::shared_ptr<const Layout_Ink> ink;
+};
+
 static void Record_Picture_Ink(const Vkd_Picture& pic, const char* file, int sx1, int sy1, int64_t w, int64_t h,
                                int dx, int dy, bool keyed, uint32_t key)
 {
     if (w <= 0 || h <= 0 || w * h > 4000000) return;
-    static std::map<std::string, std::vector<Layout_Box>> PIECES;
+    static std::map<std::string, std::vector<Picture_Piece>> PIECES;
     const std::string cell = std::string(file) + "|" + std::to_string(sx1) + "," + std::to_string(sy1) + "," +
                              std::to_string(w) + "," + std::to_string(h) + "," + std::to_string(keyed ? key : ~0u);
     auto found = PIECES.find(cell);
     if (found == PIECES.end()) {
-        std::vector<Layout_Box> boxes;
+        std::vector<Picture_Piece> pieces;
         const auto ink = [&](int64_t x, int64_t y) {
             const int64_t px = sx1 + x, py = sy1 + y;
             if (px < 0 || py < 0 || px >= pic.width || py >= pic.height) return false;
             return !keyed || pic.Pixel(px, py) != key;
         };
         std::vector<unsigned char> seen(static_cast<size_t>(w * h), 0);
-        std::vector<int64_t> stack;
+        std::vector<int64_t> stack, members;
         for (int64_t y = 0; y < h; ++y)
             for (int64_t x = 0; x < w; ++x) {
                 if (seen[y * w + x] || !ink(x, y)) continue;
                 int64_t x1 = x, y1 = y, x2 = x, y2 = y;
                 seen[y * w + x] = 1;
                 stack.assign(1, y * w + x);
+                members.clear();
                 while (!stack.empty()) {
                     const int64_t at = stack.back();
                     stack.pop_back();
+                    members.push_back(at);
                     const int64_t cx = at % w, cy = at / w;
                     x1 = std::min(x1, cx), x2 = std::max(x2, cx), y1 = std::min(y1, cy), y2 = std::max(y2, cy);
                     for (int64_t ny = std::max<int64_t>(0, cy - 1); ny <= std::min(h - 1, cy + 1); ++ny)
@@ -197,12 +205,18 @@ static void Record_Picture_Ink(const Vkd_Picture& pic, const char* file, int sx1
                                 stack.push_back(ny * w + nx);
                             }
                 }
-                boxes.push_back({double(x1), double(y1), double(x2 + 1), double(y2 + 1)});
+                auto pixels = std::make_shared<Layout_Ink>();
+                pixels->width = static_cast<int>(x2 - x1 + 1);
+                pixels->height = static_cast<int>(y2 - y1 + 1);
+                pixels->on.assign(static_cast<size_t>(pixels->width) * pixels->height, 0);
+                for (const int64_t at : members)
+                    pixels->on[static_cast<size_t>((at / w - y1) * pixels->width + (at % w - x1))] = 1;
+                pieces.push_back({{double(x1), double(y1), double(x2 + 1), double(y2 + 1)}, std::move(pixels)});
             }
-        found = PIECES.emplace(cell, std::move(boxes)).first;
+        found = PIECES.emplace(cell, std::move(pieces)).first;
     }
-    for (const Layout_Box& b : found->second)
-        Layout_Add_Picture({b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy}, file);
+    for (const Picture_Piece& p : found->second)
+        Layout_Add_Picture({p.box.x1 + dx, p.box.y1 + dy, p.box.x2 + dx, p.box.y2 + dy}, file, p.ink);
 }
 
 void pxDrawPartialTransparentDIB_(const char* file, int sx1, int sy1, int sx2, int sy2,

@@ -145,17 +145,82 @@ bool Covered_By_Fills(const std::vector<Layout_Mark>& m, std::size_t stroke, std
     return !fills.empty() && Union_Covers(fills, ink);
 }
 
+// Whether a text's box (shrunk by the overlap tolerance) covers, or a
+// stroke passes through, a pixel of a picture piece's ink that shows where
+// the mark is drawn: ink under a fill drawn after the picture and before
+// the mark (the white ground of a field set on a sketch) is hidden and does
+// not count.  A piece recorded without its pixels is ink all over its box.
+bool Meets_Ink(const std::vector<Layout_Mark>& m, std::size_t mark, std::size_t picture)
+{
+    const Layout_Mark& a = m[mark];
+    const Layout_Mark& p = m[picture];
+    if (a.kind == LAYOUT_TEXT ? !Boxes_Overlap(a.box, p.box) : !Stroke_Meets(a, Shrunk(p.box, LAYOUT_OVERLAP)))
+        return false;
+    const Layout_Box reach = a.kind == LAYOUT_TEXT ? Shrunk(a.box, LAYOUT_OVERLAP) : a.box;
+    std::vector<Layout_Box> hiding;
+    for (std::size_t f = picture + 1; f < mark; ++f)
+        if (m[f].kind == LAYOUT_FILL && Overlap(m[f].box.x1, m[f].box.x2, reach.x1, reach.x2) >= 0 &&
+            Overlap(m[f].box.y1, m[f].box.y2, reach.y1, reach.y2) >= 0)
+            hiding.push_back(m[f].box);
+    if (!p.ink && hiding.empty()) return true;
+    const int width = p.ink ? p.ink->width : static_cast<int>(std::ceil(p.box.x2 - p.box.x1));
+    const int height = p.ink ? p.ink->height : static_cast<int>(std::ceil(p.box.y2 - p.box.y1));
+    const int x_from = std::max(0, static_cast<int>(std::floor(reach.x1 - p.box.x1)));
+    const int x_to = std::min(width - 1, static_cast<int>(std::ceil(reach.x2 - p.box.x1)));
+    const int y_from = std::max(0, static_cast<int>(std::floor(reach.y1 - p.box.y1)));
+    const int y_to = std::min(height - 1, static_cast<int>(std::ceil(reach.y2 - p.box.y1)));
+    for (int y = y_from; y <= y_to; ++y)
+        for (int x = x_from; x <= x_to; ++x) {
+            if (p.ink && !p.ink->on[static_cast<std::size_t>(y) * width + x]) continue;
+            const Layout_Box pixel{p.box.x1 + x, p.box.y1 + y, p.box.x1 + x + 1, p.box.y1 + y + 1};
+            const bool meets = a.kind == LAYOUT_TEXT ? Overlap(pixel.x1, pixel.x2, reach.x1, reach.x2) > 0 &&
+                                                           Overlap(pixel.y1, pixel.y2, reach.y1, reach.y2) > 0
+                                                     : Stroke_Meets(a, pixel);
+            if (!meets) continue;
+            const bool hidden = std::any_of(hiding.begin(), hiding.end(),
+                                            [&](const Layout_Box& f) { return Inside(pixel, f, 0); });
+            if (!hidden) return true;
+        }
+    return false;
+}
+
 // A text or stroke that lies partly on a picture's ink and partly beside
 // it.  One wholly inside the ink box is set on the drawing by design.
 template <typename Add>
-void Add_Across_Drawings(const Layout_Mark& a, const std::vector<const Layout_Mark*>& pictures, const Add& add)
+void Add_Across_Drawings(const std::vector<Layout_Mark>& m, std::size_t mark, const std::vector<std::size_t>& pictures,
+                         const Add& add)
 {
-    for (const Layout_Mark* picture : pictures) {
-        const Layout_Mark& p = *picture;
+    const Layout_Mark& a = m[mark];
+    for (const std::size_t picture : pictures) {
+        const Layout_Mark& p = m[picture];
         if (Inside(a.box, p.box, LAYOUT_OUTSIDE)) continue;
-        const bool meets = a.kind == LAYOUT_TEXT ? Boxes_Overlap(a.box, p.box) : Stroke_Meets(a, Shrunk(p.box, LAYOUT_OVERLAP));
-        if (meets) add("across a drawing's edge", Named(a) + " and " + Named(p));
+        if (Meets_Ink(m, mark, picture)) add("across a drawing's edge", Named(a) + " and " + Named(p));
     }
+}
+
+// A small piece of a picture (a letter of its labels, an arrow's head)
+// that fills drawn after it hide in part: a field set over a label of the
+// sketch, which shows only the rest of it.
+template <typename Add>
+void Add_Piece_Cut_By_Fills(const std::vector<Layout_Mark>& m, std::size_t picture, const Add& add)
+{
+    const Layout_Mark& p = m[picture];
+    if (!p.ink || p.ink->width > LAYOUT_SMALL_PIECE || p.ink->height > LAYOUT_SMALL_PIECE) return;
+    std::vector<Layout_Box> fills;
+    for (std::size_t f = picture + 1; f < m.size(); ++f)
+        if (m[f].kind == LAYOUT_FILL && Overlap(m[f].box.x1, m[f].box.x2, p.box.x1, p.box.x2) > 0 &&
+            Overlap(m[f].box.y1, m[f].box.y2, p.box.y1, p.box.y2) > 0)
+            fills.push_back(m[f].box);
+    if (fills.empty()) return;
+    int hidden = 0, shown = 0;
+    for (int y = 0; y < p.ink->height; ++y)
+        for (int x = 0; x < p.ink->width; ++x) {
+            if (!p.ink->on[static_cast<std::size_t>(y) * p.ink->width + x]) continue;
+            const Layout_Box pixel{p.box.x1 + x, p.box.y1 + y, p.box.x1 + x + 1, p.box.y1 + y + 1};
+            const bool under = std::any_of(fills.begin(), fills.end(), [&](const Layout_Box& f) { return Inside(pixel, f, 0); });
+            (under ? hidden : shown) += 1;
+        }
+    if (hidden > 0 && shown > 0) add("across a drawing's edge", Named(p) + " partly hidden under a fill");
 }
 
 }  // namespace
@@ -165,17 +230,20 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     std::vector<Layout_Finding> out;
     auto add = [&](const char* kind, const std::string& what) { out.push_back({page.name, kind, what}); };
     const std::vector<Layout_Mark>& m = page.marks;
-    std::vector<const Layout_Mark*> pictures;
-    for (const Layout_Mark& a : m)
-        if (a.kind == LAYOUT_PICTURE) pictures.push_back(&a);
+    std::vector<std::size_t> pictures;
+    for (std::size_t k = 0; k < m.size(); ++k)
+        if (m[k].kind == LAYOUT_PICTURE) pictures.push_back(k);
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
         if (a.kind == LAYOUT_FILL) continue;
         const Layout_Box frame =
             a.frame >= 0 && static_cast<std::size_t>(a.frame) < page.frames.size() ? page.frames[a.frame] : page.bounds;
         if (!Inside(a.box, frame, LAYOUT_OUTSIDE)) add("outside", Named(a) + " leaves " + Where(frame));
-        if (a.kind == LAYOUT_PICTURE) continue;
-        Add_Across_Drawings(a, pictures, add);
+        if (a.kind == LAYOUT_PICTURE) {
+            Add_Piece_Cut_By_Fills(m, i, add);
+            continue;
+        }
+        Add_Across_Drawings(m, i, pictures, add);
         if (a.kind != LAYOUT_TEXT) continue;
         if (a.utf8_bytes) add("UTF-8 read as code page 437", Named(a));
         if (a.has_clip && !Inside(a.box, a.clip, 0.5)) add("cut by clip", Named(a) + " under " + Where(a.clip));

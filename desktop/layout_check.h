@@ -44,13 +44,23 @@
 // (values written into a sketch); one that runs across its edge lies half
 // on the drawing, half beside it:
 //   "across a drawing's edge"   a text or stroke partly inside, partly
-//                      outside the ink box of a picture.
+//                      outside the ink box of a picture, that meets the
+//                      picture's ink.
+// A piece's box is not its ink: a text or stroke in an empty corner of the
+// box (a label beside a diagonal line, a field left of a sketch's corner)
+// meets none of its pixels and is no finding.  Ink under a fill drawn after
+// the picture and before the mark is hidden (a field set on a sketch, its
+// white ground covering the dimension tick under it): only the ink that
+// shows counts.  The side edges of a field's frame lie one pixel outside
+// its fill, so a line of the drawing that runs into the field still meets
+// them: a sketch leaves the place of its fields free.
 //
 // VKD_LAYOUT_CHECK=1 in the environment records in the programs and writes
 // every finding to the console, one line "layout: <page>: <finding>" each
 // (a view area once per distinct finding).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +69,13 @@ struct Layout_Box {
 };
 
 enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3, LAYOUT_FILL = 4, LAYOUT_PICTURE = 5 };
+
+// The pixels of a picture's piece inside its ink box, row by row: on[y *
+// width + x] is 1 where the piece draws.
+struct Layout_Ink {
+    int width, height;
+    std::vector<unsigned char> on;
+};
 
 struct Layout_Mark {
     int kind;
@@ -70,7 +87,8 @@ struct Layout_Mark {
     bool utf8_bytes;            // its code-page-437 bytes hold UTF-8: a literal not converted
     bool has_clip;
     Layout_Box clip;            // the clip a text was drawn under
-    std::string text;           // UTF-8, for the report
+    std::string text;           // UTF-8, for the report; picture: its file
+    std::shared_ptr<const Layout_Ink> ink;   // picture: its pixels (none: the whole box is ink)
 };
 
 struct Layout_Page {
@@ -90,6 +108,9 @@ struct Layout_Finding {
 // counts.
 inline constexpr double LAYOUT_OVERLAP = 1.1;   // a pixel of two glyphs side by side is no overlap
 inline constexpr double LAYOUT_OUTSIDE = 1.0;
+// A piece of a picture no wider and no higher than this is a letter of its
+// labels or a small mark, which a fill may not hide in part.
+inline constexpr int LAYOUT_SMALL_PIECE = 14;
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page);
 std::string Layout_Finding_Text(const Layout_Finding& f);
@@ -134,5 +155,6 @@ void Layout_Add_Line(double x1, double y1, double x2, double y2);
 void Layout_Add_Circle(double x, double y, double r, bool filled);
 // A filled box of the screen (pixel x2 + 1 and y2 + 1 are its edges).
 void Layout_Add_Fill(Layout_Box box);
-// ink: the box of the pixels a picture draws (x2, y2 one past the last).
-void Layout_Add_Picture(Layout_Box ink, const std::string& name);
+// ink: the box of the pixels a piece of a picture draws (x2, y2 one past
+// the last); pixels: which of them it draws (none: all).
+void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr<const Layout_Ink> pixels = nullptr);

@@ -166,11 +166,12 @@ void Layout_Add_Fill(Layout_Box box)
     Add(std::move(m));
 }
 
-void Layout_Add_Picture(Layout_Box ink, const std::string& name)
+void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr<const Layout_Ink> pixels)
 {
     if (OPEN_PAGE < 0 || ink.x2 <= ink.x1 || ink.y2 <= ink.y1) return;
     Layout_Mark m = New_Mark(LAYOUT_PICTURE);
     m.box = Moved(ink);
     m.text = name;
+    m.ink = std::move(pixels);
     Add(std::move(m));
 }

@@ -84,15 +84,17 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
     // The force labels stand beside their arrows, which the sprite draws at
     // a quarter of each roof (x 61, 224, 291, 434; the halves of the second
     // sketch at 329 and 401, troughed 336 and 382): a left-aligned label
-    // starts 5 pixels right of its arrow, a right-aligned one ends 5 left.
+    // starts 5 pixels right of its arrow, a right-aligned one ends 5 left;
+    // the upward force left of the arrow at 291 ends at 281, 3 pixels clear
+    // of the arrow's head (x 285 to 293).
     // The upward forces, under the roof, stand on the outer side of their
     // arrows, away from the column.
     static constexpr Layout LAYOUTS[3] = {
-        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {66, 188}, 25, {286, 439}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
+        {5, -1, 0, 125, 98, 140, {53, 171, 283, 403}, {66, 188}, 25, {281, 439}, {60, 65}, {0, 0}, 0, {0, 0}, 0,
          {53, 198, 288, 428}},
-        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {66, 198}, 18, {286, 439}, {60, 60}, {303, 406}, 180,
+        {6, 9, 283, 110, 83, 125, {53, 171, 280, 398}, {66, 198}, 18, {281, 439}, {60, 60}, {303, 406}, 180,
          {368, 418}, 260, {53, 198, 284, 423}},
-        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {286, 439}, {60, 60}, {328, 390}, 180,
+        {7, 10, 303, 105, 78, 119, {53, 171, 280, 398}, {66, 178}, 18, {281, 439}, {60, 60}, {328, 390}, 180,
          {325, 396}, 265, {53, 198, 284, 423}},
     };
     const Layout& l = LAYOUTS[type >= 2 ? 2 : type];

@@ -22,6 +22,10 @@ const unsigned char FREE_WALL_HATCH_PATTERN[40] = {
 
 static const char* const FREE_WALL_PICTURE = "WindFreiWand.bmp";
 static int32_t FREE_WALL_GREY = 0;
+// The form the section was last built with: the sketch shows it, so that a
+// paint between picking another form and the next build keeps the sketch
+// that its fields were placed for.
+static int32_t FREE_WALL_SKETCH_FORM = 0;
 
 int Draw_Free_Wall_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* user)
 {
@@ -114,7 +118,8 @@ void Build_Free_Wall_Section(int32_t area, int32_t* y)
     Add_Text(area, 168, y4, "(nur für Brüstungen und Geländer auf Gebäuden)"_cp, LOAD_CASE_CLAUSE_STYLE, FREE_WALL_GREY, 0);
     Add_Text(area, 168, y4 + 35, "alle Maßangaben in m"_cp, LOAD_CASE_CLAUSE_STYLE, FREE_WALL_GREY, 0);
     const int32_t y5 = y4 + 20;
-    Add_Draw_Area(area, 43, y5, 453, y5 + 135, &p->free_wall_form, Draw_Free_Wall_Sketch);
+    FREE_WALL_SKETCH_FORM = p->free_wall_form;
+    Add_Draw_Area(area, 43, y5, 453, y5 + 135, &FREE_WALL_SKETCH_FORM, Draw_Free_Wall_Sketch);
     int32_t y6;
     switch (p->free_wall_form) {
     case FREE_WALL_STRAIGHT:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,44 @@ Layout_Mark Picture(double x1, double y1, double x2, double y2)
     m.frame = 1;
     m.text = "sketch";
     return m;
+}
+
+// A piece of a picture with its pixels: those (x, y), counted from the
+// piece's top-left corner (x1, y1), for which ink(x, y) holds.
+template <typename Ink>
+Layout_Mark Picture_Ink(int x1, int y1, int w, int h, Ink ink)
+{
+    Layout_Mark m = Picture(x1, y1, x1 + w, y1 + h);
+    auto pixels = std::make_shared<Layout_Ink>();
+    pixels->width = w, pixels->height = h;
+    pixels->on.assign(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels->on[static_cast<std::size_t>(y) * w + x] = ink(x, y) ? 1 : 0;
+    m.ink = pixels;
+    return m;
+}
+
+Layout_Mark Fill(double x1, double y1, double x2, double y2)
+{
+    Layout_Mark m{};
+    m.kind = LAYOUT_FILL;
+    m.box = {x1, y1, x2, y2};
+    m.frame = 1;
+    return m;
+}
+
+// The dotted frame of a field, as the pixel layer records it: four lines
+// through pixel centres.
+std::vector<Layout_Mark> Field_Frame(int x1, int y1, int x2, int y2)
+{
+    const double a = x1 + 0.5, b = y1 + 0.5, c = x2 + 0.5, d = y2 + 0.5;
+    return {Line(a, b, c, b), Line(c, b, c, d), Line(c, d, a, d), Line(a, d, a, b)};
+}
+
+std::vector<Layout_Mark> Joined(std::vector<Layout_Mark> a, const std::vector<Layout_Mark>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // A page 600 x 800 with a frame (the text area) 50..550 x 50..750.
@@ -117,6 +156,19 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a field frame over the ground line of the sketch above it", "across a drawing's edge",
          Page({Picture(60, 100, 220, 144), Line(208, 141, 290, 141)}),
          Page({Picture(60, 100, 220, 144), Line(208, 149, 290, 149)})},
+        // The "=" of a label in a sketch: two bars from x 215 to 223, under
+        // the left side of the field's frame at x 220 (and on under the
+        // field), so that it reads as "=" run into the frame; mended, the
+        // label ends 3 pixels before the frame.
+        {"the = of a sketch's label run into the frame of its field", "across a drawing's edge",
+         Page(Joined({Picture_Ink(215, 331, 9, 3, [](int, int y) { return y != 1; })}, Field_Frame(220, 318, 272, 336))),
+         Page(Joined({Picture_Ink(211, 331, 6, 3, [](int, int y) { return y != 1; })}, Field_Frame(220, 318, 272, 336)))},
+        // A letter of a sketch's label (8 x 9 pixels), its lower rows under
+        // the white ground of a field drawn after it; mended, the label
+        // stands above the field.
+        {"a letter of the sketch half under a field's ground", "across a drawing's edge",
+         Page({Picture_Ink(215, 330, 8, 9, [](int, int) { return true; }), Fill(219, 336, 260, 355)}),
+         Page({Picture_Ink(215, 322, 8, 9, [](int, int) { return true; }), Fill(219, 336, 260, 355)})},
         {"a note cut by the clip of its field", "cut by clip",
          Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
          Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},
@@ -131,7 +183,8 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
 // Marks placed by design: a letter in its own circle, a value in the frame
 // of its field, a text on its own fill over a line drawn before it, a bold
 // text drawn twice one pixel aside, a value and its dimension line set
-// wholly inside a piece of a sketch.
+// wholly inside a piece of a sketch, a field in an empty corner of a
+// piece's box, a field on its own ground over the end of a dimension line.
 TEST(Layout_Check, MarksInTheirOwnCircleFrameOrFillAreNoCrossing)
 {
     const Layout_Mark value = Text(400, 100, 430, 110, "3.00");
@@ -146,6 +199,25 @@ TEST(Layout_Check, MarksInTheirOwnCircleFrameOrFillAreNoCrossing)
         Picture(100, 300, 400, 500), Text(200, 380, 240, 390, "5.00 m"), Line(150, 395, 300, 395),
     });
     EXPECT_TRUE(Kinds(designed).empty()) << Layout_Finding_Text(Layout_Check_Page(designed)[0]);
+    // A piece of a sketch is its pixels, not its box: a field in the empty
+    // corner of a diagonal line's box meets none of them; the same field
+    // over the line's pixels does.
+    const auto diagonal = [](int x, int y) { return x == y; };
+    const Layout_Page beside = Page(Joined({Picture_Ink(100, 300, 100, 100, diagonal)}, Field_Frame(180, 310, 230, 328)));
+    EXPECT_TRUE(Kinds(beside).empty()) << Layout_Finding_Text(Layout_Check_Page(beside)[0]);
+    const Layout_Page over = Page(Joined({Picture_Ink(100, 300, 100, 100, diagonal)}, Field_Frame(80, 310, 130, 328)));
+    EXPECT_FALSE(Kinds(over).empty());
+    // A field set on the end of a dimension line: its white ground, drawn
+    // after the sketch, hides the tick under its top edge and the line's
+    // top; without the ground the frame runs along the tick.
+    const auto tick = [](int x, int y) { return y == 0 || x == 4; };
+    const Layout_Page on_ground = Page(
+        Joined({Picture_Ink(300, 300, 9, 60, tick), Fill(290, 300, 320, 319)}, Field_Frame(289, 300, 321, 318)));
+    EXPECT_TRUE(Kinds(on_ground).empty()) << Layout_Finding_Text(Layout_Check_Page(on_ground)[0]);
+    const Layout_Page no_ground = Page(Joined({Picture_Ink(300, 300, 9, 60, tick)}, Field_Frame(289, 300, 321, 318)));
+    // Its bottom edge crosses the line (the top edge lies on the piece's own
+    // top row, within the tolerance of its edge).
+    EXPECT_EQ(Kinds(no_ground), std::vector<std::string>{"across a drawing's edge"});
     // A line drawn after the text on its own fill crosses it.
     Layout_Page after = Page({on_fill, Line(390, 105, 440, 105)});
     EXPECT_EQ(Kinds(after), std::vector<std::string>{"stroke through text"});

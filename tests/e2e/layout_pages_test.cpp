@@ -142,3 +142,34 @@ TEST(Layout_Pages, SolidLatticeNoticeShowsWhole)
     EXPECT_LE(left, 40);
     EXPECT_GE(right, 350);
 }
+
+// Sketches whose labels and fields shared a spot: the raised cylinder
+// ("hc =" of the sketch half under the field hc), the vaulted roof (the field
+// l over the foot of its left wall), the free-standing wall with one and
+// with two return corners (the fields s1, s2 and l over the returns and the
+// dimension lines), each form picked from the wall's picture menu.  The
+// sketches' labels and lines stand clear of the fields the page sets on
+// them; no finding may be reported.
+TEST(Layout_Pages, CylinderVaultAndReturnWallSketchesHaveNoFinding)
+{
+    const std::string wall_form = "click 90 260\nclick 90 ";   // the menu, then a cell of it (y 385, 443)
+    const std::string script = FIND_LOCATION + "click 374 32\n"
+                                               "click 33 192\nclick 320 272\nshot cylinder.png\nclick 33 192\n"   // "ist aufgeständert"
+                                               "click 33 167\nshot vault.png\nclick 33 167\n"
+                                               "click 440 32\nclick 33 192\n" +
+                               wall_form + "385\n" + wall_form + "443\nshot walls.png\nclose\n";
+    Program_Run run = New_Program_Run("layout-sketch-labels");
+    Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Findings(run.output), "");
+    // The vault's left wall (its line at x 141, 40 pixels right of where it
+    // stood under the field l, whose frame ends at x 125) shows dark to its
+    // foot (y 394).
+    const Picture vault = Read_Picture(run.folder + "/vault.png");
+    ASSERT_FALSE(vault.rgb.empty());
+    int r, g, b;
+    vault.At(141, 390, &r, &g, &b);
+    EXPECT_LT(r + g + b, 200) << r << " " << g << " " << b;
+    // The wall with two returns was picked: its right return (grey 160).
+    EXPECT_EQ(Shot_Pixel(run.folder + "/walls.png", 360, 380), 0xA0A0A0);
+}

@@ -60,25 +60,30 @@ void Vault_Cell()
 {
     const int x0 = 81;
     // Elevation across the span: walls h, the arc of rise f, zones A B C.
-    const int L = x0 + 60, R = x0 + 300, base = 190, top = 150;
+    // The field l lies at the lower left (its frame from x 40 to 84 of the
+    // cell for "16.00", to 90 for a value of six places; y 175 to 193): the
+    // left wall at x 100 and the ground from 94 stand right of it, so that
+    // the field covers neither.
+    const int L = x0 + 100, R = x0 + 300, base = 190, top = 150;
     pxFgc_(C(245, 245, 245));
     pxRect_(L, top, R, base);
     Arc((L + R) / 2, top, (R - L) / 2, 60, 40, 40, 40);
     pxFgc_(C(40, 40, 40));
     pxLine_(L, top, L, base);
     pxLine_(R, top, R, base);
-    Ground(L - 30, R + 30, base);
+    Ground(L - 6, R + 30, base);
     Arrow(x0 + 5, 120, x0 + 50, 120, 0, 150, 0);
     Text(x0 + 5, 110, "Wind");
     Dim_V(R + 25, top - 60, top);
     Text(R + 35, 90 + 2, "f =");
     Dim_V(R + 25, top, base);
     Text(R + 35, 144 + 2, "h =");
-    Dim_H(L, R, 230);
+    Dim_H(L, R, 222);   // its ticks end 4 pixels above the frame of the field d (y 230)
     Text(x0 + 272, 243 + 2, "d =");
-    Text(L + 20, 118, "A", 0x1000 | 0x10000);
+    // A and C outside the arc, beside its feet, where it rises steeply.
+    Text(L - 16, 134, "A", 0x1000 | 0x10000);
     Text((L + R) / 2 - 4, 82, "B", 0x1000 | 0x10000);
-    Text(R - 30, 118, "C", 0x1000 | 0x10000);
+    Text(R + 6, 134, "C", 0x1000 | 0x10000);
     Text(x0 + 20, 188 + 2, "l =");
     Text(x0 + 4, 290, "Zonen: A luvseitig (d/4), B Mitte (d/2), C leeseitig (d/4)");
     const char* heads[5] = {"Bereich", "A", "A alt.", "B", "C"};

@@ -36,11 +36,11 @@ void System(int x0, bool open, bool raised)
         pxRect_(L + 6, bottom, L + 9, ground);
         pxRect_(R - 9, bottom, R - 6, ground);
         Dim_V(x0 + 205, top, bottom);
-        Text(x0 + 215, 86, "hc =");
+        Text(x0 + 215, 78, "hc =");   // above its field (frame from y 83), as "h =" above its own
     }
     Ground(x0 + 40, x0 + 240, ground);
     Dim_H(L, R, 48);
-    Text(x0 + 88, 23, "b =");
+    Text(x0 + 84, 23, "b =");   // ends 3 pixels left of the field's frame at 105
     Dim_V(x0 + 70, top, ground);
     Text(x0 + 10, 105, "h =");   // above the field the page sets below it
     // The wind above "h =", clear of its letters.

@@ -112,12 +112,14 @@ void Compass(int ox, int oy)
     Text_At(ox + 300, oy + 96, "y", DIM);
 }
 
+// The labels end 3 pixels left of the dotted frames of the fields (x 204,
+// frames from x 197), so that no "=" runs into a frame.
 void Field_Labels(int ox, int oy, const char* b_label, const char* d_label)
 {
-    Text_Right(ox + 198, oy + 21 + 5, b_label, TEXT);
-    Text_Right(ox + 198, oy + 46 + 5, d_label, TEXT);
-    Text_Right(ox + 198, oy + 71 + 5, "Länge  l ="_cp, TEXT);
-    Text_Right(ox + 198, oy + 96 + 5, "höchste Ordinate über Grund  h ="_cp, TEXT);
+    Text_Right(ox + 194, oy + 21 + 5, b_label, TEXT);
+    Text_Right(ox + 194, oy + 46 + 5, d_label, TEXT);
+    Text_Right(ox + 194, oy + 71 + 5, "Länge  l ="_cp, TEXT);
+    Text_Right(ox + 194, oy + 96 + 5, "höchste Ordinate über Grund  h ="_cp, TEXT);
     Text_At(ox + 266, oy + 21 + 5, "cm", TEXT);
     Text_At(ox + 266, oy + 46 + 5, "cm", TEXT);
     Text_At(ox + 266, oy + 71 + 5, "m", TEXT);

@@ -263,7 +263,9 @@ void Draw_Free_Roof_Sprites(int width, int height)
     Type_Plan(140, 141, 1);
     Type_Plan(140, 281, 3);
     Blockage_Cell();
-    Table_Frame(394, 2, 517, 6, 253, 68, true);
+    // The blocked table is set at x 8 of a view 505 wide: its rules end at
+    // x 495 of the view (cell x 487), inside it, though the cell is 517 wide.
+    Table_Frame(394, 2, 491, 6, 253, 68, true);
     Table_Frame(394, 232, 427, 4, 182, 67, false);
     Zone_Plan(471, 386, false);
     Zone_Plan(471, 660, true);

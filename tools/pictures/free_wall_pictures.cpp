@@ -43,10 +43,15 @@ void Dim(int x1, int y1, int x2, int y2)
         pxLine_(x1, y1 - 4, x1, y1 + 4);
         pxLine_(x2, y2 - 4, x2, y2 + 4);
     } else if (x1 == x2) {
-        pxLine_(x1 - 4, y1, x1 + 4, y1);
-        pxLine_(x2 - 4, y2, x2 + 4, y2);
+        pxLine_(x1 - 3, y1, x1 + 3, y1);
+        pxLine_(x2 - 3, y2, x2 + 3, y2);
     }
 }
+
+// The height of the wall, right of its face (which ends at x 322): the line
+// at x 330, its ticks from 327 to 333, clear of the face and of the frame
+// of the field h (from x 338).
+void Height_Dim(int ox, int y1, int y2) { Dim(ox + 330, y1, ox + 330, y2); }
 
 void Menu_Cells()
 {
@@ -70,25 +75,32 @@ void Draw_Free_Walls(int width, int height)
     Menu_Cells();
     const int ox = 110;
     // Straight wall: h at the right end, l below.
-    Face(ox + 20, 30, ox + 330, 100);
-    Dim(ox + 338, 30, ox + 338, 100);
-    Dim(ox + 20, 110, ox + 330, 110);
-    // One return corner at the left end (s1 below it).
+    Face(ox + 20, 30, ox + 322, 100);
+    Height_Dim(ox, 30, 100);
+    Dim(ox + 20, 128, ox + 322, 128);   // below the field l (frame y 104 to 122)
+    // One return corner at the left end.  The face below the note "alle
+    // Maßangaben in m" (down to y 15 of the sketch); the return's foot
+    // above the field s1 (frame x 18 to 68, y 107 to 125) and its
+    // dimension along its top edge, clear of that field.
     int oy = 145;
-    Return(ox + 20, oy + 45, oy + 115, 40, 30);
-    Face(ox + 60, oy + 15, ox + 330, oy + 85);
-    Dim(ox + 338, oy + 15, ox + 338, oy + 85);
-    Dim(ox + 60, oy + 112, ox + 330, oy + 112);
-    Dim(ox + 20, oy + 125, ox + 60, oy + 95);
-    // Two return corners: s1 at the left, s2 at the right (above).
+    Return(ox + 20, oy + 42, oy + 100, 40, 20);
+    Face(ox + 60, oy + 22, ox + 322, oy + 80);
+    Height_Dim(ox, oy + 22, oy + 80);
+    Dim(ox + 60, oy + 131, ox + 322, oy + 131);   // below the field l (frame y 107 to 125)
+    Dim(ox + 14, oy + 35, ox + 54, oy + 15);
+    // Two return corners: s1 at the left, s2 at the right.  The right
+    // return's top corner (x 322, y 30) below the field s2 (frame y 10 to
+    // 28), its dimension along its foot; the left return's foot and its
+    // dimension above the field s1 (frame y 144 to 162); l below its field
+    // (frame y 142 to 160).
     oy = 293;
-    Return(ox + 20, oy + 80, oy + 150, 40, 30);
-    Face(ox + 60, oy + 50, ox + 290, oy + 120);
-    Return(ox + 290, oy + 50, oy + 120, 40, 30);
-    Dim(ox + 338, oy + 50, ox + 338, oy + 120);
-    Dim(ox + 60, oy + 148, ox + 290, oy + 148);
-    Dim(ox + 20, oy + 160, ox + 60, oy + 130);
-    Dim(ox + 290, oy + 40, ox + 330, oy + 10);
+    Return(ox + 20, oy + 70, oy + 130, 40, 20);
+    Face(ox + 60, oy + 50, ox + 290, oy + 110);
+    Return(ox + 290, oy + 50, oy + 110, 32, 20);
+    Height_Dim(ox, oy + 50, oy + 110);
+    Dim(ox + 60, oy + 170, ox + 290, oy + 170);
+    Dim(ox + 20, oy + 138, ox + 60, oy + 118);
+    Dim(ox + 294, oy + 118, ox + 326, oy + 98);
 }
 
 const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/WindFreiWand.bmp", 493, 472, Draw_Free_Walls);

@@ -9,7 +9,9 @@
 // A must stay below l·d, k3 (0, 295, 73 x 49) and k4 (75, 295, 68 x 49) the
 // wind directions of the square plan, k5 (145, 295, 65 x 49) and k6 (212,
 // 295, 69 x 49) those of the triangular plan.  The section lays its fields
-// over k0 and k1: l at (150, 112), d at (318, 50), A at (400, 104).
+// over k0 and k1: l at (150, 112), d at (318, 50), A at (400, 104); the
+// dimension line of l runs below its field (frame y 99 to 117), that of d
+// left of its field (frame from x 311), so that neither meets a frame.
 #include <cstring>
 
 #include "cp437.h"
@@ -85,8 +87,8 @@ void Labels(int oy)
 void Plane_Geometry(int oy)
 {
     Truss(20, oy + 20, 300, oy + 90, 8, MEMBER);
-    Dim_Horizontal(oy + 104, 20, 300);
-    Dim_Vertical(310, oy + 20, oy + 90);
+    Dim_Horizontal(oy + 124, 20, 300);
+    Dim_Vertical(306, oy + 20, oy + 90);
     Labels(oy);
 }
 
@@ -99,8 +101,8 @@ void Spatial_Geometry(int oy)
     pxLine_(275, oy + 30, 300, oy + 10);
     pxLine_(20, oy + 90, 45, oy + 70);
     pxLine_(275, oy + 90, 300, oy + 70);
-    Dim_Horizontal(oy + 104, 20, 275);
-    Dim_Vertical(310, oy + 30, oy + 90);
+    Dim_Horizontal(oy + 124, 20, 275);
+    Dim_Vertical(306, oy + 30, oy + 90);
     Labels(oy);
 }
 
