@@ -161,7 +161,7 @@ TEST(Layout_Pages, CylinderVaultAndReturnWallSketchesHaveNoFinding)
     Program_Run run = New_Program_Run("layout-sketch-labels");
     Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Findings(run.output), "");
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
     // The vault's left wall (its line at x 141, 40 pixels right of where it
     // stood under the field l, whose frame ends at x 125) shows dark to its
     // foot (y 394).
