@@ -182,6 +182,7 @@ bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp
     // start it is told that there is none.
     const bool no_bus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") && !Session_Bus_Socket_Exists();
     if (no_bus) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
+    Vkd_Set_X_Error_Handler();
     const bool started = SDL.SDL_Init(SDL_INIT_VIDEO) == 0;
     if (no_bus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!started) return false;

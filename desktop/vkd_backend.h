@@ -17,6 +17,9 @@ extern bool VKD_SDL_OPEN;         // the SDL window exists
 bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp437);
 bool Vkd_Sdl_Window_Size(int* width, int* height);   // the window's size now
 void Vkd_Sdl_Close();
+// Before SDL opens its X connections: the X error of a wake-up sent to a
+// window already gone is dropped, every other one is Xlib's as before.
+void Vkd_Set_X_Error_Handler();
 void Vkd_Sdl_Present();
 bool Vkd_Sdl_On_Window_Thread();           // SDL may be used from this thread
 // Next translated user event; timeout_ms < 0 waits.  False: none in time.
