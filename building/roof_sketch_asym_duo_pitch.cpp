@@ -79,10 +79,7 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     Sketch_Mark marks[6];
     int32_t n = 0;
     auto mark = [&](const char* name, double ua, double ub, double va, double vb, double u, int32_t dx) {
-        if (!(ub > ua) || !(vb > va)) return;
-        areas[n] = Plan_Zone_Area(f, ua, ub, va, vb);
-        marks[n] = {name, n, double(Plan_X(f, u) + dx), double(Plan_Y(f, (va + vb) / 2)), 0, 0, false};
-        ++n;
+        Add_Plan_Zone_Mark(f, areas, marks, &n, name, ua, ub, va, vb, u, dx);
     };
     mark("F", u0, u1, 0, 0.25 * e, u1, -14);
     mark("G", u0, u1, 0.25 * e, D - 0.25 * e, u1, -14);
@@ -178,10 +175,7 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
     Sketch_Mark marks[8];
     int32_t n = 0;
     auto mark = [&](const char* name, double ua, double ub, double va, double vb, double u, int32_t dx) {
-        if (!(ub > ua) || !(vb > va)) return;
-        areas[n] = Plan_Zone_Area(f, ua, ub, va, vb);
-        marks[n] = {name, n, double(Plan_X(f, u) + dx), double(Plan_Y(f, (va + vb) / 2)), 0, 0, false};
-        ++n;
+        Add_Plan_Zone_Mark(f, areas, marks, &n, name, ua, ub, va, vb, u, dx);
     };
     for (const Half& hf : halves) {
         const double f_a = hf.upper ? hf.v0 : hf.vf, f_b = hf.upper ? hf.vf : hf.v1;

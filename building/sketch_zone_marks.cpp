@@ -231,6 +231,15 @@ Sketch_Mark_Area Plan_Zone_Area(const Roof_Plan_Frame& f, double ua, double ub, 
     return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
 }
 
+void Add_Plan_Zone_Mark(const Roof_Plan_Frame& f, Sketch_Mark_Area* areas, Sketch_Mark* marks, int32_t* n,
+                        const char* letter, double ua, double ub, double va, double vb, double u, int32_t dx)
+{
+    if (!(ub > ua) || !(vb > va)) return;
+    areas[*n] = Plan_Zone_Area(f, ua, ub, va, vb);
+    marks[*n] = {letter, *n, double(Plan_X(f, u) + dx), double(Plan_Y(f, (va + vb) / 2)), 0, 0, false};
+    ++*n;
+}
+
 Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f)
 {
     const double xa = f.x0 - 19, xb = f.x0 - 1, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);

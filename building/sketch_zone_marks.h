@@ -38,6 +38,11 @@ void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count);
 // along and [va, vb] across the wind.
 struct Roof_Plan_Frame;
 Sketch_Mark_Area Plan_Zone_Area(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb);
+// Adds the zone [ua, ub] x [va, vb] as areas[*n] and its mark as marks[*n],
+// the mark's own point at u along (dx pixels aside) and the middle across;
+// a zone without area gets none.
+void Add_Plan_Zone_Mark(const Roof_Plan_Frame& f, Sketch_Mark_Area* areas, Sketch_Mark* marks, int32_t* n,
+                        const char* letter, double ua, double ub, double va, double vb, double u, int32_t dx);
 // The margins beside the plan: between the cross-wind chain's ticks and the
 // plan's windward edge, and 40 pixels right of its leeward edge.
 Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f);
