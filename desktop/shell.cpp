@@ -61,7 +61,6 @@ bool Vkd_Shell_Is_Simulated()
     return Vkd_Is_Headless() && !(real && std::strcmp(real, "1") == 0);
 }
 
-static void Fill_Path_Lines(const std::string& path);
 
 namespace {
 
@@ -160,7 +159,7 @@ int Vkd_Tell_Late_Failures()
         Init_Message_();
         Set_Message_Title_(m.title.c_str());
         for (const std::string& line : m.lines) Fill_Message_(line.c_str());
-        Fill_Path_Lines(m.path);
+        Fill_Message_Path(m.path.c_str());
         Draw_Message_();
     }
 }
@@ -170,13 +169,13 @@ void Vkd_Tell_With_Path(const char* title, std::initializer_list<const char*> li
     Init_Message_();
     Set_Message_Title_(title);
     for (const char* line : lines) Fill_Message_(line);
-    Fill_Path_Lines(path);
+    Fill_Message_Path(path.c_str());
     Draw_Message_();
 }
 
-// A long path goes on several lines, broken after a '/' where it can be.
-static void Fill_Path_Lines(const std::string& path)
+void Fill_Message_Path(const char* path_cp437)
 {
+    const std::string path = path_cp437 ? path_cp437 : "";
     constexpr std::size_t WIDTH = 56;
     std::size_t at = 0;
     while (at < path.size()) {
@@ -190,7 +189,7 @@ static void Fill_Path_Lines(const std::string& path)
     }
 }
 
-int Shell_User_Folder(int kind, char* out, int capacity)
+int Shell_User_Folder_Path(int kind, char* out, int capacity)
 {
     if (!out || capacity <= 0) return 0;
     out[0] = '\0';
@@ -206,19 +205,23 @@ int Shell_User_Folder(int kind, char* out, int capacity)
         folder = home + (kind == SHELL_FOLDER_DESKTOP ? "/Desktop" : "/Documents");
     if (folder.empty()) return 0;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder, error)) return 0;
     if (folder.size() + 1 > static_cast<std::size_t>(capacity)) return 0;
     std::memcpy(out, folder.c_str(), folder.size() + 1);
     return 1;
 }
 
-int Shell_Copy_File(const char* from, const char* to, int replace)
+int Shell_User_Folder(int kind, char* out, int capacity)
 {
-    if (!from || !from[0] || !to || !to[0]) return 0;
+    if (!Shell_User_Folder_Path(kind, out, capacity)) return 0;
     std::error_code error;
-    const auto options = replace ? std::filesystem::copy_options::overwrite_existing
-                                 : std::filesystem::copy_options::none;
-    return std::filesystem::copy_file(from, to, options, error) && !error ? 1 : 0;
+    std::filesystem::create_directories(out, error);
+    if (Shell_Is_Folder(out)) return 1;
+    out[0] = '\0';
+    return 0;
+}
+
+int Shell_Is_Folder(const char* path)
+{
+    std::error_code error;
+    return path && path[0] && std::filesystem::is_directory(path, error) ? 1 : 0;
 }

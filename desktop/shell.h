@@ -21,11 +21,26 @@ enum Shell_Folder_Kind {
     SHELL_FOLDER_DOCUMENTS = 2   // the user's documents folder
 };
 
-// The user's desktop or documents folder (the XDG user folders), created
-// when missing, without a trailing '/'.  Returns 1 and the path in out, or 0
-// (out "") when it cannot be found, made, or does not fit capacity.
+// The path of the user's desktop or documents folder as this system names
+// it (the XDG user folders), without a trailing '/', whether the folder is
+// there or not: nothing is created.  Returns 1 and the path in out, or 0
+// (out "") when it cannot be found or does not fit capacity.
+int Shell_User_Folder_Path(int kind, char* out, int capacity);
+// The same folder, created when missing.  Returns 1 and the path, or 0 (out
+// "") when it cannot be found, made, or does not fit capacity.
 int Shell_User_Folder(int kind, char* out, int capacity);
+// 1 when path names a folder (reached through links or not), else 0.
+int Shell_Is_Folder(const char* path);
+
+// Adds a path (code page 437) to the message being filled, a long one on
+// several lines, broken after a '/' where it can be.
+void Fill_Message_Path(const char* path_cp437);
 
 // Copies the file from to the path to; an existing file at to is replaced
-// only when replace is nonzero.  Returns 1 on success, 0 on failure.
+// only when replace is nonzero.  The copy is written beside its place and
+// renamed into it: a link at to is followed only when it and its target are
+// the user's own (Write_Target_Of), any other is replaced, its target left
+// as it was.  A file replaced keeps its permission bits, a new one is the
+// user's alone (0600).  Returns 1 on success, 0 on failure (the file at to
+// is then as it was).
 int Shell_Copy_File(const char* from, const char* to, int replace);

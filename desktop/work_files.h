@@ -1,6 +1,8 @@
 // The private work folder (TEMP) and the work files in it.
 #pragma once
 
+#include <string>
+
 // True when path names a folder that is reached through no symbolic link
 // (none anywhere on its path, with or without a trailing "/"), belongs to
 // the user running the program and is open to nobody else (mode 0700, or
@@ -47,6 +49,13 @@ void Abandon_Work_File(Work_File* file);
 // Writes the whole text into the file at path as a work file; true once in
 // place.
 bool Write_Whole_Work_File(const char* path, const char* data, std::size_t size);
+
+// The file a write at path goes to, in a folder others may write into too:
+// the target of a link at path when the link and its target are both the
+// user's own (the link stays and its target gets the data), else path
+// itself, so that a link planted by someone else, or one onto someone
+// else's file, is replaced by the written file, never followed.
+std::string Write_Target_Of(const char* path);
 
 #include <initializer_list>
 

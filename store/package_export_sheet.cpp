@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 #include "cp437.h"
 #include "record/program_folders.h"
@@ -36,10 +35,38 @@ void Set_Activity(const Export_Controls& c, int32_t mode, int32_t target)
     Change_Activity_PS_(c.browse, own_folder);
 }
 
-bool Is_Folder(const std::string& path)
+// The label of a target folder: its path as this system names it, the home
+// folder written "~", cut at the front to fit beside its radio button.
+std::string Target_Label(int kind)
 {
-    struct stat info{};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    char path[FOLDER_CAPACITY];
+    if (!Shell_User_Folder_Path(kind, path, sizeof path))
+        return kind == SHELL_FOLDER_DESKTOP ? "Schreibtisch" : "Dokumente";
+    std::string shown = path;
+    const char* home = VKDGetEnv_("HOME");
+    const std::size_t home_length = home != nullptr ? std::strlen(home) : 0;
+    if (home_length > 1 && shown.compare(0, home_length, home) == 0 &&
+        (shown.size() == home_length || shown[home_length] == '/'))
+        shown = "~" + shown.substr(home_length);
+    shown = Utf8_To_Cp437(shown);
+    constexpr int ROOM = 260;   // pixels from the text's start to the sheet's edge
+    if (Text_Width_In_Font(shown.c_str(), 0x1000) > ROOM) {
+        do shown.erase(0, 1);
+        while (shown.size() > 1 && Text_Width_In_Font(("..." + shown).c_str(), 0x1000) > ROOM);
+        shown = "..." + shown;
+    }
+    return shown;
+}
+
+// Says where the package of the sheet went.
+void Tell_Exported(const char* sheet_name, const std::string& path, bool mailed)
+{
+    Init_Message_();
+    Set_Message_Title_("Paket exportiert");
+    Fill_Message_((std::string("Das Datenblatt \"") + Trim_Blanks(sheet_name) + "\" ist als Paketdatei").c_str());
+    Fill_Message_Path(Utf8_To_Cp437(path).c_str());
+    Fill_Message_(mailed ? "dem E-Mail-Programm übergeben."_cp : "gespeichert.");
+    Draw_Message_();
 }
 
 void Tell_Missing_Folder(const std::string& folder)
@@ -67,8 +94,12 @@ void Export_Package(const char* sheet_name, int32_t mode, int32_t target, const 
     const std::string file_name = Make_Package_File_Name(Trim_Blanks(name_field), 2);
     if (mode == MODE_MAIL) {
         const std::string mailed = std::string(TEMP_DIR) + "/" + file_name;
-        if (std::rename(work, mailed.c_str()) == 0) Send_Package_By_Mail(mailed.c_str());
+        // The work folder is the user's alone; the rename replaces whatever
+        // lies under the name, a link too, and never follows it.
+        const bool moved = std::rename(work, mailed.c_str()) == 0;
         setMouseCursor_(0);
+        if (!moved) Show_Package_Write_Failure(mailed.c_str());
+        else if (Send_Package_By_Mail(mailed.c_str())) Tell_Exported(sheet_name, mailed, true);
         return;
     }
     std::string folder;
@@ -81,15 +112,18 @@ void Export_Package(const char* sheet_name, int32_t mode, int32_t target, const 
         folder = Convert_Dos_To_Ansi(Trim_Blanks(folder_field));
     }
     if (!folder.empty() && folder.back() == '/') folder.pop_back();
-    if (folder.empty() || !Is_Folder(folder)) {
+    if (folder.empty() || !Shell_Is_Folder(folder.c_str())) {
         setMouseCursor_(0);
         Tell_Missing_Folder(folder);
         return;
     }
     const std::string copy = folder + "/" + file_name;
+    // The folder may be one others write into too: a link planted under the
+    // package's name is replaced, not followed (Shell_Copy_File).
     const bool copied = Shell_Copy_File(work, copy.c_str(), 1) != 0;
     setMouseCursor_(0);
     if (!copied) Show_Package_Write_Failure(copy.c_str());
+    else Tell_Exported(sheet_name, copy, false);
 }
 
 }  // namespace
@@ -125,10 +159,13 @@ void Run_Package_Export_Sheet(const char* sheet_name)
     Export_Controls c{};
     c.name_field = Add_Text_to_PS_(x1 + 125, y1 + 95, name_field, 20, 99, -1);
     Add_Label_to_PS_(x1 + 20, y1 + 142, "speichern unter", 0x1000);
-    c.targets[0] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 152, "Windows-Desktop", TARGET_DESKTOP, &target,
+    // The user's desktop and documents folders, named as they are here.
+    const std::string desktop_label = Target_Label(SHELL_FOLDER_DESKTOP);
+    const std::string documents_label = Target_Label(SHELL_FOLDER_DOCUMENTS);
+    c.targets[0] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 152, desktop_label.c_str(), TARGET_DESKTOP, &target,
                                                 CODE_TARGET);
-    c.targets[1] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 172, "Eigene Dateien", TARGET_DOCUMENTS, &target,
-                                                CODE_TARGET);
+    c.targets[1] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 172, documents_label.c_str(), TARGET_DOCUMENTS,
+                                                &target, CODE_TARGET);
     c.targets[2] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 194, "", TARGET_FOLDER, &target, CODE_TARGET);
     c.folder_field = Add_Text_to_PS_(x1 + 40, y1 + 192, folder_field, 28, 200, -1);
     c.browse = Add_Std_Button_to_PS_(x1 + 283, y1 + 191, CODE_BROWSE, STD_BUTTON_PICTURE, "expl_but.bmp");

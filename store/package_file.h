@@ -74,18 +74,22 @@ int Unwrap_Package(const char* path, int* damaged_line = nullptr);
 void Show_Package_Info(int32_t area, const char* path);
 // Fills the view area with the notice that the envelope is damaged.
 void Show_Damaged_Package(int32_t area, int line);
-// Reads the data sheet of the package at path into CURRENT_FOLDER.
-void Import_Package(const char* path);
+// Reads the data sheet of the package at path into CURRENT_FOLDER; the new
+// sheet, or none when nothing was imported.  name_in_package (when given,
+// STORE_NAME_SIZE bytes) receives the sheet's name as the package has it.
+struct Data_Sheet;
+Data_Sheet* Import_Package(const char* path, char* name_in_package = nullptr);
 // Reads «name» (name: STORE_NAME_SIZE bytes) and the record body of a
 // package; 1 when the body is whole (every value of the layout read, the
 // last one ended by its line end), 0 otherwise.
 struct Project_Record;
 int Read_Package_Body(FILE* stream, char* name, Project_Record* record);
 // A new sheet in CURRENT_FOLDER from «name» and a whole record body, held
-// to its ranges (Sanitise_Project_Record); it becomes CURRENT_SHEET.
-// Nothing without a current folder, without a «name» or from a body that is
-// not whole.
-void Import_Sheet_From_Package(FILE* stream);
+// to its ranges (Sanitise_Project_Record); it becomes CURRENT_SHEET and is
+// the result.  A name the folder holds already is told apart by a number
+// (Name_Apart_In_Folder).  Nothing (none) without a current folder, without
+// a «name» or from a body that is not whole.
+Data_Sheet* Import_Sheet_From_Package(FILE* stream, char* name_in_package = nullptr);
 
 // ---- sheets and mail -----------------------------------------------------------
 // mode 1: blanks and the characters \ / : * " < > | become '_', ".zpk" is
@@ -98,6 +102,6 @@ const char* Make_Package_File_Name(const char* text, int mode);
 int Choose_Package_File(char* path, int save_mode, char* name);
 void Run_Package_Export_Sheet(const char* sheet_name);
 void Run_Package_Load_Sheet();
-// Hands the file at path to the user's mail program; says so when there is
-// none.
-void Send_Package_By_Mail(const char* path);
+// Hands the file at path to the user's mail program: 1 when it took it; 0
+// when there is none, after a message that says so and where the file is.
+int Send_Package_By_Mail(const char* path);

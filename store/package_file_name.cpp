@@ -55,9 +55,14 @@ int Choose_Package_File(char* path, int save_mode, char* name)
     static char start_path[260] = "";
     char dialog_path[260];
     if (first_call) {
-        char desktop[260] = "";
-        Shell_User_Folder(SHELL_FOLDER_DESKTOP, desktop, sizeof desktop);
-        const std::string joined = std::string(desktop) + "/" +
+        // The dialog opens in the folder last used, at first in the user's
+        // documents folder, else the home folder; no folder is created.
+        char folder[260] = "";
+        if (!Shell_User_Folder_Path(SHELL_FOLDER_DOCUMENTS, folder, sizeof folder) || !Shell_Is_Folder(folder)) {
+            const char* home = VKDGetEnv_("HOME");
+            std::snprintf(folder, sizeof folder, "%s", home != nullptr && home[0] == '/' ? home : "");
+        }
+        const std::string joined = std::string(folder) + "/" +
                                    (name != nullptr && name[0] != '\0' ? Convert_Dos_To_Ansi(name) : "Versand.zpk");
         std::snprintf(start_path, sizeof start_path, "%.259s", joined.c_str());
         first_call = false;

@@ -3,6 +3,7 @@
 // of its layout, or whose last value is not ended by its line end (a file
 // cut inside the last number), imports nothing.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "record/read_record_sanitiser.h"
@@ -23,29 +24,35 @@ int Read_Package_Body(FILE* stream, char* name, Project_Record* record)
     return end == '\n' || end == '\r' ? 1 : 0;
 }
 
-void Import_Sheet_From_Package(FILE* stream)
+Data_Sheet* Import_Sheet_From_Package(FILE* stream, char* name_in_package)
 {
-    if (CURRENT_FOLDER == nullptr || stream == nullptr) return;
+    if (CURRENT_FOLDER == nullptr || stream == nullptr) return nullptr;
     // A package whose data does not begin with the sheet's «name» is no
     // data sheet, one whose body breaks off is not whole: nothing is
     // imported from either.
     char name[STORE_NAME_SIZE] = {};
     auto record = std::make_unique<Project_Record>();
-    if (!Read_Package_Body(stream, name, record.get())) return;
+    if (!Read_Package_Body(stream, name, record.get())) return nullptr;
+    if (name_in_package != nullptr) std::memcpy(name_in_package, name, STORE_NAME_SIZE);
     Data_Sheet* sheet = Allocate_Sheet();
-    if (sheet == nullptr) return;
+    if (sheet == nullptr) return nullptr;
+    // A name the folder holds already gets a number that tells the two apart.
+    Name_Apart_In_Folder(name, CURRENT_FOLDER);
     Set_Fixed_Text(sheet->name, STORE_NAME_SIZE, name);
     sheet->folder = CURRENT_FOLDER;
     *sheet->record = *record;
     Sanitise_Read_Record(sheet->record);
     CURRENT_SHEET = sheet;
     STORE_DIRTY = 1;
+    return sheet;
 }
 
-void Import_Package(const char* path)
+Data_Sheet* Import_Package(const char* path, char* name_in_package)
 {
     FILE* stream = path != nullptr ? std::fopen(path, "rb") : nullptr;
-    if (stream == nullptr) return;
-    if (Find_Keyword_Line("END#", stream, nullptr)) Import_Sheet_From_Package(stream);
+    if (stream == nullptr) return nullptr;
+    Data_Sheet* sheet = nullptr;
+    if (Find_Keyword_Line("END#", stream, nullptr)) sheet = Import_Sheet_From_Package(stream, name_in_package);
     std::fclose(stream);
+    return sheet;
 }

@@ -6,6 +6,7 @@
 
 #include "cp437.h"
 #include "quibwin.h"
+#include "shell.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "store/package_file.h"
@@ -49,6 +50,32 @@ void Tell_No_Folder()
     Fill_Message_("Ein Paket wird in den aktuellen Ordner geladen,");
     Fill_Message_("doch es gibt keinen Ordner.");
     Fill_Message_("Bitte legen Sie zuerst einen Ordner an.");
+    Draw_Message_();
+}
+
+// Says what the import read from the file named in the field, and where the
+// sheet went.
+void Tell_Imported(const Data_Sheet* sheet, const char* name_in_package, const char* field)
+{
+    Init_Message_();
+    if (sheet == nullptr) {
+        Set_Message_Title_("Paket nicht geladen");
+        Fill_Message_("Die Paketdatei");
+        Fill_Message_Path(Trim_Blanks(field));
+        Fill_Message_("enthält kein vollständiges Datenblatt."_cp);
+        Fill_Message_("Es wurde nichts geladen.");
+        Draw_Message_();
+        return;
+    }
+    Set_Message_Title_("Paket geladen");
+    Fill_Message_((std::string("Das Datenblatt \"") + sheet->name + "\" aus der Paketdatei").c_str());
+    Fill_Message_Path(Trim_Blanks(field));
+    Fill_Message_((std::string("wurde in den Ordner \"") + sheet->folder->name + "\" geladen.").c_str());
+    if (std::strcmp(sheet->name, Trim_Blanks(name_in_package)) != 0) {
+        Fill_Message_("");
+        const std::string taken = std::string("Ein Datenblatt \"") + Trim_Blanks(name_in_package) + "\"";
+        Fill_Message_((taken + " gab es dort schon.").c_str());
+    }
     Draw_Message_();
 }
 
@@ -141,5 +168,8 @@ void Run_Package_Load_Sheet()
     centre_y += dy;
     Free_View_Area(area);
     Undefine_Prop_Sheet_();
-    if (confirmed) Import_Package(shown_file.c_str());
+    if (!confirmed) return;
+    char name_in_package[STORE_NAME_SIZE] = {};
+    const Data_Sheet* sheet = Import_Package(shown_file.c_str(), name_in_package);
+    Tell_Imported(sheet, name_in_package, field);
 }

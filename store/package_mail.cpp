@@ -9,7 +9,7 @@
 #include "sheetlib/text_utils.h"
 #include "store/package_file.h"
 
-void Send_Package_By_Mail(const char* path)
+int Send_Package_By_Mail(const char* path)
 {
     std::string note = PACKAGE_MAIL_NOTE;
     note += "\r\n\r\nBearbeiter:\r\nDurchwahl:\r\n\r\nProblembeschreibung:\r\n\r\n";
@@ -25,7 +25,7 @@ void Send_Package_By_Mail(const char* path)
     const int sent = Mail_Send_With_Attachment(to_name.c_str(), to_address.c_str(), subject.c_str(),
                                                body.c_str(), path);
     Stop_Busy_Animation();
-    if (sent) return;
+    if (sent) return 1;
     const std::string shown_path = Utf8_To_Cp437(path != nullptr ? path : "");
     Init_Message_();
     Set_Message_Title_("Sorry");
@@ -35,4 +35,5 @@ void Send_Package_By_Mail(const char* path)
     Fill_Message_(shown_path.c_str());
     Fill_Message_("mit Ihrem gewohnten E-Mail-Programm.");
     Draw_Message_();
+    return 0;
 }

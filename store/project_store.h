@@ -55,10 +55,19 @@ void Free_Folder(Sheet_Folder* folder);
 // at the tail of the sheet list; none when memory is short.
 Data_Sheet* Allocate_Sheet();
 // Unlinks the sheet and frees it with its record.  When it was CURRENT_SHEET,
-// the previous sheet of the whole list, else the next, else none becomes
-// current.  A sheet freed is also dropped from CLICKED_SHEET and the
+// the nearest sheet of the same folder before it, else after it, else none
+// becomes current: never a sheet of another folder, nor a hidden one, which
+// the store manager would act on unseen.  A sheet freed is also dropped from CLICKED_SHEET and the
 // clipboard, and from the sheet the store manager restores on "abbrechen".
 void Free_Sheet(Data_Sheet* sheet);
+
+// The sheet of folder whose name is name (blanks around either ignored), or
+// none.
+Data_Sheet* Find_Sheet_In_Folder(const Sheet_Folder* folder, const char* name);
+// Makes name (STORE_NAME_SIZE bytes) one that folder does not hold yet: it
+// stays as it is when it is free, else it becomes "name (2)", "name (3)",
+// ..., cut before the number where it would not fit 25 characters.
+void Name_Apart_In_Folder(char* name, const Sheet_Folder* folder);
 
 // The record body in the newest layout (version 19).  Clamps
 // facade_element_count to 33 in the record itself.  Null record: nothing.

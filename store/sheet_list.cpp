@@ -22,7 +22,14 @@ Data_Sheet* Allocate_Sheet()
 void Free_Sheet(Data_Sheet* sheet)
 {
     if (sheet == nullptr) return;
-    if (CURRENT_SHEET == sheet) CURRENT_SHEET = sheet->prev != nullptr ? sheet->prev : sheet->next;
+    if (CURRENT_SHEET == sheet) {
+        // The nearest sheet of the same folder, before it, else after it.
+        Data_Sheet* before = sheet->prev;
+        while (before != nullptr && before->folder != sheet->folder) before = before->prev;
+        Data_Sheet* after = sheet->next;
+        while (after != nullptr && after->folder != sheet->folder) after = after->next;
+        CURRENT_SHEET = before != nullptr ? before : after;
+    }
     // No pointer to the sheet outlives it.
     if (CLICKED_SHEET == sheet) CLICKED_SHEET = nullptr;
     if (CLIPBOARD_SHEET == sheet) CLIPBOARD_SHEET = nullptr;

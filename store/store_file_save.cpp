@@ -5,9 +5,7 @@
 // The new file takes the old file's permission bits; a store reached through
 // a link is written beside the link's target, which it then replaces; a
 // store the user may not write is reported and left as it is.
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -61,25 +59,11 @@ void Write_Store_Body(FILE* stream)
 
 }  // namespace
 
-// The file a save writes: the store file itself, or the file a link at its
-// place points to (so that the link stays and its target gets the data) --
-// only when the link and its target are the user's own.  Any other link is
-// replaced by the saved store, never followed onto someone else's file.
-static std::string Store_Target(const char* path)
-{
-    struct stat link {};
-    if (lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-    char resolved[PATH_MAX];
-    struct stat target {};
-    if (link.st_uid == geteuid() && realpath(path, resolved) != nullptr && stat(resolved, &target) == 0 &&
-        target.st_uid == geteuid())
-        return resolved;
-    return path;
-}
-
 void Save_Project_Store()
 {
-    const std::string path = Store_Target(Project_Store_Path());
+    // A store reached through the user's own link onto the user's own file
+    // is written beside the link's target; any other link is replaced.
+    const std::string path = Write_Target_Of(Project_Store_Path());
     const std::string new_path = path + ".new";
 
     // The new file keeps what the old one is: its permission bits (0600 for

@@ -37,6 +37,15 @@ void Rename_Current_Sheet();
 void Rename_Current_Folder();
 void New_Sheet();
 void New_Folder();
+// The store manager acts only on the sheet highlighted in the list it
+// shows: it opens on the folder of the current sheet; a current sheet of no
+// folder shown (a hidden one) is none.
+void Show_Folder_Of_Current_Sheet();
+// "speichern" with no sheet highlighted saves a new sheet under the typed
+// name into the folder shown.  When that folder holds a sheet of that name,
+// the user is asked first: "Ja" makes it the sheet the save replaces (true),
+// "Nein" and Esc save nothing (false).
+bool Confirm_Save_Under_Typed_Name(const char* typed_name);
 void Draw_Sheet_List(int area);
 void Draw_Folder_Tree(int area);
 

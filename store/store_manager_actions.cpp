@@ -1,5 +1,6 @@
 // The folder and sheet operations of the store manager.
 #include <cstring>
+#include <string>
 
 #include "cp437.h"
 #include "quibwin.h"
@@ -99,4 +100,31 @@ void Paste_Sheet()
     }
     CLIPBOARD_SHEET = nullptr;
     STORE_DIRTY = 1;
+}
+
+void Show_Folder_Of_Current_Sheet()
+{
+    if (CURRENT_SHEET == nullptr) return;
+    for (Sheet_Folder* f = FOLDER_LIST_HEAD; f != nullptr; f = f->next) {
+        if (f == CURRENT_SHEET->folder) {
+            CURRENT_FOLDER = f;
+            return;
+        }
+    }
+    CURRENT_SHEET = nullptr;
+}
+
+bool Confirm_Save_Under_Typed_Name(const char* typed_name)
+{
+    Data_Sheet* same = Find_Sheet_In_Folder(CURRENT_FOLDER, typed_name);
+    if (same == nullptr) return true;
+    const std::string folder_line = std::string("Im Ordner \"") + CURRENT_FOLDER->name + "\" gibt es schon";
+    Init_Message_();
+    Set_Message_Title_(same->name);
+    Fill_Message_(folder_line.c_str());
+    Fill_Message_("ein Datenblatt dieses Namens.");
+    Fill_Message_("Soll es ersetzt werden?");
+    if (!Answer_is_Yes_(0)) return false;
+    CURRENT_SHEET = same;
+    return true;
 }

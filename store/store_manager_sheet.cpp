@@ -175,6 +175,7 @@ void Run_Store_Manager(int mode)
         CURRENT_SHEET = nullptr;
         return;
     }
+    Show_Folder_Of_Current_Sheet();
 
     int x1 = MANAGER_POS_X - MANAGER_WIDTH / 2, y1 = MANAGER_POS_Y - MANAGER_HEIGHT / 2;
     int x2 = x1 + MANAGER_WIDTH - 1, y2 = y1 + MANAGER_HEIGHT - 1;
@@ -224,6 +225,8 @@ void Run_Store_Manager(int mode)
 
     int r = 0;
     for (;;) {
+        // Only a sheet highlighted in the list shown is acted on.
+        if (CURRENT_SHEET != nullptr && CURRENT_SHEET->folder != CURRENT_FOLDER) CURRENT_SHEET = nullptr;
         for (int i = 0; i < BUTTON_COUNT; ++i)
             Change_Activity_PS_(handles[i], Rule_Holds(Buttons()[i].rule) ? 1 : -1);
         Change_Activity_PS_(open_save, mode == STORE_MANAGER_SAVE || CURRENT_SHEET != nullptr ? 1 : -1);
@@ -233,6 +236,10 @@ void Run_Store_Manager(int mode)
         }
         r = Edit_Prop_Sheet_();
         if (r == CODE_KEY) r = Translate_Key(list);
+        if (r == CODE_OPEN_SAVE && mode == STORE_MANAGER_SAVE && CURRENT_SHEET == nullptr) {
+            Drop_Store_Quotes(name_field);
+            if (!Confirm_Save_Under_Typed_Name(name_field)) continue;
+        }
         if (r == CODE_OPEN_SAVE || r == CODE_CANCEL) break;
         switch (r) {
         case CODE_NEW_FOLDER:

@@ -57,20 +57,32 @@ TEST(Package, ExportedSheetIsLoadedBackIntoTheFolder)
     script += "file " + package + "\n";
     script += EXPORT_BROWSE;
     script += EXPORT_OK;
+    script += "key Enter\n";   // the message where the package went
     script += IMPORT_BUTTON;
     script += "file " + package + "\n";
     script += LOAD_BROWSE;
     script += "shot load.png\n";
     script += LOAD_OK;
+    script += "key Enter\n";   // the message what was loaded
     script += MANAGER_CANCEL;
     Run_Program(&run, Q7_ZOLT_PATH, script);
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string sent = Read_Whole(package);
     EXPECT_EQ(sent.rfind("\nbegin 666 VKD-Postpack\n", 0), 0u) << run.output;
     // The store now holds the example sheet twice: the original and the one
-    // loaded from the package.
+    // loaded from the package, told apart by its name.
     const std::string store = Read_Whole(run.dram + "/Q7-ZOLT.DAT");
-    EXPECT_EQ(Count_Of(store, "\n 1 \xAE" "Schule in Bielefeld" "\xAF\n"), 2) << store;
+    EXPECT_EQ(Count_Of(store, "\n 1 \xAE" "Schule in Bielefeld" "\xAF\n"), 1) << store;
+    EXPECT_EQ(Count_Of(store, "\n 1 \xAE" "Schule in Bielefeld (2)" "\xAF\n"), 1) << store;
+    // Each step ends with a message that says what went where.
+    EXPECT_NE(run.output.find("message: Das Datenblatt \"Schule in Bielefeld\" ist als Paketdatei\nmessage: " +
+                              package + "\nmessage: gespeichert.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("message: Das Datenblatt \"Schule in Bielefeld (2)\" aus der Paketdatei\n"
+                              "message: " + package + "\nmessage: wurde in den Ordner \"Beispielordner\" geladen.\n"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST(Package, InformationSheetShowsItsPictureAndCloses)

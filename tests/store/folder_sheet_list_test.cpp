@@ -31,6 +31,30 @@ TEST_F(Store_Lists, Freeing_A_Sheet_Makes_The_Previous_Else_The_Next_Current)
     Free_Sheet(nullptr);
 }
 
+// The sheet made current in place of a freed one lies in the same folder:
+// the previous of that folder, else the next, never one of another folder
+// or a hidden one.
+TEST_F(Store_Lists, Freeing_A_Sheet_Never_Makes_One_Of_Another_Folder_Current)
+{
+    Sheet_Folder* a = Allocate_Folder();
+    Sheet_Folder* b = Allocate_Folder();
+    Sheet_Folder* const in_order[] = {a, b, &DELETED_SHEETS_FOLDER, a, b};
+    Data_Sheet* s[5];
+    for (int i = 0; i < 5; ++i) {
+        s[i] = Allocate_Sheet();
+        s[i]->folder = in_order[i];
+    }
+    struct Step { int freed; Data_Sheet* current; };
+    const Step steps[] = {{3, s[0]},      // a2: back to a1 over the hidden sheet and b1
+                          {0, nullptr},   // a1, the last of A: none
+                          {1, s[4]}};     // b1: on to b2
+    for (const Step& step : steps) {
+        CURRENT_SHEET = s[step.freed];
+        Free_Sheet(s[step.freed]);
+        EXPECT_EQ(CURRENT_SHEET, step.current) << "freed " << step.freed;
+    }
+}
+
 TEST_F(Store_Lists, Freeing_A_Folder_Makes_The_Previous_Else_The_Next_Current)
 {
     Sheet_Folder* a = Allocate_Folder();

@@ -68,7 +68,9 @@ TEST_F(Package_Test, SheetTravelsThroughEnvelopeAndBackIntoTheFolder)
     Data_Sheet* imported = Sheet_At(sheets_before);
     EXPECT_EQ(CURRENT_SHEET, imported);
     EXPECT_EQ(imported->folder, CURRENT_FOLDER);
-    EXPECT_STREQ(imported->name, "Halle 3");
+    // The folder holds the sheet the package came from: the import is told
+    // apart from it.
+    EXPECT_STREQ(imported->name, "Halle 3 (2)");
     EXPECT_EQ(Record_Body(imported->record), body);
     EXPECT_EQ(STORE_DIRTY, 1);
 }

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cp437.h"
+#include "layout_check.h"
 #include "package_test_support.h"
 #include "store/package_file.h"
 
@@ -16,6 +20,13 @@ namespace {
 constexpr const char* CLICK_FILE_ONLY = "click 185 184\n";   // "nur Paketdatei erzeugen"
 constexpr const char* CLICK_DOCUMENTS = "click 185 288\n";   // "Eigene Dateien"
 constexpr const char* CLICK_OK = "click 449 353\n";
+constexpr const char* CLICK_CANCEL = "click 197 353\n";
+
+unsigned File_Mode(const std::string& path)
+{
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
 
 class Package_Sheet_Test : public Package_Test {
 protected:
@@ -58,23 +69,116 @@ TEST_F(Package_Sheet_Test, FileOnlyIntoDocumentsReplacesTheOlderPackage)
     const std::string target = home + "/Documents/Halle_3__Süd.zpk";
     std::filesystem::create_directories(home + "/Documents");
     Write_File(target, "alt");
-    Script((std::string(CLICK_FILE_ONLY) + CLICK_DOCUMENTS + CLICK_OK).c_str());
+    chmod(target.c_str(), 0644);
+    Script((std::string(CLICK_FILE_ONLY) + CLICK_DOCUMENTS + CLICK_OK + "key Enter\n").c_str());
     Run_Package_Export_Sheet(CURRENT_SHEET->name);
     const std::string saved = Read_File(target);
     EXPECT_EQ(saved.rfind("\nbegin 666 VKD-Postpack\n", 0), 0u);
+    EXPECT_EQ(File_Mode(target), 0644u);   // the replaced file's mode stays
     // The work file stays in the work folder.
     EXPECT_TRUE(File_Exists_For_Test(work_file));
-    EXPECT_EQ(Messages(), "");
+    // The export ends saying what went where.
+    EXPECT_EQ(Messages(), "Paket exportiert\nDas Datenblatt \"Halle 3: Süd\" ist als Paketdatei\n" + target +
+                              "\ngespeichert.\n");
 }
 
 TEST_F(Package_Sheet_Test, MailSendsTheNamedPackageFromTheWorkFolder)
 {
     Make_Current_Sheet("Silo");
-    Script(CLICK_OK);
+    Script((std::string(CLICK_OK) + "key Enter\n").c_str());
     Run_Package_Export_Sheet(CURRENT_SHEET->name);
     EXPECT_TRUE(File_Exists_For_Test(temp + "/Silo.zpk"));
     EXPECT_FALSE(File_Exists_For_Test(work_file));
-    EXPECT_EQ(Messages(), "");
+    EXPECT_EQ(Messages(), "Paket exportiert\nDas Datenblatt \"Silo\" ist als Paketdatei\n" + temp +
+                              "/Silo.zpk\ndem E-Mail-Programm übergeben.\n");
+}
+
+// A link planted under the package's name in the target folder (another
+// user's link, or one onto another user's file) is replaced by the package,
+// never followed: the file it points to keeps its bytes and its mode.  Only
+// the user's own link onto the user's own file is followed.  The mailed
+// package in the work folder replaces a link there the same way.
+TEST_F(Package_Sheet_Test, APlantedLinkAtTheExportTargetIsReplacedItsTargetUntouched)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "files of another user can only be made by root";
+    const uid_t other = 4242;
+    const struct {
+        const char* what;
+        bool mail, link_own, target_own, followed;
+    } cases[] = {{"planted link onto own file", false, false, true, false},
+                 {"own link onto another user's file", false, true, false, false},
+                 {"own link onto own file", false, true, true, true},
+                 {"mail: planted link in the work folder", true, false, true, false}};
+    std::filesystem::create_directories(home + "/Documents");
+    int n = 0;
+    for (const auto& c : cases) {
+        Clear_Store();
+        Make_Current_Sheet("Halle");
+        const std::string target = c.mail ? temp + "/Halle.zpk" : home + "/Documents/Halle.zpk";
+        const std::string victim = dram + "/victim" + std::to_string(++n) + ".txt";
+        Write_File(victim, "not a package");
+        chmod(victim.c_str(), 0644);
+        if (!c.target_own) ASSERT_EQ(chown(victim.c_str(), other, other), 0);
+        std::filesystem::remove(target);
+        ASSERT_EQ(symlink(victim.c_str(), target.c_str()), 0);
+        if (!c.link_own) ASSERT_EQ(lchown(target.c_str(), other, other), 0);
+        const std::string clicks = c.mail ? CLICK_OK : std::string(CLICK_FILE_ONLY) + CLICK_DOCUMENTS + CLICK_OK;
+        Script((clicks + "key Enter\n").c_str());
+        Run_Package_Export_Sheet(CURRENT_SHEET->name);
+        const std::string where = c.followed ? victim : target;
+        EXPECT_EQ(Read_File(where).rfind("\nbegin 666 VKD-Postpack\n", 0), 0u) << c.what;
+        EXPECT_EQ(std::filesystem::is_symlink(target), c.followed) << c.what;
+        if (!c.followed) {
+            EXPECT_EQ(Read_File(victim), "not a package") << c.what;
+            EXPECT_EQ(File_Mode(victim), 0644u) << c.what;
+        }
+        EXPECT_NE(Messages().find("Paket exportiert\n"), std::string::npos) << c.what;
+    }
+}
+
+// The export sheet names the user's desktop and documents folders as they
+// are here, and opening it creates neither.
+TEST_F(Package_Sheet_Test, TheTargetsAreTheFoldersOfThisSystem)
+{
+    const std::string long_folder = home + "/Projekte/" + std::string(60, 'x') + "/Dokumente";
+    // The labels in full; one too long for its place is cut at the front.
+    struct Case { std::string desktop, documents, desktop_label, documents_label; };
+    const Case cases[] = {
+        {home + "/Schreibtisch", home + "/Dokumente", "~/Schreibtisch", "~/Dokumente"},
+        {"/srv/ablage", long_folder, "/srv/ablage", "~/Projekte/" + std::string(60, 'x') + "/Dokumente"},
+    };
+    Make_Current_Sheet("Halle");
+    Layout_Record(true);
+    for (const Case& c : cases) {
+        setenv("XDG_DESKTOP_DIR", c.desktop.c_str(), 1);
+        setenv("XDG_DOCUMENTS_DIR", c.documents.c_str(), 1);
+        Layout_Forget_Pages();
+        Script(CLICK_CANCEL);
+        Run_Package_Export_Sheet(CURRENT_SHEET->name);
+        std::vector<std::string> texts;
+        for (const Layout_Page& page : Layout_Pages()) {
+            for (const Layout_Mark& m : page.marks)
+                if (m.kind == LAYOUT_TEXT) texts.push_back(m.text);
+            for (const Layout_Finding& f : Layout_Check_Page(page)) ADD_FAILURE() << Layout_Finding_Text(f);
+        }
+        for (const std::string& label : {c.desktop_label, c.documents_label}) {
+            bool shown = false;
+            for (const std::string& t : texts) {
+                const std::string tail = t.rfind("...", 0) == 0 ? t.substr(3) : "";
+                const bool cut = tail.size() > 10 && tail.size() < label.size() &&
+                                 label.compare(label.size() - tail.size(), tail.size(), tail) == 0;
+                shown = shown || t == label || cut;
+            }
+            EXPECT_TRUE(shown) << label;
+        }
+        EXPECT_FALSE(Has_Text(texts, "Windows-Desktop"));
+        EXPECT_FALSE(Has_Text(texts, "Eigene Dateien"));
+        EXPECT_FALSE(std::filesystem::exists(c.desktop)) << c.desktop;
+        EXPECT_FALSE(std::filesystem::exists(c.documents)) << c.documents;
+    }
+    Layout_Record(false);
+    unsetenv("XDG_DESKTOP_DIR");
+    unsetenv("XDG_DOCUMENTS_DIR");
 }
 
 TEST_F(Package_Sheet_Test, WithoutAMailProgramTheUserIsToldWhereThePackageIs)

@@ -6,8 +6,10 @@
 #include "cp437.h"
 #include "quibwin.h"
 #include "snow/snow_rules.h"
+#include "store/example_store.h"
 #include "store/store_manager.h"
 #include "frame/save_prompts.h"
+#include "package_test_support.h"
 #include "store_test_support.h"
 
 namespace {
@@ -28,6 +30,19 @@ std::string Folder_Row(int row) { return Click(X1 + 11 + 80, Y1 + 74 + 34 + 16 *
 std::string Key(const char* name) { return std::string("key ") + name + "\n"; }
 // The OK button of the name dialog (333 x 125, centred).
 std::string Name_Ok() { return Click(320 - 166 + 292 + 16, 240 - 62 + 96 + 12); }
+
+// The "Ja" button of a message of three lines, centred on the screen.
+constexpr int MESSAGE_YES_X = 272, MESSAGE_YES_Y = 284;
+
+// The record body the store writes for a record of the defaults with the
+// given building height.
+std::string Record_Text(double building_height)
+{
+    Project_Record record{};
+    Reset_Project_Record(&record);
+    record.building_height = building_height;
+    return Record_Body(&record);
+}
 
 Sheet_Folder* Add_Folder(const char* name)
 {
@@ -171,14 +186,147 @@ TEST_F(Store_Manager, Cut_And_Paste_Moves_The_Sheet_Copy_And_Paste_Appends_One)
     EXPECT_EQ(CLIPBOARD_SHEET, nullptr);
 }
 
-TEST_F(Store_Manager, Deleting_The_Current_Sheet_Makes_The_Previous_Of_The_Whole_List_Current)
+// The manager acts only on the sheet highlighted in the list it shows:
+// after a delete the previous sheet of the same folder is current, never one
+// of another folder; the last one of the folder leaves none.
+TEST_F(Store_Manager, Deleting_The_Current_Sheet_Makes_The_Previous_Of_Its_Folder_Current)
 {
     CURRENT_SHEET = a2;   // the list: a1, b1, a2
     Run(STORE_MANAGER_OPEN, Key("Delete") + Key("Enter") + Open_Save());
     EXPECT_NE(Messages().find("Datenblatt löschen?"), std::string::npos);
     EXPECT_EQ(Sheet_Count(), 2);
-    EXPECT_EQ(CURRENT_SHEET, b1);   // in the other folder
-    EXPECT_EQ(CURRENT_PROJECT->building_height, 21.0);
+    EXPECT_EQ(CURRENT_SHEET, a1);   // not b1 of the other folder
+    EXPECT_EQ(CURRENT_PROJECT->building_height, 11.0);
+
+    // The last sheet of the folder: none is current, a second Delete does
+    // nothing, "öffnen" is inactive, b1 stays.
+    Run(STORE_MANAGER_OPEN, Key("Delete") + Key("Enter") + Key("Delete") + Key("Enter") + Open_Save() + Cancel());
+    EXPECT_EQ(Messages(), "a1\nDatenblatt löschen?\n");
+    ASSERT_EQ(Sheet_Count(), 1);
+    EXPECT_EQ(SHEET_LIST_HEAD, b1);
+    EXPECT_EQ(CURRENT_SHEET, nullptr);
+    EXPECT_EQ(CURRENT_PROJECT->building_height, 11.0);   // nothing opened
+}
+
+// The example sheet copied into a new folder, then the only sheet of
+// "Beispielordner" deleted: its list is empty, and neither a second Delete
+// nor "speichern" reaches the copy in the other folder.
+TEST_F(Store_Manager, Deleting_The_Only_Sheet_Of_A_Folder_Leaves_The_Copy_In_Another_Folder_Alone)
+{
+    Clear_Store();
+    Build_Example_Store();
+    Sheet_Folder* example_folder = FOLDER_LIST_HEAD;
+    CURRENT_FOLDER = example_folder;
+    CURRENT_SHEET = nullptr;
+    // Copy the sheet, make the folder "Kopie", paste it there, go back to
+    // "Beispielordner", delete its sheet, press Delete again.
+    Run(STORE_MANAGER_OPEN, Sheet_Row(0) + Key("3") + Button(10) + "type Kopie\n" + Name_Ok() + Key("22") +
+                                Folder_Row(0) + Sheet_Row(0) + Key("Delete") + Key("Enter") + Key("Delete") +
+                                Key("Enter") + Button(266) + Key("Enter") + Cancel());
+    EXPECT_EQ(Messages(), "Schule in Bielefeld\nDatenblatt löschen?\n");   // asked once
+    ASSERT_EQ(Sheet_Count(), 1);
+    Data_Sheet* copy = SHEET_LIST_HEAD;
+    ASSERT_EQ(Folder_Count(), 2);
+    EXPECT_STREQ(copy->folder->name, "Kopie");
+    EXPECT_STREQ(copy->name, "Schule in Bielefeld");
+    EXPECT_EQ(CURRENT_FOLDER, example_folder);
+    const Project_Record before = *copy->record;
+
+    // "speichern" with no sheet highlighted: a new sheet in the folder shown.
+    CURRENT_PROJECT->building_height = 99.0;
+    Run(STORE_MANAGER_SAVE, "type Turnhalle\n" + Open_Save());
+    ASSERT_EQ(Sheet_Count(), 2);
+    EXPECT_EQ(std::memcmp(copy->record, &before, sizeof before), 0);
+    EXPECT_EQ(CURRENT_SHEET, SHEET_LIST_TAIL);
+    EXPECT_EQ(CURRENT_SHEET->folder, example_folder);
+    EXPECT_STREQ(CURRENT_SHEET->name, "Turnhalle");
+    EXPECT_EQ(CURRENT_SHEET->record->building_height, 99.0);
+}
+
+// A sheet of a folder id the store does not know is kept hidden: deleting
+// the sheet beside it in the list makes it current neither for a second
+// Delete nor for "speichern"; it and the sheets of the other folder are
+// written back unchanged.
+TEST_F(Store_Manager, A_Hidden_Sheet_Is_Never_Acted_On)
+{
+    Clear_Store();
+    Write_File(store_path, "\n#VERSION\n 19\n\n#FOLDER\n 1 \xAE" "A\xAF\n 2 \xAE" "B\xAF\n 0\n\n#RECORD\n"
+                           " 7 \xAE" "verborgen\xAF\n" + Record_Text(33.0) +
+                           " 1 \xAE" "a1\xAF\n" + Record_Text(11.0) +
+                           " 2 \xAE" "b1\xAF\n" + Record_Text(21.0));
+    Load_Project_Store();
+    ASSERT_EQ(Sheet_Count(), 3);
+    Data_Sheet* hidden = Sheet_At(0);
+    ASSERT_EQ(hidden->folder, &DELETED_SHEETS_FOLDER);
+    ASSERT_EQ(CURRENT_FOLDER, FOLDER_LIST_HEAD);
+    CURRENT_SHEET = nullptr;
+    CURRENT_PROJECT->building_height = 99.0;
+    Run(STORE_MANAGER_SAVE, Sheet_Row(0) + Key("Delete") + Key("Enter") + Key("Delete") + Key("Enter") + Open_Save());
+    EXPECT_EQ(Messages(), "a1\nDatenblatt löschen?\n");
+    ASSERT_EQ(Sheet_Count(), 3);
+    EXPECT_EQ(Sheet_At(0), hidden);
+    EXPECT_STREQ(hidden->name, "verborgen");
+    EXPECT_EQ(hidden->record->building_height, 33.0);
+    EXPECT_STREQ(Sheet_At(1)->name, "b1");
+    EXPECT_EQ(Sheet_At(1)->record->building_height, 21.0);
+    // "speichern" with the list empty: a new sheet under the name the field
+    // still shows, in the folder shown.
+    EXPECT_STREQ(Sheet_At(2)->name, "a1");
+    EXPECT_EQ(Sheet_At(2)->folder, FOLDER_LIST_HEAD);
+    EXPECT_EQ(Sheet_At(2)->record->building_height, 99.0);
+    // Written back: the hidden sheet with its record, under folder id 0.
+    const std::string file = Read_File(store_path);
+    EXPECT_NE(file.find(" 0 \xAE" "verborgen\xAF\n" + Record_Text(33.0)), std::string::npos) << file;
+    EXPECT_NE(file.find(" 2 \xAE" "b1\xAF\n" + Record_Text(21.0)), std::string::npos) << file;
+}
+
+// The manager opens on the folder of the current sheet, so that the sheet
+// "speichern" overwrites is the one highlighted.
+TEST_F(Store_Manager, The_Manager_Shows_The_Folder_Of_The_Current_Sheet)
+{
+    CURRENT_FOLDER = a;
+    CURRENT_SHEET = b1;
+    CURRENT_PROJECT->building_height = 99.0;
+    Run(STORE_MANAGER_SAVE, Open_Save());
+    EXPECT_EQ(CURRENT_FOLDER, b);
+    EXPECT_EQ(CURRENT_SHEET, b1);
+    EXPECT_EQ(b1->record->building_height, 99.0);
+    EXPECT_EQ(Sheet_Count(), 3);
+}
+
+// "speichern" under a name the folder shown holds already asks first: "Nein"
+// (Enter, the default) and Esc go back to the manager and save nothing; "Ja"
+// replaces that sheet.  A sheet of that name in another folder is no reason
+// to ask.
+TEST_F(Store_Manager, Saving_A_New_Sheet_Under_A_Name_The_Folder_Holds_Asks_Before_Replacing_It)
+{
+    struct Case {
+        const char* what;
+        std::string answer;
+        bool replaced;
+    };
+    const Case cases[] = {{"Esc", Key("Esc"), false},
+                          {"Enter", Key("Enter"), false},
+                          {"Ja", Click(MESSAGE_YES_X, MESSAGE_YES_Y), true}};
+    for (const Case& c : cases) {
+        CURRENT_SHEET = nullptr;
+        CURRENT_FOLDER = a;
+        a2->record->building_height = 12.0;
+        CURRENT_PROJECT->building_height = 99.0;
+        Run(STORE_MANAGER_SAVE, "type a2\n" + Open_Save() + c.answer + Cancel());
+        EXPECT_EQ(Messages(), "a2\nIm Ordner \"A\" gibt es schon\nein Datenblatt dieses Namens.\n"
+                              "Soll es ersetzt werden?\n") << c.what;
+        EXPECT_EQ(Sheet_Count(), 3) << c.what;
+        EXPECT_EQ(a2->record->building_height, c.replaced ? 99.0 : 12.0) << c.what;
+        EXPECT_EQ(CURRENT_SHEET, c.replaced ? a2 : nullptr) << c.what;
+    }
+    // "b1" lies in folder B only: a new sheet of that name in A, no question.
+    CURRENT_SHEET = nullptr;
+    Run(STORE_MANAGER_SAVE, "type b1\n" + Open_Save());
+    EXPECT_EQ(Messages(), "");
+    ASSERT_EQ(Sheet_Count(), 4);
+    EXPECT_EQ(SHEET_LIST_TAIL->folder, a);
+    EXPECT_EQ(b1->record->building_height, 21.0);
 }
 
 TEST_F(Store_Manager, A_Sheet_Deleted_While_The_Manager_Is_Open_Is_Not_Restored_By_Cancel)
