@@ -51,29 +51,29 @@ const char* Make_Package_File_Name(const char* text, int mode)
 
 int Choose_Package_File(char* path, int save_mode, char* name)
 {
-    static bool first_call = true;
+    // The file chosen last; the dialog opens in its folder, with the given
+    // name or else that file's name.
     static char start_path[260] = "";
     char dialog_path[260];
-    if (first_call) {
-        // The dialog opens in the folder last used, at first in the user's
-        // documents folder, else the home folder; no folder is created.
-        char folder[260] = "";
-        if (!Shell_User_Folder_Path(SHELL_FOLDER_DOCUMENTS, folder, sizeof folder) || !Shell_Is_Folder(folder)) {
-            const char* home = VKDGetEnv_("HOME");
-            std::snprintf(folder, sizeof folder, "%s", home != nullptr && home[0] == '/' ? home : "");
-        }
-        const std::string joined = std::string(folder) + "/" +
-                                   (name != nullptr && name[0] != '\0' ? Convert_Dos_To_Ansi(name) : "Versand.zpk");
-        std::snprintf(start_path, sizeof start_path, "%.259s", joined.c_str());
-        first_call = false;
-    } else if (name != nullptr && name[0] != '\0') {
-        char folder[260];
-        std::snprintf(folder, sizeof folder, "%s", start_path);
-        char* slash = std::strrchr(folder, '/');
-        if (slash != nullptr) *slash = '\0';
-        const std::string joined = std::string(folder) + "/" + Convert_Dos_To_Ansi(name);
-        std::snprintf(start_path, sizeof start_path, "%.259s", joined.c_str());
+    std::string folder = start_path, file_name = "Versand.zpk";
+    const std::size_t slash = folder.rfind('/');
+    if (slash != std::string::npos) {
+        file_name = folder.substr(slash + 1);
+        folder.erase(slash == 0 ? 1 : slash);
     }
+    if (name != nullptr && name[0] != '\0') file_name = Convert_Dos_To_Ansi(name);
+    // Before the first choice, or when that folder is gone: the user's
+    // documents folder, else the home folder.  No folder is created.
+    if (!Shell_Is_Folder(folder.c_str())) {
+        char documents[260] = "";
+        const char* home = VKDGetEnv_("HOME");
+        if (Shell_User_Folder_Path(SHELL_FOLDER_DOCUMENTS, documents, sizeof documents) && Shell_Is_Folder(documents))
+            folder = documents;
+        else
+            folder = home != nullptr && home[0] == '/' ? home : "/";
+    }
+    const std::string joined = folder + (folder.back() == '/' ? "" : "/") + file_name;
+    std::snprintf(start_path, sizeof start_path, "%.259s", joined.c_str());
     std::snprintf(dialog_path, sizeof dialog_path, "%s", start_path);
     InitVKDGetFileNameEx_(save_mode ? 0x200c : 0x1009, "Paket-Dateiname", dialog_path,
                           "quib-Paketdateien (*.zpk)", static_cast<int>(sizeof dialog_path));

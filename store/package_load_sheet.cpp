@@ -60,10 +60,9 @@ void Tell_Imported(const Data_Sheet* sheet, const char* name_in_package, const c
     Init_Message_();
     if (sheet == nullptr) {
         Set_Message_Title_("Paket nicht geladen");
-        Fill_Message_("Die Paketdatei");
+        Fill_Message_("Aus der Paketdatei");
         Fill_Message_Path(Trim_Blanks(field));
-        Fill_Message_("enthält kein vollständiges Datenblatt."_cp);
-        Fill_Message_("Es wurde nichts geladen.");
+        Fill_Message_("wurde kein Datenblatt geladen.");
         Draw_Message_();
         return;
     }

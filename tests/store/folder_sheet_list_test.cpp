@@ -1,5 +1,8 @@
 // Folders and sheets: which one becomes current when one is freed, and no
 // pointer outlives what it points to.
+#include <cstdio>
+#include <string>
+
 #include "cp437.h"
 #include "store/store_manager.h"
 #include "store_test_support.h"
@@ -74,4 +77,35 @@ TEST_F(Store_Lists, Freeing_A_Folder_Makes_The_Previous_Else_The_Next_Current)
     EXPECT_EQ(FOLDER_LIST_TAIL, nullptr);
     Free_Folder(&DELETED_SHEETS_FOLDER);   // never freed
     EXPECT_STREQ(DELETED_SHEETS_FOLDER.name, "gelöschte Datenblätter"_cp);
+}
+
+// A name a folder holds already is told apart by a number; the same name in
+// another folder is no clash; a long name is cut before the number so that
+// it keeps to 25 characters.
+TEST_F(Store_Lists, A_Name_The_Folder_Holds_Is_Told_Apart_By_A_Number)
+{
+    Sheet_Folder* a = Allocate_Folder();
+    Sheet_Folder* b = Allocate_Folder();
+    const std::string long_name(25, 'L');
+    const struct { Sheet_Folder* folder; const char* name; } held[] = {
+        {a, "Halle"}, {a, "Halle (2)"}, {b, "Silo"}, {a, long_name.c_str()}, {a, "Dach    "}};
+    for (const auto& h : held) {
+        Data_Sheet* s = Allocate_Sheet();
+        s->folder = h.folder;
+        std::snprintf(s->name, sizeof s->name, "%s", h.name);
+    }
+    struct Case { std::string name, apart; };
+    const Case cases[] = {{"Halle", "Halle (3)"},
+                          {"Turm", "Turm"},
+                          {"Silo", "Silo"},   // only in folder b
+                          {long_name, std::string(21, 'L') + " (2)"},
+                          {"Dach", "Dach (2)"}};
+    for (const Case& c : cases) {
+        char name[STORE_NAME_SIZE] = {};
+        std::snprintf(name, sizeof name, "%s", c.name.c_str());
+        Name_Apart_In_Folder(name, a);
+        EXPECT_EQ(std::string(name), c.apart) << c.name;
+    }
+    EXPECT_EQ(Find_Sheet_In_Folder(b, "Halle"), nullptr);
+    EXPECT_NE(Find_Sheet_In_Folder(a, " Dach "), nullptr);
 }

@@ -21,6 +21,8 @@ constexpr const char* CLICK_FILE_ONLY = "click 185 184\n";   // "nur Paketdatei 
 constexpr const char* CLICK_DOCUMENTS = "click 185 288\n";   // "Eigene Dateien"
 constexpr const char* CLICK_OK = "click 449 353\n";
 constexpr const char* CLICK_CANCEL = "click 197 353\n";
+// The OK button of the file dialog (460 x 380, centred).
+constexpr const char* DIALOG_OK = "click 515 405\n";
 
 unsigned File_Mode(const std::string& path)
 {
@@ -218,4 +220,60 @@ TEST_F(Package_Sheet_Test, LoadSheetImportsOnlyIntoACurrentFolder)
             << c.what << messages;
     }
     CURRENT_FOLDER = FOLDER_LIST_HEAD;
+}
+
+// The load ends saying what it read from which file and where the sheet
+// went, the name told apart from the sheet of that name in the folder.
+TEST_F(Package_Sheet_Test, LoadSheetTellsWhatWasLoadedAndWhere)
+{
+    Make_Current_Sheet("Halle");
+    const std::string package = temp + "/halle.zpk";
+    ASSERT_EQ(Write_Package("Halle", package.c_str()), 1);
+    // Browse (answered by the file line), OK, acknowledge the message.
+    Script(("file " + package + "\nclick 445 97\nclick 535 432\nkey Enter\n").c_str());
+    Run_Package_Load_Sheet();
+    ASSERT_EQ(Sheet_Count(), 2);
+    EXPECT_STREQ(CURRENT_SHEET->name, "Halle (2)");
+    EXPECT_EQ(Messages(), "Paket geladen\nDas Datenblatt \"Halle (2)\" aus der Paketdatei\n" + package +
+                              "\nwurde in den Ordner \"Ordner\" geladen.\n\nEin Datenblatt \"Halle\" gab es dort schon.\n");
+}
+
+// The file dialog opens in the user's documents folder, later in the folder
+// last used; it creates no folder (the desktop folder stays missing).
+TEST_F(Package_Sheet_Test, TheFileDialogOpensInTheDocumentsFolderThenInTheFolderLastUsed)
+{
+    const std::string documents = home + "/Dokumente", desktop = home + "/Schreibtisch";
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(home + "/ablage");
+    setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    setenv("XDG_DESKTOP_DIR", desktop.c_str(), 1);
+    char path[260], name[100] = "a.zpk";
+    Script(DIALOG_OK);
+    ASSERT_EQ(Choose_Package_File(path, 1, name), 1);
+    EXPECT_EQ(std::string(path), documents + "/a.zpk");
+    Script(("file " + home + "/ablage/b.zpk\n").c_str());
+    ASSERT_EQ(Choose_Package_File(path, 1, name), 1);
+    std::snprintf(name, sizeof name, "c.zpk");
+    Script(DIALOG_OK);
+    ASSERT_EQ(Choose_Package_File(path, 1, name), 1);
+    EXPECT_EQ(std::string(path), home + "/ablage/c.zpk");
+    EXPECT_FALSE(std::filesystem::exists(desktop));
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_DESKTOP_DIR");
+}
+
+// Without a documents folder the dialog opens in the home folder, and
+// makes neither folder.
+TEST_F(Package_Sheet_Test, WithoutADocumentsFolderTheFileDialogOpensInTheHomeFolder)
+{
+    setenv("XDG_DOCUMENTS_DIR", (home + "/Dokumente").c_str(), 1);
+    setenv("XDG_DESKTOP_DIR", (home + "/Schreibtisch").c_str(), 1);
+    char path[260], name[100] = "a.zpk";
+    Script(DIALOG_OK);
+    ASSERT_EQ(Choose_Package_File(path, 1, name), 1);
+    EXPECT_EQ(std::string(path), home + "/a.zpk");
+    EXPECT_FALSE(std::filesystem::exists(home + "/Dokumente"));
+    EXPECT_FALSE(std::filesystem::exists(home + "/Schreibtisch"));
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_DESKTOP_DIR");
 }
