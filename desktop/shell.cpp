@@ -61,7 +61,6 @@ bool Vkd_Shell_Is_Simulated()
     return Vkd_Is_Headless() && !(real && std::strcmp(real, "1") == 0);
 }
 
-
 namespace {
 
 // A message about an opener that failed after it was left running: shown
