@@ -120,10 +120,14 @@ TEST_F(Package_Sheet_Test, APlantedLinkAtTheExportTargetIsReplacedItsTargetUntou
         const std::string victim = dram + "/victim" + std::to_string(++n) + ".txt";
         Write_File(victim, "not a package");
         chmod(victim.c_str(), 0644);
-        if (!c.target_own) ASSERT_EQ(chown(victim.c_str(), other, other), 0);
+        if (!c.target_own) {
+            ASSERT_EQ(chown(victim.c_str(), other, other), 0);
+        }
         std::filesystem::remove(target);
         ASSERT_EQ(symlink(victim.c_str(), target.c_str()), 0);
-        if (!c.link_own) ASSERT_EQ(lchown(target.c_str(), other, other), 0);
+        if (!c.link_own) {
+            ASSERT_EQ(lchown(target.c_str(), other, other), 0);
+        }
         const std::string clicks = c.mail ? CLICK_OK : std::string(CLICK_FILE_ONLY) + CLICK_DOCUMENTS + CLICK_OK;
         Script((clicks + "key Enter\n").c_str());
         Run_Package_Export_Sheet(CURRENT_SHEET->name);
