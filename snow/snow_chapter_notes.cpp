@@ -148,10 +148,12 @@ std::vector<std::string> Barrel_Working_Lines(const Barrel_Snow& b, const Projec
         lines.push_back(Snow_Text("%s%s = 0.2 + 10 · h/b = 0.2 + 10 · %s / %s = %s%s"_cp, lead, mu3,
                                   Snow_Number(p->snow_barrel_rise).c_str(), Snow_Number(p->snow_barrel_width).c_str(),
                                   Snow_Number(b.mu3_raw).c_str(), bound.c_str()));
-        if (b.steep_edges)
-            lines.push_back(Snow_Text("%sTangente an der Traufe β = %s° > 60°: ╞ = 0 außerhalb der Breite 2 · R · sin 60° = %s m (R = %s m)"_cp,
-                                      lead, Snow_Number(b.edge_angle).c_str(), Snow_Number(b.loaded_width).c_str(),
-                                      Snow_Number(b.radius).c_str()));
+        if (b.steep_edges) {
+            lines.push_back(Snow_Text("%sKreisbogen R = (b²/4 + h²) / (2h) = %s m, Neigung der Tangente an der Traufe %s° > 60°:"_cp,
+                                      lead, Snow_Number(b.radius).c_str(), Snow_Number(b.edge_angle).c_str()));
+            lines.push_back(Snow_Text("%s╞ = 0 außerhalb der Breite 2 · R · sin 60° = %s m"_cp, lead,
+                                      Snow_Number(b.loaded_width).c_str()));
+        }
     }
     lines.push_back(Snow_Text("%sFall (i): 0.8 · s%s, Fall (ii): 0.5 · %s · s%s und %s · s%s  (DIN EN 1991-1-3, 5.3.5, Bild 5.6)"_cp,
                               lead, print ? "╬\\k╬r"_cp : "k", mu3, print ? "╬\\k╬r"_cp : "k", mu3,
@@ -282,15 +284,19 @@ std::string Length_Bound_Line(double raw, double used)
     return " " + Length_Bound_Sentence(raw, used, true);
 }
 
-std::string Sliding_Line(const Height_Jump_Result& r, const Project_Record* p)
+// μ_s: the step and, on a line of its own, where its share comes from.
+void Add_Sliding_Lines(std::vector<std::string>* lines, const Height_Jump_Result& r, const Project_Record* p)
 {
-    if (!(p->height_jump_upper_pitch > 15.0))
-        return Snow_Text(" ╞╬\\s╬r = 0  (α = %s° ≤ 15°, kein Abrutschen vom höheren Dach)"_cp,
-                         Snow_Number(p->height_jump_upper_pitch).c_str());
-    return Snow_Text(" ╞╬\\s╬r = ╞╬\\1╬r(α) · b╬\\3╬r / l╬\\s╬r = %s · %s / %s = %s  (50 %% der Schneelast der oberen Dachfläche, ╞╬\\1╬r(%s°) nach Tab. %s)"_cp,
-                     Snow_Number(r.mu1_upper).c_str(), Snow_Number(p->height_jump_b3).c_str(),
-                     Snow_Number(r.l_s).c_str(), Snow_Number(r.mu_s).c_str(),
-                     Snow_Number(p->height_jump_upper_pitch).c_str(), Snow_Din_Wording() ? "1" : "5.2");
+    if (!(p->height_jump_upper_pitch > 15.0)) {
+        lines->push_back(Snow_Text(" ╞╬\\s╬r = 0  (α = %s° ≤ 15°, kein Abrutschen vom höheren Dach)"_cp,
+                                   Snow_Number(p->height_jump_upper_pitch).c_str()));
+        return;
+    }
+    lines->push_back(Snow_Text(" ╞╬\\s╬r = ╞╬\\1╬r(α) · b╬\\3╬r / l╬\\s╬r = %s · %s / %s = %s"_cp,
+                               Snow_Number(r.mu1_upper).c_str(), Snow_Number(p->height_jump_b3).c_str(),
+                               Snow_Number(r.l_s).c_str(), Snow_Number(r.mu_s).c_str()));
+    lines->push_back(Snow_Text(" (50 %% der Schneelast der oberen Dachfläche, ╞╬\\1╬r(%s°) nach Tab. %s)"_cp,
+                               Snow_Number(p->height_jump_upper_pitch).c_str(), Snow_Din_Wording() ? "1" : "5.2"));
 }
 
 // "L = γ · h / s - μ_s = ..." with the numbers; L_name "L" or "L'", s_name
@@ -314,12 +320,17 @@ std::vector<std::string> Height_Jump_Derivation_Lines(const Height_Jump_Result& 
     std::vector<std::string> lines;
     const std::string cap = Height_Jump_Cap(p, S);
     std::string clause = din ? " nach DIN 1055-5, 4.2.7"_cp : Snow_Text(" nach DIN EN 1991-1-3, 5.3.6 mit %s, NDP zu 5.3.6(1)"_cp, NA);
-    if (din && cap.rfind("DIN 1055-5", 0) == 0) clause = " nach " + cap;
-    else if (!cap.empty()) clause += " (" + cap + ")";
-    lines.push_back(clause);
+    // Each step on a line of its own: a line that ends in ":" is not run
+    // on into the next one where the print has to wrap it.
+    if (din && cap.rfind("DIN 1055-5", 0) == 0) {
+        lines.push_back(" nach " + cap);
+    } else {
+        lines.push_back(clause + (cap.empty() ? "" : ":"));
+        if (!cap.empty()) lines.push_back(" " + cap);
+    }
     const std::string bound = Length_Bound_Line(r.l_s_raw, r.l_s);
     if (!bound.empty()) lines.push_back(bound);
-    lines.push_back(Sliding_Line(r, p));
+    Add_Sliding_Lines(&lines, r, p);
     lines.push_back(Limit_Line("L", "s╬\\k╬r"_cp, "%.2f", p->height_jump_h, p->s_k, r.mu_s, r.L, S[SNOW_SWITCH_DRIFT_LIMIT] != 1));
     const std::string situation = r.high_applies ? "  (ständige und vorübergehende Bemessungssituation)"_cp : std::string();
     lines.push_back(Snow_Text(" Gesamtlast an der Wand: ╞ · s╬\\k╬r = %s · %s = ╬b%s╬r kN/m²  (= 0.8 · s╬\\k╬r + q = %s + %s)%s"_cp,
@@ -332,27 +343,26 @@ std::vector<std::string> High_Coefficient_Lines(const Height_Jump_Result& r, con
 {
     return {" ╬HAußergewöhnliche Bemessungssituation╬r (DIN 1055-5, 4.2.7 mit Musterliste der Techn. Baubestimmungen:"_cp,
             " 3.0 < ╞╬\\s╬r + ╞╬\\w╬r ≤ 4.0); ╞ oben gilt für die ständige und vorübergehende Bemessungssituation."_cp,
-            Snow_Text(" ╞╬\\h╬r = ╞╬\\s╬r + ╞╬\\w╬r = %s + %s = %s%s;  Gesamtlast an der Wand: ╞╬\\h╬r · s╬\\k╬r = %s · %s = ╬b%s╬r kN/m²"_cp,
-                      Snow_Number(r.mu_s).c_str(), Snow_Number(r.mu_w).c_str(), Snow_Number(r.mu_s + r.mu_w).c_str(),
-                      r.mu_s + r.mu_w > r.mu_h ? Snow_Text(" > 4.0:  ╞╬\\h╬r = %s"_cp, Snow_Number(r.mu_h).c_str()).c_str() : "",
-                      Snow_Number(r.mu_h).c_str(), Snow_Number(p->s_k).c_str(),
-                      Snow_Number(r.mu_h * p->s_k).c_str())};
+            Snow_Text(" ╞╬\\h╬r = ╞╬\\s╬r + ╞╬\\w╬r = %s + %s = %s%s"_cp, Snow_Number(r.mu_s).c_str(),
+                      Snow_Number(r.mu_w).c_str(), Snow_Number(r.mu_s + r.mu_w).c_str(),
+                      r.mu_s + r.mu_w > r.mu_h ? Snow_Text(" > 4.0, also ╞╬\\h╬r = %s"_cp, Snow_Number(r.mu_h).c_str()).c_str() : ""),
+            Snow_Text(" Gesamtlast an der Wand: ╞╬\\h╬r · s╬\\k╬r = %s · %s = ╬b%s╬r kN/m²"_cp, Snow_Number(r.mu_h).c_str(),
+                      Snow_Number(p->s_k).c_str(), Snow_Number(r.mu_h * p->s_k).c_str())};
 }
 
 const char* Height_Jump_Governing_Situation(const Height_Jump_Result& r, double s_k)
 {
     const double high = r.high_applies ? r.mu_h * s_k : 0.0;
-    if (high > r.s_wall_a && high > r.s_wall) return "außergewöhnlich, ╞h · sk"_cp;
-    return r.s_wall_a > r.s_wall ? "außergewöhnlich, ╞' · sAd"_cp : "ständig und vorübergehend, ╞ · sk"_cp;
+    if (high > r.s_wall_a && high > r.s_wall) return "außergewöhnlich (erhöhter Formbeiwert)"_cp;
+    return r.s_wall_a > r.s_wall ? "außergewöhnlich"_cp : "ständig und vorübergehend"_cp;
 }
 
 std::string Height_Jump_Governing_Line(const Height_Jump_Result& r, const Project_Record* p)
 {
-    std::string line = Snow_Text(" Last an der Wand: ständig und vorübergehend ╞ · s╬\\k╬r = %s kN/m², außergewöhnlich ╞' · s╬\\Ad╬r = %s kN/m²"_cp,
+    std::string line = Snow_Text(" An der Wand: ständig und vorübergehend %s, außergewöhnlich %s"_cp,
                                  Snow_Number(r.s_wall).c_str(), Snow_Number(r.s_wall_a).c_str());
-    if (r.high_applies)
-        line += Snow_Text(" und ╞╬\\h╬r · s╬\\k╬r = %s kN/m²"_cp, Snow_Number(r.mu_h * p->s_k).c_str());
-    return line + Snow_Text(";  größter Wert: %s"_cp, Height_Jump_Governing_Situation(r, p->s_k));
+    if (r.high_applies) line += Snow_Text(" und %s"_cp, Snow_Number(r.mu_h * p->s_k).c_str());
+    return line + Snow_Text(" kN/m²; größer: %s"_cp, Height_Jump_Governing_Situation(r, p->s_k));
 }
 
 std::vector<std::string> Height_Jump_Accidental_Lines(const Height_Jump_Result& r, const Project_Record* p,
