@@ -53,7 +53,8 @@ Barrel_Snow Compute_Barrel_Snow(const Project_Record* p)
     const double half = 0.5 * b;
     r.edge_angle = std::atan2(half, r.radius - h) * 57.29577951308232;
     r.steep_edges = r.edge_angle > 60.0;
-    r.loaded_width = r.steep_edges ? 2.0 * r.radius * std::sin(60.0 * 0.017453292519943295) : b;
+    // (Within the width b also for a rise above b/2, no true barrel.)
+    r.loaded_width = r.steep_edges ? std::min(b, 2.0 * r.radius * std::sin(60.0 * 0.017453292519943295)) : b;
     return r;
 }
 

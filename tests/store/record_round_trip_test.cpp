@@ -270,7 +270,7 @@ const Field_Row FIELDS[] = {
 #undef SET
 #undef NOT_STORED
 
-constexpr int RECORD_FIELD_COUNT = 201;
+constexpr int RECORD_FIELD_COUNT = 203;
 
 Project_Record Default_Record()
 {
