@@ -205,7 +205,14 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
         Add_Text(area, SNOW_X0, y, "außergewöhnliche Bemessungssituation (DIN 1055-5, 4.2.7 mit Musterliste):"_cp,
                  0x1000, _BLACK_CI, 0);
         y += 18;
-        Add_Snow_Picture(area, sx, y, 32);
+        if (r.q2 > 0.0) {
+            Add_Snow_Picture(area, sx, y, 32);
+        } else {
+            // The drift ends at l_s within the lower roof: the sketch of the
+            // drift within it, under the variant's title.
+            Add_Snow_Picture(area, sx, y, 31);
+            Add_Text(area, sx + 8, y + 20, "╞s + ╞w > 3.0: erhöhter Formbeiwert (≤ 4.0)"_cp, 0x1002, _BLACK_CI, 0);
+        }
         Result(area, sx + 250, y + 40, "╞"_cp, "h", "%.2f", r.mu_h, false);
         High_Total(area, sx + 250, y + 112, r.mu_h * p->s_k);
         Result(area, sx + 250, y + 64, "q", "1", "%.2f kN/m²"_cp, r.q1, true);
