@@ -88,8 +88,7 @@ TEST(Zone_Data_Rows, ADefaultContradictedByNoRowIsReported)
 const std::set<std::string> UNRESOLVED = {
     // Wartburgkreis (wind zone 2 in the source, default 1): the successor
     // municipalities of these merged places are not established from the
-    // directory; Mihla lies in Amt Creuzburg and Falken, Ifta and
-    // Schnellmannshausen in Treffurt, both zoned 2 by rows of their own.
+    // directory; to be checked against the source.
     "16063 Falken", "16063 Ifta", "16063 Mihla", "16063 Reichenbach", "16063 Schnellmannshausen", "16063 Tüngeda",
 };
 
