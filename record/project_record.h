@@ -234,6 +234,8 @@ struct Project_Record {
     double snow_min_plan_dimension;           // smallest plan dimension b_min of the building (m), raises mu1 above 50 m
     double solar_rack_length;                 // second rack dimension of the solar racks (m); the loaded length shown is ...
     double solar_rack_height;                 // height h of the solar racks (m)
+    double snow_barrel_rise;                  // barrel roof: rise h of the barrel (m); 0 when not given
+    double snow_barrel_width;                 // barrel roof: width b of the barrel (m); 0 when not given
 };
 
 // The one live record; set once, never changed.

@@ -91,13 +91,15 @@ Height_Jump_Result Compute_Height_Jump(const Project_Record* p, const int32_t* S
         if (r.mu_h > 4.0) r.mu_h = 4.0;
         r.q1 = r.mu_h * s_k - r.base;
         r.q2 = End_Load(r.l_s, b2, r.q1);
-        return r;
     }
 
+    // North German Plain: s_Ad = 2.3 · s_k takes the place of s_k in every
+    // arrangement, the height jump included, under DIN 1055-5 as under the
+    // German annex (and beside the high-coefficient variant of DIN 1055-5).
     if (p->remark_no == REMARK_NORTH_GERMAN_PLAIN) {
         if (S[SNOW_SWITCH_PLAIN_CANOPY_NOTE] != 0 && p->snow_open_canopy) {
-            r.plain_kind = PLAIN_VARIANT_NOTE;
-        } else if (!p->snow_open_canopy && german_rules == 1 && p->base_norm == BASE_NORM_EUROCODE) {
+            if (!r.high_applies) r.plain_kind = PLAIN_VARIANT_NOTE;
+        } else if (!p->snow_open_canopy && german_rules == 1) {
             r.plain_kind = PLAIN_VARIANT_ACCIDENTAL;
             // The drift limit with s_Ad in place of s_k: γ·h/s_Ad − μ_s,
             // μ_s itself (a ratio of lengths) unchanged.

@@ -118,7 +118,7 @@ void Roof_Block(FILE* fp, const Project_Record* p)
         Value(fp, "176  62", "%6.2f", r.mu[0]);
         Value(fp, "176 139", "%6.2f kN/m²"_cp, r.load[0]);
         Value(fp, "176 216", "%6.2f", r.mu[1]);
-        Value(fp, "176 293", "%6.2fkN/m²"_cp, r.load[1]);
+        Value(fp, "176 293", "%6.2f kN/m²"_cp, r.load[1]);
         End_Drawing(fp);
         return;
     case SNOW_VARIANT_DUO_SINGLE_SYM:
@@ -199,6 +199,7 @@ void Roof_Block(FILE* fp, const Project_Record* p)
         Value(fp, " 755 335", "%6.2f kN/m²"_cp, r.load[1]);
         Value(fp, "1005 292", "%6.2f kN/m²"_cp, r.load[2]);
         End_Drawing(fp);
+        Snow_Print_Lines(fp, Barrel_Working_Lines(r.barrel, p, true));
         return;
     default: return;
     }
@@ -320,8 +321,9 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
 
     const bool plain = p->remark_no == REMARK_NORTH_GERMAN_PLAIN;
     if (r.high_applies) {
-        std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1778 %d 0\n27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch4.ocm\n 7 4\n",
-                     plain ? 700 : 547);
+        // The drift ends at l_s within the lower roof (q2 = 0) or runs past its end.
+        std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1778 %d 0\n27 0.0 0.0 %%FONT%%\\%s\n 7 4\n",
+                     plain ? 700 : 547, r.q2 > 0.0 ? "S_FlaDa_Abrutsch4.ocm" : "S_FlaDa_Abrutsch4k.ocm");
         Value(fp, "540 465", "╞   = %.2f"_cp, r.mu_h);
         std::fprintf(fp, " 7 3\n 2 570 473 %ch%c\n 7 4\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
         Value(fp, "940 465", "q   = %.2f kN/m²"_cp, r.q1);
@@ -339,7 +341,6 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
         }
         End_Drawing(fp);
         Snow_Print_Lines(fp, High_Coefficient_Lines(r, p));
-        return;
     }
     if (r.plain_kind == PLAIN_VARIANT_NOTE) {
         const char* lines[2] = {

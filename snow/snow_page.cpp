@@ -11,6 +11,7 @@
 #include "sheetlib/view_area.h"
 #include "snow/snow_page.h"
 #include "snow/snow_page_parts.h"
+#include "snow/snow_print_parts.h"
 
 int32_t SNOW_INPUTS_EDITABLE = 1;
 int32_t SNOW_ALWAYS_ENABLED = 1;
@@ -48,6 +49,32 @@ void Row_Height_Input(int area, int y, Project_Record* p)
     Add_Text(area, SNOW_X0, y, "h =", 0x1000, _BLACK_CI, 0);
     Add_Number_Field(area, 60, y, &p->snow_row_height, "%7.2f", 0, _BLACK_CI, &SNOW_ALWAYS_ENABLED);
     Add_Text(area, 130, y, "m", 0x1000, _BLACK_CI, 0);
+}
+
+// The barrel roof: rise and width beside the sketch, the sketch with its
+// three loads below the form, each above its load band (0.8 s_k over the
+// crown of the uniform case, 0.5 μ3 s_k and μ3 s_k over the two halves of
+// the case below it), and μ3 with its working.  Without a known s_k the
+// loads stay out, as the other roof results.
+int Barrel_Inputs(int area, int y, Project_Record* p)
+{
+    Add_Text(area, 340, y, "Stich  h =", 0x1000, _BLACK_CI, 0);
+    Add_Number_Field(area, 410, y, &p->snow_barrel_rise, "%7.2f", 0, _BLACK_CI, &SNOW_ALWAYS_ENABLED);
+    Add_Text(area, 475, y, "m", 0x1000, _BLACK_CI, 0);
+    Add_Text(area, 340, y + 24, "Breite b =", 0x1000, _BLACK_CI, 0);
+    Add_Number_Field(area, 410, y + 24, &p->snow_barrel_width, "%7.2f", 0, _BLACK_CI, &SNOW_ALWAYS_ENABLED);
+    Add_Text(area, 475, y + 24, "m", 0x1000, _BLACK_CI, 0);
+    const Roof_Snow_Result r = Compute_Roof_Snow_Loads(p);
+    Add_Snow_Picture(area, 17, y, 40);
+    if (p->s_k > 0.0) {
+        Snow_Value(area, 17 + 200, y + 38, "%.2f kN/m²"_cp, r.load[0], true, 1);
+        Snow_Value(area, 17 + 120, y + 140, "%.2f kN/m²"_cp, r.load[1], true, 1);
+        Snow_Value(area, 17 + 300, y + 140, "%.2f kN/m²"_cp, r.load[2], true, 1);
+    }
+    y += 237 + 14;   // the next text clear of the ground's hatching
+    for (const std::string& line : Barrel_Working_Lines(r.barrel, p, false))
+        y = Add_Wrapped_Text(area, y, line.c_str(), line.rfind("Stich", 0) == 0 ? SNOW_NOTE_COLOUR : _BLACK_CI);
+    return y + 4;
 }
 
 // The inputs of the roof form beside its input sketch; returns the y below.
@@ -113,19 +140,7 @@ int Roof_Form_Inputs(int area, int y, Project_Record* p)
         }
         break;
     }
-    if (sketch == 40) {
-        // The barrel roof: sketch and its three loads below the form, each
-        // above its load band: 0.8 s_k over the crown of the uniform case,
-        // 0.5 s_k and 1.0 s_k over the two halves of the case below it.
-        // Without a known s_k the loads stay out, as the other roof results.
-        Add_Snow_Picture(area, 17, y, 40);
-        if (p->s_k > 0.0) {
-            Snow_Value(area, 17 + 200, y + 38, "%.2f kN/m²"_cp, 0.8 * p->s_k, true, 1);
-            Snow_Value(area, 17 + 120, y + 140, "%.2f kN/m²"_cp, 0.5 * p->s_k, true, 1);
-            Snow_Value(area, 17 + 300, y + 140, "%.2f kN/m²"_cp, 1.0 * p->s_k, true, 1);
-        }
-        return y + 237 + 14;   // the next text clear of the ground's hatching
-    }
+    if (sketch == 40) return Barrel_Inputs(area, y, p);
     Add_Snow_Picture(area, sketch == 33 ? 250 : 340, sketch_y, sketch);
     const int sketch_bottom = sketch_y + (sketch == 33 ? 85 : 92) + 6;
     if (row_sketch) {
@@ -180,7 +195,9 @@ void Build_Snow_Page(int area)
         Add_Number_Field(area, 215, y, &p->snow_min_plan_dimension, "%7.2f", 0, _BLACK_CI, &SNOW_INPUTS_EDITABLE);
         Add_Text(area, 285, y, "m", 0x1000, _BLACK_CI, 0);
         y += 16;
-        Add_Text(area, SNOW_X0, y, "gemäß DIN EN 1991-1-3/NA:2019-04, NDP zu 5.3.1(3)"_cp, 0x41006, SNOW_NOTE_COLOUR, 0);
+        // The raise of μ1 for large plan dimensions is the German annex's.
+        if (!Snow_Din_Wording())
+            Add_Text(area, SNOW_X0, y, "gemäß DIN EN 1991-1-3/NA:2019-04, NDP zu 5.3.1(3)"_cp, 0x41006, SNOW_NOTE_COLOUR, 0);
         y += 22;
     }
 

@@ -136,6 +136,7 @@ int Add_Snow_Roof_Notes(int area, int y, Project_Record* p)
         Add_Text(area, SNOW_X0, y, Mu2_Undefined_Note(r.mu2_alpha).c_str(), 0x1000, SNOW_NOTE_COLOUR, 0);
         y += 20;
     }
+    if (r.valley_steep) y = Add_Wrapped_Text(area, y, Steep_Valley_Note(r.valley_alpha).c_str(), SNOW_NOTE_COLOUR);
     if (!r.accidental) return y;
     Add_Text(area, SNOW_X0, y, "Norddeutsches Tiefland, außergewöhnliche Bemessungssituation"_cp, 0x1000, _BLACK_CI, 0);
     Add_Text(area, SNOW_X0, y + 16, "(DIN EN 1991-1-3/NA:2019-04, NDP zu 4.3(1)):"_cp, 0x1006, SNOW_NOTE_COLOUR, 0);

@@ -42,6 +42,16 @@ void Result(int area, int x, int y, const char* symbol, const char* index, const
     else Add_Text(area, x + 150, y, "---", 0x1000, _BLACK_CI, 1);
 }
 
+// "μh · sk = value": the total of the high-coefficient variant.
+void High_Total(int area, int x, int y, double value)
+{
+    Snow_Label(area, x, y, "╞"_cp, "h", "· s"_cp);
+    const int k = x + Font_Text_Width(0x1000, "╞"_cp) + Font_Text_Width(0x1002, "h") + 3 + Font_Text_Width(0x1000, "· s"_cp);
+    Add_Text(area, k, y + 3, "k", 0x1002, _BLACK_CI, 0);
+    Add_Text(area, k + Font_Text_Width(0x1002, "k") + 3, y, "=", 0x1000, _BLACK_CI, 0);
+    Snow_Value(area, x + 150, y, "%.2f kN/m²"_cp, value, true, 1);
+}
+
 int Overhang_Section(int area, int y, Project_Record* p)
 {
     y = Section_Bar(area, y, "Dachüberstand"_cp, &p->snow_overhang_enabled);
@@ -70,6 +80,19 @@ int Guard_Section(int area, int y, Project_Record* p)
     Result(area, 40 + 236, sy + 92, "╞"_cp, "1", "%.2f", r.mu1, false, known);
     Result(area, 40 + 236, sy + 118, "F", "", "%.2f kN/m", r.F, true, known);
     y += 149;
+    if (r.two_faces && known) {
+        // Each face's guards for their own force; the sketch shows the greater.
+        for (int i = 0; i < 2; ++i) {
+            Add_Text(area, SNOW_X0, y,
+                     Snow_Text("%s (α%d = %s°): F = %s kN/m"_cp, Snow_Guard_Face_Name(p, i), i + 1,
+                               Snow_Number(r.face_alpha[i]).c_str(), Snow_Number(r.face_F[i]).c_str()).c_str(),
+                     0x1000, _BLACK_CI, 0);
+            y += 18;
+        }
+        Add_Text(area, SNOW_X0, y, Snow_Text("maßgebend: %s"_cp, Snow_Guard_Face_Name(p, r.governing_face)).c_str(),
+                 0x11000, _BLACK_CI, 0);
+        y += 22;
+    }
     Add_Text(area, SNOW_X0, y, "Bei Anordnung von Schneefanggittern wird ╞ mindestens mit 0.8 angesetzt."_cp,
              0x1000, SNOW_NOTE_COLOUR, 0);
     y += 20;
@@ -142,8 +165,13 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
     Snow_Value(area, vx, sy + 182, "%.2f kN/m²"_cp, r.q, true, 1);
     y = sy + 200 + 4;
     // μ1 of the upper slope in μ_s, the total load at the wall and the clause.
-    Snow_Label(area, sx + 196, y + 12, "╞"_cp, "1", "(α) ="_cp);
-    Snow_Value(area, vx, y + 12, "%.2f", r.mu1_upper, false, 1);
+    if (p->height_jump_upper_pitch > 15.0) {
+        Snow_Label(area, sx + 196, y + 12, "╞"_cp, "1", "(α) ="_cp);
+        Snow_Value(area, vx, y + 12, "%.2f", r.mu1_upper, false, 1);
+    } else {
+        // Nothing slides from an upper roof of 15° or less.
+        Snow_Label(area, sx + 196, y + 12, "╞"_cp, "s", "= 0, α ≤ 15°"_cp);
+    }
     Snow_Label(area, sx + 196, y + 34, r.high_applies ? "╞ s"_cp : "s = ╞ s"_cp, "k", "=");
     Snow_Value(area, vx, y + 34, "%.2f kN/m²"_cp, r.s_wall, true, 1);
     Add_Text(area, SNOW_X0, y + 34, "Gesamtlast an der Wand:", 0x1000, _BLACK_CI, 0);
@@ -154,7 +182,7 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
         y += 22;
     }
     if (r.l_s_raw != r.l_s)
-        y = Clause_Note(area, y + 12, Snow_Text("ls = 2h = %.2f m, gehalten in 5 m ≤ ls ≤ 15 m"_cp, r.l_s_raw).c_str()) - 12;
+        y = Clause_Note(area, y + 12, Length_Bound_Sentence(r.l_s_raw, r.l_s, false).c_str()) - 12;
     y = Clause_Note(area, y + 12, Snow_Din_Wording() ? "nach DIN 1055-5, 4.2.7 (γ = 2 kN/m³)"_cp
                                                      : "nach DIN EN 1991-1-3, 5.3.6 mit DIN EN 1991-1-3/NA:2019-04 (γ = 2 kN/m³)"_cp);
     Snow_Picture_Cell note{};
@@ -177,13 +205,21 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
         Add_Text(area, SNOW_X0, y, "außergewöhnliche Bemessungssituation (DIN 1055-5, 4.2.7 mit Musterliste):"_cp,
                  0x1000, _BLACK_CI, 0);
         y += 18;
-        Add_Snow_Picture(area, sx, y, 32);
+        if (r.q2 > 0.0) {
+            Add_Snow_Picture(area, sx, y, 32);
+        } else {
+            // The drift ends at l_s within the lower roof: the sketch of the
+            // drift within it, under the variant's title.
+            Add_Snow_Picture(area, sx, y, 31);
+            Add_Text(area, sx + 8, y + 20, "╞s + ╞w > 3.0: erhöhter Formbeiwert (≤ 4.0)"_cp, 0x1002, _BLACK_CI, 0);
+        }
         Result(area, sx + 250, y + 40, "╞"_cp, "h", "%.2f", r.mu_h, false);
-        Result(area, sx + 250, y + 112, "╞ s"_cp, "h k", "%.2f kN/m²"_cp, r.mu_h * p->s_k, true);
+        High_Total(area, sx + 250, y + 112, r.mu_h * p->s_k);
         Result(area, sx + 250, y + 64, "q", "1", "%.2f kN/m²"_cp, r.q1, true);
         if (r.q2 > 0.0) Result(area, sx + 250, y + 88, "q", "2", "%.2f kN/m²"_cp, r.q2, true);
         y += 168 + 6;
-    } else if (r.plain_kind == PLAIN_VARIANT_NOTE) {
+    }
+    if (r.plain_kind == PLAIN_VARIANT_NOTE) {
         Add_Text(area, SNOW_X0, y, "In der Norddeutschen Tiefebene braucht nur die ständige"_cp, 0x1000, _BLACK_CI, 0);
         Add_Text(area, SNOW_X0, y + 16, "und vorübergehende Bemessungssituation berücksichtigt werden."_cp, 0x1000,
                  _BLACK_CI, 0);
@@ -201,6 +237,8 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
         Snow_Label(area, sx + 196, y, "╞' s"_cp, "Ad", "=");
         Snow_Value(area, vx, y, "%.2f kN/m²"_cp, r.s_wall_a, true, 1);
         y += 22;
+        y = Clause_Note(area, y, Snow_Text("größter Wert an der Wand: %s"_cp,
+                                           Height_Jump_Governing_Situation(r, p->s_k)).c_str());
     }
     return y;
 }
@@ -227,9 +265,9 @@ int Drift_Section(int area, int y, Project_Record* p)
     Result(area, sx + 250, sy + 238, "╞ s"_cp, "k", "%.2f kN/m²"_cp, r.s_wall, true, known);
     y = sy + 245 + 22;
     if (known && r.mu_raw != r.mu)
-        y = Clause_Note(area, y, Snow_Text("γ · h / sk = %.2f, gehalten in 0.8 ≤ ╞ ≤ 2.0"_cp, r.mu_raw).c_str());
-    if (r.length_raw != r.length)
-        y = Clause_Note(area, y, Snow_Text("ls = 2h = %.2f m, gehalten in 5 m ≤ ls ≤ 15 m"_cp, r.length_raw).c_str());
+        y = Clause_Note(area, y, Snow_Text("γ · h / sk = %s %s, also ╞ = %s"_cp, Snow_Number(r.mu_raw).c_str(),
+                                           r.mu_raw < r.mu ? "< 0.8" : "> 2.0", Snow_Number(r.mu).c_str()).c_str());
+    if (r.length_raw != r.length) y = Clause_Note(area, y, Length_Bound_Sentence(r.length_raw, r.length, false).c_str());
     y = Clause_Note(area, y, Snow_Din_Wording() ? "nach DIN 1055-5 (γ = 2 kN/m³)"_cp
                                                 : "nach DIN EN 1991-1-3, 6.2 mit DIN EN 1991-1-3/NA:2019-04 (γ = 2 kN/m³)"_cp);
     if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);

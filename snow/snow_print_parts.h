@@ -29,12 +29,22 @@ void Print_Ground_Snow_Derivation(FILE* fp, const Project_Record* p);
 // Plain, the accidental situation with s_Ad and μ_i · s_Ad.
 void Print_Roof_Snow_Notes(FILE* fp, const Roof_Snow_Result& r, const Project_Record* p);
 
+// The bound of a drift length as a sentence: "2h = 2.40 m < 5 m, also
+// l_s = 5.00 m" (print: with the list's escapes).
+std::string Length_Bound_Sentence(double raw, double used, bool print);
 std::vector<std::string> Overhang_Derivation_Lines(const Snow_Overhang_Result& r, const Project_Record* p);
+// "Hauptflächen"/"Walmflächen" of the hipped roof, "Dachfläche 1"/"2" else.
+const char* Snow_Guard_Face_Name(const Project_Record* p, int face);
 std::vector<std::string> Guard_Derivation_Lines(const Snow_Guard_Result& r, const Project_Record* p);
 std::vector<std::string> Height_Jump_Derivation_Lines(const Height_Jump_Result& r, const Project_Record* p,
                                                       const int32_t* switches);
 std::vector<std::string> Height_Jump_Accidental_Lines(const Height_Jump_Result& r, const Project_Record* p,
                                                       const int32_t* switches);
+// In the North German Plain: the loads at the wall of the persistent and the
+// accidental situation side by side and which is the greater (page texts
+// without escapes: the situation's name).
+std::string Height_Jump_Governing_Line(const Height_Jump_Result& r, const Project_Record* p);
+const char* Height_Jump_Governing_Situation(const Height_Jump_Result& r, double s_k);
 std::vector<std::string> High_Coefficient_Lines(const Height_Jump_Result& r, const Project_Record* p);
 std::vector<std::string> Drift_Derivation_Lines(const Parapet_Drift_Result& r, const Project_Record* p);
 std::vector<std::string> Solar_Derivation_Lines(const Solar_Rack_Result& r, const Project_Record* p);
@@ -45,3 +55,8 @@ const char* Solar_Rule_Source();
 std::string Solar_Too_Steep_Note(const Solar_Rack_Result& r);
 // The note of a μ2 that Table 5.2 does not define.
 std::string Mu2_Undefined_Note(double alpha);
+// μ3 of the barrel roof with its working (or the assumption without a rise),
+// the arrangements of Figure 5.6; print: with the list's escapes.
+std::vector<std::string> Barrel_Working_Lines(const Barrel_Snow& b, const Project_Record* p, bool print);
+// The call for special consideration of a valley side steeper than 60°.
+std::string Steep_Valley_Note(double alpha);

@@ -37,6 +37,27 @@ double Guarded(double mu1) { return std::max(mu1, 0.8); }
 
 }  // namespace
 
+Barrel_Snow Compute_Barrel_Snow(const Project_Record* p)
+{
+    Barrel_Snow r{};
+    const double h = p->snow_barrel_rise, b = p->snow_barrel_width;
+    r.assumed = !(h > 0.0 && b > 0.0);
+    r.ratio = r.assumed ? SNOW_BARREL_ASSUMED_RATIO : h / b;
+    r.mu3_raw = 0.2 + 10.0 * r.ratio;
+    r.mu3 = std::min(r.mu3_raw, SNOW_BARREL_MU3_MAX);
+    if (r.assumed) return r;
+    // A circular arc of chord b and rise h: R = (b²/4 + h²) / (2h); the
+    // tangent at the eaves has sin β = (b/2) / R, and the tangent is 60° at
+    // R · sin 60° either side of the crown.
+    r.radius = (0.25 * b * b + h * h) / (2.0 * h);
+    const double half = 0.5 * b;
+    r.edge_angle = std::atan2(half, r.radius - h) * 57.29577951308232;
+    r.steep_edges = r.edge_angle > 60.0;
+    // (Within the width b also for a rise above b/2, no true barrel.)
+    r.loaded_width = r.steep_edges ? std::min(b, 2.0 * r.radius * std::sin(60.0 * 0.017453292519943295)) : b;
+    return r;
+}
+
 bool Snow_Roof_Is_Symmetric(const Project_Record* p)
 {
     return p->snow_symmetric != 0 || p->snow_pitch == p->snow_pitch2;
@@ -119,10 +140,12 @@ Roof_Snow_Result Compute_Roof_Snow_Loads(const Project_Record* p)
         add(guards ? Guarded(Mu1(p, a2)) : Mu1(p, a2));
         break;
     case ROOF_BARREL:
+        // Figure 5.6: case (i) 0.8 over the roof, case (ii) 0.5 μ3 and μ3.
         r.variant = SNOW_VARIANT_BARREL;
+        r.barrel = Compute_Barrel_Snow(p);
         add(0.8);
-        add(0.5);
-        add(1.0);
+        add(0.5 * r.barrel.mu3);
+        add(r.barrel.mu3);
         break;
     default:   // the flat roof, and any code outside the forms
         r.variant = SNOW_VARIANT_FLAT;
@@ -136,6 +159,15 @@ Roof_Snow_Result Compute_Roof_Snow_Loads(const Project_Record* p)
         r.mu2_undefined = 1;
         r.mu2_alpha = (r.variant == SNOW_VARIANT_DUO_ROW_UNSYM || r.variant == SNOW_VARIANT_TROUGH_UNSYM) ? am : a1;
     }
+    switch (r.variant) {
+    case SNOW_VARIANT_MONO_ROW:
+    case SNOW_VARIANT_DUO_ROW_SYM:
+    case SNOW_VARIANT_TROUGH_SYM: r.valley_alpha = a1; break;
+    case SNOW_VARIANT_DUO_ROW_UNSYM:
+    case SNOW_VARIANT_TROUGH_UNSYM: r.valley_alpha = std::max(a1, a2); break;
+    default: r.valley_alpha = 0.0; break;
+    }
+    r.valley_steep = r.valley_alpha > 60.0;
     if (p->remark_no == REMARK_NORTH_GERMAN_PLAIN) {
         r.accidental = 1;
         r.s_Ad = SNOW_C_ESL * p->s_k;
@@ -164,11 +196,19 @@ Snow_Overhang_Result Compute_Snow_Overhang_Load(const Project_Record* p)
 Snow_Guard_Result Compute_Snow_Guard_Force(const Project_Record* p)
 {
     Snow_Guard_Result r{};
-    if (p->snow_roof_form == ROOF_DUO_PITCH && !p->snow_symmetric)
-        r.alpha = std::max(p->snow_pitch, p->snow_pitch2);
-    else
-        r.alpha = p->snow_pitch;
-    r.mu1 = Guarded(Mu1(p, r.alpha));
-    r.F = r.mu1 * p->s_k * p->snow_guard_width * std::sin(r.alpha * 0.017453292519);
+    // The hipped roof's hip ends (α2) and the second face of an
+    // unsymmetrical duo-pitch roof carry guards of their own.
+    r.two_faces = p->snow_roof_form == ROOF_HIPPED || (p->snow_roof_form == ROOF_DUO_PITCH && !p->snow_symmetric);
+    const int faces = r.two_faces ? 2 : 1;
+    for (int i = 0; i < faces; ++i) {
+        const double alpha = i == 0 ? p->snow_pitch : p->snow_pitch2;
+        r.face_alpha[i] = alpha;
+        r.face_mu1[i] = Guarded(Mu1(p, alpha));
+        r.face_F[i] = r.face_mu1[i] * p->s_k * p->snow_guard_width * std::sin(alpha * 0.017453292519);
+    }
+    r.governing_face = r.two_faces && r.face_F[1] > r.face_F[0] ? 1 : 0;
+    r.alpha = r.face_alpha[r.governing_face];
+    r.mu1 = r.face_mu1[r.governing_face];
+    r.F = r.face_F[r.governing_face];
     return r;
 }

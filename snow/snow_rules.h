@@ -62,6 +62,23 @@ enum Snow_Roof_Variant : int32_t {
     SNOW_VARIANT_BARREL,
 };
 
+// The barrel roof (DIN EN 1991-1-3 5.3.5, Figure 5.6): μ3 = 0.2 + 10 h/b,
+// at most SNOW_BARREL_MU3_MAX; where the roof's tangent is steeper than 60°
+// no snow lies.  Without a rise and width the assumption h/b = 0.08.
+inline constexpr double SNOW_BARREL_MU3_MAX = 2.0;
+inline constexpr double SNOW_BARREL_ASSUMED_RATIO = 0.08;
+struct Barrel_Snow {
+    int32_t assumed;          // rise or width not given: h/b = 0.08 assumed
+    double ratio;             // h/b
+    double mu3_raw;           // 0.2 + 10 h/b before the upper value
+    double mu3;
+    double radius;            // radius of the circular barrel (m); 0 when assumed
+    double edge_angle;        // the tangent's slope at the eaves (degrees)
+    int32_t steep_edges;      // edge_angle > 60°: no snow near the eaves
+    double loaded_width;      // width where the tangent is 60° or less (m)
+};
+Barrel_Snow Compute_Barrel_Snow(const Project_Record* p);
+
 struct Roof_Snow_Result {
     int32_t variant;          // Snow_Roof_Variant
     int32_t count;            // coefficients (and loads) used, 1..4
@@ -73,6 +90,11 @@ struct Roof_Snow_Result {
     int32_t has_halves;       // the variant also carries 0.5 · load[i]
     int32_t mu2_undefined;    // a μ2 of the variant has α ≥ 60° (Table 5.2: none)
     double mu2_alpha;         // the pitch of that μ2
+    // A trough or roofs in a row with a side of the valley steeper than 60°:
+    // the coefficients call for special consideration (5.3.4(3)).
+    int32_t valley_steep;
+    double valley_alpha;      // the steepest side
+    Barrel_Snow barrel;       // the barrel roof's μ3 (the variant barrel)
     // North German Plain: accidental situation with s_Ad = C_esl · s_k
     int32_t accidental;
     double s_Ad;
@@ -94,9 +116,14 @@ struct Snow_Overhang_Result {
 Snow_Overhang_Result Compute_Snow_Overhang_Load(const Project_Record* p);
 
 struct Snow_Guard_Result {
-    double alpha;   // pitch used
+    double alpha;   // pitch of the governing face
     double mu1;     // μ1 of that pitch, at least 0.8
-    double F;       // μ1 · s_k · b · sin α (kN/m)
+    double F;       // μ1 · s_k · b · sin α (kN/m), the greater of the faces
+    // A roof with two pitches (hipped: main faces α1 and hip ends α2;
+    // unsymmetrical duo-pitch: the two faces): each face's force.
+    int32_t two_faces;
+    double face_alpha[2], face_mu1[2], face_F[2];
+    int32_t governing_face;   // 0 or 1
 };
 Snow_Guard_Result Compute_Snow_Guard_Force(const Project_Record* p);
 

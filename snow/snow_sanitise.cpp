@@ -48,4 +48,6 @@ void Sanitise_Snow_Fields(Project_Record* p)
     Hold(&p->drift_parapet_height, 0.0, 999.99, d.drift_parapet_height);
     Hold(&p->solar_rack_height, 0.0, 9.99, d.solar_rack_height);
     Hold(&p->solar_rack_length, 0.0, 9999.99, d.solar_rack_length);
+    Hold(&p->snow_barrel_rise, 0.0, 9999.99, d.snow_barrel_rise);
+    Hold(&p->snow_barrel_width, 0.0, 9999.99, d.snow_barrel_width);
 }

@@ -365,5 +365,9 @@ int Read_Project_Record(FILE* stream, Project_Record* r, int32_t version)
         Take_Double(in, &r->solar_rack_length);
         Take_Double(in, &r->solar_rack_height);
     }
+    if (version > 19) {
+        Take_Double(in, &r->snow_barrel_rise);
+        Take_Double(in, &r->snow_barrel_width);
+    }
     return in->ok;
 }

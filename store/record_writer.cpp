@@ -1,5 +1,5 @@
 // The record body of the store file and of a package, newest layout
-// (version 19): 23 groups of values in a fixed order.  Groups 1 and 2 share
+// (version 20): 24 groups of values in a fixed order.  Groups 1 and 2 share
 // one line, as do groups 3 and 4, groups 10 to 12 and groups 16 to 18.
 #include <cstdint>
 #include <cstdio>
@@ -168,6 +168,8 @@ void Write_Project_Record(FILE* stream, Project_Record* r)
     // Group 23.
     std::fprintf(stream, "     %d %f %f %f\n", r->solar_racks_enabled, r->snow_min_plan_dimension,
                  r->solar_rack_length, r->solar_rack_height);
+    // Group 24 (version 20): the barrel roof's rise and width.
+    std::fprintf(stream, "     %f %f\n", r->snow_barrel_rise, r->snow_barrel_width);
 
     Restore_Number_Locale(previous);
 }

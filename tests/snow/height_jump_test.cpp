@@ -208,7 +208,12 @@ TEST_F(Height_Jump, HighCoefficientVariantOfTheDinSet)
     EXPECT_NEAR(r.q1, 1.6, 1e-9);
     EXPECT_NEAR(r.q2, 0.96, 1e-9);
     EXPECT_NEAR(r.mu, 2.0, 1e-9);    // the main result stays bounded by DIN 1055-5
-    EXPECT_EQ(r.plain_kind, PLAIN_VARIANT_NONE);   // the variant replaces the plain block
+    // In the North German Plain s_Ad = 1.15 stands beside it (before: the
+    // variant replaced the accidental block): L' = 2.4/1.15 − 0.96 = 1.1270,
+    // μ' = 0.96 + 1.1270 = 2.0870, μ' · s_Ad = 2.4 (= γh).
+    EXPECT_EQ(r.plain_kind, PLAIN_VARIANT_ACCIDENTAL);
+    EXPECT_NEAR(r.mu_a, 2.0870, TOL);
+    EXPECT_NEAR(r.s_wall_a, 2.4, 1e-9);
     // s_k = 0.85: μ_s + μ_w = 2.8235 ≤ 3.005, no variant.
     p.s_k = 0.85;
     EXPECT_FALSE(Compute_Height_Jump(&p, SET_DIN, 1).high_applies);
@@ -257,10 +262,56 @@ TEST_F(Height_Jump, NorthGermanPlainAccidentalCase)
     // A canopy under S8: only the note.
     p.snow_open_canopy = 1;
     EXPECT_EQ(Compute_Height_Jump(&p, SET_DE, 1).plain_kind, PLAIN_VARIANT_NOTE);
-    // Base norm DIN 1055: no accidental block.
+    // Base norm DIN 1055: the accidental block as well (before: none).
     p.snow_open_canopy = 0;
     p.base_norm = BASE_NORM_DIN_1055;
+    EXPECT_EQ(Compute_Height_Jump(&p, SET_DE, 1).plain_kind, PLAIN_VARIANT_ACCIDENTAL);
+    // Outside the plain: none.
+    p.remark_no = 0;
     EXPECT_EQ(Compute_Height_Jump(&p, SET_DE, 1).plain_kind, PLAIN_VARIANT_NONE);
+}
+
+// DIN 1055-5 with the Musterliste, North German Plain: s_Ad = 2.3 · s_k in
+// the height jump too.  Zone 2 at 50 m: s_k = 0.85 (0.25 + 1.91·(190/760)²
+// = 0.37 < 0.85); s_Ad = 1.955.
+//   h 2.5, b1 3, b2 4, flat upper roof (μ_s = 0): l_s = 5, μ_w,0 = 7/5 = 1.4
+//   persistent: L = 2·2.5/0.85 = 5.88, μ = 1.4 (0.8..2.0), 1.4·0.85 = 1.19 kN/m²
+//   accidental: L' = 5/1.955 = 2.557, μ' = 1.4, 1.4·1.955 = 2.737 kN/m², governs;
+//   q'_end = (5 − 4)·(2.737 − 1.564)/5 = 0.2346
+//   own case h 1, b1 6, b2 6, α 30°, b3 4: l_s = 5, μ_s = 0.8·4/5 = 0.64,
+//   L = 2/0.85 − 0.64 = 1.7129, μ = 0.64 + 1.7129 = 2.353 → 2.0, 1.70 kN/m²;
+//   L' = 2/1.955 − 0.64 = 0.3830, μ' = 1.0230, μ' · s_Ad = 2.00 kN/m² (= γh).
+TEST_F(Height_Jump, DinNorthGermanPlainTakesTheAccidentalSituation)
+{
+    p.base_norm = BASE_NORM_DIN_1055;
+    p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+    p.height_jump_h = 2.5;
+    p.height_jump_b1 = 3;
+    p.height_jump_b2 = 4;
+    p.height_jump_upper_pitch = 0;
+    Height_Jump_Result r = Compute_Height_Jump(&p, SET_DIN, 1);
+    EXPECT_NEAR(r.mu, 1.4, 1e-9);
+    EXPECT_NEAR(r.s_wall, 1.19, 1e-9);
+    ASSERT_EQ(r.plain_kind, PLAIN_VARIANT_ACCIDENTAL);
+    EXPECT_TRUE(r.plain_shown);
+    EXPECT_NEAR(r.L_a, 2.5575, TOL);
+    EXPECT_NEAR(r.mu_a, 1.4, 1e-9);
+    EXPECT_NEAR(r.s_wall_a, 2.737, 1e-9);
+    EXPECT_NEAR(r.q_end_a, 0.2346, TOL);
+    EXPECT_FALSE(r.high_applies);
+
+    p.height_jump_h = 1;
+    p.height_jump_b1 = 6;
+    p.height_jump_b2 = 6;
+    p.height_jump_b3 = 4;
+    p.height_jump_upper_pitch = 30;
+    r = Compute_Height_Jump(&p, SET_DIN, 1);
+    EXPECT_NEAR(r.mu, 2.0, 1e-9);
+    EXPECT_EQ(r.limit_case, HEIGHT_JUMP_LIMIT_DIN_MAX);
+    EXPECT_NEAR(r.s_wall, 1.70, 1e-9);
+    EXPECT_NEAR(r.L_a, 0.3830, TOL);
+    EXPECT_NEAR(r.mu_a, 1.0230, TOL);
+    EXPECT_NEAR(r.s_wall_a, 2.0, 1e-9);
 }
 
 // 5.3.6(1): μ_s comes from half the snow load μ1(α) · s_k · b3 of the

@@ -133,4 +133,21 @@ TEST_F(Page_And_Print, EveryLoadOfThePageIsPrinted)
         EXPECT_NE(std::find(loads.begin(), loads.end(), v), loads.end()) << v;
 }
 
+// The barrel roof, rise 1.5 m over 10 m (EN 5.3.5, Figure 5.6): μ3 = 0.2 +
+// 10 · 0.15 = 1.7; page and print show 0.8 · 0.85 = 0.68, 0.85 · 0.85 =
+// 0.72 and 1.7 · 0.85 = 1.45 kN/m² (before: 0.68, 0.43 and 0.85).
+TEST_F(Page_And_Print, BarrelLoadsFollowTheRise)
+{
+    ASSERT_GE(area, 0);
+    CURRENT_PROJECT->snow_roof_form = ROOF_BARREL;
+    CURRENT_PROJECT->snow_barrel_rise = 1.5;
+    CURRENT_PROJECT->snow_barrel_width = 10;
+    const std::vector<std::string> loads = Page_Loads();
+    const std::string print = Chapter();
+    for (const char* v : {"0.68", "0.72", "1.45"}) {
+        EXPECT_NE(std::find(loads.begin(), loads.end(), v), loads.end()) << v;
+        EXPECT_NE(print.find(std::string(v) + " kN/m"), std::string::npos) << v;
+    }
+}
+
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(Snow_Record, GuardForceUsesTheGoverningMu1)
         {ROOF_MONO_PITCH, 1, 45, 0, 15, 4.80833},      // 0.8 (not 0.4)·0.85·10·0.70711
         {ROOF_MONO_PITCH, 1, 20, 0, 150, 2.61645},     // 0.9·0.85·10·0.34202
         {ROOF_DUO_PITCH, 0, 20, 40, 15, 4.37098},      // greater pitch 40°: 0.8·0.85·10·0.64279
-        {ROOF_HIPPED, 0, 20, 40, 15, 2.32574},         // other forms: α1 = 20°
+        {ROOF_HIPPED, 0, 20, 40, 15, 4.37098},         // the hip ends at 40° govern (before: α1 only, 2.33)
     };
     for (const Case& c : cases) {
         p.snow_roof_form = c.form;
@@ -255,6 +255,107 @@ TEST_F(Snow_Record, GuardForceUsesTheGoverningMu1)
         p.snow_pitch2 = c.a2;
         p.snow_min_plan_dimension = c.b_min;
         EXPECT_NEAR(Compute_Snow_Guard_Force(&p).F, c.F, TOL) << c.a1;
+    }
+}
+
+// EN 6.4 eq. (6.5) on both faces of a hipped roof: zone 2, 400 m:
+// s_k = 0.25 + 1.91·((400 + 140)/760)² = 1.2143; b = 4:
+//   main faces 25°: 0.8·1.2143·4·sin 25° = 1.64 kN/m (μ1(25°) = 0.8)
+//   hip ends 50°:   0.8·1.2143·4·sin 50° = 2.98 kN/m (μ1(50°) = 0.27 → 0.8), governing.
+// Own case: b_min 250 (μ1 up to 30° raised to 1.0), 28°/32°, b 3, s_k 0.85:
+//   1.0·0.85·3·sin 28° = 1.1972; 0.8·0.85·3·sin 32° = 1.0810: the flatter face governs.
+TEST_F(Snow_Record, GuardsOnAHippedRoofCarryEachFaceAndNameTheGoverning)
+{
+    p.snow_roof_form = ROOF_HIPPED;
+    p.snow_guard_width = 4;
+    p.s_k = 0.25 + 1.91 * std::pow(540.0 / 760.0, 2);
+    p.snow_pitch = 25;
+    p.snow_pitch2 = 50;
+    Snow_Guard_Result r = Compute_Snow_Guard_Force(&p);
+    ASSERT_TRUE(r.two_faces);
+    EXPECT_NEAR(r.face_F[0], 1.642, 1e-3);
+    EXPECT_NEAR(r.face_F[1], 2.977, 1e-3);
+    EXPECT_EQ(r.governing_face, 1);
+    EXPECT_NEAR(r.F, r.face_F[1], 1e-12);
+    EXPECT_EQ(r.alpha, 50.0);
+
+    p.s_k = 0.85;
+    p.snow_guard_width = 3;
+    p.snow_min_plan_dimension = 250;
+    p.snow_pitch = 28;
+    p.snow_pitch2 = 32;
+    r = Compute_Snow_Guard_Force(&p);
+    EXPECT_NEAR(r.face_F[0], 1.1972, TOL);
+    EXPECT_NEAR(r.face_F[1], 1.0810, TOL);
+    EXPECT_EQ(r.governing_face, 0);
+    // The same pitches on an unsymmetrical duo-pitch roof: the same faces.
+    p.snow_roof_form = ROOF_DUO_PITCH;
+    p.snow_symmetric = 0;
+    EXPECT_NEAR(Compute_Snow_Guard_Force(&p).F, 1.1972, TOL);
+    // A mono-pitch roof has one face.
+    p.snow_roof_form = ROOF_MONO_PITCH;
+    EXPECT_FALSE(Compute_Snow_Guard_Force(&p).two_faces);
+}
+
+// Barrel roof, EN 5.3.5(1) and Figure 5.6: μ3 = 0.2 + 10 h/b ≤ 2.0; case
+// (i) 0.8, case (ii) 0.5 μ3 and μ3; no snow where the tangent is steeper
+// than 60°.  For a circular barrel R = (b²/4 + h²)/(2h), the slope at the
+// eaves β = atan((b/2)/(R − h)), the 60° points at R sin 60° from the crown.
+TEST_F(Snow_Record, BarrelRoofTakesMu3FromRiseAndWidth)
+{
+    p.snow_roof_form = ROOF_BARREL;
+    struct Case { double h, b, mu3, edge, width; int steep, assumed; } cases[] = {
+        // h/b 0.15: μ3 = 0.2 + 1.5 = 1.7 (the fixed 1.0 was 41 % low);
+        // R = (25 + 2.25)/3 = 9.0833, β = atan(5/7.5833) = 33.40°
+        {1.5, 10, 1.7, 33.40, 10, 0, 0},
+        // h/b 0.3: 3.2 → 2.0; R = (25 + 9)/6 = 5.6667, β = atan(5/2.6667) = 61.93° > 60°,
+        // loaded width 2·5.6667·0.86603 = 9.815 m
+        {3, 10, 2.0, 61.93, 9.815, 1, 0},
+        // h/b 0.05: 0.7; R = (100 + 1)/2 = 50.5, β = atan(10/49.5) = 11.42°
+        {1, 20, 0.7, 11.42, 20, 0, 0},
+        // no rise: the assumption h/b = 0.08, μ3 = 1.0
+        {0, 10, 1.0, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        p.snow_barrel_rise = c.h;
+        p.snow_barrel_width = c.b;
+        const Roof_Snow_Result r = Compute_Roof_Snow_Loads(&p);
+        ASSERT_EQ(r.variant, SNOW_VARIANT_BARREL);
+        EXPECT_EQ(r.barrel.assumed, c.assumed) << c.h;
+        EXPECT_NEAR(r.barrel.mu3, c.mu3, 1e-9) << c.h;
+        EXPECT_NEAR(r.mu[0], 0.8, 1e-12);
+        EXPECT_NEAR(r.mu[1], 0.5 * c.mu3, 1e-9) << c.h;
+        EXPECT_NEAR(r.load[2], c.mu3 * 0.85, 1e-9) << c.h;
+        EXPECT_EQ(r.barrel.steep_edges, c.steep) << c.h;
+        if (!c.assumed) {
+            EXPECT_NEAR(r.barrel.edge_angle, c.edge, 5e-3) << c.h;
+            EXPECT_NEAR(r.barrel.loaded_width, c.width, 5e-3) << c.h;
+        }
+    }
+}
+
+// 5.3.4(3): a valley side steeper than 60° calls for special consideration.
+TEST_F(Snow_Record, SteepValleySidesAreMarked)
+{
+    struct Case { int32_t form, in_row, sym; double a1, a2; int steep; double alpha; } cases[] = {
+        {ROOF_TROUGH, 0, 1, 65, 65, 1, 65},
+        {ROOF_TROUGH, 0, 0, 20, 62, 1, 62},     // ᾱ = 41°: μ2 defined, the side still steep
+        {ROOF_TROUGH, 0, 0, 20, 60, 0, 60},     // 60° itself is not steeper
+        {ROOF_DUO_PITCH, 1, 0, 70, 30, 1, 70},
+        {ROOF_MONO_PITCH, 1, 1, 61, 61, 1, 61},
+        {ROOF_DUO_PITCH, 0, 0, 20, 70, 0, 0},   // a single roof has no valley
+    };
+    for (const Case& c : cases) {
+        p.snow_roof_form = c.form;
+        p.snow_in_row = c.in_row;
+        p.snow_symmetric = c.sym;
+        p.snow_pitch = c.a1;
+        p.snow_pitch2 = c.a2;
+        const Roof_Snow_Result r = Compute_Roof_Snow_Loads(&p);
+        EXPECT_EQ(r.valley_steep, c.steep) << c.form << " " << c.a1 << "/" << c.a2;
+        if (c.steep) {
+            EXPECT_EQ(r.valley_alpha, c.alpha);
+        }
     }
 }
 

@@ -221,13 +221,15 @@ TEST_F(Snow_Chapter, DerivationsClausesAndTotalsForTheChecker)
              "NDP zu 4.3(1)"_cp,
              " s = ╞╬\\1╬r · s╬\\k╬r = 0.80 · 0.85 = 0.68 kN/m²"_cp,
              "0.4 · 0.68² / 3 = ╬b0.06╬r kN/m"_cp,
-             "nach DIN EN 1991-1-3, 5.3.6 mit DIN EN 1991-1-3/NA:2019-04, NDP zu 5.3.6(1) (DIN EN 1991-1-3/NA:2019-04, NA.9: 0.8 ≤ ╞ ≤ 2.4)"_cp,
-             " l╬\\s╬r = 2h = 2.40 m <, mit 5 m ≤ l╬\\s╬r ≤ 15 m:  l╬\\s╬r = ╬b5.00╬r m"_cp,
+             // each step on a line of its own (before: one line, run on in the print)
+             "nach DIN EN 1991-1-3, 5.3.6 mit DIN EN 1991-1-3/NA:2019-04, NDP zu 5.3.6(1):\n DIN EN 1991-1-3/NA:2019-04, NA.9: 0.8 ≤ ╞ ≤ 2.4\n"_cp,
+             // a bound as a sentence (before: "2.40 m <, mit 5 m ≤ l_s ≤ 15 m")
+             " 2h = 2.40 m < 5 m, also l╬\\s╬r = ╬b5.00╬r m"_cp,
              " ╞╬\\s╬r = ╞╬\\1╬r(α) · b╬\\3╬r / l╬\\s╬r = 0.40 · 5.00 / 5.00 = 0.40"_cp,
              " L = γ · h / s╬\\k╬r - ╞╬\\s╬r = 2 · 1.20 / 0.85 - 0.40 = 2.42  (γ = 2 kN/m³)"_cp,
              "Gesamtlast an der Wand: ╞ · s╬\\k╬r = 2.40 · 0.85 = ╬b2.04╬r kN/m²  (= 0.8 · s╬\\k╬r + q = 0.68 + 1.36)"_cp,
              " nach DIN EN 1991-1-3, 6.2 mit DIN EN 1991-1-3/NA:2019-04"_cp,
-             " ╞ = γ · h / s╬\\k╬r = 2 · 1.50 / 0.85 = 3.53 >, mit 0.8 ≤ ╞ ≤ 2.0:  ╞ = ╬b2.00╬r"_cp,
+             " ╞ = γ · h / s╬\\k╬r = 2 · 1.50 / 0.85 = 3.53 > 2.0, also ╞ = ╬b2.00╬r"_cp,
              "Gesamtlast an der Attika: ╞ · s╬\\k╬r = 2.00 · 0.85 = ╬b1.70╬r kN/m²"_cp,
              " nach DIN EN 1991-1-3/NA:2019-04 (aufgeständerte Anlagen auf Dächern bis 10° Neigung)"_cp,
          })
@@ -267,7 +269,16 @@ TEST_F(Snow_Chapter, DinHeightJumpNamesItsDesignSituations)
     EXPECT_TRUE(Has(text, " ╬HAußergewöhnliche Bemessungssituation╬r (DIN 1055-5, 4.2.7"_cp));
     EXPECT_TRUE(Has(text, "╞╬\\h╬r · s╬\\k╬r = 4.00 · 0.50 = ╬b2.00╬r kN/m²"_cp));
     EXPECT_TRUE(Has(text, " nach DIN 1055-5, 4.2.7 mit Musterliste der Techn. Baubestimmungen: 0.8 ≤ ╞ ≤ 2.0\n"_cp));
-    EXPECT_TRUE(Has(text, " ╞╬\\h╬r = ╞╬\\s╬r + ╞╬\\w╬r = 0.96 + 3.84 = 4.80 > 4.0:  ╞╬\\h╬r = 4.00;"_cp));
+    EXPECT_TRUE(Has(text, " ╞╬\\h╬r = ╞╬\\s╬r + ╞╬\\w╬r = 0.96 + 3.84 = 4.80 > 4.0, also ╞╬\\h╬r = 4.00\n"_cp));
+    // b2 = 2 < l_s = 5: the drift runs past the lower roof's end (q2 > 0).
+    EXPECT_TRUE(Has(text, "S_FlaDa_Abrutsch4.ocm"));
+    // The North German Plain (DIN 1055-5 as well): the accidental block beside it.
+    p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+    p.height_jump_b2 = 8;
+    const std::string plain = Chapter();
+    EXPECT_TRUE(Has(plain, "S_FlaDa_Abrutsch4k.ocm"));   // the drift ends at l_s = 5 within b2 = 8
+    EXPECT_TRUE(Has(plain, "S_FlaDa_Abrutsch2a.ocm"));
+    EXPECT_TRUE(Has(plain, " s╬\\Ad╬r = C╬\\esl╬r · s╬\\k╬r = 2.3 · 0.50 = 1.150 kN/m²  (DIN 1055-5, 4.1)"_cp));
 }
 
 }  // namespace

@@ -257,6 +257,8 @@ const Field_Row FIELDS[] = {
     DOUBLE(snow_min_plan_dimension),
     DOUBLE(solar_rack_length),
     DOUBLE(solar_rack_height),
+    DOUBLE(snow_barrel_rise),
+    DOUBLE(snow_barrel_width),
 };
 
 #undef ROW
@@ -268,7 +270,7 @@ const Field_Row FIELDS[] = {
 #undef SET
 #undef NOT_STORED
 
-constexpr int RECORD_FIELD_COUNT = 201;
+constexpr int RECORD_FIELD_COUNT = 203;
 
 Project_Record Default_Record()
 {
@@ -386,7 +388,7 @@ TEST(Record_Body, Each_Group_Is_Read_Only_Above_Its_Gate)
         {"ridge_offset", 8}, {"facade_element_height", 9}, {"drift_parapet_height", 10},
         {"resultant_lower_height", 11}, {"height_jump_upper_pitch", 12}, {"height_jump_h", 13},
         {"free_roof_blockage", 14}, {"user_profile_q", 15}, {"friction_lower_height", 16},
-        {"polygon_profile_radius", 17}, {"solar_rack_height", 18},
+        {"polygon_profile_radius", 17}, {"solar_rack_height", 18}, {"snow_barrel_width", 19},
     };
     const Project_Record defaults = Default_Record();
     for (int version = 0; version <= STORE_FORMAT_VERSION; ++version) {

@@ -51,7 +51,7 @@ void Replace(std::string* text, const std::string& from, const std::string& to)
 // height.
 std::string Sample_File()
 {
-    std::string text = "\n#VERSION\n 19\n\n\n#FOLDER\n 1 «Erster»\n 2 «Zweiter»\n 0\n\n#RECORD\n"_cp;
+    std::string text = "\n#VERSION\n " + std::to_string(STORE_FORMAT_VERSION) + "\n\n\n#FOLDER\n 1 «Erster»\n 2 «Zweiter»\n 0\n\n#RECORD\n"_cp;
     const double heights[] = {11.0, 22.0, 33.0};
     for (int i = 0; i < 3; ++i) {
         Project_Record r = Defaults();

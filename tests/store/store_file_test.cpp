@@ -129,7 +129,7 @@ TEST_F(Store_File, Save_Writes_The_Sections_In_The_Store_Layout)
     Add_Sheet(f, "Schule", 16.0);
     Save_Project_Store();
     const std::string text = Read_File(store_path);
-    EXPECT_EQ(text.rfind("\n#VERSION\n 19\n\n\n#FOLDER\n 1 «Beispielordner»\n 0\n\n#RECORD\n 1 «Schule»\n     0 -1 "_cp, 0), 0u) << text;
+    EXPECT_EQ(text.rfind("\n#VERSION\n 20\n\n\n#FOLDER\n 1 «Beispielordner»\n 0\n\n#RECORD\n 1 «Schule»\n     0 -1 "_cp, 0), 0u) << text;
     EXPECT_EQ(text.back(), '\n');
 }
 

@@ -23,7 +23,7 @@ namespace {
 // A store of one folder and one sheet whose record body is given.
 std::string Store_With_Body(const std::string& body)
 {
-    return "\n#VERSION\n 19\n\n\n#FOLDER\n 1 «Ordner»\n 0\n\n#RECORD\n 1 «Blatt»\n"_cp + body + "\n";
+    return "\n#VERSION\n " + std::to_string(STORE_FORMAT_VERSION) + "\n\n\n#FOLDER\n 1 «Ordner»\n 0\n\n#RECORD\n 1 «Blatt»\n"_cp + body + "\n";
 }
 
 void Replace(std::string* text, const std::string& from, const std::string& to)

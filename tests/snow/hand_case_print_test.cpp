@@ -1,0 +1,225 @@
+// The hand cases of the snow chapter as the checking engineer reads them:
+// the print list of each case written, rendered to a PDF in this process
+// and its text taken with pdftotext; the hand values (worked out in the rule
+// tests from DIN EN 1991-1-3 with DIN EN 1991-1-3/NA:2019-04 and from
+// DIN 1055-5) must stand in the PDF.  With ZOLT_SNOW_PRINT_KEEP set to a
+// folder the PDFs are kept there, to look at the pages.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "desktop/nuv_render.h"
+#include "frame/print_driver.h"
+#include "nad/ec1_tables.h"
+#include "record/print_list.h"
+#include "record/program_folders.h"
+#include "snow/snow_rules.h"
+
+namespace {
+
+int32_t* const SNOW_OPTIONS[] = {&PRINT_OPT_SNOW, &PRINT_OPT_SNOW_BASE, &PRINT_OPT_OVERHANG, &PRINT_OPT_SNOW_GUARDS,
+                                 &PRINT_OPT_HEIGHT_JUMP, &PRINT_OPT_DRIFT, &PRINT_OPT_PV_RACKS};
+int32_t* const OTHER_OPTIONS[] = {
+    &PRINT_OPT_BASE_DATA, &PRINT_OPT_REMARKS, &PRINT_OPT_WIND, &PRINT_OPT_BUILDING_MODEL, &PRINT_OPT_GUST_PRESSURE,
+    &PRINT_OPT_FRONT, &PRINT_OPT_FRONT_WALLS, &PRINT_OPT_FRONT_ROOF, &PRINT_OPT_RIGHT, &PRINT_OPT_RIGHT_WALLS,
+    &PRINT_OPT_RIGHT_ROOF, &PRINT_OPT_LEFT, &PRINT_OPT_LEFT_WALLS, &PRINT_OPT_LEFT_ROOF, &PRINT_OPT_INTERNAL_PRESSURE,
+    &PRINT_OPT_CANOPY, &PRINT_OPT_FACADE, &PRINT_OPT_RESULTANT, &PRINT_OPT_FREE_ROOF, &PRINT_OPT_CLOSED_BUILDING,
+    &PRINT_OPT_FREE_WALL, &PRINT_OPT_FLAG, &PRINT_OPT_SIGNBOARD, &PRINT_OPT_CURVED_ROOF, &PRINT_OPT_FRICTION,
+    &PRINT_OPT_CYLINDER, &PRINT_OPT_SPHERE, &PRINT_OPT_EDGED, &PRINT_OPT_POLYGON, &PRINT_OPT_LATTICE};
+
+constexpr int32_t SET_DE[10] = {0, 1, 1, 0, 0, 2, 1, 1, 1, 0};    // "Deutschland"
+constexpr int32_t SET_DIN[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1};   // "DIN 1055-(4+5)"
+
+struct Print_Case {
+    const char* name;
+    bool din;
+    std::function<void(Project_Record&)> set;
+    std::vector<std::string> expected;   // texts of the PDF, UTF-8
+};
+
+// s_k of zone 2 at 400 m: 0.25 + 1.91·((400 + 140)/760)² = 1.2143.
+void Zone_2_At_400(Project_Record& p)
+{
+    p.auto_s_k = 0;
+    p.s_k = 0.25 + 1.91 * std::pow(540.0 / 760.0, 2);
+}
+
+const Print_Case CASES[] = {
+    // Item: DIN 1055-5, zone 2 at 50 m, North German Plain, h 2.5, b1 3, b2 4, flat upper roof.
+    {"din-plain-height-jump", true,
+     [](Project_Record& p) {
+         p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+         p.height_jump_enabled = 1;
+         p.height_jump_h = 2.5;
+         p.height_jump_b1 = 3;
+         p.height_jump_b2 = 4;
+         p.height_jump_b3 = 2;
+         p.height_jump_upper_pitch = 0;
+     },
+     {"1.40 · 0.85 = 1.19 kN/m²", "1.40 · 1.955 = 2.74 kN/m²", "2.3 · 0.85 = 1.955 kN/m² (DIN 1055-5, 4.1)", "vorübergehend 1.19, außergewöhnlich 2.74 kN/m²; größer: außergewöhnlich"}},
+    // Hipped roof 25°/50°, snow guards b 4, zone 2 at 400 m.
+    {"hipped-guards", false,
+     [](Project_Record& p) {
+         Zone_2_At_400(p);
+         p.snow_roof_form = ROOF_HIPPED;
+         p.snow_pitch = 25;
+         p.snow_pitch2 = 50;
+         p.snow_guard_enabled = 1;
+         p.snow_guard_width = 4;
+     },
+     {"sin 25.00° = 1.64 kN/m", "sin 50.00° = 2.98 kN/m", "maßgebend: Walmflächen"}},
+    // Barrel h 1.5, b 10 (h/b 0.15): μ3 1.7, loads 0.68, 0.72, 1.45.
+    {"barrel", false,
+     [](Project_Record& p) {
+         p.snow_roof_form = ROOF_BARREL;
+         p.snow_barrel_rise = 1.5;
+         p.snow_barrel_width = 10;
+     },
+     {"0.2 + 10 · 1.50 / 10.00 = 1.70 ≤ 2.0", "0.72 kN/m²", "1.45 kN/m²"}},
+    // Barrel h 3, b 10: μ3 2.0, tangent 61.93° at the eaves.
+    {"barrel-steep", false,
+     [](Project_Record& p) {
+         p.snow_roof_form = ROOF_BARREL;
+         p.snow_barrel_rise = 3;
+         p.snow_barrel_width = 10;
+     },
+     {"= 3.20 > 2.0, also", "Traufe 61.93° > 60°", "sin 60° = 9.81 m"}},
+    // A barrel without rise: the assumption and the request.
+    {"barrel-assumed", true, [](Project_Record& p) { p.snow_roof_form = ROOF_BARREL; },
+     {"angesetzt h/b = 0.08", "Bitte den Stich h", "0.85 kN/m²"}},
+    // Trough 65°: the special consideration.
+    {"steep-trough", false,
+     [](Project_Record& p) {
+         p.snow_roof_form = ROOF_TROUGH;
+         p.snow_pitch = p.snow_pitch2 = 65;
+     },
+     {"gesondert zu betrachten (DIN EN 1991-1-3, 5.3.4(3))"}},
+    // Mono-pitch roofs in a row, 20°, h 1.5: q2 = 1.33 · 0.85 = 1.13 with its space.
+    {"mono-row", false,
+     [](Project_Record& p) {
+         p.snow_roof_form = ROOF_MONO_PITCH;
+         p.snow_in_row = 1;
+         p.snow_pitch = 20;
+         p.snow_row_height = 1.5;
+     },
+     {"1.13 kN/m²"}},
+    // Height jump h 1.2, drift h 1.5: the bounds as sentences.
+    {"bounds", false,
+     [](Project_Record& p) {
+         p.height_jump_enabled = p.drift_enabled = 1;
+         p.height_jump_h = 1.2;
+         p.drift_parapet_height = 1.5;
+     },
+     // each step of the working on a line of its own
+     {"\n2h = 2.40 m < 5 m, also ls = 5.00 m\n", "\nμs = μ1(α) · b3 / ls = 0.80 · 6.00 / 5.00 = 0.96\n",
+      "\nL = γ · h / sk - μs = 2 · 1.20 / 0.85 - 0.96 = 1.86 (γ = 2 kN/m³)\n", "= 3.53 > 2.0, also"}},
+    // DIN high variant, s_k 0.5, h 1.2, b2 8 > l_s 5: μ_h 4.0, q1 1.6, no q2.
+    {"din-high", true,
+     [](Project_Record& p) {
+         p.s_k = 0.5;
+         p.auto_s_k = 0;
+         p.height_jump_enabled = 1;
+         p.height_jump_h = 1.2;
+         p.height_jump_b1 = 12;
+         p.height_jump_b2 = 8;
+         p.height_jump_b3 = 6;
+         p.height_jump_upper_pitch = 30;
+     },
+     {"= 4.00", "1.60 kN/m²"}},
+};
+
+class Hand_Case_Print : public ::testing::TestWithParam<Print_Case> {
+protected:
+    static std::string folder;
+    NAD_EC1_Block block{};
+    NAD_EC1_Block* saved_block = CURRENT_EC1_BLOCK;
+    int32_t saved_kind = NORM_KIND, saved_german = GERMAN_RULES;
+    Project_Record saved_record = *CURRENT_PROJECT;
+
+    static void SetUpTestSuite()
+    {
+        folder = (std::filesystem::temp_directory_path() / ("zolt-snow-print-" + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(folder);
+        const std::string install = ZOLT_TEST_SOURCE_DIR "/install";
+        setenv("EXEC", install.c_str(), 1);
+        std::snprintf(EXEC_DIR, sizeof EXEC_DIR, "%s", install.c_str());
+        std::snprintf(TEMP_DIR, sizeof TEMP_DIR, "%s", folder.c_str());
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+
+    void TearDown() override
+    {
+        CURRENT_EC1_BLOCK = saved_block;
+        NORM_KIND = saved_kind;
+        GERMAN_RULES = saved_german;
+        *CURRENT_PROJECT = saved_record;
+    }
+
+    std::string Printed_Text(const Print_Case& c)
+    {
+        const int32_t* set = c.din ? SET_DIN : SET_DE;
+        for (int i = 0; i < 10; ++i) block.switches[i] = set[i];
+        block.kind = c.din ? NORM_DIN_1055_4 : NORM_EC1_1_4_NA;
+        Project_Record& p = *CURRENT_PROJECT;
+        Reset_Project_Record(&p);
+        CURRENT_EC1_BLOCK = &block;
+        NORM_KIND = block.kind;
+        GERMAN_RULES = 1;
+        p.base_norm = c.din ? BASE_NORM_DIN_1055 : BASE_NORM_EUROCODE;
+        p.snow_like_wind = 0;
+        p.snow_zone = 3;
+        p.altitude = 50;
+        p.auto_s_k = 0;
+        p.s_k = 0.85;
+        p.snow_min_plan_dimension = 15;
+        c.set(p);
+        for (int32_t* o : OTHER_OPTIONS) *o = 0;
+        for (int32_t* o : SNOW_OPTIONS) *o = 1;
+        const std::string list = folder + "/" + c.name + ".NUV", pdf = folder + "/" + c.name + ".pdf";
+        FILE* stream = std::fopen(list.c_str(), "w");
+        Write_Print_List(stream);
+        std::fclose(stream);
+        EXPECT_EQ(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), nullptr), 1) << c.name;
+        if (const char* keep = std::getenv("ZOLT_SNOW_PRINT_KEEP"))
+            std::filesystem::copy_file(pdf, std::string(keep) + "/" + c.name + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::string text;
+        FILE* in = popen(("pdftotext -raw '" + pdf + "' - 2>/dev/null").c_str(), "r");
+        if (in == nullptr) return text;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+        pclose(in);
+        return text;
+    }
+};
+
+std::string Hand_Case_Print::folder;
+
+void PrintTo(const Print_Case& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(Hand_Case_Print, TheHandValuesStandInThePdf)
+{
+    const Print_Case& c = GetParam();
+    const std::string text = Printed_Text(c);
+    if (text.empty()) GTEST_SKIP() << "pdftotext gave nothing";
+    for (const std::string& expected : c.expected) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Snow, Hand_Case_Print, ::testing::ValuesIn(CASES),
+                         [](const ::testing::TestParamInfo<Print_Case>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
