@@ -250,7 +250,7 @@ TEST_F(Store_Manager, Deleting_The_Only_Sheet_Of_A_Folder_Leaves_The_Copy_In_Ano
 TEST_F(Store_Manager, A_Hidden_Sheet_Is_Never_Acted_On)
 {
     Clear_Store();
-    Write_File(store_path, "\n#VERSION\n 19\n\n#FOLDER\n 1 \xAE" "A\xAF\n 2 \xAE" "B\xAF\n 0\n\n#RECORD\n"
+    Write_File(store_path, "\n#VERSION\n " + std::to_string(STORE_FORMAT_VERSION) + "\n\n#FOLDER\n 1 \xAE" "A\xAF\n 2 \xAE" "B\xAF\n 0\n\n#RECORD\n"
                            " 7 \xAE" "verborgen\xAF\n" + Record_Text(33.0) +
                            " 1 \xAE" "a1\xAF\n" + Record_Text(11.0) +
                            " 2 \xAE" "b1\xAF\n" + Record_Text(21.0));
