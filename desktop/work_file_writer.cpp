@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "work_files.h"
@@ -60,4 +62,16 @@ bool Write_Whole_Work_File(const char* path, const char* data, std::size_t size)
         return false;
     }
     return Finish_Work_File(&file);
+}
+
+std::string Own_Link_Target(const char* path)
+{
+    struct stat link {};
+    if (path == nullptr || lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return path ? path : "";
+    char resolved[PATH_MAX];
+    struct stat target {};
+    if (link.st_uid == geteuid() && realpath(path, resolved) != nullptr && stat(resolved, &target) == 0 &&
+        S_ISREG(target.st_mode) && target.st_uid == geteuid())
+        return resolved;
+    return path;
 }

@@ -11,6 +11,7 @@ bool Is_Private_Work_Folder(const char* path);
 bool Is_Own_Data_Folder(const char* path);
 
 #include <cstdio>
+#include <string>
 
 // Ignores SIGXFSZ, so that a write beyond the user's file size limit fails
 // with EFBIG and the save reports it, instead of the signal ending the
@@ -43,6 +44,14 @@ FILE* Begin_Work_File(Work_File* file, const char* path, const char* mode = "w")
 bool Finish_Work_File(Work_File* file);
 // Closes and removes the temporary file; the file at path is left as it was.
 void Abandon_Work_File(Work_File* file);
+
+// The file that a write to path replaces, as the store's save writes: when
+// path is a symbolic link that belongs to the user and leads to a file of
+// the user's own, that file (the link stays and its target gets the data);
+// otherwise path itself, so that any other link is replaced by the new
+// file, never followed onto someone else's.  For files written into folders
+// others may write (a project folder, a package's target).
+std::string Own_Link_Target(const char* path);
 
 // Writes the whole text into the file at path as a work file; true once in
 // place.
