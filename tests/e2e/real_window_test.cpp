@@ -488,10 +488,11 @@ TEST_F(Real_Window, ListLeftByRealClicksKeepsItsValue)
     ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
     Within(5000, [&] { return Window_Geometry(id, screen).height > 600; });
 
-    constexpr Point LAGE{165, 545};   // the list opens below it, (96, 554)-(240, 638)
+    // A fresh record asks for the height (a line above the section).
+    constexpr Point LAGE{165, 565};   // the list opens below it, (96, 574)-(240, 658)
     const Picture before = Screen_Shot(screen, id, run.folder + "/x-before.png");
     int n = 0;
-    for (Point outside : {Point{300, 600}, Point{165, 690}, Point{165, 530}, TAB_WIND1}) {
+    for (Point outside : {Point{300, 620}, Point{165, 710}, Point{165, 550}, TAB_WIND1}) {
         Click(screen, id, LAGE);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Click(screen, id, outside);
