@@ -650,3 +650,40 @@ TEST_F(Real_Window, TheZoneDatabaseOpensAtItsOwnSizeAloneAndFromQ7Zolt)
         }
     }
 }
+
+// The map pick puts the real pointer on the map's centre, where its cross
+// starts (under Xvfb it once stayed on the pick button); Esc ends the pick.
+// The map lies from x 746 to the width less 6 and from the height less 399
+// to the height less 6; the pick button stands 18 pixels above it.
+TEST_F(Real_Window, TheMapPickPutsThePointerOnTheMapCentre)
+{
+    Program_Run run = New_Program_Run("real-window-pick");
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    Child program;
+    ASSERT_TRUE(program.Start({ZOLT_DB_PATH}, Program_Env(run, screen), run.folder + "/zonedb.txt"));
+    const std::string id = Find_Window(screen, DB_TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/zonedb.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.top > 0 && g.height > 600;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, Point{980, int(g.height) - 399 - 18});
+    const long centre_x = g.x + (746 + g.width - 6) / 2, centre_y = g.y + (g.height - 399 + g.height - 6) / 2;
+    long x = -1, y = -1;
+    Within(3000, [&] {
+        const std::string where = Tool({"xdotool", "getmouselocation"}, screen.env, screen.folder);
+        x = Number_After(where, "x:");
+        y = Number_After(where, "y:");
+        return std::labs(x - centre_x) <= 1 && std::labs(y - centre_y) <= 1;
+    });
+    EXPECT_NEAR(x, centre_x, 1);
+    EXPECT_NEAR(y, centre_y, 1);
+    Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, DB_BUTTON_END);
+    EXPECT_TRUE(program.Wait(15000)) << "\"Ende\" did not end ZOLT-DB";
+}
