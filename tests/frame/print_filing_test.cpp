@@ -365,3 +365,21 @@ TEST_F(Print_Filing, CurrentObjectIsMarkedAndRestoredFromTheFirstRead)
     Mark_Current_Object(0);
     EXPECT_EQ(Read_File(OBJECT_FILE), original);
 }
+
+// Without the filing service (no host's block under the session's name) the
+// message says so, its umlaut in the screen's code page: "läuft", not the
+// UTF-8 bytes "l├ñuft".
+TEST_F(Print_Filing, WithoutTheServiceTheMessageSaysItIsNotRunning)
+{
+    Public_Area_Block* mapped = PUBLIC_AREA;
+    PUBLIC_AREA = nullptr;
+    const std::string area = getenv("VKD_HOST_AREA");
+    setenv("VKD_HOST_AREA", ("/zolt-print-test-none-" + std::to_string(getpid())).c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Create_Desktop_Object(OBJECT_PRINT_LIST, "Druckliste", "", ""), nullptr);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    setenv("VKD_HOST_AREA", area.c_str(), 1);
+    PUBLIC_AREA = mapped;
+    EXPECT_NE(messages.find("message: kopiert, läuft nicht.\n"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("├"), std::string::npos) << messages;
+}
