@@ -35,22 +35,27 @@ protected:
 
 TEST_F(Zonedb_Dialogs, EachSheetStartsWithTheMouseOnItsCancelButton)
 {
-    // Each sheet stands around the middle of the 1098 x 750 window, (549,
-    // 375), by its half sizes; its cancel button (32 x 24) lies 12 pixels in
-    // from the left and 38 up from the foot.
+    // Each sheet stands by its half sizes around its first centre: sort and
+    // filters around the middle of the 1098 x 750 window, (549, 375), the
+    // neighbour filter 150 pixels right of and above it, the surroundings
+    // (758 x 668) around it.  The cancel buttons are 32 x 24.
     struct Case {
         const char* sheet;
         void (*run)();
-        int left, bottom;   // the sheet's half sizes to the left and down
+        int x, y;   // the middle of the cancel button
     } cases[] = {
-        {"Zeilen sortieren", [] { zonedb::Run_Sort_Sheet(); }, 109, 88},
-        {"Zeilenfilter", [] { zonedb::Run_Row_Filter_Sheet(); }, 218, 208},
+        {"Zeilen sortieren", [] { zonedb::Run_Sort_Sheet(); }, 549 - 109 + 12 + 16, 375 + 88 - 38 + 12},
+        {"Zeilenfilter", [] { zonedb::Run_Row_Filter_Sheet(); }, 549 - 218 + 12 + 16, 375 + 208 - 38 + 12},
+        {"Nachbargemeinden", [] { zonedb::Run_Neighbour_Filter_Sheet(); }, 699 - 168 + 12 + 16,
+         225 + 134 - 38 + 12},
+        {"Umgebung", [] { zonedb::Run_Surroundings_Sheet(); }, 549 - 379 + 700 + 16, 375 + 334 - 42 + 12},
     };
     for (const Case& c : cases) {
+        zonedb::SELECTED_MUNICIPALITY = zonedb::MUNICIPALITY_HEAD;
         _M_XPOS = _M_YPOS = 0;
         Vkd_Load_Script_Text("key Esc\n");
         c.run();
-        EXPECT_EQ(_M_XPOS, 549 - c.left + 12 + 16) << c.sheet;
-        EXPECT_EQ(_M_YPOS, 375 + c.bottom - 38 + 12) << c.sheet;
+        EXPECT_EQ(_M_XPOS, c.x) << c.sheet;
+        EXPECT_EQ(_M_YPOS, c.y) << c.sheet;
     }
 }
