@@ -27,6 +27,26 @@ pid_t Block_Host(const Public_Area_Block* block)
     return host;
 }
 
+// The name a process runs under ("" when it cannot be read).
+std::string Program_Name(const std::string& pid)
+{
+    char name[64] = {};
+    const int fd = open(("/proc/" + pid + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";
+    const ssize_t n = read(fd, name, sizeof name - 1);
+    close(fd);
+    return n > 0 ? std::string(name, static_cast<std::size_t>(n)) : "";
+}
+
+// Whether the running process pid is a host like this one, and not another
+// program that took the process id of a host that ended.  Where the names
+// cannot be read, a running process counts as a host.
+bool Runs_This_Program(pid_t pid)
+{
+    const std::string self = Program_Name("self"), other = Program_Name(std::to_string(pid));
+    return self.empty() || other.empty() || self == other;
+}
+
 bool Is_Valid_Area_Name(const std::string& name)
 {
     if (name.size() < 2 || name.size() > 200 || name[0] != '/') return false;
@@ -126,7 +146,7 @@ Public_Area_Block* Host_Create_Public_Area(int* error)
         Public_Area_Block* other = Map_Block(dup(fd));
         const pid_t host = other ? Block_Host(other) : 0;
         if (other) munmap(other, sizeof *other);
-        if (host > 0 && host != getpid() && (kill(host, 0) == 0 || errno == EPERM)) {
+        if (host > 0 && host != getpid() && (kill(host, 0) == 0 || errno == EPERM) && Runs_This_Program(host)) {
             close(fd);
             *error = 4;
             return nullptr;

@@ -79,13 +79,30 @@ TEST(Host_Area, A_Running_Hosts_Block_Is_Not_Taken_Over_A_Stale_One_Is)
 {
     const std::string name = "/zolt-host-live-" + std::to_string(getpid());
     Scoped_Env area("VKD_HOST_AREA", name.c_str());
-    Plant_Block(name, getppid());   // a process that runs: the host of another session
+    // A process of this program that runs: the host of another session.
+    const pid_t other_host = fork();
+    if (other_host == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(other_host, 0);
+    Plant_Block(name, other_host);
     int error = 0;
     EXPECT_EQ(Host_Create_Public_Area(&error), nullptr);
     EXPECT_EQ(error, 4);
     Host_Remove_Public_Area();      // this process made no block: nothing is removed
     EXPECT_TRUE(Block_Exists(name));
+    kill(other_host, SIGKILL);
+    waitpid(other_host, nullptr, 0);
     shm_unlink(name.c_str());
+
+    // The host ended, and its process id went to another program (here: the
+    // test's parent): the block is stale.
+    Plant_Block(name, getppid());
+    Public_Area_Block* taken = Host_Create_Public_Area(&error);
+    ASSERT_NE(taken, nullptr);
+    munmap(taken, sizeof *taken);
+    Host_Remove_Public_Area();
 
     Plant_Block(name, Ended_Process());
     Public_Area_Block* block = Host_Create_Public_Area(&error);
@@ -109,7 +126,7 @@ TEST(Host_Area, A_Host_That_Ends_Removes_Only_Its_Own_Block)
     ASSERT_NE(block, nullptr);
     munmap(block, sizeof *block);
     shm_unlink(name.c_str());
-    Plant_Block(name, getppid());
+    Plant_Block(name, getpid() + 1);
     Host_Remove_Public_Area();
     EXPECT_TRUE(Block_Exists(name));
     shm_unlink(name.c_str());
