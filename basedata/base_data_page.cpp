@@ -308,7 +308,9 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
         Automatic_Box(area, L + 150, y, &r->auto_altitude, ALWAYS);
         Add_Number_Field(area, L + 181, y, &ALTITUDE_SHOWN, "%6.0f", PAGE_FONT, _BLACK_CI, &ALTITUDE_FIELD_ENABLED);
         Add_Text(area, L + 242, y, "m", PAGE_FONT, _BLACK_CI, 0);
-        if (r->auto_altitude) Add_Text(area, L + 265, y, "aus der Datenbasis", SMALL_FONT, GREY, 0);
+        // The note names where the height came from: only once a place was taken.
+        if (r->auto_altitude && r->municipality_key != 0)
+            Add_Text(area, L + 265, y, "aus der Datenbasis", SMALL_FONT, GREY, 0);
         y += 25;
         WIND_ZONE_TYPED = r->auto_wind_zone ? 0 : 1;
         Add_Text(area, L + 110, y, "Windzone"_cp, PAGE_FONT, _BLACK_CI, 1);

@@ -34,7 +34,7 @@ void Ask_For_A_Place()
 {
     Init_Message_();
     Fill_Message_("Geben Sie bitte eine"_cp);
-    Fill_Message_("sinnvolle Ortsbezeichnug ein"_cp);
+    Fill_Message_("sinnvolle Ortsbezeichnung ein"_cp);
     Fill_Message_("und klicken Sie auf den \"suchen\"-Button"_cp);
     Draw_Message_();
 }

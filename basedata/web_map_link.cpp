@@ -68,7 +68,7 @@ void Show_Location_In_Map()
     if (std::strlen(name) < 2) {
         Init_Message_();
         Fill_Message_("Geben Sie bitte eine"_cp);
-        Fill_Message_("sinnvolle Ortsbezeichnug ein"_cp);
+        Fill_Message_("sinnvolle Ortsbezeichnung ein"_cp);
         Draw_Message_();
         return;
     }

@@ -32,6 +32,7 @@
     X(SDL_GetModState) \
     X(SDL_GetTicks64) \
     X(SDL_GetWindowBordersSize) \
+    X(SDL_GetWindowPosition) \
     X(SDL_GetWindowSize) \
     X(SDL_GetWindowSurface) \
     X(SDL_Init) \
@@ -55,6 +56,7 @@
     X(SDL_UpdateWindowSurfaceRects) \
     X(SDL_WaitEvent) \
     X(SDL_WaitEventTimeout) \
+    X(SDL_WarpMouseGlobal) \
     X(SDL_WarpMouseInWindow)
 
 namespace {
@@ -588,7 +590,13 @@ void Vkd_Sdl_Warp_Mouse(int x, int y)
     if (!VKD_SDL_OPEN) return;
     LAST_X = x;
     LAST_Y = y;
-    SDL.SDL_WarpMouseInWindow(WINDOW, x, y);
+    // A warp inside the window was seen lost under X (the pointer stayed
+    // where it was), a warp on the screen was not: the pointer is put at the
+    // window's place on the screen, and inside the window only where the
+    // desktop allows no warp on the screen.
+    int window_x = 0, window_y = 0;
+    SDL.SDL_GetWindowPosition(WINDOW, &window_x, &window_y);
+    if (SDL.SDL_WarpMouseGlobal(window_x + x, window_y + y) != 0) SDL.SDL_WarpMouseInWindow(WINDOW, x, y);
 }
 
 void Vkd_Sdl_Hold_Mouse(int x1, int y1, int x2, int y2, bool on)

@@ -5,9 +5,15 @@
 // (unless VKD_SHELL=1, as for every shell service).
 // A missing help file is said in a message that names the file and the
 // folder where it was looked for.
+// The desktop types a file by its name, and a ".HLP" is no HTML there: a
+// help file without an HTML name is opened as its copy "<name>.html" in the
+// private work folder (TEMP), written afresh for each opening.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +22,7 @@
 #include "quibwin.h"
 #include "shell.h"
 #include "vkd_internal.h"
+#include "work_files.h"
 
 namespace {
 
@@ -40,6 +47,32 @@ std::string Percent_Encode(std::string_view text, std::string_view keep)
         }
     }
     return out;
+}
+
+bool Has_Html_Name(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".html" || extension == ".htm";
+}
+
+// The file the viewer is given: the help file itself when its name says
+// HTML, else its copy with an HTML name in TEMP (the help file itself when
+// no copy can be written).
+std::string Help_File_To_Open()
+{
+    if (Has_Html_Name(HELP_FILE)) return HELP_FILE;
+    const char* temp = VKDGetEnv_("TEMP");
+    if (!temp || !temp[0]) return HELP_FILE;
+    const std::string copy =
+        Vkd_Path_From_Windows(temp) + '/' + std::filesystem::path(HELP_FILE).stem().string() + ".html";
+    std::ifstream in(HELP_FILE, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string data = text.str();
+    if (!in || !Write_Whole_Work_File(copy.c_str(), data.data(), data.size())) return HELP_FILE;
+    return copy;
 }
 
 }  // namespace
@@ -88,7 +121,7 @@ void Helpview_(const char* topic)
         std::fprintf(stderr, "help: %s\n", utf8_topic.c_str());
         return;
     }
-    std::string address = "file://" + Percent_Encode(HELP_FILE, "/");
+    std::string address = "file://" + Percent_Encode(Help_File_To_Open(), "/");
     if (!utf8_topic.empty()) address += '#' + Percent_Encode(utf8_topic, "");
     Shell_Open_Document(address.c_str());
 }

@@ -4,8 +4,10 @@
 // post a job under the lock word; the host writes the reply.
 //
 // The block is a POSIX shared-memory object private to the user (mode 0600),
-// named "/Windows_Global_Data_Storage-<uid>" (VKD_HOST_AREA, when set, names
-// another one: a test's or a second desktop's).  Opening refuses a block that
+// named "/Windows_Global_Data_Storage-<uid>", or by VKD_HOST_AREA when it is
+// set: tools/start.sh names one block for each session (the user id and the
+// session's process id), so that the program and the host it starts meet in
+// their own block, whatever other sessions of the user do.  Opening refuses a block that
 // another user owns or that others may write.  All integers are 32-bit
 // little-endian, texts NUL-terminated code page 437; the offsets are fixed.
 #pragma once
@@ -63,8 +65,13 @@ Public_Area_Block* Host_Open_Public_Area(int* error);
 std::string Host_Foreign_Area_Message();
 
 // The host's side: creates (or takes over its own stale) block, zeroed, mode
-// 0600; nullptr on failure.  Host_Remove_Public_Area unlinks the name.
-Public_Area_Block* Host_Create_Public_Area();
+// 0600, and notes this process as its host in the host's part; nullptr on
+// failure, with *error (when given) 1 when it cannot be made, 2 when it
+// cannot be mapped, 3 when the object is another user's and 4 when a host
+// that still runs serves it.  Host_Remove_Public_Area unlinks the name only
+// while it still names the block this process made: a host that ends never
+// takes away another's block.
+Public_Area_Block* Host_Create_Public_Area(int* error = nullptr);
 void Host_Remove_Public_Area();
 
 // Writes the first `bytes` bytes of the mapped block through.

@@ -4,7 +4,8 @@
 // with the object's path (the folder followed by the object's base name, to
 // which the program appends ".nuv", ".mpl", ".tit" and "prog.def").
 //
-// Runs until SIGTERM or SIGINT, then removes the block.
+// Runs until SIGTERM or SIGINT, then removes its block (only its own: the
+// block's name is the session's, see desktop/host.h).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -112,10 +113,11 @@ int main()
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 
-    Public_Area_Block* block = Host_Create_Public_Area();
+    int error = 0;
+    Public_Area_Block* block = Host_Create_Public_Area(&error);
     if (!block) {
-        int error = 0;
-        if (Host_Open_Public_Area(&error) == nullptr && error == 3) std::fprintf(stderr, "vkd-host: %s\n", Host_Foreign_Area_Message().c_str());
+        if (error == 3) std::fprintf(stderr, "vkd-host: %s\n", Host_Foreign_Area_Message().c_str());
+        else if (error == 4) std::fprintf(stderr, "vkd-host: another host serves %s\n", Host_Public_Area_Name().c_str());
         else std::fprintf(stderr, "vkd-host: cannot create %s\n", Host_Public_Area_Name().c_str());
         return 1;
     }

@@ -66,13 +66,12 @@ bool Write_Whole_Work_File(const char* path, const char* data, std::size_t size)
 
 std::string Write_Target_Of(const char* path)
 {
-    if (path == nullptr) return "";
     struct stat link {};
-    if (lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (path == nullptr || lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return path ? path : "";
     char resolved[PATH_MAX];
     struct stat target {};
     if (link.st_uid == geteuid() && realpath(path, resolved) != nullptr && stat(resolved, &target) == 0 &&
-        target.st_uid == geteuid())
+        S_ISREG(target.st_mode) && target.st_uid == geteuid())
         return resolved;
     return path;
 }

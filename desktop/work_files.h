@@ -13,6 +13,7 @@ bool Is_Private_Work_Folder(const char* path);
 bool Is_Own_Data_Folder(const char* path);
 
 #include <cstdio>
+#include <string>
 
 // Ignores SIGXFSZ, so that a write beyond the user's file size limit fails
 // with EFBIG and the save reports it, instead of the signal ending the
@@ -54,7 +55,9 @@ bool Write_Whole_Work_File(const char* path, const char* data, std::size_t size)
 // the target of a link at path when the link and its target are both the
 // user's own (the link stays and its target gets the data), else path
 // itself, so that a link planted by someone else, or one onto someone
-// else's file, is replaced by the written file, never followed.
+// else's file (or onto anything but a regular file), is replaced by the
+// written file, never followed.  For files written into folders others may
+// write (a project folder, a package's target) and the store.
 std::string Write_Target_Of(const char* path);
 
 #include <initializer_list>

@@ -114,7 +114,7 @@ const char* Perform_CreateObject_Action(int32_t type, const char* name, const ch
     Map_Public_Area();
     if (!PUBLIC_AREA) {
         const char* lines[] = {"Die Projektablage, die Drucklisten in den Projektordner",
-                               "kopiert, läuft nicht.",
+                               "kopiert, läuft nicht."_cp,
                                "Starten Sie Q7-ZOLT mit tools/run.sh, das sie mitstartet."};
         Show_Message("Projektablage nicht erreichbar", lines, 3);
         return nullptr;

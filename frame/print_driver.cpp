@@ -98,9 +98,9 @@ void Print_Data_Sheet()
     Mark_Current_Object(1);
     // The list on the screen carries the header and footer of the printed
     // one; the project's texts without the print list's escape byte.
-    const std::string project = Without_Print_Escapes(CURRENT_PROJECT->project_title);
-    const std::string component = Without_Print_Escapes(CURRENT_PROJECT->component_title);
-    const char* headers[5] = {project.c_str(), component.c_str(), LIBRARY_NAME, "Q7-ZOLT", "39"};
+    std::string project, component;
+    const char* headers[5];
+    Print_Mask_Texts(&project, &component, headers);
     if (selection == PRINT_MODE_VIEW) {
         Set_NUV_View_Headers(headers);
         Quick_NUV_View_(0, path);

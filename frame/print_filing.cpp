@@ -1,27 +1,40 @@
 // Filing the print list into the open project as a desktop object
-// "Druckliste": the host makes the object, the program fills its four files.
+// "Druckliste": the host makes the object, the program fills its four files
+// and puts the list's PDF beside them.
 #include <cstring>
+#include <string>
 
 #include "frame/print_filing.h"
+#include "record/print_list.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "cp437.h"
+#include "nuv_render.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
+#include "work_files.h"
 
 namespace {
 
 // Copies what Trim_Blanks returns, since the next call reuses its buffer.
 void Trimmed(const char* text, char* out, std::size_t size) { std::snprintf(out, size, "%s", Trim_Blanks(text)); }
 
+// A file of the new object, written as the store's save writes: beside its
+// place and renamed onto it, or onto the user's own file that a link of the
+// user's own there leads to.  Any other link planted in the project folder
+// under the file's name is replaced, never followed.
+std::string Object_File_Path(const char* object, const char* suffix)
+{
+    return Write_Target_Of((std::string(object) + suffix).c_str());
+}
+
 bool Write_Object_File(const char* object, const char* suffix, const char* const* lines, int count)
 {
-    char path[PUBLIC_AREA_TEXT_SIZE + 16];
-    std::snprintf(path, sizeof path, "%s%s", object, suffix);
-    FILE* file = std::fopen(path, "w");
-    if (!file) return false;
-    for (int i = 0; i < count; ++i) std::fprintf(file, "%s\n", lines[i]);
-    return std::fclose(file) == 0;
+    Work_File file;
+    FILE* stream = Begin_Work_File(&file, Object_File_Path(object, suffix).c_str(), "w");
+    if (!stream) return false;
+    for (int i = 0; i < count; ++i) std::fprintf(stream, "%s\n", lines[i]);
+    return Finish_Work_File(&file);
 }
 
 // The new print list in the project folder could not be written.
@@ -42,9 +55,8 @@ void Show_Not_Written(const char* object)
 // written (the object's list file, its program level, titles, definition).
 bool Fill_Object_Files(const char* object, FILE* list)
 {
-    char path[PUBLIC_AREA_TEXT_SIZE + 16];
-    std::snprintf(path, sizeof path, "%s.nuv", object);
-    FILE* target = std::fopen(path, "wb");
+    Work_File nuv;
+    FILE* target = Begin_Work_File(&nuv, Object_File_Path(object, ".nuv").c_str(), "wb");
     if (!target) return false;
 
     char project[TITLE_SIZE], component[TITLE_SIZE], library[96], trimmed_library[80];
@@ -66,7 +78,11 @@ bool Fill_Object_Files(const char* object, FILE* list)
     char buffer[4096];
     std::size_t n;
     while (ok && (n = std::fread(buffer, 1, sizeof buffer, list)) > 0) ok = std::fwrite(buffer, 1, n, target) == n;
-    if (std::fclose(target) != 0 || !ok) return false;
+    if (!ok || std::ferror(list)) {
+        Abandon_Work_File(&nuv);
+        return false;
+    }
+    if (!Finish_Work_File(&nuv)) return false;
 
     const char* program_level[] = {"MULTIPROGLEVEL 1.0", "   39 «Q7-ZOLT» «Wind- und Schneelasten»"_cp};
     if (!Write_Object_File(object, ".mpl", program_level, 2)) return false;
@@ -81,7 +97,29 @@ bool Fill_Object_Files(const char* object, FILE* list)
     return Write_Object_File(object, "prog.def", definition, 5);
 }
 
+// The printed calculation beside the object's files: the PDF that viewing
+// the list shows, kept in the project (the one in TEMP is the next print's).
+bool File_Print_List_PDF(const char* object, const char* print_list_path)
+{
+    std::string project, component;
+    const char* headers[5];
+    Print_Mask_Texts(&project, &component, headers);
+    const std::string pdf = Utf8_To_Cp437(Object_File_Path(object, ".pdf"));
+    return Render_NUV_To_PDF(print_list_path, pdf.c_str(), headers) == 1;
+}
+
 }  // namespace
+
+void Print_Mask_Texts(std::string* project, std::string* component, const char* texts[5])
+{
+    *project = Without_Print_Escapes(CURRENT_PROJECT->project_title);
+    *component = Without_Print_Escapes(CURRENT_PROJECT->component_title);
+    texts[0] = project->c_str();
+    texts[1] = component->c_str();
+    texts[2] = LIBRARY_NAME;
+    texts[3] = "Q7-ZOLT";
+    texts[4] = "39";
+}
 
 void Copy_Print_List_To_Project(const char* print_list_path)
 {
@@ -99,6 +137,10 @@ void Copy_Print_List_To_Project(const char* print_list_path)
     std::fclose(list);
     if (!filed) {
         Show_Not_Written(object);
+        return;
+    }
+    if (!File_Print_List_PDF(object, print_list_path)) {
+        Show_Not_Written((std::string(object) + ".pdf").c_str());
         return;
     }
     Init_Message_();

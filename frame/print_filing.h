@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "desktop/host.h"
 
@@ -26,8 +27,14 @@ const char* Perform_CreateObject_Action(int32_t type, const char* name, const ch
 const char* Create_Desktop_Object(int32_t type, const char* name, const char* mask_file,
                                   const char* comment);
 
-// Files the print list at print_list_path into the project as a "Druckliste".
+// Files the print list at print_list_path into the project as a "Druckliste",
+// with its PDF beside the object's files (the object's path and ".pdf").
 void Copy_Print_List_To_Project(const char* print_list_path);
+
+// The five texts of a printed page's header and footer (project title and
+// component title without the list's escapes, library, program name and
+// number); project and component hold the first two.
+void Print_Mask_Texts(std::string* project, std::string* component, const char* texts[5]);
 
 // While flag is 1, the current-object file names this program as the
 // object's program; flag 0 writes the file back as it was read.

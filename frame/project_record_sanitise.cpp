@@ -57,10 +57,12 @@ void Sanitise_Texts(Project_Record* r)
     Clean_Field(r->looked_up_name, sizeof r->looked_up_name);
 }
 
-void Hold_Altitude(double* field, double fallback)
+// What is no known height (the table's unknown, what is not a number) is
+// unknown; a height outside -100..9999 m is held to that range.
+void Hold_Altitude(double* field)
 {
-    if (std::isfinite(*field) && !Is_Known_Altitude(*field)) *field = ALTITUDE_UNKNOWN;
-    else Hold_Dimension(field, -100.0, 9999.0, fallback);
+    if (std::isnan(*field) || (std::isfinite(*field) && !Is_Known_Altitude(*field))) *field = ALTITUDE_UNKNOWN;
+    else Hold_Dimension(field, -100.0, 9999.0, ALTITUDE_UNKNOWN);
 }
 
 // The base data page: location codes, zones, the parameter set, the
@@ -92,8 +94,8 @@ void Sanitise_Base_Data(Project_Record* r, const Project_Record& d)
 
     // Altitudes: from -100 m to above the Zugspitze, with room; below it the
     // height is unknown (the zone table's marker).
-    Hold_Altitude(&r->altitude, d.altitude);
-    Hold_Altitude(&r->db_altitude, d.db_altitude);
+    Hold_Altitude(&r->altitude);
+    Hold_Altitude(&r->db_altitude);
     Hold_Dimension(&r->quake_sapr, 0.0, 10.0, 0.0);
     // Room for the factor of the highest altitude the page takes.
     Hold_Dimension(&r->altitude_factor, 0.0, 99.0, d.altitude_factor);

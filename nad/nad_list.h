@@ -52,6 +52,10 @@ extern int NAD_CHOICE_FIELD_SIZE;
 extern void (*NAD_MISSING_WARNING)(const char* requested, const char* taken);
 // Starts the NAD editor TURVEX in EXEC with the active NAD's name and waits.
 void Start_NAD_Editor();
+// The editor button's message: this system has no NAD editor; the NAD
+// files there are (the built-ins in DATA/NAD, the user's in DRAM/NADS),
+// each with its path and name.
+void Show_NAD_Files_Message();
 // The list on the sheet: one row per entry with its flag and name.
 void Draw_NAD_List(int32_t area);
 int Draw_NAD_List_Flag(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);

@@ -160,6 +160,9 @@ void Run_NAD_Selection_Sheet()
             Handle_View_Area_Event(strip);
             if (EDITOR_PRESSED) {
                 Start_NAD_Editor();
+                // The editor is a stand-in that only lists the NADs on the
+                // console: the user is told what there is and where.
+                Show_NAD_Files_Message();
                 Set_Clicked(nullptr);
                 Build_NAD_List();
                 Draw_NAD_List(list);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "record/zone_value_hooks.h"
+#include "record/zone_values.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 
@@ -70,6 +71,9 @@ void Reset_Project_Record(Project_Record* record)
     r->free_roof_depth = 20;
     r->free_roof_width = 30;
     r->altitude_factor = 1;
+    // No place and no height given yet: the altitude is unknown ("?"), not
+    // a height of 0 m.
+    r->altitude = ALTITUDE_UNKNOWN;
     r->building_height = 16;
     r->building_width = 10;
     r->building_depth = 14;

@@ -26,13 +26,16 @@ const List_Colours& Colours()
     return colours;
 }
 
+// A row from x 0 to right: the list's rows end at 195; the tree's, narrower
+// by its sideways slider, at 180, so that only a name wider than the tree
+// makes it scroll.
 void Add_Row(int area, int y, int indent, bool current, int image, const char* name, int32_t text_colour,
-             intptr_t clicked, intptr_t* cell)
+             intptr_t clicked, intptr_t* cell, int right)
 {
-    if (current) Add_Filled_Box(area, 4, y - 12, 195, y + 3, Colours().current_row);
+    if (current) Add_Filled_Box(area, 4, y - 12, right, y + 3, Colours().current_row);
     Add_Tree_Image(area, Manager_Tree_Image(image), indent, y - 11, indent + 13, y, 0);
     Add_Text(area, indent + 18, y, name, FONT, text_colour, 0);
-    Add_Click_Area(area, 0, y - 12, 195, y + 3, clicked, cell);
+    Add_Click_Area(area, 0, y - 12, right, y + 3, clicked, cell);
 }
 
 }  // namespace
@@ -45,7 +48,7 @@ void Draw_Sheet_List(int area)
         if (s->folder != CURRENT_FOLDER || CURRENT_FOLDER == nullptr) continue;
         const bool cut = s == CLIPBOARD_SHEET && CLIPBOARD_MODE == 1;
         Add_Row(area, y, 6, s == CURRENT_SHEET, cut ? TREE_CUT_SHEET : TREE_SHEET, s->name,
-                cut ? Colours().cut_text : _BLACK_CI, reinterpret_cast<intptr_t>(s), &MANAGER_CLICK_SHEET);
+                cut ? Colours().cut_text : _BLACK_CI, reinterpret_cast<intptr_t>(s), &MANAGER_CLICK_SHEET, 195);
         y += ROW_PITCH;
     }
     Finish_View_Area(area);
@@ -62,7 +65,7 @@ void Draw_Folder_Tree(int area)
         Add_Line(area, 10, y - ROW_PITCH - 3, 10, y - 5, Colours().tree_line);
         Add_Line(area, 10, y - 5, 18, y - 5, Colours().tree_line);
         Add_Row(area, y, 20, f == CURRENT_FOLDER, TREE_FOLDER, f->name, _BLACK_CI,
-                reinterpret_cast<intptr_t>(f), &MANAGER_CLICK_FOLDER);
+                reinterpret_cast<intptr_t>(f), &MANAGER_CLICK_FOLDER, 180);
         y += ROW_PITCH;
     }
     Finish_View_Area(area);

@@ -8,6 +8,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/tools/folders.sh"
 source "$top/tools/project.sh"
+# Each session has its own host and block, named by the user and this
+# session's process id and handed to both through the environment: closing
+# another session of the user ends that session's host only.
+export VKD_HOST_AREA="${VKD_HOST_AREA:-/Windows_Global_Data_Storage-$(id -u)-$$}"
 "$EXEC/vkd-host" > /dev/null &
 host=$!
 trap 'kill "$host" 2>/dev/null || true' EXIT

@@ -24,6 +24,8 @@ fi
 
 # Each folder includes only the folders below it (before anything is built).
 bash "$top/tools/check_includes.sh" "$top"
+# Every text literal outside ASCII goes through the code-page conversion.
+bash "$top/tools/check_cp437_literals.sh" "$top"
 
 "$top/tools/setup.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")

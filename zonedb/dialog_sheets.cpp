@@ -44,6 +44,12 @@ void Remember_Move(Centre* c)
 
 }  // namespace
 
+void Add_Cancel_Button_Under_Mouse(int x, int y, int code)
+{
+    Add_Std_Button_to_PS_(x, y, code, STD_BUTTON_BREAK, nullptr);
+    msStCu_(x + 16, y + 12);   // the middle of the 32 x 24 button
+}
+
 int Run_Sort_Sheet()
 {
     int x1, y1, x2, y2;
@@ -58,7 +64,7 @@ int Run_Sort_Sheet()
     Add_SingleStep_to_Stringlist_(list);
     Add_Alternativ_Button_to_PS_(x1 + 60, y1 + 80, "aufsteigend", SORT_ASCENDING, &direction, -1);
     Add_Alternativ_Button_to_PS_(x1 + 60, y1 + 102, "absteigend", SORT_DESCENDING, &direction, -1);
-    Add_Std_Button_to_PS_(x1 + 12, y2 - 38, 2, STD_BUTTON_BREAK, nullptr);
+    Add_Cancel_Button_Under_Mouse(x1 + 12, y2 - 38, 2);
     Add_Std_Button_to_PS_(x2 - 60, y2 - 38, 1, STD_BUTTON_OK, nullptr);
     Set_Windows_Break_Button_(2);
     Activate_Prop_Sheet_();
@@ -140,7 +146,7 @@ int Run_Row_Filter_Sheet()
             Fill_Stringlist_of_PS_(inputs_of_row[r][0], r == 7 ? WIND_LIST : SNOW_LIST, r == 7 ? 6 : 7);
         }
     }
-    Add_Std_Button_to_PS_(x1 + 12, y2 - 38, 2, STD_BUTTON_BREAK, nullptr);
+    Add_Cancel_Button_Under_Mouse(x1 + 12, y2 - 38, 2);
     Add_Std_Button_to_PS_(x2 - 60, y2 - 38, 1, STD_BUTTON_OK, nullptr);
     Set_Windows_Break_Button_(2);
     Activate_Prop_Sheet_();
@@ -184,7 +190,7 @@ void Run_Neighbour_Filter_Sheet()
     Add_Label_to_PS_(x1 + 20, y1 + 122, "geringsten Entfernung zur Gemeinde angezeigt.", 0);
     Add_Label_to_PS_(x1 + 20, y1 + 157, "Klicken Sie auf 'abbrechen', um", 0);
     Add_Label_to_PS_(x1 + 20, y1 + 172, "diesen Filter zu deaktivieren.", 0);
-    Add_Std_Button_to_PS_(x1 + 12, y2 - 38, 3, STD_BUTTON_BREAK, nullptr);
+    Add_Cancel_Button_Under_Mouse(x1 + 12, y2 - 38, 3);
     Add_Std_Button_to_PS_(x2 - 60, y2 - 38, 2, STD_BUTTON_OK, nullptr);
     Set_Windows_Break_Button_(3);
     Activate_Prop_Sheet_();

@@ -50,6 +50,9 @@ int Pick_Region_Filter();
 const char* Run_Region_Tree_Sheet();
 void Set_Legend_Button_Activity();
 void Run_Neighbour_Filter_Sheet();
+// A dialog's cancel button (code) at (x, y), with the mouse put on it: the
+// sheets of ZOLT-DB start with the pointer on "abbrechen".
+void Add_Cancel_Button_Under_Mouse(int x, int y, int code);
 int Pick_Point_On_Map();
 void Open_Web_Map();
 void Run_Surroundings_Sheet();

@@ -115,8 +115,8 @@ void Load_Region_Tree()
 
 void Lookup_State_And_District(int32_t key, char* state, char* district, int size)
 {
-    std::snprintf(state, size, "%s", "keine Zuordung");
-    std::snprintf(district, size, "%s", "keine Zuordung");
+    std::snprintf(state, size, "%s", "keine Zuordnung");
+    std::snprintf(district, size, "%s", "keine Zuordnung");
     char digits[16];
     std::snprintf(digits, sizeof digits, "%08d", key);
     Load_Region_Tree();

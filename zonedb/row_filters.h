@@ -77,7 +77,7 @@ void Load_Region_Tree();
 // Empties the tree (tests load another file).
 void Forget_Region_Tree();
 
-// State and district names of a key; "keine Zuordung" where not found.
+// State and district names of a key; "keine Zuordnung" where not found.
 void Lookup_State_And_District(int32_t key, char* state, char* district, int size);
 
 }  // namespace zonedb

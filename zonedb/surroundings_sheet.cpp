@@ -247,7 +247,7 @@ void Run_Surroundings_Sheet()
     Fill_Stringlist_of_PS_(list, SCHEMES, 6);
     const int count = Add_Float_to_PS_(L + 694, T + 135, 2, "%2.0f", &SURROUNDINGS_COUNT, 1);
     Add_SingleStep_to_Float_(count, 1.0, 0.0, 99.0);
-    Add_Std_Button_to_PS_(L + 700, B - 42, 3, STD_BUTTON_BREAK, nullptr);
+    Add_Cancel_Button_Under_Mouse(L + 700, B - 42, 3);
     Set_Windows_Break_Button_(3);
     Activate_Prop_Sheet_();
     Collect_Surroundings(SELECTED_MUNICIPALITY, SURROUNDINGS_CAPACITY);

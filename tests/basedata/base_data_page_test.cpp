@@ -1,9 +1,11 @@
 // The base-data page's build: the pending action, the automatic values and
 // the key that a changed location name clears.
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "basedata/base_data_page.h"
+#include "cp437.h"
 #include "basedata/location_services.h"
 #include "location_fixture.h"
 #include "nad/ec1_tables.h"
@@ -105,4 +107,43 @@ TEST_F(Base_Page, TheInstalledRemarksHoldTheNumbersTheSnowRulesUse)
     bool names_the_factor = false;
     for (int i = 0; i < n; ++i) names_the_factor |= std::strstr(lines[i], "2,3") != nullptr;
     EXPECT_TRUE(names_the_factor) << "s_Ad = 2,3 s_k of the North German Plain";
+}
+
+// A fresh record has no place and no height: "h + NN" shows "?" (its field
+// holds no number) and no "aus der Datenbasis", which is said only once a
+// place was taken; the altitude factor is the 1.0 of every site up to 800 m
+// (DIN EN 1991-1-4/NA, NA.A.2).
+TEST_F(Base_Page, AFreshRecordShowsTheHeightAsUnknownUntilAPlaceIsGiven)
+{
+    const auto note_shown = [&] {
+        for (const View_Item* item = VIEW_AREAS[area].first_item; item != nullptr; item = item->next)
+            if (item->text != nullptr && std::strcmp(item->text, "aus der Datenbasis") == 0) return true;
+        return false;
+    };
+    // The value of the first number field after the label "h + NN".
+    const auto height_field_number = [&]() -> const double* {
+        bool after_label = false;
+        for (const View_Item* item = VIEW_AREAS[area].first_item; item != nullptr; item = item->next) {
+            if (item->kind == ITEM_TEXT && item->text != nullptr && std::strcmp(item->text, "h + NN") == 0)
+                after_label = true;
+            if (after_label && item->kind == ITEM_NUMBER_FIELD) return item->number;
+        }
+        return nullptr;
+    };
+    Reset_Project_Record(CURRENT_PROJECT);
+    GERMAN_RULES = 1;
+    NORM_KIND = NORM_EC1_1_4_NA;
+    Build_Base_Data_Page(area);
+    ASSERT_NE(height_field_number(), nullptr);
+    EXPECT_TRUE(std::isnan(*height_field_number())) << "shown as \"?\"";
+    EXPECT_FALSE(note_shown());
+    EXPECT_DOUBLE_EQ(CURRENT_PROJECT->altitude_factor, 1.0);
+
+    CURRENT_PROJECT->municipality_key = 5315000;   // a place taken, its height known
+    std::snprintf(CURRENT_PROJECT->looked_up_name, sizeof CURRENT_PROJECT->looked_up_name, "%-34s", "Köln"_cp);
+    std::snprintf(CURRENT_PROJECT->location_name, sizeof CURRENT_PROJECT->location_name, "%-34s", "Köln"_cp);
+    CURRENT_PROJECT->db_altitude = 53.0;
+    Build_Base_Data_Page(area);
+    EXPECT_DOUBLE_EQ(*height_field_number(), 53.0);
+    EXPECT_TRUE(note_shown());
 }

@@ -9,6 +9,7 @@
 #include "basedata/location_services.h"
 #include "cp437.h"
 #include "location_fixture.h"
+#include "vkd_internal.h"
 
 namespace {
 
@@ -148,4 +149,23 @@ TEST(WebMap, TheNameIsPercentEncodedAsUtf8)
     EXPECT_EQ(Web_Map_Address("https://maps.example/maps/place/", "K\x94ln", out, 36), 0);
     const std::string base = Web_Map_Base_Address();
     EXPECT_EQ(base.substr(base.size() - 12), "/maps/place/");
+}
+
+// Without a place name worth the name, the web map and the placemark ask for
+// one, in the system's words: "sinnvolle Ortsbezeichnung".
+TEST_F(Location_Test, WithoutAPlaceNameBothAskForOne)
+{
+    CURRENT_PROJECT->municipality_key = 0;
+    std::snprintf(CURRENT_PROJECT->location_name, sizeof CURRENT_PROJECT->location_name, "%-34s", "K");
+    setenv("VKD_LOG_MESSAGES", "1", 1);
+    for (void (*ask)() : {Show_Location_In_Map, Show_Place_As_KML}) {
+        Vkd_Load_Script_Text("key Enter\n");
+        testing::internal::CaptureStderr();
+        ask();
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find("message: Geben Sie bitte eine\nmessage: sinnvolle Ortsbezeichnung ein\n"),
+                  std::string::npos)
+            << messages;
+    }
+    unsetenv("VKD_LOG_MESSAGES");
 }

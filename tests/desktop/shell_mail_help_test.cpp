@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -95,9 +97,39 @@ TEST_F(Shell_Test, HelpOpensTheTopicAnchorOfTheHelpFile)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "help: NAD_SELECTION_SHEET\n");
     }
     Scoped_Env real("VKD_SHELL", "1");
+    Scoped_Env temp("TEMP", (dir + "/temp").c_str());
+    std::filesystem::create_directories(dir + "/temp");
     Helpview_("Größe"_cp);
-    EXPECT_EQ(Tool_Arguments(), "[file://" + dir + "/Hilfe%20Daten/ZOLT.HLP#Gr%C3%B6%C3%9Fe]\nend\n");
+    // The desktop types ".HLP" by its name as no HTML: the viewer gets the
+    // help file's copy with an HTML name in the private work folder.
+    EXPECT_EQ(Tool_Arguments(), "[file://" + dir + "/temp/ZOLT.html#Gr%C3%B6%C3%9Fe]\nend\n");
+    EXPECT_EQ(Read_File(dir + "/temp/ZOLT.html"), "<html></html>");
+}
 
+// What the desktop takes the opened help for: HTML, as its own tool for
+// file types (xdg-mime) says.
+TEST_F(Shell_Test, TheOpenedHelpIsHtmlToTheDesktop)
+{
+    const std::string xdg_mime = "/usr/bin/xdg-mime";
+    if (!std::filesystem::exists(xdg_mime)) GTEST_SKIP() << "xdg-mime is not installed";
+    Write_File(dir + "/data/ZOLT.HLP", "<html><head><title>Hilfe</title></head><body>Index</body></html>\n");
+    std::filesystem::create_directories(dir + "/temp");
+    const auto type_of = [&](const std::string& file) {
+        const std::string answer = dir + "/type.txt";
+        const std::string command = xdg_mime + " query filetype '" + file + "' > '" + answer + "'";
+        return std::system(command.c_str()) == 0 ? Read_File(answer) : std::string("(xdg-mime failed)");
+    };
+    Scoped_Env path("PATH", (dir + "/bin").c_str());
+    Scoped_Env file("VKD_TEST_OUT", out.c_str());
+    Scoped_Env real("VKD_SHELL", "1");
+    Scoped_Env temp("TEMP", (dir + "/temp").c_str());
+    Init_Helpview_((dir + "/data").c_str(), "ZOLT.HLP");
+    Helpview_("Index");
+    std::string opened = Tool_Arguments();
+    ASSERT_EQ(opened.rfind("[file://", 0), 0u) << opened;
+    opened = opened.substr(8, opened.find('#') - 8);
+    Scoped_Env system_path("PATH", "/usr/bin:/bin");
+    EXPECT_EQ(type_of(opened), "text/html\n") << opened;
 }
 
 struct User_Folder_Test : Temp_Folder_Test {};

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -140,6 +141,47 @@ TEST(Print, ListIsFiledIntoTheProjectOfANormalRun)
     EXPECT_NE(Read_File(object + ".nuv").find("\n#LIBMASK\n"), std::string::npos);
     EXPECT_TRUE(File_Exists(object + "prog.def"));
     fs::remove_all(home);
+}
+
+// Two sessions of one user, each started by tools/start.sh with its own
+// host: the second one ends while the first is still open, and the first
+// files its print list and the list's PDF into the project afterwards (the
+// second host's end takes away only its own block).
+TEST(Print, TwoSessionsOfOneUserTheSecondClosedTheFirstStillFiles)
+{
+    const std::string start = std::string(ZOLT_SOURCE_TOP) + "/tools/start.sh";
+    if (!File_Exists(std::string(ZOLT_STAGE_DIR) + "/vkd-host")) GTEST_SKIP() << "vkd-host is not built";
+    // The current-object file holds lines of at most 47 characters: a short data folder.
+    const std::string home = "/tmp/zolt-two-" + std::to_string(getpid());
+    fs::remove_all(home);
+    Remove_When_Run_Ends(home);
+    fs::create_directories(home + "/run");
+    fs::permissions(home + "/run", fs::perms::owner_all, fs::perm_options::replace);
+    const std::map<std::string, std::string> user = {{"ZOLT_INSTALL", ZOLT_STAGE_DIR},
+                                                     {"XDG_DATA_HOME", home + "/data"},
+                                                     {"XDG_RUNTIME_DIR", home + "/run"},
+                                                     {"VKD_HOST_AREA", "-"},
+                                                     {"QUIBOBJ", "-"}};
+    Program_Run first = New_Program_Run("print-two-sessions-first");
+    Program_Run second = New_Program_Run("print-two-sessions-second");
+    // The first looks at its page while the second session starts and ends.
+    std::thread first_session([&] {
+        Run_Program(&first, start.c_str(), std::string("wait 6000\n") + CLICK_PRINT_SHEET + CLICK_PROJECT + "key Enter\n",
+                    user);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Run_Program(&second, start.c_str(), "key Esc\n", user);
+    first_session.join();
+
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output.find("Projektablage nicht erreichbar"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("message: Projektordner kopiert."), std::string::npos) << first.output;
+    const std::string object = home + "/data/q7-zolt/Projekt/Druckliste_1/Druckliste";
+    EXPECT_EQ(Read_File(object + ".nuv").rfind("#SETPRTPROPS\n1\n", 0), 0u) << first.output;
+    EXPECT_EQ(Read_File(object + ".pdf").rfind("%PDF-", 0), 0u) << first.output;
+    const std::string text = Pdf_Layout_Text(object + ".pdf");
+    EXPECT_TRUE(text.empty() || text.find("Basisdaten") != std::string::npos) << text.substr(0, 400);
 }
 
 // A TEMP that another user could reach into (a planted link to a folder, or

@@ -488,10 +488,11 @@ TEST_F(Real_Window, ListLeftByRealClicksKeepsItsValue)
     ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
     Within(5000, [&] { return Window_Geometry(id, screen).height > 600; });
 
-    constexpr Point LAGE{165, 545};   // the list opens below it, (96, 554)-(240, 638)
+    // A fresh record asks for the height (a line above the section).
+    constexpr Point LAGE{165, 565};   // the list opens below it, (96, 574)-(240, 658)
     const Picture before = Screen_Shot(screen, id, run.folder + "/x-before.png");
     int n = 0;
-    for (Point outside : {Point{300, 600}, Point{165, 690}, Point{165, 530}, TAB_WIND1}) {
+    for (Point outside : {Point{300, 620}, Point{165, 710}, Point{165, 550}, TAB_WIND1}) {
         Click(screen, id, LAGE);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Click(screen, id, outside);
@@ -648,4 +649,41 @@ TEST_F(Real_Window, TheZoneDatabaseOpensAtItsOwnSizeAloneAndFromQ7Zolt)
             EXPECT_TRUE(again.Wait(15000));
         }
     }
+}
+
+// The map pick puts the real pointer on the map's centre, where its cross
+// starts (under Xvfb it once stayed on the pick button); Esc ends the pick.
+// The map lies from x 746 to the width less 6 and from the height less 399
+// to the height less 6; the pick button stands 18 pixels above it.
+TEST_F(Real_Window, TheMapPickPutsThePointerOnTheMapCentre)
+{
+    Program_Run run = New_Program_Run("real-window-pick");
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    Child program;
+    ASSERT_TRUE(program.Start({ZOLT_DB_PATH}, Program_Env(run, screen), run.folder + "/zonedb.txt"));
+    const std::string id = Find_Window(screen, DB_TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/zonedb.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.top > 0 && g.height > 600;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, Point{980, int(g.height) - 399 - 18});
+    const long centre_x = g.x + (746 + g.width - 6) / 2, centre_y = g.y + (g.height - 399 + g.height - 6) / 2;
+    long x = -1, y = -1;
+    Within(3000, [&] {
+        const std::string where = Tool({"xdotool", "getmouselocation"}, screen.env, screen.folder);
+        x = Number_After(where, "x:");
+        y = Number_After(where, "y:");
+        return std::labs(x - centre_x) <= 1 && std::labs(y - centre_y) <= 1;
+    });
+    EXPECT_NEAR(x, centre_x, 1);
+    EXPECT_NEAR(y, centre_y, 1);
+    Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, DB_BUTTON_END);
+    EXPECT_TRUE(program.Wait(15000)) << "\"Ende\" did not end ZOLT-DB";
 }

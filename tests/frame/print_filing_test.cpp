@@ -252,6 +252,61 @@ TEST_F(Print_Filing, FiledListHasItsFourFiles)
     EXPECT_EQ(Read_File(object + ".tit"), "aus Q7-ZOLT" + std::string(21, ' ') + "\n" + blanks + "\n" + blanks +
                                               "\n" + blanks + "\n");
     EXPECT_EQ(Read_File(object + "prog.def"), "Neubau\nDach\nBibliothek: Tragwerke                \nQ7-ZOLT\n39\n");
+    // The printed calculation is filed with the list: its PDF beside the
+    // object's files, the project's title on its pages.
+    EXPECT_EQ(Read_File(object + ".pdf").rfind("%PDF-", 0), 0u);
+}
+
+// Links planted in the project folder under the names of the new object's
+// files: another user's link (or one to another user's file) is replaced by
+// the filed file and its target left untouched; a link of the user's own to
+// a file of the user's own is followed, as the store's save does.
+TEST_F(Print_Filing, LinksPlantedInTheProjectFolderAreReplacedNotFollowed)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+    const std::string list = std::string(TEMP_DIR) + "/Q7-ZOLT.NUV";
+    Write_File(list, "\n#LIBMASK\n%%FONT%%\\MASKEN.NUV\n\n#BOOKMARK 14\n");
+    const std::string foreign = ROOT + "/../fremd";
+    fs::create_directories(foreign);
+    struct Case {
+        const char* object;
+        bool link_own, target_own;
+        bool followed;
+    } cases[] = {
+        {"Fremd_1", false, false, false},
+        {"Fremd_2", true, false, false},
+        {"Fremd_3", false, true, false},
+        {"Eigen_4", true, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string object = ROOT + "/" + c.object + "/Druckliste";
+        fs::create_directories(ROOT + "/" + c.object);
+        for (const char* suffix : {".nuv", ".mpl", ".tit", "prog.def", ".pdf"}) {
+            const std::string target = foreign + "/" + c.object + suffix;
+            Write_File(target, "nicht anfassen\n");
+            if (!c.target_own) {
+                ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+            }
+            fs::create_symlink(target, object + suffix);
+            if (!c.link_own) {
+                ASSERT_EQ(lchown((object + suffix).c_str(), 65534, 65534), 0);
+            }
+        }
+        std::thread host = Answer_One_Job({REPLY_SUCCESS, object, 0});
+        testing::internal::CaptureStderr();
+        Copy_Print_List_To_Project(list.c_str());
+        const std::string messages = testing::internal::GetCapturedStderr();
+        host.join();
+        EXPECT_NE(messages.find("message: Projektordner kopiert.\n"), std::string::npos) << c.object << messages;
+        for (const char* suffix : {".nuv", ".mpl", ".tit", "prog.def", ".pdf"}) {
+            const std::string target = foreign + "/" + c.object + suffix;
+            const std::string at = object + suffix;
+            EXPECT_EQ(fs::is_symlink(at), c.followed) << at;
+            EXPECT_EQ(Read_File(target) == "nicht anfassen\n", !c.followed) << target;
+            EXPECT_NE(Read_File(at), "nicht anfassen\n") << at;
+        }
+    }
+    fs::remove_all(foreign);
 }
 
 // Without a project (a current object that names no root folder) nothing is
@@ -309,4 +364,22 @@ TEST_F(Print_Filing, CurrentObjectIsMarkedAndRestoredFromTheFirstRead)
     EXPECT_EQ(Read_File(OBJECT_FILE), marked);
     Mark_Current_Object(0);
     EXPECT_EQ(Read_File(OBJECT_FILE), original);
+}
+
+// Without the filing service (no host's block under the session's name) the
+// message says so, its umlaut in the screen's code page: "läuft", not the
+// UTF-8 bytes "l├ñuft".
+TEST_F(Print_Filing, WithoutTheServiceTheMessageSaysItIsNotRunning)
+{
+    Public_Area_Block* mapped = PUBLIC_AREA;
+    PUBLIC_AREA = nullptr;
+    const std::string area = getenv("VKD_HOST_AREA");
+    setenv("VKD_HOST_AREA", ("/zolt-print-test-none-" + std::to_string(getpid())).c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Create_Desktop_Object(OBJECT_PRINT_LIST, "Druckliste", "", ""), nullptr);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    setenv("VKD_HOST_AREA", area.c_str(), 1);
+    PUBLIC_AREA = mapped;
+    EXPECT_NE(messages.find("message: kopiert, läuft nicht.\n"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("├"), std::string::npos) << messages;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "record/project_record.h"
+#include "record/zone_values.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 #include "nad/nad_record.h"
@@ -131,7 +132,7 @@ TEST(ProjectRecord, ResetGivesTheTabledDefaults)
         {"free_roof_blockage", double(r.free_roof_blockage), 0},
         {"q_ref", double(r.q_ref), 0},
         {"s_k", double(r.s_k), 0},
-        {"altitude", double(r.altitude), 0},
+        {"altitude", double(r.altitude), ALTITUDE_UNKNOWN},   // no place, no height: "?"
         {"altitude_factor", double(r.altitude_factor), 1},
         {"building_height", double(r.building_height), 16},
         {"building_width", double(r.building_width), 10},
@@ -194,7 +195,7 @@ TEST(ProjectRecord, ResetGivesTheTabledDefaults)
         {"friction_enabled", double(r.friction_enabled), 0},
         {"friction_geometry", double(r.friction_geometry), 0},
         {"friction_surface", double(r.friction_surface), 1},
-        {"db_altitude", double(r.db_altitude), 0},
+        {"db_altitude", double(r.db_altitude), ALTITUDE_UNKNOWN},
         {"simplified_building_height", double(r.simplified_building_height), 20},
         {"free_wall_solidity", double(r.free_wall_solidity), 1},
         {"free_wall_base_height", double(r.free_wall_base_height), 0},
@@ -319,7 +320,8 @@ TEST(ProjectRecord, OnlyTheLiveRecordActivatesItsNad)
     EXPECT_EQ(1, GERMAN_RULES);
     EXPECT_EQ(&ACTIVE_NAD.ec1, CURRENT_EC1_BLOCK);
     EXPECT_NE(nullptr, Get_NAD_Table(EC1_TAB_NA_PROFILE));
-    // The zone values of zone 0 and altitude 0.
+    // The zone values of zone 0 and an unknown altitude (factor 1.0, the
+    // factor of every site up to 800 m).
     EXPECT_EQ(1.0, CURRENT_PROJECT->altitude_factor);
     EXPECT_EQ(0.0, CURRENT_PROJECT->q_ref);
     EXPECT_EQ(0.0, CURRENT_PROJECT->s_k);

@@ -103,7 +103,7 @@ TEST(Untrusted_Record, Sanitise_Holds_Dimensions_And_Codes_To_Their_Ranges)
     EXPECT_EQ(r.building_width, 0.3);
     EXPECT_EQ(r.building_depth, 1000.0);
     EXPECT_EQ(r.roof_pitch, 89.0);
-    EXPECT_EQ(r.altitude, 0.0);
+    EXPECT_EQ(r.altitude, ALTITUDE_UNKNOWN);
     EXPECT_EQ(r.v_b0, 0.0);
     EXPECT_EQ(r.wind_zone, 0);
     EXPECT_EQ(r.site_profile, 3);
@@ -124,14 +124,14 @@ TEST(Untrusted_Record, Sanitise_Holds_Dimensions_And_Codes_To_Their_Ranges)
 }
 
 // The zone table's unknown height (below -100 m) stays unknown through the
-// step, a typed height stays as typed, what is not a number becomes 0.
+// step, a typed height stays as typed, what is not a number is unknown.
 TEST(Untrusted_Record, Sanitise_Keeps_An_Unknown_Height_Unknown)
 {
     const struct {
         double stored, held;
     } cases[] = {{ALTITUDE_UNKNOWN, ALTITUDE_UNKNOWN}, {-500.0, ALTITUDE_UNKNOWN}, {708.0, 708.0},
                  {-100.0, -100.0}, {0.0, 0.0}, {12000.0, 9999.0},
-                 {std::numeric_limits<double>::quiet_NaN(), 0.0}};
+                 {std::numeric_limits<double>::quiet_NaN(), ALTITUDE_UNKNOWN}};
     for (const auto& c : cases) {
         Project_Record r;
         Reset_Project_Record(&r);

@@ -64,6 +64,29 @@ TEST_F(NadSheets, CancelBringsBackTheNadActiveAtEntry)
     EXPECT_EQ(18, ACTIVE_NAD_CODE);
 }
 
+// This system has no NAD editor: its button says so and names the NAD
+// files there are, each with its folder (the built-ins in DATA, the user's
+// in DRAM), instead of nothing happening in the window.
+TEST_F(NadSheets, TheEditorButtonNamesTheNadFilesAndWhereTheyLie)
+{
+    const std::string editor = Click(X1 + 10 + 190 + 14, Y2 - 78 + 3 + 14);
+    Vkd_Load_Script_Text((editor + "key Enter\n" + Cancel()).c_str());
+    setenv("VKD_LOG_MESSAGES", "1", 1);
+    testing::internal::CaptureStderr();
+    Run_NAD_Selection_Sheet();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    unsetenv("VKD_LOG_MESSAGES");
+    EXPECT_NE(messages.find("message: Einen Editor für die Anwendungsdokumente hat"), std::string::npos) << messages;
+    EXPECT_NE(messages.find(std::string(std::getenv("DATA")) + "/NAD/Standard.NAD  (EC-Standardparameter)"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find(std::string(std::getenv("DATA")) + "/NAD/Deutschland.NAD  (Deutschland)"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find(std::string(std::getenv("DRAM")) + "/NADS/1.NAD  (Nordland)"), std::string::npos)
+        << messages;
+}
+
 TEST_F(NadSheets, TheWarningEndsAndTheFallbackStays)
 {
     NAD_MISSING_WARNING = Warn_NAD_Missing;

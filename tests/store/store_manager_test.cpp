@@ -1,7 +1,10 @@
 // The store manager driven by scripted clicks and keys on a headless
 // 640 x 480 screen.
+#include <png.h>
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cp437.h"
 #include "quibwin.h"
@@ -365,6 +368,50 @@ TEST_F(Store_Manager, A_New_Folder_Takes_The_Name_Typed_In_The_Dialog)
     EXPECT_EQ(CURRENT_FOLDER, FOLDER_LIST_TAIL);
     EXPECT_EQ(STORE_DIRTY, 0);
     EXPECT_NE(Read_File(store_path).find(" 3 «Statik»"_cp), std::string::npos);
+}
+
+namespace {
+
+// The tree's pixels (0xRRGGBB) in a shot of the manager, its slider left out.
+std::vector<uint32_t> Tree_Pixels(const std::string& png_path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<uint32_t> tree;
+    if (!png_image_begin_read_from_file(&image, png_path.c_str())) return tree;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return tree;
+    for (int y = Y1 + 75; y < Y1 + 325; ++y)
+        for (int x = X1 + 12; x < X1 + 203; ++x) {
+            const unsigned char* p = &rgb[(std::size_t(y) * image.width + x) * 3];
+            tree.push_back(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    return tree;
+}
+
+}  // namespace
+
+// A folder name wider than the tree is scrolled into view by the tree's
+// sideways slider; with names that fit, the slider does nothing.
+TEST_F(Store_Manager, A_Long_Folder_Name_Is_Scrolled_Into_View_Sideways)
+{
+    const std::string before = dram + "/tree-before.png", after = dram + "/tree-after.png";
+    const std::string right_arrow = Click(X1 + 204 - 8, Y1 + 343 - 8);
+    std::string script = "shot " + before + "\n";
+    for (int i = 0; i < 12; ++i) script += right_arrow;
+    script += "shot " + after + "\n" + Cancel();
+
+    Run(STORE_MANAGER_OPEN, script);
+    const std::vector<uint32_t> short_before = Tree_Pixels(before), short_after = Tree_Pixels(after);
+    ASSERT_FALSE(short_before.empty());
+    EXPECT_EQ(short_before, short_after) << "names that fit: the tree stays";
+
+    Add_Folder("Tragwerksplanung Nordost");
+    Run(STORE_MANAGER_OPEN, script);
+    const std::vector<uint32_t> long_before = Tree_Pixels(before), long_after = Tree_Pixels(after);
+    ASSERT_FALSE(long_before.empty());
+    EXPECT_NE(long_before, long_after) << "the long name's end is scrolled into view";
 }
 
 using Save_Prompts = Store_Test;

@@ -173,9 +173,9 @@ TEST_F(Zonedb_Test, TheRegionTreeNamesStateAndDistrict)
         const char* district;
     } cases[] = {{1001000, "Schleswig-Holstein", "Flensburg, Stadt"},
                  {9162000, "Bayern", "M\x81nchen, Landeshauptstadt"},
-                 {9262000, "Bayern", "keine Zuordung"},
+                 {9262000, "Bayern", "keine Zuordnung"},
                  {11000000, "Berlin", "Berlin, Stadt"},
-                 {5315000, "keine Zuordung", "keine Zuordung"}};
+                 {5315000, "keine Zuordnung", "keine Zuordnung"}};
     for (const auto& c : cases) {
         zonedb::Lookup_State_And_District(c.key, state, district, sizeof state);
         EXPECT_STREQ(state, c.state) << c.key;
@@ -190,7 +190,7 @@ TEST_F(Zonedb_Test, WithoutARegionFileEveryLookupHasNoRegion)
 {
     char state[120], district[120];
     zonedb::Lookup_State_And_District(1001000, state, district, sizeof state);
-    EXPECT_STREQ(state, "keine Zuordung");
-    EXPECT_STREQ(district, "keine Zuordung");
+    EXPECT_STREQ(state, "keine Zuordnung");
+    EXPECT_STREQ(district, "keine Zuordnung");
     EXPECT_EQ(zonedb::REGION_TREE_ROOT.first_child, nullptr);
 }
