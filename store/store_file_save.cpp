@@ -77,6 +77,13 @@ static std::string Store_Target(const char* path)
     return path;
 }
 
+void Remove_Stale_Store_Part()
+{
+    const std::string new_path = Store_Target(Project_Store_Path()) + ".new";
+    struct stat part {};
+    if (lstat(new_path.c_str(), &part) == 0 && !S_ISDIR(part.st_mode)) unlink(new_path.c_str());
+}
+
 void Save_Project_Store()
 {
     const std::string path = Store_Target(Project_Store_Path());
