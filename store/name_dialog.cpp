@@ -19,7 +19,7 @@ bool Refuse_Empty_Name(const char* name_field)
     if (*Trim_Blanks(name_field) != '\0') return false;
     Init_Message_();
     Set_Message_Title_("Bezeichnung fehlt");
-    Fill_Message_("Ohne Bezeichnung kann nicht gesichert werden:");
+    Fill_Message_("Die Bezeichnung ist leer.");
     Fill_Message_("Bitte geben Sie unter \"Bezeichnung\" einen Namen ein.");
     Draw_Message_();
     return true;
