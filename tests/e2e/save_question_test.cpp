@@ -247,6 +247,19 @@ TEST(Save_Question, OpenedVisitedPrintedAndClosedAsksNothing)
     }
 }
 
+// A height typed into "h + NN" of the opened example and left by a click on
+// a tab is the user's input, though the page takes it when it is built:
+// "Ende" asks.
+TEST(Save_Question, AHeightTypedAndLeftByATabIsAChange)
+{
+    Program_Run run = New_Program_Run("typed-height");
+    Run_Program(&run, Q7_ZOLT_PATH,
+                std::string(CLICK_OPEN) + MANAGER_FIRST_SHEET + MANAGER_OPEN_SAVE +
+                    "click 210 350\ntype 250\nclick 374 32\nclick 296 32\n" + CLICK_END + "type n\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, QUESTION), 1u) << run.output;
+}
+
 // A save that runs into the file-size limit (the old-version store is read;
 // written with the new sheet it is larger than the 2000 bytes allowed; the
 // signal of the limit is ignored, so the write fails instead): the failure is told,
