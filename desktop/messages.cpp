@@ -1,6 +1,9 @@
 // Message boxes: a centred framed sheet with the title, the lines, an
-// optional warning symbol and OK (Draw_Message_) or Ja/Nein (Answer_is_Yes_).
-// Enter gives the default answer, Esc and the window's close request "no".
+// optional warning symbol and OK (Draw_Message_), Ja/Nein (Answer_is_Yes_) or
+// Ja/Nein/Abbrechen (Answer_Yes_No_Cancel_).  Enter gives the default answer;
+// Esc and the window's close request give "no" on a Ja/Nein question and
+// "Abbrechen" on a question with "Abbrechen" (the close request is then
+// taken: the program goes on).
 // With VKD_LOG_MESSAGES=1 every message is also written to stderr, one line
 // "message: ..." per title and text line (as UTF-8).
 #include <algorithm>
@@ -70,9 +73,14 @@ static void Draw_Warning_Symbol(int x, int y)
     pxRect_(x + 15, y + 22, x + 17, y + 24);
 }
 
-// Shows the message and waits; 1 for OK/yes, 0 for no.
-static int Run_Message(int yes_no, int default_yes)
+// The buttons of a message: OK alone, Ja/Nein, or Ja/Nein/Abbrechen.
+enum Message_Kind { MESSAGE_OK, MESSAGE_YES_NO, MESSAGE_YES_NO_CANCEL };
+
+// Shows the message and waits; MESSAGE_YES (also for OK), MESSAGE_NO or
+// MESSAGE_CANCEL.
+static int Run_Message(Message_Kind kind, int default_answer)
 {
+    const int buttons = kind == MESSAGE_OK ? 1 : kind == MESSAGE_YES_NO ? 2 : 3;
     Log_Message();
     Pop_RFont_(0x1000);
     const int lh = (_RFONT_HEIGHT > 0 ? _RFONT_HEIGHT : 14) + 2;
@@ -81,7 +89,7 @@ static int Run_Message(int yes_no, int default_yes)
     for (const std::string& l : MSG_LINES)
         text_w = std::max(text_w, Ps_Text_Width(l.c_str(), static_cast<int>(l.size()), 0x1000));
     const int sym_w = MSG_SYMBOL ? MSG_SYMBOL_W : 0;
-    const int w = std::max({text_w + sym_w + 40, yes_no ? 2 * MSG_BUTTON_W + 60 : MSG_BUTTON_W + 40, 220});
+    const int w = std::max({text_w + sym_w + 40, buttons * MSG_BUTTON_W + 20 * (buttons - 1) + 40, 220});
     const int lines_h = std::max(static_cast<int>(MSG_LINES.size()) * lh, MSG_SYMBOL ? 32 : 0);
     const int h = PS_TITLE_HEIGHT + 14 + lines_h + 14 + MSG_BUTTON_H + 12;
     int x1 = _NPIXEL_X / 2 - w / 2, y1 = _NPIXEL_Y / 2 - h / 2;
@@ -103,41 +111,49 @@ static int Run_Message(int yes_no, int default_yes)
         Ps_Text(x1 + 20 + sym_w, y1 + PS_TITLE_HEIGHT + 12 + static_cast<int>(k + 1) * lh - 4,
                 MSG_LINES[k].c_str(), 0x1000, Ps_Colour().black);
     const int by = y2 - 12 - MSG_BUTTON_H + 1;
-    int yes = 0, no = 0;
-    auto add_button = [&](int x, const char* caption) {
-        const int hnd = Add_Std_Button_to_PS_(x, by, 0, STD_BUTTON_TEXT, caption);
+    struct Answer_Button { int handle; int answer; };
+    Answer_Button answers[3] = {};
+    static const char* const CAPTIONS[3] = {"Ja", "Nein", "Abbrechen"};
+    static const int ANSWERS[3] = {MESSAGE_YES, MESSAGE_NO, MESSAGE_CANCEL};
+    const int row_w = buttons * MSG_BUTTON_W + 20 * (buttons - 1);
+    for (int k = 0; k < buttons; ++k) {
+        const int bx = (x1 + x2) / 2 - row_w / 2 + k * (MSG_BUTTON_W + 20);
+        const int hnd = Add_Std_Button_to_PS_(bx, by, 0, STD_BUTTON_TEXT, kind == MESSAGE_OK ? "OK" : CAPTIONS[k]);
         Ps_Element* e = Ps_Find(hnd);
-        e->x2 = x + MSG_BUTTON_W - 1;
+        e->x2 = bx + MSG_BUTTON_W - 1;
         e->y2 = by + MSG_BUTTON_H - 1;
-        return hnd;
-    };
-    if (yes_no) {
-        yes = add_button((x1 + x2) / 2 - 10 - MSG_BUTTON_W, "Ja");
-        no = add_button((x1 + x2) / 2 + 10, "Nein");
-        Snap_Colored_Layout_of_Single_Button_(default_yes ? yes : no, 1);   // the default answer
-    } else {
-        yes = add_button((x1 + x2) / 2 - MSG_BUTTON_W / 2, "OK");
+        answers[k] = {hnd, ANSWERS[k]};
+        if (kind != MESSAGE_OK && ANSWERS[k] == default_answer)
+            Snap_Colored_Layout_of_Single_Button_(hnd, 1);   // the default answer
     }
     Activate_Prop_Sheet_();
-    int answer = 0;
+    // What Esc and the window's close request answer.
+    const int escape_answer = kind == MESSAGE_OK ? MESSAGE_YES : kind == MESSAGE_YES_NO ? MESSAGE_NO : MESSAGE_CANCEL;
+    int answer = MESSAGE_NO;
     for (;;) {
         const Vkd_Event ev = Vkd_Wait_Event();
         if (ev.kind == VKD_EV_CLOSE) {
-            Vkd_Unget_Event(ev);   // the sheet below decides about the close
-            answer = 0;
+            // On a Ja/Nein question the sheet below decides about the close;
+            // "Abbrechen" takes it.
+            if (kind != MESSAGE_YES_NO_CANCEL) Vkd_Unget_Event(ev);
+            answer = kind == MESSAGE_YES_NO_CANCEL ? MESSAGE_CANCEL : MESSAGE_NO;
             break;
         }
         if (ev.kind == VKD_EV_KEY) {
-            if (ev.key == 13) { answer = yes_no ? (default_yes ? 1 : 0) : 1; break; }
-            if (ev.key == 27) { answer = yes_no ? 0 : 1; break; }
+            if (ev.key == 13) { answer = kind == MESSAGE_OK ? MESSAGE_YES : default_answer; break; }
+            if (ev.key == 27) { answer = escape_answer; break; }
+            // The initials answer a question from the keyboard.
+            if (kind != MESSAGE_OK && (ev.key == 'j' || ev.key == 'J')) { answer = MESSAGE_YES; break; }
+            if (kind != MESSAGE_OK && (ev.key == 'n' || ev.key == 'N')) { answer = MESSAGE_NO; break; }
             continue;
         }
         if (ev.kind != VKD_EV_DOWN || ev.button != 1) continue;
-        for (int hnd : {yes, no}) {
-            const Ps_Element* e = Ps_Find(hnd);
+        for (int k = 0; k < buttons; ++k) {
+            const Answer_Button& b = answers[k];
+            const Ps_Element* e = Ps_Find(b.handle);
             if (!e || !Ps_Inside(ev.x, ev.y, e->x1, e->y1, e->x2, e->y2)) continue;
-            if (Ps_Run_Button_Press(s, hnd)) {
-                answer = hnd == yes ? 1 : 0;
+            if (Ps_Run_Button_Press(s, b.handle)) {
+                answer = b.answer;
                 goto done;
             }
         }
@@ -150,10 +166,15 @@ done:
 
 void Draw_Message_()
 {
-    Run_Message(0, 1);
+    Run_Message(MESSAGE_OK, MESSAGE_YES);
 }
 
 int Answer_is_Yes_(int default_yes)
 {
-    return Run_Message(1, default_yes);
+    return Run_Message(MESSAGE_YES_NO, default_yes ? MESSAGE_YES : MESSAGE_NO) == MESSAGE_YES;
+}
+
+int Answer_Yes_No_Cancel_(int default_answer)
+{
+    return Run_Message(MESSAGE_YES_NO_CANCEL, default_answer);
 }

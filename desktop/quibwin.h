@@ -176,6 +176,10 @@ void Set_Message_Symbol_(int symbol, int a, int b, int c);
 void Fill_Message_(const char* line);
 void Draw_Message_();                 // blocks until acknowledged
 int  Answer_is_Yes_(int default_yes); // blocks; nonzero for yes
+// A question with "Ja", "Nein" and "Abbrechen"; blocks.  Enter gives the
+// default answer, Esc and the window's close request MESSAGE_CANCEL.
+enum : int { MESSAGE_CANCEL = -1, MESSAGE_NO = 0, MESSAGE_YES = 1 };
+int  Answer_Yes_No_Cancel_(int default_answer);
 
 // In-place editors with the box's top-left at (x, y); nonzero: the user left
 // the field to go on to the next one (Enter, Tab).  Esc keeps the old

@@ -113,7 +113,12 @@ void Run_Main_Register()
             for (const int b : buttons) Change_Activity_PS_(b, 1);
             Change_Activity_PS_(escape, 1);
             last_built_tab = CURRENT_TAB;
+            // A page built anew derives values (no user's input is taken
+            // here): they are no change of the record.
+            static Project_Record before;
+            before = *CURRENT_PROJECT;
             Build_Tab_Page(CURRENT_TAB, area);
+            Keep_Derived_Values(&before);
             Restore_Kept_Scroll(area);
         }
 
@@ -133,17 +138,20 @@ void Run_Main_Register()
                 return;
             }
             break;
+        // "Abbrechen" on a save question, or a save cancelled or failed after
+        // "Ja", goes back to the sheet as it is.
         case BUTTON_NEW_SHEET:
-            Ask_Save_Project_State();
+            if (!Ask_Save_Project_State()) break;
             Run_Store_Manager(0);
             Reset_Project_Record(CURRENT_PROJECT);
+            Forget_Derived_Values();
             Set_Selected_Register_Member_(reg, TAB_MEMBER_CODE_BASE + TAB_BASE_DATA);
             Draw_Quake_Panel();
             CURRENT_TAB = TAB_BASE_DATA;
             last_built_tab = TAB_NONE;
             break;
         case BUTTON_OPEN_SHEET:
-            Ask_Save_Project_State();
+            if (!Ask_Save_Project_State()) break;
             Run_Store_Manager(1);
             last_built_tab = TAB_NONE;
             break;
@@ -156,7 +164,8 @@ void Run_Main_Register()
             break;
         case BUTTON_END_ALIAS:
         case BUTTON_END:
-            Ask_Save_Project_State();
+            // A store whose last write failed is asked about as well.
+            if (!Ask_Save_Project_State() || !Ask_Save_Store()) break;
             Undefine_Prop_Sheet_();
             return;
         case BUTTON_HELP:

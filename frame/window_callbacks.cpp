@@ -13,10 +13,11 @@ int On_Window_Resized(int width, int height)
     return 0;
 }
 
+// "Abbrechen" on a save question (or a save cancelled or failed after "Ja")
+// keeps the window open: the program goes on where it was.
 int On_Window_Closing()
 {
-    Ask_Save_Project_State();
-    Ask_Save_Store();
+    if (!Ask_Save_Project_State() || !Ask_Save_Store()) return 0;
     Exit_Prop_Sheets_();
     Exit_Grafik_Mode_();
     return 0x8000;

@@ -14,6 +14,17 @@ enum : int { CODE_OK = 1, CODE_BREAK = 2, CODE_HELP = 3 };
 
 }  // namespace
 
+bool Refuse_Empty_Name(const char* name_field)
+{
+    if (*Trim_Blanks(name_field) != '\0') return false;
+    Init_Message_();
+    Set_Message_Title_("Bezeichnung fehlt");
+    Fill_Message_("Die Bezeichnung ist leer.");
+    Fill_Message_("Bitte geben Sie unter \"Bezeichnung\" einen Namen ein.");
+    Draw_Message_();
+    return true;
+}
+
 void Edit_Name_Dialog(char* name, const char* title)
 {
     static int centre_x = -1, centre_y = -1;
@@ -41,16 +52,22 @@ void Edit_Name_Dialog(char* name, const char* title)
     Quick_Mark_Next_WinTextBuffer_();
     Set_Forced_Next_Event_to_Prop_Sheet_(text);
     int r;
-    do {
+    for (;;) {
         r = Edit_Prop_Sheet_();
-    } while (r != CODE_OK && r != CODE_BREAK);
+        if (r == CODE_OK) {
+            Drop_Store_Quotes(field);
+            if (!Refuse_Empty_Name(field)) break;
+            Quick_Mark_Next_WinTextBuffer_();
+            Set_Forced_Next_Event_to_Prop_Sheet_(text);
+        }
+        if (r == CODE_BREAK) break;
+    }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement_(&dx, &dy);
     centre_x += dx;
     centre_y += dy;
     Undefine_Prop_Sheet_();
     if (r != CODE_OK) return;
-    Drop_Store_Quotes(field);
     const char* trimmed = Trim_Blanks(field);
     Set_Fixed_Text(name, STORE_NAME_SIZE, trimmed);
 }

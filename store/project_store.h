@@ -81,7 +81,11 @@ void Write_Project_Record(FILE* stream, Project_Record* record);
 int Read_Project_Record(FILE* stream, Project_Record* record, int32_t version);
 
 // Reads the store file, or builds the example store when there is none.
+// First removes what a save cut short (a kill while the store was written)
+// left beside the store file.
 void Load_Project_Store();
+// Removes the new store file a save left behind when it was cut short.
+void Remove_Stale_Store_Part();
 // Rewrites the store file: a new file is written beside the old one and
 // replaces it only when every write and the close succeeded.  On failure the
 // old file stays, STORE_DIRTY stays set and the user is told.

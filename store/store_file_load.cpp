@@ -50,6 +50,7 @@ void Read_Sheet_Section(FILE* stream)
 
 void Load_Project_Store()
 {
+    Remove_Stale_Store_Part();
     STORE_FILE_VERSION = 0;
     FILE* stream = std::fopen(Project_Store_Path(), "rb");
     if (stream == nullptr) {

@@ -59,6 +59,13 @@ void Write_Store_Body(FILE* stream)
 
 }  // namespace
 
+void Remove_Stale_Store_Part()
+{
+    const std::string new_path = Write_Target_Of(Project_Store_Path()) + ".new";
+    struct stat part {};
+    if (lstat(new_path.c_str(), &part) == 0 && !S_ISDIR(part.st_mode)) unlink(new_path.c_str());
+}
+
 void Save_Project_Store()
 {
     // A store reached through the user's own link onto the user's own file

@@ -28,7 +28,11 @@ extern intptr_t MANAGER_CLICK_FOLDER, MANAGER_CLICK_SHEET;
 void Run_Store_Manager(int mode);
 // A name of at most 25 characters; on OK the text, trimmed of blanks,
 // replaces name.
+// A blank name is refused there with a word (Refuse_Empty_Name).
 void Edit_Name_Dialog(char* name, const char* title);
+// A name field left blank: tells the user a name is needed and gives true;
+// false for a name.
+bool Refuse_Empty_Name(const char* name_field);
 void Step_Sheet_In_Folder(int direction, int list_area);
 void Paste_Sheet();
 void Delete_Current_Sheet();

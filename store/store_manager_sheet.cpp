@@ -116,6 +116,13 @@ void Open_Current_Sheet()
     LAST_BASE_NORM = live->base_norm;
 }
 
+// A sheet in one of the folders shown, not one kept hidden because its folder
+// id was not found.
+bool Sheet_Is_Shown(const Data_Sheet* sheet)
+{
+    return sheet->folder != nullptr && sheet->folder != &DELETED_SHEETS_FOLDER;
+}
+
 // The folder a new sheet is saved into: the current one; when every folder
 // has been deleted, a new folder, so that the work is not lost.
 Sheet_Folder* Folder_For_New_Sheet()
@@ -128,25 +135,28 @@ Sheet_Folder* Folder_For_New_Sheet()
     return folder;
 }
 
-void Save_Into_Sheet(const char* typed_name)
+// The live record into the current sheet, or into a new sheet of the typed
+// name.  A sheet kept hidden (its folder id unknown) is never written into:
+// the record then goes into a new sheet.  Whether a sheet took the record;
+// the record counts as saved only once the store file holds it.
+bool Save_Into_Sheet(const char* typed_name)
 {
     Project_Record* live = CURRENT_PROJECT;
-    if (CURRENT_SHEET != nullptr) {
+    if (CURRENT_SHEET != nullptr && Sheet_Is_Shown(CURRENT_SHEET)) {
         *CURRENT_SHEET->record = *live;
         Set_Fixed_Text(live->sheet_name, sizeof live->sheet_name, Trim_Blanks(CURRENT_SHEET->name));
     } else {
         Sheet_Folder* folder = Folder_For_New_Sheet();
         Data_Sheet* sheet = folder != nullptr ? Allocate_Sheet() : nullptr;
-        if (sheet != nullptr) {
-            CURRENT_SHEET = sheet;
-            Set_Fixed_Text(sheet->name, sizeof sheet->name, Trim_Blanks(typed_name));
-            sheet->folder = folder;
-            *sheet->record = *live;
-            Set_Fixed_Text(live->sheet_name, sizeof live->sheet_name, sheet->name);
-        }
+        if (sheet == nullptr) return false;
+        CURRENT_SHEET = sheet;
+        Set_Fixed_Text(sheet->name, sizeof sheet->name, Trim_Blanks(typed_name));
+        sheet->folder = folder;
+        *sheet->record = *live;
+        Set_Fixed_Text(live->sheet_name, sizeof live->sheet_name, sheet->name);
     }
-    PROJECT_SNAPSHOT = *live;
     STORE_DIRTY = 1;
+    return true;
 }
 
 }  // namespace
@@ -238,8 +248,10 @@ void Run_Store_Manager(int mode)
         }
         r = Edit_Prop_Sheet_();
         if (r == CODE_KEY) r = Translate_Key(list);
-        if (r == CODE_OPEN_SAVE && mode == STORE_MANAGER_SAVE && CURRENT_SHEET == nullptr) {
+        if (r == CODE_OPEN_SAVE && mode == STORE_MANAGER_SAVE &&
+            (CURRENT_SHEET == nullptr || !Sheet_Is_Shown(CURRENT_SHEET))) {
             Drop_Store_Quotes(name_field);
+            if (Refuse_Empty_Name(name_field)) continue;
             if (!Confirm_Save_Under_Typed_Name(name_field)) continue;
         }
         if (r == CODE_OPEN_SAVE || r == CODE_CANCEL) break;
@@ -338,10 +350,14 @@ void Run_Store_Manager(int mode)
     Undefine_Prop_Sheet_();
 
     if (r == CODE_OPEN_SAVE && mode == STORE_MANAGER_OPEN) Open_Current_Sheet();
+    bool saved = false;
     if (r == CODE_OPEN_SAVE && mode == STORE_MANAGER_SAVE) {
         Drop_Store_Quotes(name_field);
-        Save_Into_Sheet(name_field);
+        saved = Save_Into_Sheet(name_field);
     }
     if (r == CODE_CANCEL) CURRENT_SHEET = MANAGER_ENTRY_SHEET;
     if (STORE_DIRTY) Save_Project_Store();
+    // Saved is what the store file holds: after a failed write the record
+    // stays changed, so that leaving the program still asks.
+    if (saved && STORE_DIRTY == 0) PROJECT_SNAPSHOT = *CURRENT_PROJECT;
 }

@@ -125,10 +125,15 @@ TEST(MainSheet, CloseRequestAsksToSaveAChangedSheet)
 {
     Program_Run run = New_Program_Run("close-changed");
     // A change of the record (a location), then the window's close request:
-    // the close callback asks "Datenzustand sichern?" before the program ends.
-    Run_Program(&run, Q7_ZOLT_PATH, "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\nclose\n");
+    // the close callback asks "Datenzustand sichern?" before the program ends;
+    // "Nein" (the key n) ends it, once asked.
+    Run_Program(&run, Q7_ZOLT_PATH,
+                "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\nclose\ntype n\nshot never.png\n");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Datenzustand sichern?"), std::string::npos) << run.output;
+    const size_t asked = run.output.find("Datenzustand sichern?");
+    EXPECT_NE(asked, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Datenzustand sichern?", asked + 1), std::string::npos) << run.output;
+    EXPECT_FALSE(File_Exists(run.folder + "/never.png"));
 }
 
 // A missing desktop folder ends the program before any window, with a line

@@ -404,10 +404,28 @@ TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
     Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    // "Ende"; the changed project state is not to be kept (Esc: "Nein").
+    // "Ende" asks about the changed project state: Esc is "Abbrechen" and
+    // goes back to the program, and so is the window's close request
+    // through the manager (Alt+F4) on the question; "Ende" again, and the
+    // key n answers "Nein".
+    auto questions = [&] {
+        const std::string out = Read_Text(run.folder + "/program.txt");
+        size_t n = 0;
+        for (size_t at = out.find("gesichert werden?"); at != std::string::npos; at = out.find("gesichert werden?", at + 1))
+            ++n;
+        return n;
+    };
     Click(screen, id, BUTTON_END);
-    if (Within(5000, [&] { return Read_Text(run.folder + "/program.txt").find("gesichert werden?") != std::string::npos; }))
-        Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
+    ASSERT_TRUE(Within(5000, [&] { return questions() == 1; })) << Read_Text(run.folder + "/program.txt");
+    Tool({"xdotool", "key", "Escape"}, screen.env, screen.folder);
+    EXPECT_FALSE(program.Wait(1000)) << "Esc on the question ended the program";
+    Click(screen, id, BUTTON_END);
+    ASSERT_TRUE(Within(5000, [&] { return questions() == 2; })) << Read_Text(run.folder + "/program.txt");
+    Tool({"xdotool", "key", "alt+F4"}, screen.env, screen.folder);
+    EXPECT_FALSE(program.Wait(1000)) << "the close request on the question ended the program";
+    Click(screen, id, BUTTON_END);
+    ASSERT_TRUE(Within(5000, [&] { return questions() == 3; })) << Read_Text(run.folder + "/program.txt");
+    Tool({"xdotool", "key", "n"}, screen.env, screen.folder);
     EXPECT_TRUE(program.Wait(15000)) << "\"Ende\" did not end the program";
     EXPECT_EQ(program.status, 0) << Read_Text(run.folder + "/program.txt");
     const std::string settings = Read_Text(run.folder + "/config/vkd/settings");
