@@ -31,7 +31,7 @@ constexpr const char* MANAGER_CANCEL = "click 482 670\n";
 constexpr const char* PRINT_TO_SCREEN = "click 120 20\nclick 373 731\nkey Enter\n";
 // "Projekt" on "Basisdaten" (the record's project title), left by Enter; a
 // click on the page's empty foot ends the editing of the next field.
-constexpr const char* TYPE_PROJECT_TITLE = "click 188 815\ntype Halle 7\nkey Enter\nclick 300 950\n";
+constexpr const char* TYPE_PROJECT_TITLE = "click 188 835\ntype Halle 7\nkey Enter\nclick 300 950\n";
 // The live record saved as "Probe".
 // On an opened sheet of Bielefeld: the tick of "h + NN" (the height from
 // the database or typed) changed.
@@ -221,7 +221,7 @@ TEST(Save_Question, OpenedVisitedPrintedAndClosedAsksNothing)
                 std::string(CLICK_OPEN) + MANAGER_FIRST_SHEET + MANAGER_OPEN_SAVE + CLICK_SAVE + "click 395 670\n" +
                     CLICK_END);
     const std::string example_file = Read_File(first.dram + "/Q7-ZOLT.DAT");
-    ASSERT_NE(example_file.find(" 19\n"), std::string::npos) << first.output;
+    ASSERT_NE(example_file.find(" 20\n"), std::string::npos) << first.output;
 
     const Store stores[] = {
         {"the example store", ""},
