@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 #include "basedata/gust_pressure.h"
@@ -337,6 +338,13 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
     if (GERMAN_RULES && (awaits_snow || Altitude_Factor_Awaits_Altitude(r))) {
         y += 20;
         Add_Text(area, L + 75, y, "?  Höhe ü. NN eingeben"_cp, PAGE_FONT | TEXT_BOLD, RED, 0);
+    }
+    // A site above the heights of the annexes' rules: the values stand as
+    // computed, with the note that they are to be fixed separately.
+    for (const char* note : {High_Site_Wind_Note(r), High_Site_Snow_Note(r)}) {
+        if (!note) continue;
+        y += 18;
+        Add_Text(area, L + 40, y, note, SMALL_FONT, RED, 0);
     }
     y += 22;
     Grey_Line(area, y);

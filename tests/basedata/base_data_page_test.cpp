@@ -146,3 +146,24 @@ TEST_F(Base_Page, SimplifiedConstantNamesItsHeightBand)
         EXPECT_TRUE(has_text(c.bands)) << c.h;
     }
 }
+
+// A site at 1600 m in snow zone 3: the page keeps the factor 0.2 + 1.6 =
+// 1.80 (NA.A.2 gives it up to 1100 m) and s_k = 0.31 + 2.91 (1740/760)² =
+// 15.56 (NA.3, up to 1500 m) and says that both are to be fixed separately.
+TEST_F(Base_Page, HighSiteValuesCarryTheirNotes)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    r->auto_altitude = 0;
+    r->altitude = 1600.0;
+    r->auto_snow_zone = 0;
+    r->snow_zone = 5;
+    r->auto_altitude_factor = 1;
+    r->auto_s_k = 1;
+    Build_Base_Data_Page(area);
+    EXPECT_NEAR(r->altitude_factor, 1.8, 1e-12);
+    EXPECT_NEAR(r->s_k, 0.31 + 2.91 * (1740.0 / 760.0) * (1740.0 / 760.0), 1e-9);
+    int notes = 0;
+    for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+        if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, "gesondert festzulegen")) ++notes;
+    EXPECT_EQ(notes, 2);
+}
