@@ -222,19 +222,25 @@ void Print_Profile_Formula_Graphic(FILE* fp)
 
 // ---- orography --------------------------------------------------------------
 
-// The case applied: the site, the effective length Le of the slope and the
-// rule that turns s into c_o (EN 1991-1-4 A.3, (A.2) and (A.3)).
+// The case applied, in one line below the drawing: the site and its
+// formula for s, the effective length Le of the slope and the rule that
+// turns s into c_o (EN 1991-1-4 A.3, (A.2) and (A.3)).
 static void Print_Topography_Rule_Line(FILE* fp, double slope)
 {
     const Project_Record* p = CURRENT_PROJECT;
     const char* site = p->topography_case == TOPO_UPWIND  ? "Standort im Luvhang, s nach (A.5)"_cp
                        : p->topography_case == TOPO_CLIFF ? "Standort im Lee einer Klippe oder Böschung, s nach (A.6)"_cp
                                                           : "Standort an einem Hügel oder Grat, s nach (A.5) bzw. (A.7)"_cp;
+    const char* c = NORM_KIND == NORM_DIN_1055_4 ? "c╬\\t╬r"_cp : "c╬\\o╬r"_cp;
     const double le = p->topography_lu > 0.0 ? Effective_Slope_Length(p->topography_lu, p->topography_h) : 0.0;
+    Decimal_Fprintf(fp, "#SHOWTABLE\n 0 1 0\n");
     if (slope > 0.3)
-        Decimal_Fprintf(fp, " %s;  Ñ = %.3f > 0.3:  L╬\\e╬r = H/0.3 = %.2f m,  c╬\\o╬r = 1 + 0.6·s (A.3)\n"_cp, site, slope, le);
+        Decimal_Fprintf(fp, " %s:  Ñ = %.3f > 0.3,  L╬\\e╬r = H/0.3 = %.2f m,  %s = 1 + 0.6·s  (A.3)\n"_cp, site, slope,
+                        le, c);
     else
-        Decimal_Fprintf(fp, " %s;  Ñ = %.3f ≤ 0.3:  L╬\\e╬r = L╬\\u╬r = %.2f m,  c╬\\o╬r = 1 + 2·s·Ñ (A.2)\n"_cp, site, slope, le);
+        Decimal_Fprintf(fp, " %s:  Ñ = %.3f ≤ 0.3,  L╬\\e╬r = L╬\\u╬r = %.2f m,  %s = 1 + 2·s·Ñ  (A.2)\n"_cp, site, slope,
+                        le, c);
+    Decimal_Fprintf(fp, "%s\n\n", PRINT_NO_TABLE_BODY);
 }
 
 void Print_Topography_Page(FILE* fp)
@@ -274,11 +280,10 @@ void Print_Topography_Page(FILE* fp)
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 12 0\n", 257);
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 1024);
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1.0\n", 256);
-    Decimal_Fprintf(fp, "#SHOWTABLE\n 0 2 0\n");
+    Decimal_Fprintf(fp, "#SHOWTABLE\n 0 1 0\n");
     // The upwind slope H/Lu; a slope without length has none.
     const double slope = p->topography_lu != 0.0 ? p->topography_h / p->topography_lu : 0.0;
     Decimal_Fprintf(fp, " Ñ   = %.3f\n"_cp, slope);
-    Print_Topography_Rule_Line(fp, slope);
     Decimal_Fprintf(fp, " 1 1 -1 -1 1\n 6\n");
     if (NORM_KIND == NORM_DIN_1055_4)
         Decimal_Fprintf(fp, "%s\n", "   z     s(z)   c╬\\t╬r(z)"_cp);
@@ -294,6 +299,7 @@ void Print_Topography_Page(FILE* fp)
     Decimal_Fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n", 257);
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 4);
+    Print_Topography_Rule_Line(fp, slope);
     Restore_Number_Locale(previous);
 }
 
