@@ -107,7 +107,7 @@ const char* High_Site_Wind_Note(const Project_Record* r)
         return nullptr;
     return NORM_KIND == NORM_DIN_1055_4
                ? "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (DIN 1055-4, Anhang A.2)."_cp
-               : "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (DIN EN 1991-1-4/NA, NA.A.2)."_cp;
+               : "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (EC1-1-4/NA, NA.A.2)."_cp;
 }
 
 const char* High_Site_Snow_Note(const Project_Record* r)
@@ -119,7 +119,7 @@ const char* High_Site_Snow_Note(const Project_Record* r)
     if (!t.known || t.equation == 0) return nullptr;
     return NORM_KIND == NORM_DIN_1055_4
                ? "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN 1055-5, 4.1)."_cp
-               : "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN EN 1991-1-3/NA)."_cp;
+               : "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA)."_cp;
 }
 
 void Set_Wind_Zone_Values()

@@ -20,8 +20,10 @@ static void Add_Signboard_Wall_Lines(int32_t area, int32_t* y, const Signboard_R
                      "Die Windlastermittlung erfolgt nach DIN EN 1991-1-4 Abs. 7.4.3 und 7.4.1 / Tab. 7.9"),
              LOAD_CASE_CLAUSE_STYLE, _BLACK_CI, 0);
     *y += 20;
-    Decimal_Snprintf(line, sizeof line, "Wand bis zur Tafeloberkante:  h = zg + h = %.2f m,  l = b = %.2f m,  l/h = %.2f,  ┌ = 1"_cp,
-                     r.wall_height, r.wall_length, r.wall_length / r.wall_height);
+    Add_Text(area, 18, *y, "Wand bis zur Tafeloberkante, ohne Öffnungen (┌ = 1):"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 18;
+    Decimal_Snprintf(line, sizeof line, "h = zg + h = %.2f m,  l = b = %.2f m,  l/h = %.2f", r.wall_height, r.wall_length,
+                     r.wall_length / r.wall_height);
     Add_Text(area, 18, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
     *y += 18;
     Add_Text(area, 18, *y, "Die Ergebnisse verstehen sich als Extremwerte aller Windrichtungen.", LOAD_CASE_LINE_STYLE,

@@ -190,7 +190,8 @@ TEST_F(Wind2_Page, SignboardSectionClampsShowsForceAndHint)
     Build();
     EXPECT_EQ(Text("Resultierende Windlast  F = 9.36 kN"), nullptr);
     EXPECT_NE(Text("Hinweis: Für zg<h/4 und b>h ist die Tafel als freistehende Wand zu behandeln!"), nullptr);
-    EXPECT_NE(Text("Wand bis zur Tafeloberkante:  h = zg + h = 2.40 m,  l = b = 4.00 m,  l/h = 1.67,  ┌ = 1"), nullptr);
+    EXPECT_NE(Text("Wand bis zur Tafeloberkante, ohne Öffnungen (┌ = 1):"), nullptr);
+    EXPECT_NE(Text("h = zg + h = 2.40 m,  l = b = 4.00 m,  l/h = 1.67"), nullptr);
     EXPECT_NE(Text("q(ze) = q(2.40) = 0.65 kN/m²"), nullptr);
     EXPECT_NE(Text(" 2.30"), nullptr);
     EXPECT_NE(Text("± 1.50 kN/m²"), nullptr);
