@@ -147,7 +147,7 @@ TEST_F(Orography, NegativeInputsGiveNoNaN)
     EXPECT_NEAR(c_o, 1.0 + 2.0 * 1.374072 * 0.1, 1e-6);
 }
 
-// The hand case: wind zone 2 inland (DIN EN 1991-1-4/NA Table NA.B.4,
+// The hand case of a checking engineer: wind zone 2 inland (DIN EN 1991-1-4/NA Table NA.B.4,
 // mixed profile inland: z_min 7, v_m = 0.86 v_b (z/10)^0.25, I_v = 0.22
 // (z/10)^-0.25), upwind slope Phi = 0.4, X = 50 m, h = 8 m: c_o = 1.149061,
 // v_m = 1.149061 * 0.86 * 25 * 0.8^0.25 = 23.364374, I_v = 0.232616 / c_o =

@@ -150,7 +150,7 @@ TEST(ZoneValues, ACoastalWindZoneWithTheInlandProfileIsPointedOut)
 // Above the heights of the annexes' rules the values stand as computed and
 // a note says they are to be fixed separately: the altitude factor of
 // NA.A.2 holds from 800 m to 1100 m, the equations (NA.1) to (NA.3) up to
-// 1500 m.  The site: zone 2a at 1500 m: factor 0.2 + 1.5 = 1.70,
+// 1500 m.  A checked site: zone 2a at 1500 m: factor 0.2 + 1.5 = 1.70,
 // s_k = 1.25 (0.25 + 1.91 (1640/760)²) = 11.43, wind note only (1500 m is
 // still within the snow equations).  Own cases: zone 3 at 1600 m, s_k =
 // 0.31 + 2.91 (1740/760)² = 15.56 and both notes; 1100 m neither; a typed
