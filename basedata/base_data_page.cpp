@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 #include "basedata/gust_pressure.h"
@@ -340,6 +341,13 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
         y += 20;
         Add_Text(area, L + 75, y, "?  Höhe ü. NN eingeben"_cp, PAGE_FONT | TEXT_BOLD, RED, 0);
     }
+    // A site above the heights of the annexes' rules: the values stand as
+    // computed, with the note that they are to be fixed separately.
+    for (const char* note : {High_Site_Wind_Note(r), High_Site_Snow_Note(r)}) {
+        if (!note) continue;
+        y += 18;
+        Add_Text(area, L + 40, y, note, SMALL_FONT, RED, 0);
+    }
     y += 22;
     Grey_Line(area, y);
     *y_io = y + 16;
@@ -448,6 +456,40 @@ void Add_Simplified_Inputs(int area, Project_Record* r, int* y_io)
     *y_io = y;
 }
 
+// The constant of the simplified method for the height band of the page's
+// building height, and the bands that every structure's own height picks
+// (the larger of the two heights decides, DIN 1055-4 Tabelle 2 and
+// DIN EN 1991-1-4/NA Tabelle NA.B.3).
+void Add_Simplified_Band_Lines(int area, const Project_Record* r, double q, int* y_io)
+{
+    static const char* const BANDS[3] = {"h ≤ 10 m"_cp, "10 m < h ≤ 18 m"_cp, "18 m < h ≤ 25 m"_cp};
+    static const double BAND_HEIGHTS[3] = {10.0, 18.0, 25.0};
+    const double h = r->simplified_building_height;
+    const int band = h <= 10.0 ? 0 : h <= 18.0 ? 1 : 2;
+    int y = *y_io;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  NORM_KIND == NORM_EC1_1_4_NA ? "q = %.2f kN/m² = konstant für %s  (gemäß Tabelle NA.B.3)"_cp
+                                               : "q = %.2f kN/m² = konstant für %s  (gemäß Tabelle 2)"_cp,
+                  q, BANDS[band]);
+    Add_Text(area, M, y, text, PAGE_FONT | STRONG_SHADOW, _BLACK_CI, 0);
+    y += 16;
+    Add_Text(area, M, y, "Ein höheres Bauwerk erhält den Wert des Höhenbereichs seiner Höhe h:"_cp, INDEX_FONT, GREY, 0);
+    y += 14;
+    int n = 0;
+    text[0] = 0;
+    for (int k = band + 1; k < 3 && n < int(sizeof text); ++k) {
+        const double qk = Compute_Simplified_Gust_Pressure_For_Height(BAND_HEIGHTS[k]);
+        if (Is_Valid_Gust_Pressure(qk) && qk < 99.0)
+            n += std::snprintf(text + n, sizeof text - n, "%s: %.2f kN/m²,   "_cp, BANDS[k], qk);
+        else
+            n += std::snprintf(text + n, sizeof text - n, "%s: %s,   "_cp, BANDS[k], "unzulässig"_cp);
+    }
+    if (n < int(sizeof text)) std::snprintf(text + n, sizeof text - n, "%s", "h > 25 m: unzulässig"_cp);
+    Add_Text(area, M, y, text, INDEX_FONT, GREY, 0);
+    *y_io = y;
+}
+
 void Add_Preview_Table(int area, const Project_Record* r, int y)
 {
     int tx;
@@ -524,12 +566,7 @@ void Add_Gust_Pressure_Block(int area, Project_Record* r, int* y_io)
             if (!Is_Valid_Gust_Pressure(q) || q > 99.0) {
                 Add_Text(area, M, y, "Die Kombination der Einstellungen ist unzulässig"_cp, PAGE_FONT, RED, 0);
             } else {
-                char text[96];
-                std::snprintf(text, sizeof text,
-                              NORM_KIND == NORM_EC1_1_4_NA ? "q = %.2f kN/m² = konstant  (gemäß Tabelle NA.B.3)"_cp
-                                                           : "q = %.2f kN/m² = konstant  (gemäß Tabelle 2)"_cp,
-                              q);
-                Add_Text(area, M, y, text, PAGE_FONT | STRONG_SHADOW, _BLACK_CI, 0);
+                Add_Simplified_Band_Lines(area, r, q, &y);
             }
             y += 30;
         }

@@ -12,6 +12,7 @@
 // and marks an invalid one as "unzulässig".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr double GUST_INVALID_SIMPLIFIED = 99.9;
@@ -71,6 +72,10 @@ double Compute_S_Downwind_Hill(double lu, double ld, double h, double x, double 
 void Compute_Orography_Factor(double z, double* s, double* c_o);
 // Effective length Le of the upwind slope.
 double Effective_Slope_Length(double lu, double h);
+// For a chosen terrain (cases 1 to 3) without effect at height z: 1 and the
+// verdict "ohne Einfluss: ..." naming the bound the site lies outside; 0 for
+// "Regelfall" and for a terrain that raises q(z).
+int Topography_Without_Effect_Reason(double z, char* text, size_t size);
 
 // Input area "Berücksichtigung der Topographie" of the base page.
 void Build_Topography_Area(int32_t area, int32_t* y);

@@ -4,6 +4,9 @@
 #include "basedata/gust_pressure.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "desktop/cp437.h"
 
 #include "record/project_record.h"
 
@@ -81,8 +84,11 @@ static double Location_Factor(const Project_Record* p, double z)
     case TOPO_UPWIND: {
         if (!(lu > 0.0)) return 0.0;
         const double phi = h / lu;
-        if (phi >= 0.05 && phi <= 0.3 && x <= lu / 2.0) return Compute_S_Upwind(lu, h, x, z);
-        return 0.0;
+        if (!(phi >= 0.05)) return 0.0;
+        if (phi <= 0.3) return x <= lu / 2.0 ? Compute_S_Upwind(lu, h, x, z) : 0.0;
+        // A slope steeper than 0.3 acts with Le = H / 0.3 over the whole
+        // upwind range of (A.5), X up to 1.5 Lu; c_o = 1 + 0.6 s (A.3).
+        return Compute_S_Upwind(lu, h, x, z);
     }
     case TOPO_CLIFF: {
         if (!(lu > 0.0)) return 0.0;
@@ -128,4 +134,74 @@ void Compute_Orography_Factor(double z, double* s_out, double* c_o_out)
     }
     *s_out = s;
     *c_o_out = c_o;
+}
+
+// ---- the verdict of a terrain without effect ---------------------------------
+
+namespace {
+
+int Say(char* text, size_t size, const char* format, double a, double b = 0.0)
+{
+    std::snprintf(text, size, format, a, b);
+    return 1;
+}
+
+// The reason why (A.5) to (A.7) give no s at height z, beyond the bounds the
+// case's selection names: the height above 2 Le, the distance beyond the
+// formula's own range, or an s that is not positive.
+int Formula_Range_Reason(double lu, double h, double x, double z, double x_max, const char* x_name, char* text,
+                         size_t size)
+{
+    const double le = Effective_Slope_Length(lu, h);
+    if (x > x_max) return Say(text, size, x_name, x, x_max);
+    if (z > 2.0 * le) return Say(text, size, "ohne Einfluss: z = %.2f m außerhalb 2*Le = %.2f m"_cp, z, 2.0 * le);
+    std::snprintf(text, size, "%s", "ohne Einfluss: s(z) = 0");
+    return 1;
+}
+
+}  // namespace
+
+int Topography_Without_Effect_Reason(double z, char* text, size_t size)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const double lu = p->topography_lu, ld = p->topography_ld, h = p->topography_h, x = p->topography_x;
+    if (p->topography_case < TOPO_UPWIND || p->topography_case > TOPO_HILL) return 0;
+    double s = 0.0, c_o = 1.0;
+    Compute_Orography_Factor(z, &s, &c_o);
+    if (s > 0.0 && c_o != 1.0) return 0;
+    const bool lengths = lu > 0.0 && (p->topography_case != TOPO_HILL || ld > 0.0);
+    if (!lengths) {
+        std::snprintf(text, size, "%s", "ohne Einfluss: keine Hanglänge L angegeben"_cp);
+        return 1;
+    }
+    const double phi = h / lu;
+    switch (p->topography_case) {
+    case TOPO_UPWIND:
+        if (!(phi > 0.05)) return Say(text, size, "ohne Einfluss: Ñ = %.3f ≤ 0.05"_cp, phi);
+        if (phi <= 0.3)
+            return Formula_Range_Reason(lu, h, x, z, lu / 2.0, "ohne Einfluss: X = %.2f m außerhalb Lu/2 = %.2f m"_cp,
+                                        text, size);
+        return Formula_Range_Reason(lu, h, x, z, 1.5 * lu, "ohne Einfluss: X = %.2f m außerhalb 1.5*Lu = %.2f m"_cp,
+                                    text, size);
+    case TOPO_CLIFF: {
+        if (!(phi > 0.05)) return Say(text, size, "ohne Einfluss: Ñ = %.3f ≤ 0.05"_cp, phi);
+        const double le = Effective_Slope_Length(lu, h);
+        if (phi < 0.3 && x > 1.5 * le)
+            return Say(text, size, "ohne Einfluss: X = %.2f m außerhalb 1.5*Le = %.2f m"_cp, x, 1.5 * le);
+        if (phi >= 0.3 && x >= 5.0 * h)
+            return Say(text, size, "ohne Einfluss: X = %.2f m außerhalb 5*H = %.2f m"_cp, x, 5.0 * h);
+        return Formula_Range_Reason(lu, h, x, z, 3.5 * le, "ohne Einfluss: X = %.2f m außerhalb 3.5*Le = %.2f m"_cp,
+                                    text, size);
+    }
+    default: {
+        const double phi_d = h / ld;
+        if (phi < 0.05 && phi_d < 0.05) return Say(text, size, "ohne Einfluss: Ñ = %.3f < 0.05"_cp, phi);
+        const bool applies = (phi > 0.05 && phi <= 0.3 && x <= lu / 2.0) ||
+                             (phi_d > 0.05 && phi_d <= 0.3 && x <= ld / 2.0) || (phi_d >= 0.3 && x <= 1.6 * h);
+        if (!applies)
+            return Say(text, size, "ohne Einfluss: X = %.2f m außerhalb Lu/2, Ld/2 und 1.6*H = %.2f m"_cp, x, 1.6 * h);
+        return Formula_Range_Reason(lu, h, x, z, 2.0 * ld, "ohne Einfluss: X = %.2f m außerhalb 2*Ld = %.2f m"_cp,
+                                    text, size);
+    }
+    }
 }

@@ -37,6 +37,13 @@ int Gust_Reference_Heights(double z[3])
     return n;
 }
 
+// "Regelfall" without a chosen terrain, else the word for one without effect.
+static const char* Topography_Case_Word()
+{
+    const int32_t c = CURRENT_PROJECT->topography_case;
+    return c >= TOPO_UPWIND && c <= TOPO_HILL ? "ohne Einfluss" : "Regelfall";
+}
+
 // ---- the general EN method ---------------------------------------------------
 
 void Print_EN_Pressure_Table(FILE* fp)
@@ -76,7 +83,7 @@ void Print_EN_Pressure_Table(FILE* fp)
     Decimal_Fprintf(fp, " v╬\\m╬r(z) gemäß EN 1991-1-4:2010-12 (4.3), I╬\\v╬r(z) nach EN 1991-1-4:2010-12 (4.7) mit ╠╬\\v╬r = %.2f (4.6); Böengeschwindigkeitsdrücke q╬\\p╬r(z) nach\n"_cp,
             sigma_v);
     Decimal_Fprintf(fp, "  EN 1991-1-4:2010-12 (4.8) mit ╦ = %.2f kg/m╬/3╬r"_cp, rho);
-    if (NO_OROGRAPHY) Decimal_Fprintf(fp, "%s", ", Topographiebeiwert: c╬\\o╬r(z) = 1.0 (Regelfall)"_cp);
+    if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: c╬\\o╬r(z) = 1.0 (%s)"_cp, Topography_Case_Word());
     Decimal_Fprintf(fp, "\n");
     Decimal_Fprintf(fp, " 1 1 -1 -1 1\n 6\n");
     Decimal_Fprintf(fp, "%s\n", "   z     c╬\\r╬r(z)   v╬\\m╬r(z)   I╬\\v╬r(z)    q╬\\p╬r(z)"_cp);
@@ -117,14 +124,14 @@ void Print_NA_Pressure_Table(FILE* fp)
     if (NORM_KIND == NORM_DIN_1055_4) {
         Decimal_Fprintf(fp, "%s\n", " z = Höhe über Gelände, v╬\\m╬r(z) und I╬\\v╬r(z) gemäß DIN 1055-4 Tab B.2 bzw. B.3, v╬\\m,t╬r(z) nach (B.2), I╬\\v,t╬r(z) nach (B.3)"_cp);
         Decimal_Fprintf(fp, " Böengeschwindigkeitsdrücke q(z) nach (B.4) mit ╦ = %.2f kg/m╬/3╬r"_cp, rho);
-        if (NO_OROGRAPHY) Decimal_Fprintf(fp, "%s", ", Topographiebeiwert: c╬\\t╬r(z) = 1.0 (Regelfall)"_cp);
+        if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: c╬\\t╬r(z) = 1.0 (%s)"_cp, Topography_Case_Word());
         Decimal_Fprintf(fp, "\n 1 1 -1 -1 1\n 6\n");
         Decimal_Fprintf(fp, "%s\n", "   z     v╬\\m╬r(z)   I╬\\v╬r(z)   v╬\\m,t╬r(z)   I╬\\v,t╬r(z)    q(z)"_cp);
         Decimal_Fprintf(fp, "%s\n", "   m      m/s      -       m/s       -         kN/m2"_cp);
     } else {
         Decimal_Fprintf(fp, "%s\n", " z = Höhe über Gelände, v╬\\mf╬r(z) und I╬\\vf╬r(z) gemäß EC1-1-4/NA Tab NA.B.2 bzw. NA.B.4, v╬\\m╬r(z) nach (NA.B.9), I╬\\v╬r(z) nach (NA.B.10)"_cp);
         Decimal_Fprintf(fp, " Böengeschwindigkeitsdrücke q╬\\p╬r(z) nach (NA.B.11) mit ╦ = %.2f kg/m╬/3╬r"_cp, rho);
-        if (NO_OROGRAPHY) Decimal_Fprintf(fp, "%s", ", Topographiebeiwert: c╬\\o╬r(z) = 1.0 (Regelfall)"_cp);
+        if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: c╬\\o╬r(z) = 1.0 (%s)"_cp, Topography_Case_Word());
         Decimal_Fprintf(fp, "\n 1 1 -1 -1 1\n 6\n");
         Decimal_Fprintf(fp, "%s\n", "   z     v╬\\mf╬r(z)  I╬\\vf╬r(z)   v╬\\m╬r(z)     I╬\\v╬r(z)     q╬\\p╬r(z)"_cp);
         Decimal_Fprintf(fp, "%s\n", "   m      m/s      -       m/s        -       kN/m2"_cp);
@@ -215,6 +222,27 @@ void Print_Profile_Formula_Graphic(FILE* fp)
 
 // ---- orography --------------------------------------------------------------
 
+// The case applied, in one line below the drawing: the site and its
+// formula for s, the effective length Le of the slope and the rule that
+// turns s into c_o (EN 1991-1-4 A.3, (A.2) and (A.3)).
+static void Print_Topography_Rule_Line(FILE* fp, double slope)
+{
+    const Project_Record* p = CURRENT_PROJECT;
+    const char* site = p->topography_case == TOPO_UPWIND  ? "Standort im Luvhang, s nach (A.5)"_cp
+                       : p->topography_case == TOPO_CLIFF ? "Standort im Lee einer Klippe oder Böschung, s nach (A.6)"_cp
+                                                          : "Standort an einem Hügel oder Grat, s nach (A.5) bzw. (A.7)"_cp;
+    const char* c = NORM_KIND == NORM_DIN_1055_4 ? "c╬\\t╬r"_cp : "c╬\\o╬r"_cp;
+    const double le = p->topography_lu > 0.0 ? Effective_Slope_Length(p->topography_lu, p->topography_h) : 0.0;
+    Decimal_Fprintf(fp, "#SHOWTABLE\n 0 1 0\n");
+    if (slope > 0.3)
+        Decimal_Fprintf(fp, " %s:  Ñ = %.3f > 0.3,  L╬\\e╬r = H/0.3 = %.2f m,  %s = 1 + 0.6·s  (A.3)\n"_cp, site, slope,
+                        le, c);
+    else
+        Decimal_Fprintf(fp, " %s:  Ñ = %.3f ≤ 0.3,  L╬\\e╬r = L╬\\u╬r = %.2f m,  %s = 1 + 2·s·Ñ  (A.2)\n"_cp, site, slope,
+                        le, c);
+    Decimal_Fprintf(fp, "%s\n\n", PRINT_NO_TABLE_BODY);
+}
+
 void Print_Topography_Page(FILE* fp)
 {
     const locale_t previous = Use_C_Number_Locale();
@@ -271,6 +299,7 @@ void Print_Topography_Page(FILE* fp)
     Decimal_Fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n", 257);
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 4);
+    Print_Topography_Rule_Line(fp, slope);
     Restore_Number_Locale(previous);
 }
 

@@ -69,9 +69,14 @@ void Build_Topography_Area(int32_t area, int32_t* y)
             const double phi = h / lu;
             if (phi < 0.05)
                 Add_Slope_Verdict(area, *y, "Ñ = %.2f < 0.05"_cp, phi);
-            else if (phi > 0.3)
-                Add_Slope_Verdict(area, *y, "Ñ = %.2f > 0.3"_cp, phi);
-            else if (x > lu / 2.0)
+            else if (phi > 0.3 && x > 1.5 * lu)
+                Add_Verdict(area, *y, "Ñ > 0.3 und X > 1.5*Lu"_cp);
+            else if (phi > 0.3) {
+                // The steep slope acts with Le = H / 0.3: no verdict, the rule.
+                char text[64];
+                std::snprintf(text, sizeof text, "Ñ = %.2f > 0.3: Le = H/0.3"_cp, phi);
+                Add_Topo_Text(area, 22, *y + 90, text);
+            } else if (x > lu / 2.0)
                 Add_Verdict(area, *y, "X > Lu/2");
         }
         *y += 190;

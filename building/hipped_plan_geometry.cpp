@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "building/cpe_hipped_roof.h"
+#include "desktop/cp437.h"
 #include "record/project_record.h"
+
+const char* const HIPPED_NO_PLAN_NOTE = " Die Abmessungen und Neigungen des Walmdaches ergeben keinen Grundriss."_cp;
 
 static constexpr double RAD = 3.14159265358979323846 / 180.0;
 

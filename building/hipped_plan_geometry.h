@@ -27,6 +27,9 @@ struct Hipped_Plan {
 // any value not finite.
 bool Compute_Hipped_Plan(int32_t front, double max_length_units, Hipped_Plan* g);
 
+// The print's line for such a roof (with its leading blank).
+extern const char* const HIPPED_NO_PLAN_NOTE;
+
 // One zone polygon of the plan in metres.
 struct Hipped_Plan_Zone {
     int32_t zone;      // ROOF_ZONE_F..ROOF_ZONE_N

@@ -8,6 +8,7 @@
 #include "building/asym_hipped_plans.h"
 #include "building/cpe_hipped_roof.h"
 #include "building/cpe_kernels.h"
+#include "building/hipped_plan_geometry.h"
 #include "building/load_areas.h"
 #include "building/roof_page_rows.h"
 #include "building/roof_sections.h"
@@ -24,6 +25,13 @@ static void Print_Hipped_Page(FILE* fp, double q, int32_t n, int32_t* k, bool fr
     const char* suffix = Wind_Direction_Suffix(front ? WIND_FROM_FRONT : WIND_FROM_RIGHT);
     if (!Is_Valid_Gust_Pressure(q)) {
         Print_Roof_Page_Note(fp, n, k, suffix, " Böengeschwindigkeitsdruck unzulässig: keine Lastordinaten ermittelt."_cp);
+        return;
+    }
+    // A roof whose dimensions and pitches give no plan has no zones either:
+    // the page says so and shows no coefficients.
+    Hipped_Plan plan;
+    if (!Compute_Hipped_Plan(front ? 1 : 0, 0.0, &plan)) {
+        Print_Roof_Page_Note(fp, n, k, suffix, HIPPED_NO_PLAN_NOTE);
         return;
     }
     Roof_Zone_Result* zones = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;

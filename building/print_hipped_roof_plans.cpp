@@ -20,8 +20,7 @@ const char* const ZONE_NAMES[HIPPED_ZONE_COUNT] = {"F", "G", "H", "I", "J", "K",
 
 void Print_Plan_Skipped(FILE* fp)
 {
-    Decimal_Fprintf(fp, "%s\n 0 1 0\n %s\n%s\n\n", PRINT_SHOWTABLE,
-            "Die Abmessungen und Neigungen des Walmdaches ergeben keinen Grundriss."_cp, PRINT_NO_TABLE_BODY);
+    Decimal_Fprintf(fp, "%s\n 0 1 0\n%s\n%s\n\n", PRINT_SHOWTABLE, HIPPED_NO_PLAN_NOTE, PRINT_NO_TABLE_BODY);
 }
 
 struct Label_Point {

@@ -57,6 +57,17 @@ void Add_Red_Value(int32_t area, int32_t x, int32_t y, const char* format, doubl
 // The pitch limit of a roof face rising over run to height h (degrees).
 double Pitch_Limit(double h, double run) { return std::atan(h / run) * DEGREES_PER_RADIAN; }
 
+// Whether a pitch exceeds its limit as the page shows both, to two decimals.
+// A pitch above the limit by less than that rounding reads as complying: it
+// goes to the limit itself without a message.
+bool Pitch_Exceeds_Shown_Limit(double* pitch, double limit)
+{
+    if (!(*pitch > limit)) return false;
+    if (std::round(*pitch * 100.0) > std::round(limit * 100.0)) return true;
+    *pitch = limit;
+    return false;
+}
+
 // The smallest hip pitch the live record's hipped roof was raised to by the
 // last correction, 0 when it was not raised: the checks say so in red.
 double HIPPED_PITCH2_RAISED_TO = 0.0;
@@ -130,7 +141,7 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
     }
     if (p->roof_form == ROOF_MONO_PITCH) {
         const double limit = Pitch_Limit(h, b);
-        if (p->roof_pitch > limit) {
+        if (Pitch_Exceeds_Shown_Limit(&p->roof_pitch, limit)) {
             Add_Red_Value(area, 22, y, "α muss < arctan(h/b) = %.2f° sein"_cp, limit);
             p->roof_pitch = limit - 0.01;
             y += 25;
@@ -138,7 +149,7 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
     }
     if (Symmetric_Duo_Pitch(p) || p->roof_form == ROOF_TROUGH || p->roof_form == ROOF_HIPPED) {
         const double limit = Pitch_Limit(2.0 * h, b);
-        if (p->roof_pitch > limit) {
+        if (Pitch_Exceeds_Shown_Limit(&p->roof_pitch, limit)) {
             Add_Red_Value(area, 22, y, "α muss < arctan(2*h/b) = %.2f° sein"_cp, limit);
             p->roof_pitch = limit - 0.01;
             y += 25;
@@ -162,13 +173,13 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
             y += 25;
         }
         const double left_limit = Pitch_Limit(h, p->ridge_offset);
-        if (p->roof_pitch > left_limit) {
+        if (Pitch_Exceeds_Shown_Limit(&p->roof_pitch, left_limit)) {
             Add_Red_Value(area, 22, y, "α(links) muss < arctan(h/a) = %.2f° sein"_cp, left_limit);
             p->roof_pitch = left_limit - 0.01;
             y += 25;
         }
         const double right_limit = Pitch_Limit(h, b - p->ridge_offset);
-        if (p->roof_pitch2 > right_limit) {
+        if (Pitch_Exceeds_Shown_Limit(&p->roof_pitch2, right_limit)) {
             Add_Red_Value(area, 22, y, "α(rechts) muss < arctan(h/(b-a)) = %.2f° sein"_cp, right_limit);
             p->roof_pitch2 = right_limit - 0.01;
             y += 25;

@@ -15,7 +15,7 @@
 void Print_Wind_Chapter(FILE* fp);
 
 // The location class ("Lage: ...") as a one-line table.
-void Print_Location_Line(FILE* fp);
+void Print_Location_Line(FILE* fp, double z);
 // The same texts as graphic texts at (x, y).
 void Print_Location_Labels(FILE* fp, double x, double y);
 

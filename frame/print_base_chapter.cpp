@@ -223,6 +223,9 @@ void Print_Base_Data_Chapter(FILE* s)
     if (has_factor) h += factor_awaits_altitude ? GAP + LINE : GAP;
     h += r.base_norm == BASE_NORM_DIN_1055 ? GAP : 7 * LINE + GAP;
     if (r.quake_sapr >= 0.6) h += LINE;
+    const char* const high_site[2] = {High_Site_Wind_Note(&r), High_Site_Snow_Note(&r)};
+    for (const char* note : high_site)
+        if (note) h += LINE;
 
     Decimal_Fprintf(s, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 17.5 %.1f 0.0\n", h);
     double y = 0.3;
@@ -243,7 +246,18 @@ void Print_Base_Data_Chapter(FILE* s)
     if (has_place) y = Print_Location_Rows(s, r, y);
     if (GERMAN_RULES) y = Print_Zone_Rows(s, r, y);
     else Print_Basic_Velocity_Row(s, r, y);
-    if (has_factor) Print_Altitude_Factor_Row(s, r, y);
+    if (has_factor) {
+        Print_Altitude_Factor_Row(s, r, y);
+        y += factor_awaits_altitude ? GAP + LINE : GAP;
+    }
+    // A site above the heights of the annexes' rules: the values stand, the
+    // note says that they are to be fixed separately.
+    Size(s, 3);
+    for (const char* note : high_site) {
+        if (!note) continue;
+        Text(s, "0.1", y, note);
+        y += LINE;
+    }
     Decimal_Fprintf(s, "%s\n", PRINT_GRAPHIC_END);
 
     if (r.remark_no != 0 && PRINT_OPT_REMARKS) {

@@ -94,16 +94,17 @@ void Print_Wind_Chapter(FILE* fp)
     // constant, else the one at the height of the building (or of the
     // reference building), not what the last q computed anywhere left.
     const int32_t saved_no_orography = NO_OROGRAPHY;
+    const double chapter_z = !p->building_enabled && !p->user_profile ? 30.0 : p->building_height;
     if (p->simplified_q) {
         NO_OROGRAPHY = 1;
     } else {
         const double own_h = p->building_height;
-        if (!p->building_enabled && !p->user_profile) p->building_height = 30.0;
+        p->building_height = chapter_z;
         Compute_Structure_Gust_Pressure(p->building_height, p->building_height);
         p->building_height = own_h;
     }
     const int32_t chapter_orography = NO_OROGRAPHY;
-    Print_Location_Line(fp);
+    Print_Location_Line(fp, chapter_z);
 
     int32_t n = 1;
     if (PRINT_OPT_GUST_PRESSURE) Print_Gust_Pressure_Section(fp, &n);

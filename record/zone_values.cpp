@@ -100,6 +100,34 @@ const char* Coast_Profile_Note(const Project_Record* r)
                : "Lage prüfen: Küste / Inseln der Nordsee haben eigene Profile (DIN EN 1991-1-4/NA, NA.B)"_cp;
 }
 
+namespace {
+
+// A computed value (its automatic flag set) of a known site above limit.
+bool Above_Rule_Limit(const Project_Record* r, int32_t automatic, double limit)
+{
+    return r != nullptr && GERMAN_RULES && automatic && Is_Known_Altitude(r->altitude) && r->altitude > limit;
+}
+
+}  // namespace
+
+const char* High_Site_Wind_Note(const Project_Record* r)
+{
+    if (!Above_Rule_Limit(r, r ? r->auto_altitude_factor : 0, WIND_ALTITUDE_RULE_LIMIT)) return nullptr;
+    return NORM_KIND == NORM_DIN_1055_4
+               ? "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (DIN 1055-4, Anhang A.2)."_cp
+               : "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (EC1-1-4/NA, NA.A.2)."_cp;
+}
+
+const char* High_Site_Snow_Note(const Project_Record* r)
+{
+    if (!Above_Rule_Limit(r, r ? r->auto_s_k : 0, SNOW_ALTITUDE_RULE_LIMIT)) return nullptr;
+    const Ground_Snow_Terms t = Ground_Snow_Load_Terms(r->snow_zone, r->remark_no);
+    if (!t.known || t.equation == 0) return nullptr;
+    return NORM_KIND == NORM_DIN_1055_4
+               ? "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN 1055-5, 4.1)."_cp
+               : "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA)."_cp;
+}
+
 void Set_Wind_Zone_Values()
 {
     Project_Record* r = CURRENT_PROJECT;

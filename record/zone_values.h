@@ -25,6 +25,17 @@ bool Altitude_Factor_Awaits_Altitude(const Project_Record* r);
 // which the zone table cannot tell.  nullptr when there is nothing to check.
 const char* Coast_Profile_Note(const Project_Record* r);
 
+// The notes for a site above the heights to which the annexes give their
+// rules: the altitude factor up to 1100 m (DIN EN 1991-1-4/NA NA.A.2,
+// DIN 1055-4 Anhang A.2) and the equations of s_k up to 1500 m
+// (DIN EN 1991-1-3/NA, DIN 1055-5).  The computed value stands; the note
+// says that it is to be fixed separately for such a site.  nullptr at or
+// below those heights, for a typed value and without the German rules.
+inline constexpr double WIND_ALTITUDE_RULE_LIMIT = 1100.0;
+inline constexpr double SNOW_ALTITUDE_RULE_LIMIT = 1500.0;
+const char* High_Site_Wind_Note(const Project_Record* r);
+const char* High_Site_Snow_Note(const Project_Record* r);
+
 void Set_Wind_Zone_Values();
 void Compute_Ground_Snow_Load();
 void Compute_Altitude_Factor();

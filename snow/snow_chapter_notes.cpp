@@ -119,6 +119,7 @@ void Print_Ground_Snow_Derivation(FILE* fp, const Project_Record* p)
                                   Snow_Number(p->altitude, "%.0f").c_str()));
         lines.push_back(Snow_Text("        = %smax(%.2f; %s) = ╬b%s╬r kN/m²"_cp, factor.c_str(), t.minimum,
                                   Snow_Number(formula).c_str(), Snow_Number(p->s_k).c_str()));
+        if (const char* note = High_Site_Snow_Note(p)) lines.push_back(std::string(" ") + note);
     }
     lines.push_back(din ? " Schneelast auf dem Dach: s = ╞╬\\i╬r · s╬\\k╬r (DIN 1055-5, 4.2)"_cp
                         : " Schneelast auf dem Dach: s = ╞╬\\i╬r · C╬\\e╬r · C╬\\t╬r · s╬\\k╬r mit C╬\\e╬r = 1.0 und C╬\\t╬r = 1.0 (DIN EN 1991-1-3, 5.2(3), Gl. 5.1)"_cp);

@@ -8,6 +8,7 @@
 #include "cp437.h"
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
+#include "record/zone_values.h"
 #include "sheetlib/view_area.h"
 #include "snow/snow_page.h"
 #include "snow/snow_page_parts.h"
@@ -201,6 +202,10 @@ void Build_Snow_Page(int area)
         y += 22;
     }
 
+    if (const char* note = High_Site_Snow_Note(p)) {
+        Add_Text(area, SNOW_X0, y, note, 0x1000, SNOW_NOTE_COLOUR, 0);
+        y += 20;
+    }
     if (p->s_k > 0.0) {
         y = Add_Snow_Roof_Results(area, y, p);
         y = Add_Snow_Roof_Notes(area, y, p);

@@ -2,6 +2,7 @@
 // surface and blockage, the dimensions on the type picture, then the load
 // arrangements with their forces, the result panel, the net pressures of the
 // roof zones and, for a multibay roof, the reduction factors of Table 7.8.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -121,6 +122,16 @@ int32_t Add_Load_Arrangements(int32_t area, int32_t y3, int type, double bu)
     return y3 + l.y4;
 }
 
+// A force of the result panel: two decimals up to 999.99 kN, one for four
+// digits and none beyond, so that it keeps the width of its column.
+void Format_Panel_Force(char* out, size_t size, double f, bool sign)
+{
+    const double a = std::fabs(f);
+    char digits[40];
+    Format_Decimal(digits, sizeof digits, f, a < 999.995 ? 2 : a < 9999.95 ? 1 : 0);
+    std::snprintf(out, size, "%s%s", sign && digits[0] != '-' ? "+" : "", digits);
+}
+
 // Step 7: q, Aref, the cf and F columns and the friction force; returns y5.
 int32_t Add_Result_Panel(int32_t area, int32_t y4, const Project_Record* p)
 {
@@ -132,12 +143,19 @@ int32_t Add_Result_Panel(int32_t area, int32_t y4, const Project_Record* p)
     Sketch(area, 18, y4, 253, y4 + 207, 8);
     Format_Q(text, sizeof text, "%5.2f kN/m²"_cp, FREE_ROOF_Q);
     Add_Text(area, 18 + 54, y4 + 15, text, 0x1000, valid ? c.black : c.red, 0);
-    Decimal_Snprintf(text, sizeof text, "%.0f m²"_cp, Finite(FREE_ROOF_AREF + 0.5));
-    Add_Text(area, 18 + 205, y4 + 33, text, 0x1000, c.black, 0);
+    // A_ref as the print gives it, to the hundredth of a square metre.
+    Decimal_Snprintf(text, sizeof text, "%.2f m²"_cp, Finite(FREE_ROOF_AREF));
+    Add_Text(area, 18 + 54, y4 + 33, text, 0x1000, c.black, 0);
     const int s = p->free_roof_surface >= 0 && p->free_roof_surface <= 2 ? p->free_roof_surface : 0;
-    Add_Text(area, 18 + 85, y4 + 200, s == 0 ? "1" : s == 1 ? "2" : "4", 0x1000, c.black, 0);
-    if (valid) Decimal_Snprintf(text, sizeof text, "%.2f kN", Finite(FREE_ROOF_F_FR));
-    else Decimal_Snprintf(text, sizeof text, "%s", "unzulässig"_cp);
+    // The last digit of c_fr right after the picture's "cfr = 0.0".
+    Add_Text(area, 18 + 56, y4 + 200, s == 0 ? "1" : s == 1 ? "2" : "4", 0x1000, c.black, 0);
+    if (valid) {
+        char force[40];
+        Format_Panel_Force(force, sizeof force, Finite(FREE_ROOF_F_FR), false);
+        std::snprintf(text, sizeof text, "%s kN", force);
+    } else {
+        Decimal_Snprintf(text, sizeof text, "%s", "unzulässig"_cp);
+    }
     Add_Text(area, 18 + 175, y4 + 200, text, 0x1000 | TEXT_BOLD, valid ? c.black : c.red, 0);
     if (multibay_unit) Add_Text(area, 18 + 23, y4 + 215, "(pro Trogdach)", CLAUSE_STYLE, c.black, 0);
     const int columns = blocked ? 3 : 2;
@@ -149,9 +167,10 @@ int32_t Add_Result_Panel(int32_t area, int32_t y4, const Project_Record* p)
         if (j == 2) bold = f < FREE_ROOF_FORCES[1][1];
         Decimal_Snprintf(text, sizeof text, "%+5.2f", Finite(cf));
         Add_Text(area, 18 + 60 + 60 * j, y4 + 107, text, 0, c.grey, 0);
-        if (valid) Decimal_Snprintf(text, sizeof text, "%+.2f", Finite(f));
+        // Under its c_f, clear of the label "F [kN]" whatever its size.
+        if (valid) Format_Panel_Force(text, sizeof text, Finite(f), true);
         else Decimal_Snprintf(text, sizeof text, "---");
-        Add_Text(area, 18 + 98 + 60 * j, y4 + 131, text, bold ? TEXT_BOLD : 0, c.black, 1);
+        Add_Text(area, 18 + 60 + 60 * j, y4 + 131, text, bold ? TEXT_BOLD : 0, c.black, 0);
     }
     if (blocked) {
         Decimal_Snprintf(text, sizeof text, "%.3f", p->free_roof_blockage);

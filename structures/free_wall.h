@@ -33,8 +33,23 @@ extern const unsigned char FREE_WALL_HATCH_PATTERN[40];
 // The section's clamps: φ into 0.8..1, h ≤ 0 and l ≤ 0 to 0.1 (values that
 // are not numbers as well).
 void Clamp_Free_Wall_Inputs(Project_Record* p);
-// Fills the zones from the live record; writes nothing into the record.
-void Compute_Free_Wall_Zones();
+// The zones of a wall of height h and length l: bounds from the left end in
+// m (bounds[0] = 0, bounds[count-1] = l), zone i between bounds[i-1] and
+// bounds[i] with cp[i].
+struct Free_Wall_Zones {
+    int32_t count;
+    double bounds[FREE_WALL_MAX_BOUNDS];
+    double cp[FREE_WALL_MAX_BOUNDS];
+};
+void Compute_Wall_Zones(double h, double l, double solidity, int32_t form, double s1, double s2, Free_Wall_Zones* z);
+// Fills the zones (and the globals above) from the live record; writes
+// nothing into the record.
+Free_Wall_Zones Compute_Free_Wall_Zones();
+
+// The zone rows of the page (from the head line at *y) and of the print
+// (from the table's column line), with the loads ±c_p,net q or "unzulässig".
+void Add_Free_Wall_Zone_Rows(int32_t area, int32_t* y, const Free_Wall_Zones& z, bool q_ok, double q);
+void Print_Free_Wall_Zone_Rows(FILE* fp, const Free_Wall_Zones& z, bool q_ok, double q);
 
 void Build_Free_Wall_Section(int32_t area, int32_t* y);
 void Print_Free_Wall_Page(FILE* fp, int32_t n);

@@ -20,7 +20,7 @@ void Print_Free_Wall_Page(FILE* fp, int32_t n)
     const double z_e = p->free_wall_height + p->free_wall_base_height;
     const double q = Compute_Structure_Gust_Pressure(z_e, z_e);
     const bool q_ok = Is_Valid_Gust_Pressure(q);
-    Compute_Free_Wall_Zones();
+    const Free_Wall_Zones zones = Compute_Free_Wall_Zones();
     const int32_t form = p->free_wall_form >= 0 && p->free_wall_form <= 2 ? p->free_wall_form : 0;
 
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n#SETFLAGS\n%d\n", 768, 512);
@@ -45,11 +45,17 @@ void Print_Free_Wall_Page(FILE* fp, int32_t n)
     Decimal_Fprintf(fp, " Die Ergebnisse verstehen sich als Extremwerte aller Windrichtungen.\n");
     if (q_ok) Decimal_Fprintf(fp, " q(ze) = q(%.2f) = %.2f kN/m²\n"_cp, z_e, q);
     else Decimal_Fprintf(fp, " q(ze) = q(%.2f) = unzulässig\n"_cp, z_e);
+    Print_Free_Wall_Zone_Rows(fp, zones, q_ok, q);
+    Decimal_Fprintf(fp, "#END_OF_TEXT\n");
+}
+
+void Print_Free_Wall_Zone_Rows(FILE* fp, const Free_Wall_Zones& z, bool q_ok, double q)
+{
     Decimal_Fprintf(fp, " 1 0 -1 -1 3\n 25 34 45\n");
     Decimal_Fprintf(fp, " Bereich                     úx     c╬\\p,net╬r(x)      q(x)\n"_cp);
-    const double* X = FREE_WALL_BOUNDS;
-    for (int32_t i = 1; i < FREE_WALL_BOUND_COUNT; ++i) {
-        const double cp = FREE_WALL_ZONE_CP[i];
+    const double* X = z.bounds;
+    for (int32_t i = 1; i < z.count; ++i) {
+        const double cp = z.cp[i];
         if (q_ok)
             Decimal_Fprintf(fp, " ╬b%d)╬r %6.2fm < x <%6.2fm  %6.2fm    %5.2f      ±╬b%5.2f╬r kN/m²\n"_cp, i, X[i - 1], X[i],
                     X[i] - X[i - 1], cp, cp * q);
@@ -57,5 +63,4 @@ void Print_Free_Wall_Page(FILE* fp, int32_t n)
             Decimal_Fprintf(fp, " ╬b%d)╬r %6.2fm < x <%6.2fm  %6.2fm    %5.2f      unzulässig\n"_cp, i, X[i - 1], X[i],
                     X[i] - X[i - 1], cp);
     }
-    Decimal_Fprintf(fp, "#END_OF_TEXT\n");
 }

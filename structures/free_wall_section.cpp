@@ -159,9 +159,25 @@ void Build_Free_Wall_Section(int32_t area, int32_t* y)
     Add_Text(area, 18, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
     *y += 22;
 
-    Compute_Free_Wall_Zones();
-    const int32_t N = FREE_WALL_BOUND_COUNT;
+    const Free_Wall_Zones zones = Compute_Free_Wall_Zones();
+    Add_Free_Wall_Zone_Rows(area, y, zones, q_ok, q);
+    const int32_t N = zones.count;
     const int32_t head = 0x1003 | TEXT_SHADOW;
+    if (N > 2) {
+        *y += 10;
+        Add_Text(area, 28, *y, "Darstellung der Bereiche", head, _BLACK_CI, 0);
+        *y += 10;
+        Add_Draw_Area(area, 18, *y, 478, *y + 80, &p->free_wall_form, Draw_Free_Wall_Zones);
+        *y += 130;
+    }
+}
+
+void Add_Free_Wall_Zone_Rows(int32_t area, int32_t* y, const Free_Wall_Zones& z, bool q_ok, double q)
+{
+    if (FREE_WALL_GREY == 0) FREE_WALL_GREY = Nearest_RGB_Color_(128, 128, 128);
+    const int32_t N = z.count;
+    const int32_t head = 0x1003 | TEXT_SHADOW;
+    char line[160];
     Add_Text(area, 28, *y, "Bereich", head, _BLACK_CI, 0);
     Add_Text(area, 198, *y, "úx"_cp, head, _BLACK_CI, 0);
     Add_Text(area, 243, *y, "c        (x)", head, _BLACK_CI, 0);
@@ -171,8 +187,8 @@ void Build_Free_Wall_Section(int32_t area, int32_t* y)
     for (int32_t x : {168, 228, 298}) Add_Line(area, x, *y - 10, x, *y + 16 * N - 6, FREE_WALL_GREY);
     *y += 21;
     for (int32_t i = 1; i < N; ++i) {
-        const double* X = FREE_WALL_BOUNDS;
-        const double cp = FREE_WALL_ZONE_CP[i];
+        const double* X = z.bounds;
+        const double cp = z.cp[i];
         Decimal_Snprintf(line, sizeof line, "%d)", i);
         Add_Text(area, 33, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 1);
         Decimal_Snprintf(line, sizeof line, "%6.2fm < x", X[i - 1]);
@@ -187,12 +203,5 @@ void Build_Free_Wall_Section(int32_t area, int32_t* y)
         else Decimal_Snprintf(line, sizeof line, "%s", "unzulässig"_cp);
         Add_Text(area, 388, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 1);
         *y += 16;
-    }
-    if (N > 2) {
-        *y += 10;
-        Add_Text(area, 28, *y, "Darstellung der Bereiche", head, _BLACK_CI, 0);
-        *y += 10;
-        Add_Draw_Area(area, 18, *y, 478, *y + 80, &p->free_wall_form, Draw_Free_Wall_Zones);
-        *y += 130;
     }
 }

@@ -49,13 +49,13 @@ void Apply_Return_Corner(Zone_Set* set, double s, double h)
         *set = RETURN_CORNER;
 }
 
-void Remove_Bound(int32_t at)
+void Remove_Bound(Free_Wall_Zones* z, int32_t at)
 {
-    for (int32_t k = at; k + 1 < FREE_WALL_BOUND_COUNT; ++k) {
-        FREE_WALL_BOUNDS[k] = FREE_WALL_BOUNDS[k + 1];
-        FREE_WALL_ZONE_CP[k] = FREE_WALL_ZONE_CP[k + 1];
+    for (int32_t k = at; k + 1 < z->count; ++k) {
+        z->bounds[k] = z->bounds[k + 1];
+        z->cp[k] = z->cp[k + 1];
     }
-    --FREE_WALL_BOUND_COUNT;
+    --z->count;
 }
 
 // The zone letter (0 A .. 3 D) of a point at the distance d from an end.
@@ -77,24 +77,38 @@ void Clamp_Free_Wall_Inputs(Project_Record* p)
     if (!(p->free_wall_length > 0.0)) p->free_wall_length = 0.1;
 }
 
-void Compute_Free_Wall_Zones()
+Free_Wall_Zones Compute_Free_Wall_Zones()
 {
     const Project_Record* p = CURRENT_PROJECT;
-    const double h = p->free_wall_height > 0.0 ? p->free_wall_height : 0.1;
-    const double l = p->free_wall_length > 0.0 ? p->free_wall_length : 0.1;
-    const double phi = std::clamp(std::isnan(p->free_wall_solidity) ? 0.8 : p->free_wall_solidity, 0.8, 1.0);
+    Free_Wall_Zones z;
+    Compute_Wall_Zones(p->free_wall_height, p->free_wall_length, p->free_wall_solidity, p->free_wall_form,
+                       p->free_wall_return1, p->free_wall_return2, &z);
+    FREE_WALL_BOUND_COUNT = z.count;
+    for (int32_t i = 0; i < FREE_WALL_MAX_BOUNDS; ++i) {
+        FREE_WALL_BOUNDS[i] = z.bounds[i];
+        FREE_WALL_ZONE_CP[i] = z.cp[i];
+    }
+    return z;
+}
+
+void Compute_Wall_Zones(double wall_h, double wall_l, double solidity, int32_t form, double s1, double s2,
+                        Free_Wall_Zones* z)
+{
+    *z = Free_Wall_Zones{};
+    const double h = wall_h > 0.0 ? wall_h : 0.1;
+    const double l = wall_l > 0.0 ? wall_l : 0.1;
+    const double phi = std::clamp(std::isnan(solidity) ? 0.8 : solidity, 0.8, 1.0);
 
     Zone_Set left = Straight_Wall_Set(l / h), right = left;
-    if (p->free_wall_form == FREE_WALL_ONE_RETURN || p->free_wall_form == FREE_WALL_TWO_RETURNS)
-        Apply_Return_Corner(&left, p->free_wall_return1, h);
-    if (p->free_wall_form == FREE_WALL_TWO_RETURNS) Apply_Return_Corner(&right, p->free_wall_return2, h);
+    if (form == FREE_WALL_ONE_RETURN || form == FREE_WALL_TWO_RETURNS) Apply_Return_Corner(&left, s1, h);
+    if (form == FREE_WALL_TWO_RETURNS) Apply_Return_Corner(&right, s2, h);
     if (phi < 1.0)
         for (Zone_Set* s : {&left, &right})
             for (double& v : s->v) v = Interpolate_Linear(1.0, v, 0.8, SOLIDITY_08_VALUE, phi);
 
     // The bounds from both ends.
-    double* X = FREE_WALL_BOUNDS;
-    int32_t& N = FREE_WALL_BOUND_COUNT;
+    double* X = z->bounds;
+    int32_t& N = z->count;
     N = 0;
     X[N++] = 0.0;
     const double offsets[3] = {0.3 * h, 2.0 * h, 4.0 * h};
@@ -114,20 +128,20 @@ void Compute_Free_Wall_Zones()
     // Bounds closer than 5 cm to their left neighbour go; the wall's two
     // ends stay, and the close neighbour of the right end goes in its place.
     for (int32_t i = 0; i < N - 1 && N > 2; ++i) {
-        if (X[i + 1] - X[i] < 0.05) Remove_Bound(i + 1 == N - 1 && i > 0 ? i : i + 1);
+        if (X[i + 1] - X[i] < 0.05) Remove_Bound(z, i + 1 == N - 1 && i > 0 ? i : i + 1);
     }
 
     for (int32_t i = 1; i < N; ++i) {
         const double m = 0.5 * (X[i - 1] + X[i]);
-        FREE_WALL_ZONE_CP[i] = std::max(left.v[Zone_Index(m, h)], right.v[Zone_Index(l - m, h)]);
+        z->cp[i] = std::max(left.v[Zone_Index(m, h)], right.v[Zone_Index(l - m, h)]);
     }
 
     // Neighbouring zones of one coefficient become one zone.
     for (bool changed = true; changed;) {
         changed = false;
         for (int32_t i = 1; i < N - 1; ++i) {
-            if (std::fabs(FREE_WALL_ZONE_CP[i + 1] - FREE_WALL_ZONE_CP[i]) < 0.005) {
-                Remove_Bound(i);
+            if (std::fabs(z->cp[i + 1] - z->cp[i]) < 0.005) {
+                Remove_Bound(z, i);
                 changed = true;
             }
         }

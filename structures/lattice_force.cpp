@@ -103,8 +103,10 @@ void Compute_Angular_Lattice_Cf0(int32_t type, double phi, double* cf0_1, double
         else *cf0_1 = 1.6 + (phi - 0.9) * 0.4 * 10.0;
         break;
     case LATTICE_SPATIAL_ROW2:
+        // Both curves fall as φ rises: below their first point, φ = 0.1,
+        // they hold its value, so a sparser lattice never gets less.
         *cf0_1 = Line(SPATIAL1_DIR1, 3.0, phi);
-        *cf0_2 = Line(SPATIAL1_DIR2, 2.7, phi);
+        *cf0_2 = Line(SPATIAL1_DIR2, 3.0, phi);
         break;
     case LATTICE_SPATIAL_ROW3:
         *cf0_1 = Line(SPATIAL2_DIR1, 3.5, phi);

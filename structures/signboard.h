@@ -1,13 +1,15 @@
 // Signboards ("Anzeigetafeln"): the resultant wind force on a board of width
 // b and height h whose lower edge stands zg above the ground, after
 // DIN EN 1991-1-4:2010-12 7.4.3: F = cf · q(ze) · Aref with cf = 1.80,
-// ze = zg + h/2 and Aref = b · h, applied with a horizontal eccentricity.
+// ze = zg + h/2 and Aref = b · h, applied with a horizontal eccentricity;
+// a board with zg < h/4 and b > h is loaded as a free-standing wall.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
 #include "record/project_record.h"
+#include "structures/free_wall.h"
 
 // Results of the last Compute_Signboard_Force (module state).
 struct Signboard_Result {
@@ -17,6 +19,14 @@ struct Signboard_Result {
     double c_f;      // force coefficient
     double force;    // F in kN; 0 when q(ze) is invalid
     bool q_valid;
+    // A board near the ground (Signboard_Is_Free_Wall) is a solid
+    // free-standing wall from the ground to its top edge, of its width
+    // (7.4.3 (1), Table 7.9 with φ = 1): then z_e, q_ze and q_valid are those
+    // of the wall's top edge and the force above does not apply.
+    bool as_wall;
+    double wall_height;   // zg + h (m)
+    double wall_length;   // b (m)
+    Free_Wall_Zones zones;
 };
 extern Signboard_Result SIGNBOARD_RESULT;
 

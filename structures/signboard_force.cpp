@@ -25,6 +25,19 @@ void Compute_Signboard_Force()
     r.c_f = SIGNBOARD_CF;
     r.q_valid = Is_Valid_Gust_Pressure(r.q_ze);
     r.force = r.q_valid ? r.q_ze * r.a_ref * r.c_f : 0.0;
+    r.as_wall = Signboard_Is_Free_Wall(p);
+    r.wall_height = zg + h;
+    r.wall_length = b;
+    r.zones = Free_Wall_Zones{};
+    if (r.as_wall) {
+        // The wall reaches from the ground to the board's top edge; its
+        // pressure is that of the top edge, as for every free-standing wall.
+        Compute_Wall_Zones(r.wall_height, r.wall_length, 1.0, FREE_WALL_STRAIGHT, 0.0, 0.0, &r.zones);
+        r.z_e = r.wall_height;
+        r.q_ze = Compute_Structure_Gust_Pressure(r.z_e, r.z_e);
+        r.q_valid = Is_Valid_Gust_Pressure(r.q_ze);
+        r.force = 0.0;
+    }
 }
 
 bool Signboard_Is_Free_Wall(const Project_Record* p)

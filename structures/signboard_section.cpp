@@ -10,6 +10,33 @@
 #include "structures/signboard.h"
 #include "structures/norm_clause.h"
 
+// The board near the ground as the solid free-standing wall up to its top
+// edge: its dimensions, q at the top edge and the zones of Table 7.9.
+static void Add_Signboard_Wall_Lines(int32_t area, int32_t* y, const Signboard_Result& r)
+{
+    char line[200];
+    Add_Text(area, 18, *y,
+             By_Norm("Die Windlastermittlung erfolgt nach DIN 1055-4:2005-03 Abs. 12.3",
+                     "Die Windlastermittlung erfolgt nach DIN EN 1991-1-4 Abs. 7.4.3 und 7.4.1 / Tab. 7.9"),
+             LOAD_CASE_CLAUSE_STYLE, _BLACK_CI, 0);
+    *y += 20;
+    Add_Text(area, 18, *y, "Wand bis zur Tafeloberkante, ohne Öffnungen (┌ = 1):"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 18;
+    Decimal_Snprintf(line, sizeof line, "h = zg + h = %.2f m,  l = b = %.2f m,  l/h = %.2f", r.wall_height, r.wall_length,
+                     r.wall_length / r.wall_height);
+    Add_Text(area, 18, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 18;
+    Add_Text(area, 18, *y, "Die Ergebnisse verstehen sich als Extremwerte aller Windrichtungen.", LOAD_CASE_LINE_STYLE,
+             _BLACK_CI, 0);
+    *y += 18;
+    if (r.q_valid) Decimal_Snprintf(line, sizeof line, "q(ze) = q(%.2f) = %.2f kN/m²"_cp, r.z_e, r.q_ze);
+    else Decimal_Snprintf(line, sizeof line, "q(ze) = q(%.2f) = unzulässig"_cp, r.z_e);
+    Add_Text(area, 18, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    *y += 22;
+    Add_Free_Wall_Zone_Rows(area, y, r.zones, r.q_valid, r.q_ze);
+    *y += 20;
+}
+
 void Build_Signboard_Section(int32_t area, int32_t* y)
 {
     Project_Record* p = CURRENT_PROJECT;
@@ -28,10 +55,12 @@ void Build_Signboard_Section(int32_t area, int32_t* y)
 
     const Signboard_Result& r = SIGNBOARD_RESULT;
     char line[200];
-    if (Signboard_Is_Free_Wall(p)) {
+    if (r.as_wall) {
         Add_Text(area, 18, *y, "Hinweis: Für zg<h/4 und b>h ist die Tafel als freistehende Wand zu behandeln!"_cp,
                  LOAD_CASE_LINE_STYLE, LOAD_CASE_HINT_COLOUR, 0);
         *y += 20;
+        Add_Signboard_Wall_Lines(area, y, r);
+        return;
     }
     Add_Text(area, 18, *y,
              By_Norm("Die Berechnung erfolgt nach DIN 1055-4:2005-03 Abschnitt 12.3",

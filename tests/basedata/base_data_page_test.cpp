@@ -5,8 +5,8 @@
 #include <string>
 
 #include "basedata/base_data_page.h"
-#include "cp437.h"
 #include "basedata/location_services.h"
+#include "desktop/cp437.h"
 #include "location_fixture.h"
 #include "nad/ec1_tables.h"
 #include "sheetlib/view_area.h"
@@ -146,4 +146,64 @@ TEST_F(Base_Page, AFreshRecordShowsTheHeightAsUnknownUntilAPlaceIsGiven)
     Build_Base_Data_Page(area);
     EXPECT_DOUBLE_EQ(*height_field_number(), 53.0);
     EXPECT_TRUE(note_shown());
+}
+
+// The simplified constant names its height band and the bands that a
+// higher structure picks (DIN EN 1991-1-4/NA Tabelle NA.B.3: zone 1 inland
+// 0.50 / 0.65 / 0.75 kN/m²; zone 4 North Sea islands 1.40 up to 10 m only).
+TEST_F(Base_Page, SimplifiedConstantNamesItsHeightBand)
+{
+    const auto has_text = [&](const char* text) {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strcmp(i->text, text) == 0) return true;
+        return false;
+    };
+    const struct {
+        int32_t zone, site;
+        double h;
+        const char* constant;
+        const char* bands;
+    } cases[] = {
+        {1, 3, 8.0, "q = 0.50 kN/m² = konstant für h ≤ 10 m  (gemäß Tabelle NA.B.3)"_cp,
+         "10 m < h ≤ 18 m: 0.65 kN/m²,   18 m < h ≤ 25 m: 0.75 kN/m²,   h > 25 m: unzulässig"_cp},
+        {1, 3, 16.0, "q = 0.65 kN/m² = konstant für 10 m < h ≤ 18 m  (gemäß Tabelle NA.B.3)"_cp,
+         "18 m < h ≤ 25 m: 0.75 kN/m²,   h > 25 m: unzulässig"_cp},
+        {4, 0, 8.0, "q = 1.40 kN/m² = konstant für h ≤ 10 m  (gemäß Tabelle NA.B.3)"_cp,
+         "10 m < h ≤ 18 m: unzulässig,   18 m < h ≤ 25 m: unzulässig,   h > 25 m: unzulässig"_cp},
+    };
+    for (const auto& c : cases) {
+        Project_Record* r = CURRENT_PROJECT;
+        r->auto_wind_zone = 0;
+        r->wind_zone = c.zone;
+        r->auto_altitude_factor = 0;
+        r->altitude_factor = 1.0;
+        r->site_profile = c.site;
+        r->user_profile = 0;
+        r->simplified_q = 1;
+        r->simplified_building_height = c.h;
+        Build_Base_Data_Page(area);
+        EXPECT_TRUE(has_text(c.constant)) << c.h;
+        EXPECT_TRUE(has_text(c.bands)) << c.h;
+    }
+}
+
+// A site at 1600 m in snow zone 3: the page keeps the factor 0.2 + 1.6 =
+// 1.80 (NA.A.2 gives it up to 1100 m) and s_k = 0.31 + 2.91 (1740/760)² =
+// 15.56 (NA.3, up to 1500 m) and says that both are to be fixed separately.
+TEST_F(Base_Page, HighSiteValuesCarryTheirNotes)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    r->auto_altitude = 0;
+    r->altitude = 1600.0;
+    r->auto_snow_zone = 0;
+    r->snow_zone = 5;
+    r->auto_altitude_factor = 1;
+    r->auto_s_k = 1;
+    Build_Base_Data_Page(area);
+    EXPECT_NEAR(r->altitude_factor, 1.8, 1e-12);
+    EXPECT_NEAR(r->s_k, 0.31 + 2.91 * (1740.0 / 760.0) * (1740.0 / 760.0), 1e-9);
+    int notes = 0;
+    for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+        if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, "gesondert festzulegen")) ++notes;
+    EXPECT_EQ(notes, 2);
 }

@@ -56,7 +56,9 @@ TEST_F(Gust_Input_Areas, TopographyVerdictsNameWhyTheTerrainHasNoEffect)
         {"upwind counts", TOPO_UPWIND, 800, 800, 80, 100, "", false, 220},
         {"upwind flat", TOPO_UPWIND, 800, 800, 32, 100, "Ñ = 0.04 < 0.05"_cp, true, 220},
         {"upwind Phi = 0.05", TOPO_UPWIND, 800, 800, 40, 100, "", false, 220},
-        {"upwind steep", TOPO_UPWIND, 800, 800, 400, 100, "Ñ = 0.50 > 0.3"_cp, true, 220},
+        // A.3: a slope steeper than 0.3 acts with Le = H/0.3 up to X = 1.5 Lu.
+        {"upwind steep", TOPO_UPWIND, 800, 800, 400, 100, "Ñ = 0.50 > 0.3: Le = H/0.3"_cp, false, 220},
+        {"upwind steep far", TOPO_UPWIND, 800, 800, 400, 1201, "Ñ > 0.3 und X > 1.5*Lu"_cp, true, 220},
         {"upwind far", TOPO_UPWIND, 800, 800, 80, 401, "X > Lu/2", true, 220},
         {"upwind Lu = 0", TOPO_UPWIND, 0, 800, 80, 100, "", false, 220},
         {"cliff far", TOPO_CLIFF, 800, 800, 80, 1201, "Ñ < 0.3 und X > 1.5*Le"_cp, true, 200},

@@ -3,6 +3,8 @@
 // worked out by hand.
 #include "gust_fixture.h"
 
+#include "desktop/cp437.h"
+
 using Orography = Gust_Test;
 
 struct Orography_Case {
@@ -24,6 +26,16 @@ TEST_F(Orography, LocationAndOrographyFactors)
         // Phi = 0.3 and X = Lu/2 exactly, both bounds inclusive: Le = H/0.3 = 800,
         // s = A(0.0125) exp(-B * 400/800) = 0.265141, c_o = 1 + 2 s 0.3
         {"upwind at both bounds", TOPO_UPWIND, 800, 800, 240, 400, 10, 0.2651412783803174, 1.1590847670281905},
+        // A.3: upwind slope steeper than 0.3, Lu = 100, H = 40: Phi = 0.4,
+        // Le = H/0.3 = 133.33; X = 50 (X/Lu = -0.5), z = 8: u = z/Le = 0.06,
+        // A = 0.904055, B = 2.583413, s = A exp(-0.5 B) = 0.248436,
+        // c_o = 1 + 0.6 s = 1.149061 (A.3)
+        {"steep upwind", TOPO_UPWIND, 100, 100, 40, 50, 8, 0.24843550528304606, 1.1490613031698276},
+        // Lu = 200, H = 100: Phi = 0.5, Le = 333.33; X = 150 lies beyond Lu/2
+        // but within the range of (A.5), X/Lu = -0.75 >= -1.5; z = 20: u = 0.06,
+        // s = A exp(-0.75 B) = 0.130234, c_o = 1.078140
+        {"steep upwind beyond Lu/2", TOPO_UPWIND, 200, 200, 100, 150, 20, 0.13023363057486326, 1.078140178344918},
+        {"steep upwind X > 1.5 Lu", TOPO_UPWIND, 200, 200, 100, 300.01, 20, 0.0, 1.0},
         // Phi = 0.05: let through by the selection, but (A.5) needs Phi > 0.05
         {"upwind Phi = 0.05", TOPO_UPWIND, 800, 800, 40, 100, 10, 0.0, 1.0},
         {"upwind X > Lu/2", TOPO_UPWIND, 800, 800, 80, 400.01, 10, 0.0, 1.0},
@@ -133,4 +145,54 @@ TEST_F(Orography, NegativeInputsGiveNoNaN)
     Compute_Orography_Factor(10.0, &s, &c_o);
     EXPECT_NEAR(s, 1.374072, 1e-6);
     EXPECT_NEAR(c_o, 1.0 + 2.0 * 1.374072 * 0.1, 1e-6);
+}
+
+// The hand case of a checking engineer: wind zone 2 inland (DIN EN 1991-1-4/NA Table NA.B.4,
+// mixed profile inland: z_min 7, v_m = 0.86 v_b (z/10)^0.25, I_v = 0.22
+// (z/10)^-0.25), upwind slope Phi = 0.4, X = 50 m, h = 8 m: c_o = 1.149061,
+// v_m = 1.149061 * 0.86 * 25 * 0.8^0.25 = 23.364374, I_v = 0.232616 / c_o =
+// 0.202445, q_p = 0.5 * 1.25 * v_m² (1 + 6 I_v) = 0.755609 kN/m² (NA.B.11);
+// flat it is 0.619 (the normative profile 1.7 * 0.39 * 0.8^0.37 = 0.611).
+TEST_F(Orography, SteepUpwindSlopeRaisesThePeakPressure)
+{
+    static constexpr double INLAND[13] = {7, 0.86, 0, 0.86, 0.25, 1.0, 0.16, 0.24, 0, 0.22, -0.25, 0.19, -0.16};
+    for (int row = 0; row < 13; ++row) set.na_profile[row * 6 + 3] = INLAND[row];
+    CURRENT_PROJECT->site_profile = 3;
+    Set_Topography(TOPO_UPWIND, 100, 100, 40, 50);
+    EXPECT_NEAR(Compute_Gust_Pressure(8.0), 0.755609, 5e-6);
+    EXPECT_EQ(NO_OROGRAPHY, 0);
+    char text[128] = "";
+    EXPECT_EQ(Topography_Without_Effect_Reason(8.0, text, sizeof text), 0);
+}
+
+// A chosen terrain without effect names the bound its site lies outside
+// (EN 1991-1-4 A.3 (1), (A.5) to (A.7)); "Regelfall" and a terrain in force
+// name none.
+TEST_F(Orography, TerrainWithoutEffectNamesItsBound)
+{
+    const struct {
+        int32_t topo_case;
+        double lu, ld, h, x, z;
+        const char* reason;   // nullptr: none
+    } cases[] = {
+        {TOPO_NONE, 800, 800, 80, 100, 10, nullptr},
+        {TOPO_UPWIND, 100, 100, 40, 50, 8, nullptr},
+        {TOPO_UPWIND, 800, 800, 32, 100, 10, "ohne Einfluss: Ñ = 0.040 ≤ 0.05"},
+        {TOPO_UPWIND, 800, 800, 80, 500, 10, "ohne Einfluss: X = 500.00 m außerhalb Lu/2 = 400.00 m"},
+        {TOPO_UPWIND, 200, 200, 100, 301, 10, "ohne Einfluss: X = 301.00 m außerhalb 1.5*Lu = 300.00 m"},
+        {TOPO_UPWIND, 800, 800, 80, 100, 1700, "ohne Einfluss: z = 1700.00 m außerhalb 2*Le = 1600.00 m"},
+        {TOPO_CLIFF, 800, 800, 80, 1300, 10, "ohne Einfluss: X = 1300.00 m außerhalb 1.5*Le = 1200.00 m"},
+        {TOPO_CLIFF, 800, 800, 320, 1700, 10, "ohne Einfluss: X = 1700.00 m außerhalb 5*H = 1600.00 m"},
+        {TOPO_HILL, 800, 800, 80, 500, 10, "ohne Einfluss: X = 500.00 m außerhalb Lu/2, Ld/2 und 1.6*H = 128.00 m"},
+        {TOPO_UPWIND, 0, 800, 80, 100, 10, "ohne Einfluss: keine Hanglänge L angegeben"},
+    };
+    for (const auto& c : cases) {
+        Set_Topography(c.topo_case, c.lu, c.ld, c.h, c.x);
+        char text[128] = "";
+        const int has = Topography_Without_Effect_Reason(c.z, text, sizeof text);
+        EXPECT_EQ(has, c.reason ? 1 : 0) << c.topo_case << " " << c.x;
+        if (c.reason) {
+            EXPECT_EQ(Cp437_To_Utf8(text), c.reason);
+        }
+    }
 }

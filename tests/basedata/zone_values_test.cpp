@@ -146,3 +146,52 @@ TEST(ZoneValues, ACoastalWindZoneWithTheInlandProfileIsPointedOut)
     GERMAN_RULES = german;
     NORM_KIND = kind;
 }
+
+// Above the heights of the annexes' rules the values stand as computed and
+// a note says they are to be fixed separately: the altitude factor of
+// NA.A.2 holds from 800 m to 1100 m, the equations (NA.1) to (NA.3) up to
+// 1500 m.  A checked site: zone 2a at 1500 m: factor 0.2 + 1.5 = 1.70,
+// s_k = 1.25 (0.25 + 1.91 (1640/760)²) = 11.43, wind note only (1500 m is
+// still within the snow equations).  Own cases: zone 3 at 1600 m, s_k =
+// 0.31 + 2.91 (1740/760)² = 15.56 and both notes; 1100 m neither; a typed
+// value has no note.
+TEST(ZoneValues, HighSitesKeepTheirValuesWithANote)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    const int32_t saved_german = GERMAN_RULES, saved_kind = NORM_KIND;
+    GERMAN_RULES = 1;
+    NORM_KIND = NORM_EC1_1_4_NA;
+    r->auto_s_k = r->auto_altitude_factor = 1;
+    r->remark_no = 0;
+    const struct {
+        int32_t zone;
+        double altitude, factor, s_k;
+        bool wind_note, snow_note;
+    } cases[] = {
+        {4, 1500.0, 1.70, 11.43, true, false},
+        {5, 1600.0, 1.80, 15.56, true, true},
+        {5, 1100.0, 1.30, 8.06, false, false},
+        {3, 1100.5, 1.3005, 5.34, true, false},
+    };
+    for (const auto& c : cases) {
+        r->snow_zone = c.zone;
+        r->altitude = c.altitude;
+        Compute_Ground_Snow_Load();
+        Compute_Altitude_Factor();
+        EXPECT_NEAR(r->altitude_factor, c.factor, 1e-9) << c.altitude;
+        EXPECT_NEAR(r->s_k, c.s_k, 0.005) << c.altitude;
+        EXPECT_EQ(High_Site_Wind_Note(r) != nullptr, c.wind_note) << c.altitude;
+        EXPECT_EQ(High_Site_Snow_Note(r) != nullptr, c.snow_note) << c.altitude;
+    }
+    EXPECT_STREQ(High_Site_Snow_Note(r), nullptr);
+    r->snow_zone = 5;
+    r->altitude = 1600.0;
+    EXPECT_STREQ(High_Site_Wind_Note(r), "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (EC1-1-4/NA, NA.A.2)."_cp);
+    EXPECT_STREQ(High_Site_Snow_Note(r), "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA)."_cp);
+    r->auto_s_k = r->auto_altitude_factor = 0;   // typed values
+    EXPECT_EQ(High_Site_Wind_Note(r), nullptr);
+    EXPECT_EQ(High_Site_Snow_Note(r), nullptr);
+    r->auto_s_k = r->auto_altitude_factor = 1;
+    GERMAN_RULES = saved_german;
+    NORM_KIND = saved_kind;
+}

@@ -318,6 +318,32 @@ TEST_F(Roof_Halves_Pages, HippedRoofWiderThanDeepWithEqualPitchesHasNoPlan)
     EXPECT_TRUE(Contains(Lines_Of([](FILE* fp) { Print_Hipped_Roof_Plan_Front(fp); }), "#SHOWGRAFIC"));
 }
 
+// Such a roof (b 20 > d 10, both pitches 30°, as a stored record may carry
+// it) has no zones: each direction's page prints the note alone, without
+// the coefficient table and the load-area table of Table 7.5.  Another
+// roof without a plan: b 12 < d 30 with α1 60° and α2 20°, hips running
+// 6 tan 60° / tan 20° = 28.55 m > d/2 = 15 m.
+TEST_F(Roof_Halves_Pages, HippedRoofWithoutPlanPrintsTheNoteOnly)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_HIPPED;
+    p.increased_loads_enabled = 1;
+    p.roof_load_area_count = 1;
+    p.roof_load_areas[0] = 5.0;
+    const double dims[2][4] = {{20, 10, 30, 30}, {12, 30, 60, 20}};
+    for (const auto& g : dims) {
+        p.building_width = g[0], p.building_depth = g[1], p.roof_pitch = g[2], p.roof_pitch2 = g[3];
+        for (auto page : {Print_Hipped_Roof_Right_Page, Print_Hipped_Roof_Front_Page}) {
+            int32_t k = 1;
+            const auto lines = Lines_Of([&](FILE* fp) { page(fp, 1.0, 4, &k); });
+            EXPECT_TRUE(Contains(lines, "ergeben keinen Grundriss")) << g[0];
+            EXPECT_FALSE(Contains(lines, "Außendruckbeiwerte"_cp)) << g[0];
+            EXPECT_FALSE(Contains(lines, "Lasteinzugsfläche"_cp)) << g[0];
+            EXPECT_FALSE(Contains(lines, "#SHOWGRAFIC")) << g[0];
+        }
+    }
+}
+
 // b = 2 m, d = 30 m, h = 8 m from the right: e = 16, e/10 = 1.6 reaches
 // beyond the ridge at B/2 = 1, so F and G take the windward face and there
 // is no H; the bottom chain reads e/20 = 0.80 and B/2 - e/20 = 0.20.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -200,6 +202,16 @@ protected:
 
     void Build() { Build_Wind1_Page(area); }
 
+    // The texts that begin with the given words.
+    std::vector<const View_Item*> Texts_Beginning(const char* words) const
+    {
+        std::vector<const View_Item*> found;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strncmp(i->text, words, std::strlen(words)) == 0)
+                found.push_back(i);
+        return found;
+    }
+
     std::vector<const View_Item*> Texts(const char* text) const
     {
         std::vector<const View_Item*> found;
@@ -248,6 +260,16 @@ TEST_F(Wind1_Page, ChecksShowTheirMessageOnceAndCorrect)
         // atan(2·4/10) = 38.66°.
         {"duo-pitch", ROOF_DUO_PITCH, 1, 0, 4, 10, 14, 50, 0, 0, "α muss < arctan(2*h/b) = 38.66° sein"_cp,
          &p.roof_pitch, 38.6598 - 0.01},
+        // h 7, b 30: atan(14/30) = 25.0169°, shown 25.02; α 25.0199 is shown
+        // alike and complies: it goes to the limit without a message; 25.03
+        // does not comply.
+        {"duo-pitch at the shown limit", ROOF_DUO_PITCH, 1, 0, 7, 30, 40, 25.0199, 0, 0, nullptr, &p.roof_pitch,
+         25.0169},
+        {"duo-pitch above the shown limit", ROOF_DUO_PITCH, 1, 0, 7, 30, 40, 25.03, 0, 0,
+         "α muss < arctan(2*h/b) = 25.02° sein"_cp, &p.roof_pitch, 25.0169 - 0.01},
+        // atan(4/10) = 21.8014°: 21.804 is shown as 21.80.
+        {"mono-pitch at the shown limit", ROOF_MONO_PITCH, 1, 0, 4, 10, 14, 21.804, 0, 0, nullptr, &p.roof_pitch,
+         21.8014},
         {"ridge beyond b", ROOF_DUO_PITCH, 0, 0, 10, 10, 14, 20, 12, 0, "a muss <= 9.50 m sein", &p.ridge_offset, 9.5},
         {"ridge too close", ROOF_DUO_PITCH, 0, 0, 10, 10, 14, 20, 0.2, 0, "a muss >= 0.5", &p.ridge_offset, 0.5},
         // b 0.8 leaves no 0.5 m on both sides: the ridge goes to b / 2, not to b - 0.5 = 0.3 < 0.5.
@@ -278,6 +300,8 @@ TEST_F(Wind1_Page, ChecksShowTheirMessageOnceAndCorrect)
         Build();
         if (c.message) {
             EXPECT_EQ(Texts(c.message).size(), 1u) << c.what;
+        } else {
+            EXPECT_TRUE(Texts_Beginning("α muss <"_cp).empty()) << c.what;
         }
         if (c.field) {
             EXPECT_NEAR(*c.field, c.want, 1e-4) << c.what;
@@ -319,6 +343,28 @@ TEST_F(Wind1_Page, HippedRoofWiderThanDeepIsRefusedInRed)
     EXPECT_TRUE(Texts(hips).empty());
     EXPECT_TRUE(Texts(wide).empty());
     EXPECT_DOUBLE_EQ(p.roof_pitch2, 30.0);
+}
+
+// A hipped roof held at its largest main pitch, atan(2h/b) = 25.016894°
+// for h 7, b 30, stored ("%f" writes 25.016894, a hair above) and made a
+// duo-pitch roof: the same limit (arctan(2*h/b), shown 25.02°) holds, the
+// pitch shown alike complies: no message, no pitch of 25.01°.
+TEST_F(Wind1_Page, HippedRoofAtItsLimitSwitchedToDuoPitchComplies)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_HIPPED;
+    p.building_height = 7, p.building_width = 30, p.building_depth = 20;
+    p.roof_pitch = 30, p.roof_pitch2 = 45;
+    Build();
+    EXPECT_NEAR(p.roof_pitch, 25.0169, 1e-4);
+    char stored[32];
+    std::snprintf(stored, sizeof stored, "%f", p.roof_pitch);
+    p.roof_pitch = std::strtod(stored, nullptr);
+    p.roof_form = ROOF_DUO_PITCH;
+    p.duo_pitch_symmetric = 1;
+    Build();
+    EXPECT_TRUE(Texts_Beginning("α muss <"_cp).empty());
+    EXPECT_NEAR(p.roof_pitch, 25.0169, 1e-4);
 }
 
 TEST_F(Wind1_Page, WallTablesByDirectionNormAndGustMethod)

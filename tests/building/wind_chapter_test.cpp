@@ -166,6 +166,26 @@ TEST_F(Wind_Chapter, LocationLineNamesEverySiteProfileAsTheBasePageDoes)
     }
 }
 
+// A chosen terrain (EN 1991-1-4 A.3): the upwind slope Lu 100, H 40 (Phi
+// 0.4 > 0.3) at X 50 acts with Le = H/0.3 = 133.33 m and c_o = 1 + 0.6 s,
+// and its page names that case; a site at X 600 m on a slope Lu 800, H 80
+// lies beyond Lu/2 = 400 m: no effect, and the location line says why.
+TEST_F(Wind_Chapter, ChosenTerrainNamesItsCaseOrWhyItHasNoEffect)
+{
+    Project_Record* p = CURRENT_PROJECT;
+    p->site_profile = 3;
+    p->topography_case = 1;
+    p->topography_lu = 100, p->topography_h = 40, p->topography_x = 50;
+    auto lines = Chapter_Lines();
+    EXPECT_TRUE(Has_Line(lines, " Standort im Luvhang, s nach (A.5):  Ñ = 0.400 > 0.3,  L╬\\e╬r = H/0.3 = 133.33 m,  "
+                                "c╬\\o╬r = 1 + 0.6·s  (A.3)"));
+    EXPECT_TRUE(Has_Line(lines, "  Lage: Binnenland    "));
+    p->topography_lu = 800, p->topography_h = 80, p->topography_x = 600;
+    lines = Chapter_Lines();
+    EXPECT_TRUE(Has_Line(lines, "  Lage: Binnenland    Topographie: ohne Einfluss: X = 600.00 m außerhalb Lu/2 = 400.00 m"));
+    EXPECT_FALSE(Has_Line(lines, "  Lage: Binnenland    Topographie: Regelfall"));
+}
+
 TEST_F(Wind_Chapter, DirectionLeftOutTakesNoNumber)
 {
     PRINT_OPT_FRONT = 0;

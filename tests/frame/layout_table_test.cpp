@@ -423,3 +423,60 @@ TEST_F(Layout_Table, PrintedPagesOfTheLoadAreaLists)
             }
         }
 }
+
+// The printed pages of the wind corrections, under each norm kind: the
+// orography of a steep upwind slope (Phi 0.4, Le = H/0.3) and a chosen
+// terrain without effect, a signboard near the ground as a free-standing
+// wall, a hipped roof without plan, a large free-standing roof, a site above
+// the heights of the annexes' rules.
+TEST_F(Layout_Table, PrintedPagesOfTheWindCorrections)
+{
+    auto building = [](Project_Record& p) {
+        p.building_enabled = 1;
+        p.building_height = 8;
+        p.building_width = 10;
+        p.building_depth = 14;
+        p.site_profile = 3;
+    };
+    const Geometry rows[] = {
+        {"steep upwind slope",
+         [&](Project_Record& p) {
+             building(p);
+             p.topography_case = 1, p.topography_lu = 100, p.topography_h = 40, p.topography_x = 50;
+         }},
+        {"terrain without effect",
+         [&](Project_Record& p) {
+             building(p);
+             p.topography_case = 1, p.topography_lu = 800, p.topography_h = 80, p.topography_x = 600;
+         }},
+        {"signboard near the ground",
+         [](Project_Record& p) {
+             p.signboard_enabled = 1;
+             p.signboard_width = 8, p.signboard_height = 2, p.signboard_clearance = 0.3;
+         }},
+        {"hipped roof without plan",
+         [&](Project_Record& p) {
+             building(p);
+             p.roof_form = ROOF_HIPPED;
+             p.building_width = 20, p.building_depth = 10, p.roof_pitch = 30, p.roof_pitch2 = 30;
+         }},
+        {"large free-standing roof",
+         [](Project_Record& p) {
+             p.free_roof_enabled = 1;
+             p.free_roof_width = 100, p.free_roof_depth = 50, p.free_roof_blocked = 1;
+         }},
+        {"high site",
+         [](Project_Record& p) {
+             p.altitude = 1600;
+             Compute_Ground_Snow_Load();
+             Compute_Altitude_Factor();
+         }},
+    };
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
+        for (const Geometry& row : rows) {
+            const std::vector<std::string> found = Findings_Of(row, norm);
+            std::string all;
+            for (const std::string& f : found) all += "  " + f + "\n";
+            EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+        }
+}

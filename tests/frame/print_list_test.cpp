@@ -13,6 +13,7 @@
 #include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
+#include "record/zone_values.h"
 #include "nad/ec1_tables.h"
 #include "nad/nad_list.h"
 
@@ -282,4 +283,29 @@ TEST_F(Print_List, NumbersHaveADecimalPointInAnyLocale)
     std::setlocale(LC_ALL, "C");
     PRINT_OPT_WIND = PRINT_OPT_SNOW = 1;
     EXPECT_TRUE(Has_Line(lines, " 2 7.7 4.1 «=  0.39 kN/m²»"_cp));
+}
+
+// A site above the heights of the annexes' rules: the base chapter prints
+// the computed values and the notes below them (DIN 1055-4 Anhang A.2: the
+// altitude factor from 800 m to 1100 m; DIN 1055-5: the equations of s_k up
+// to 1500 m).  1600 m, zone 3: factor 0.2 + 1.6 = 1.80, s_k = 0.31 + 2.91
+// (1740/760)² = 15.56; 1200 m: the wind note alone.
+TEST_F(Print_List, HighSiteValuesCarryTheirNotes)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    German_Location(r);
+    r->auto_s_k = r->auto_altitude_factor = 1;
+    r->snow_zone = 5;
+    const char* wind = "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (DIN 1055-4, Anhang A.2)."_cp;
+    const char* snow = "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN 1055-5, 4.1)."_cp;
+    for (double altitude : {1600.0, 1200.0}) {
+        r->altitude = altitude;
+        Compute_Ground_Snow_Load();
+        Compute_Altitude_Factor();
+        const std::string text = Written(Print_Base_Data_Chapter);
+        EXPECT_NE(text.find(altitude == 1600.0 ? "«1.8000»"_cp : "«1.4000»"_cp), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("«"_cp) + wind + "»"_cp), std::string::npos) << altitude;
+        EXPECT_EQ(text.find(std::string("«"_cp) + snow + "»"_cp) != std::string::npos, altitude == 1600.0) << altitude;
+    }
+    EXPECT_NEAR(r->s_k, 0.31 + 2.91 * (1340.0 / 760.0) * (1340.0 / 760.0), 1e-9);
 }

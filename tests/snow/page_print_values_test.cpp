@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -24,6 +25,7 @@
 #include "quibwin.h"
 #include "sheetlib/view_area.h"
 #include "snow/snow_page.h"
+#include "record/zone_values.h"
 
 namespace {
 
@@ -151,3 +153,26 @@ TEST_F(Page_And_Print, BarrelLoadsFollowTheRise)
 }
 
 }  // namespace
+
+// A site above 1500 m (the equations of s_k, DIN EN 1991-1-3/NA NA.1 to
+// NA.3, reach that far): zone 3 at 1600 m keeps s_k = 0.31 + 2.91
+// (1740/760)² = 15.56 kN/m², and the page and the print say that it is to
+// be fixed separately.
+TEST_F(Page_And_Print, HighSiteSnowLoadCarriesItsNoteOnPageAndPrint)
+{
+    ASSERT_GE(area, 0);
+    Project_Record& p = *CURRENT_PROJECT;
+    p.auto_s_k = 1;
+    p.remark_no = 0;
+    p.snow_zone = 5;
+    p.altitude = 1600;
+    Compute_Ground_Snow_Load();
+    EXPECT_NEAR(p.s_k, 15.56, 0.005);
+    const char* note = "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA)."_cp;
+    Build_Snow_Page(area);
+    bool on_page = false;
+    for (const View_Item* it = VIEW_AREAS[area].first_item; it; it = it->next)
+        if (it->kind == ITEM_TEXT && it->text && std::strcmp(it->text, note) == 0) on_page = true;
+    EXPECT_TRUE(on_page);
+    EXPECT_NE(Chapter().find(note), std::string::npos);
+}

@@ -15,6 +15,7 @@
 #include "snow/snow_chapter.h"
 #include "nad/ec1_tables.h"
 #include "snow/snow_page.h"
+#include "record/zone_values.h"
 
 namespace {
 
@@ -303,4 +304,30 @@ TEST_F(Snow_Chapter, HeightJumpDrawingShowsTheUpperRoofAsSet)
     FILE* f = std::fopen(installed.c_str(), "rb");
     ASSERT_NE(f, nullptr) << installed;
     std::fclose(f);
+}
+
+// Above 1500 m the equations of s_k (DIN EN 1991-1-3/NA, NA.1 to NA.3) give
+// no rule: zone 3 at 1600 m, s_k = 0.31 + 2.91 (1740/760)² = 15.56 kN/m²
+// stands as computed, and the derivation says that it is to be fixed
+// separately; at 1500 m (zone 2a: 11.43 kN/m²) the equations still hold.
+TEST_F(Snow_Chapter, HighSiteSnowLoadCarriesItsNote)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.auto_s_k = 1;
+    p.remark_no = 0;
+    const char* note = "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA)."_cp;
+    const struct {
+        int32_t zone;
+        double altitude;
+        const char* s_k;
+        bool note;
+    } cases[] = {{5, 1600.0, "╬b15.56╬r kN/m²", true}, {4, 1500.0, "╬b11.43╬r kN/m²", false}};
+    for (const auto& c : cases) {
+        p.snow_zone = c.zone;
+        p.altitude = c.altitude;
+        Compute_Ground_Snow_Load();
+        const std::string text = Chapter();
+        EXPECT_TRUE(Has(text, Utf8_To_Cp437(c.s_k).c_str())) << c.altitude;
+        EXPECT_EQ(Has(text, note), c.note) << c.altitude;
+    }
 }

@@ -66,8 +66,12 @@ TEST(Lattice_Angular_Cf0, Figures_7_33_And_7_34)
         {LATTICE_PLANE, 0.1, 1.822222, 0},
         {LATTICE_PLANE, 0.5, 1.6, 0},
         {LATTICE_PLANE, 0.95, 1.8, 0},
-        // Figure 7.34, square plan: below φ 0.1 3.0 / 2.7, at 0.1 both 3.0.
-        {LATTICE_SPATIAL_ROW2, 0.05, 3.0, 2.7},
+        // Figure 7.34, square plan: at φ 0.1 both curves stand at 3.0 and
+        // fall as φ rises; below 0.1 both hold 3.0 (a sparser lattice never
+        // gets less load: wind on the diagonal formerly dropped to 2.7).
+        {LATTICE_SPATIAL_ROW2, 0.09, 3.0, 3.0},
+        {LATTICE_SPATIAL_ROW2, 0.05, 3.0, 3.0},
+        {LATTICE_SPATIAL_ROW2, 0.02, 3.0, 3.0},
         {LATTICE_SPATIAL_ROW2, 0.1, 3.0, 3.0},
         {LATTICE_SPATIAL_ROW2, 0.25, 2.275, 2.125},   // halfway 2.45/2.1 and 2.25/2.0
         {LATTICE_SPATIAL_ROW2, 0.9, 1.8, 1.8},        // halfway 1.7 and 1.9

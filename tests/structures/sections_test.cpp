@@ -198,4 +198,46 @@ TEST_F(Load_Case_Sections, SwitchedOnSectionsClampAndShowTheirResults)
     EXPECT_FALSE(Has_Text_Containing("nan"));
 }
 
+// The free-standing roof's result panel: A_ref as the print gives it
+// (monopitch 0°: A_ref = b d, 7.3.2; b 7.3, d 3.3: 24.09 m², not "25"),
+// the digit of c_fr = 0.01 right after the picture's "cfr = 0.0", and
+// forces of four and five digits kept to the width of their column under
+// their c_f, clear of the label "F [kN]".  Table 7.6, 0°, unblocked: c_f
+// +0.2 / -0.5, q 0.65 (Table NA.B.3, zone 2 inland): b 100, d 50: A 5000,
+// F +650.00 / -1625.0 kN, F_fr = q 2 A c_fr = 65.00 kN; b 400, d 100:
+// A 40000, F +5200.0 / -13000 kN, F_fr 520.00 kN.
+TEST_F(Load_Case_Sections, FreeRoofPanelShowsArefAndForcesAsPrinted)
+{
+    const auto x_of = [&](const char* text) {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_TEXT && i->text && std::strcmp(i->text, text) == 0) return i->x1;
+        return -1;
+    };
+    p.free_roof_enabled = 1;
+    p.free_roof_type = 0;
+    p.free_roof_pitch = 0;
+    p.free_roof_blocked = 0;
+    p.free_roof_surface = 0;
+    p.free_roof_width = 7.3;
+    p.free_roof_depth = 3.3;
+    Build(Build_Free_Roof_Section);
+    EXPECT_TRUE(Has_Text("24.09 m²"_cp));
+    EXPECT_FALSE(Has_Text("25 m²"_cp));
+    EXPECT_EQ(x_of("1"), 18 + 56);
+    const struct {
+        double b, d;
+        const char *down, *up, *friction;
+    } cases[] = {{100, 50, "+650.00", "-1625.0", "65.00 kN"}, {400, 100, "+5200.0", "-13000", "520.00 kN"}};
+    for (const auto& c : cases) {
+        p.free_roof_width = c.b;
+        p.free_roof_depth = c.d;
+        Build(Build_Free_Roof_Section);
+        EXPECT_TRUE(Has_Text(c.down)) << c.b;
+        EXPECT_TRUE(Has_Text(c.up)) << c.b;
+        EXPECT_TRUE(Has_Text(c.friction)) << c.b;
+        EXPECT_EQ(x_of(c.down), 18 + 60);
+        EXPECT_EQ(x_of(c.up), 18 + 120);
+    }
+}
+
 }  // namespace

@@ -124,26 +124,60 @@ TEST_F(Signboard, PrintPageCarriesTheValuesAndTheHeavyForceLine)
 }
 
 // 7.4.3 (1): with zg < h/4 and b/h > 1 the board is a free-standing wall
-// (7.4.1); the print says so beside the force of c_f = 1.8, as the page does.
-TEST_F(Signboard, PrintSaysWhenTheBoardIsAFreeStandingWall)
+// (7.4.1), solid, from the ground to the board's top edge, l from its
+// width: Table 7.9 with φ = 1 replaces the force of c_f = 1.8.
+// b 8, h 2, zg 0.3 < 0.5: wall h 2.3, l 8, l/h 3.478, between l/h 3 and 5:
+// t = 0.2391, A = 2.3 + 0.6 t = 2.443, B = 1.4 + 0.4 t = 1.496; zone A up to
+// 0.3 h = 0.69 m from each end, B between (C and D would start at 2 h =
+// 4.6 m from an end, but the other end's B covers them); q(2.3) = 1.5 ·
+// 0.39 = 0.585: A ± 1.43 kN/m², B ± 0.88 kN/m².
+// Own case: b 12, h 3, zg 0.5 < 0.75: wall h 3.5, l/h 3.429, t = 0.2143,
+// A = 2.429, B = 1.486; A up to 1.05 m: A ± 1.42, B ± 0.87 kN/m².
+TEST_F(Signboard, BoardNearTheGroundIsLoadedAsAFreeStandingWall)
 {
     Project_Record& p = *CURRENT_PROJECT;
-    const char* first = "2 1020 745 «Hinweis: Für zg<h/4 und b>h ist die Tafel als»";
-    const char* second = "2 1020 780 «freistehende Wand zu behandeln!»";
-    // b 4, h 2, zg 0.4 < 0.5, b/h 2: a wall.  ze 1.4, q 0.585, Aref 8,
-    // F = 1.8 x 0.585 x 8 = 8.42 kN, printed with the notice below it.
-    p.signboard_width = 4, p.signboard_height = 2, p.signboard_clearance = 0.4;
-    auto lines = Page();
-    EXPECT_TRUE(Has_Line(lines, "2 1020 695 «Resultierende Windlast  F = 8.42 kN»")) << All(lines);
-    EXPECT_TRUE(Has_Line(lines, first)) << All(lines);
-    EXPECT_TRUE(Has_Line(lines, second)) << All(lines);
-    EXPECT_TRUE(Has_Line(lines, "2 1020 835 «Die Kraft ist mit einer horizontalen»")) << All(lines);
-    // zg 0.5 = h/4 (not below) and b 2 = h (b/h not above 1): a signboard, no notice.
+    const struct {
+        double b, h, zg, wall_h, a, b_cp, a_end;
+        const char* row_a;
+        const char* row_b;
+    } cases[] = {
+        {8, 2, 0.3, 2.3, 2.4435, 1.4957, 0.69, " ╬b1)╬r   0.00m < x <  0.69m    0.69m     2.44      ±╬b 1.43╬r kN/m²",
+         " ╬b2)╬r   0.69m < x <  7.31m    6.62m     1.50      ±╬b 0.87╬r kN/m²"},
+        {12, 3, 0.5, 3.5, 2.4286, 1.4857, 1.05, " ╬b1)╬r   0.00m < x <  1.05m    1.05m     2.43      ±╬b 1.42╬r kN/m²",
+         " ╬b2)╬r   1.05m < x < 10.95m    9.90m     1.49      ±╬b 0.87╬r kN/m²"},
+    };
+    for (const auto& c : cases) {
+        p.signboard_width = c.b, p.signboard_height = c.h, p.signboard_clearance = c.zg;
+        Compute_Signboard_Force();
+        const Signboard_Result& r = SIGNBOARD_RESULT;
+        ASSERT_TRUE(r.as_wall);
+        EXPECT_DOUBLE_EQ(r.wall_height, c.wall_h);
+        EXPECT_DOUBLE_EQ(r.z_e, c.wall_h);
+        EXPECT_NEAR(r.q_ze, 0.585, 1e-9);
+        ASSERT_EQ(r.zones.count, 4);   // A, B, A
+        EXPECT_NEAR(r.zones.cp[1], c.a, 1e-4);
+        EXPECT_NEAR(r.zones.cp[2], c.b_cp, 1e-4);
+        EXPECT_NEAR(r.zones.cp[3], c.a, 1e-4);
+        EXPECT_NEAR(r.zones.bounds[1], c.a_end, 1e-9);
+        const auto lines = Page();
+        EXPECT_TRUE(Has_Line(lines, "2 1020 745 «Hinweis: Für zg<h/4 und b>h ist die Tafel als»")) << All(lines);
+        EXPECT_TRUE(Has_Line(lines, "2 1020 780 «freistehende Wand zu behandeln!»")) << All(lines);
+        EXPECT_TRUE(Has_Line(lines, c.row_a)) << All(lines);
+        EXPECT_TRUE(Has_Line(lines, c.row_b)) << All(lines);
+        // The force of c_f = 1.8 and its eccentricity do not apply.
+        for (const auto& l : lines) {
+            EXPECT_EQ(l.find("Resultierende Windlast"), std::string::npos) << l;
+            EXPECT_EQ(l.find("cf = 1.80"), std::string::npos) << l;
+            EXPECT_EQ(l.find("Ausmitte"), std::string::npos) << l;
+        }
+    }
+    // zg 0.5 = h/4 (not below) and b 2 = h (b/h not above 1): a signboard with
+    // its force and no notice.
     const struct { double b, h, zg; } boards[] = {{4, 2, 0.5}, {2, 2, 0.0}};
     for (const auto& d : boards) {
         p.signboard_width = d.b, p.signboard_height = d.h, p.signboard_clearance = d.zg;
-        lines = Page();
-        EXPECT_FALSE(Has_Line(lines, first)) << All(lines);
+        const auto lines = Page();
+        EXPECT_FALSE(Has_Line(lines, "2 1020 780 «freistehende Wand zu behandeln!»")) << All(lines);
         EXPECT_TRUE(Has_Line(lines, "2 1020 745 «Die Kraft ist mit einer horizontalen»")) << All(lines);
     }
 }

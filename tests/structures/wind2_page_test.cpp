@@ -177,23 +177,33 @@ TEST_F(Wind2_Page, OpenWallsValuesAtTheirPlaces)
     EXPECT_NE(Text("Der Innendruck bei offenen Wänden wird hier nach DIN 1055-4 ermittelt."), nullptr);
 }
 
-// DIN EN 1991-1-4 7.4.3: F = 1.8 · 0.65 · 4 · 2 = 9.36 kN; b > h and
-// zg = 0.4 < h/4 = 0.5: the free-wall hint.
+// DIN EN 1991-1-4 7.4.3: b > h and zg = 0.4 < h/4 = 0.5: the board is the
+// solid free-standing wall up to its top edge, h 2.4, l 4, l/h 1.67 ≤ 3:
+// Table 7.9 A 2.3, B 1.4 (zone A to 0.72 m from each end), q = 0.65
+// (simplified): ± 1.50 and ± 0.91 kN/m², no force of c_f 1.8.  With zg =
+// 0.5 = h/4 a signboard: F = 1.8 · 0.65 · 4 · 2 = 9.36 kN.
 TEST_F(Wind2_Page, SignboardSectionClampsShowsForceAndHint)
 {
     Project_Record& p = *CURRENT_PROJECT;
     p.signboard_enabled = 1;
     p.signboard_width = 4, p.signboard_height = 2, p.signboard_clearance = 0.4;
     Build();
-    EXPECT_NE(Text("Resultierende Windlast  F = 9.36 kN"), nullptr);
-    EXPECT_NE(Text("q(ze) = q(1.40) = 0.65 kN/m²,    Aref = 8.00 m²,    cf = 1.80"), nullptr);
+    EXPECT_EQ(Text("Resultierende Windlast  F = 9.36 kN"), nullptr);
     EXPECT_NE(Text("Hinweis: Für zg<h/4 und b>h ist die Tafel als freistehende Wand zu behandeln!"), nullptr);
+    EXPECT_NE(Text("Wand bis zur Tafeloberkante, ohne Öffnungen (┌ = 1):"), nullptr);
+    EXPECT_NE(Text("h = zg + h = 2.40 m,  l = b = 4.00 m,  l/h = 1.67"), nullptr);
+    EXPECT_NE(Text("q(ze) = q(2.40) = 0.65 kN/m²"), nullptr);
+    EXPECT_NE(Text(" 2.30"), nullptr);
+    EXPECT_NE(Text("± 1.50 kN/m²"), nullptr);
+    EXPECT_NE(Text("± 0.91 kN/m²"), nullptr);
     p.signboard_clearance = -2;
     Build();
     EXPECT_DOUBLE_EQ(p.signboard_clearance, 0.0);
     p.signboard_clearance = 0.5;
     Build();
     EXPECT_EQ(Text("Hinweis: Für zg<h/4 und b>h ist die Tafel als freistehende Wand zu behandeln!"), nullptr);
+    EXPECT_NE(Text("Resultierende Windlast  F = 9.36 kN"), nullptr);
+    EXPECT_NE(Text("q(ze) = q(1.50) = 0.65 kN/m²,    Aref = 8.00 m²,    cf = 1.80"), nullptr);
     p.wind_zone = 0;   // the simplified method refuses: 99.9
     Build();
     EXPECT_NE(Text("Resultierende Windlast  F = unzulässig"), nullptr);

@@ -237,7 +237,9 @@ void Result_Panel()
     pxFgc_(C(255, 255, 255));
     pxRect_(x0, y0, x0 + 234, y0 + 206);
     Text(x0 + 6, y0 + 15, "q(h) =");
-    Text(x0 + 150, y0 + 33, "Aref =");
+    // Under q(h): its value, to the hundredth of a square metre, has the
+    // room of the panel's width.
+    Text(x0 + 6, y0 + 33, "Aref =");
     Text(x0 + 6, y0 + 60, "cf und F = q(h) Aref cf");
     Text(x0 + 6, y0 + 83, "┌ ="_cp);
     Text(x0 + 60, y0 + 83, "alle");
