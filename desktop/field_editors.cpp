@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cp437.h"
 #include "sheet_internal.h"
 
 // A number typed into a field is taken only up to this magnitude, so that
@@ -24,6 +25,20 @@ static bool Numeric_Char(int ch)
 static bool Text_Char(int ch)
 {
     return ch >= 32 && ch < 256 && ch != 127 && ch != 0xAE && ch != 0xAF;
+}
+
+static bool Parse_Typed_Number(const std::string& typed, double* out);
+
+// Why a key or a typed number is refused, shown under the field until the
+// next key: the field keeps what it held.
+static const char* const NOT_A_NUMBER_CHAR = "Nur Ziffern, Vorzeichen, Komma oder Punkt und Exponent (e)";
+static const char* const NOT_A_NUMBER = "Keine Zahl von -1e15 bis 1e15: der alte Wert bleibt";
+
+static std::string Too_Long_Note(int capacity)
+{
+    char note[80];
+    std::snprintf(note, sizeof note, "Höchstens %d Zeichen: weitere Zeichen werden nicht angenommen"_cp, capacity);
+    return note;
 }
 
 static void Draw_Edit_Box(int x, int y, int width, int font, const std::string& t, int caret, int sel,
@@ -65,9 +80,16 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
     Ps_Full_Viewport_Begin(view);
     const int screen = Save_Screen_Rectangle_(x, y, x2, y2);
     int result = 0;
+    std::string note;   // the refusal shown under the box
     for (;;) {
         Draw_Edit_Box(x, y, width, font, t, caret, sel, &scroll);
+        if (!note.empty()) {
+            Ps_Show_Tooltip(note.c_str(), x, y);
+            note.clear();
+        }
         Vkd_Event ev = Vkd_Wait_Event();
+        if (ev.kind == VKD_EV_KEY || ev.kind == VKD_EV_DOWN || ev.kind == VKD_EV_CLOSE || ev.kind == VKD_EV_RESIZE)
+            Ps_Hide_Tooltip();
         if (ev.kind == VKD_EV_CLOSE) {
             Vkd_Unget_Event(ev);
             result = -1;
@@ -90,7 +112,20 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
         }
         if (ev.kind != VKD_EV_KEY) continue;
         const int k = ev.key;
-        if (k == 13 || k == 9) { result = 1; break; }
+        if (k == 13 || k == 9) {
+            // A typed text that is no number is refused: the old one is back,
+            // selected, with the reason under it; the next Enter leaves.
+            double v = 0;
+            if (numeric && t != *text && !Parse_Typed_Number(t, &v)) {
+                note = NOT_A_NUMBER;
+                t = *text;
+                caret = static_cast<int>(t.size());
+                sel = 1;
+                continue;
+            }
+            result = 1;
+            break;
+        }
         if (k == 27) { result = escape_keeps ? 0 : -1; break; }
         if (k == 8 || k == VKD_KEY_DEL) {
             if (sel) { t.clear(); caret = 0; sel = 0; }
@@ -103,13 +138,20 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
         if (k == VKD_KEY_HOME) { sel = 0; caret = 0; continue; }
         if (k == VKD_KEY_END) { sel = 0; caret = static_cast<int>(t.size()); continue; }
         int ch = k;
-        if (numeric ? !Numeric_Char(ch) : !Text_Char(ch)) continue;
+        if (numeric ? !Numeric_Char(ch) : !Text_Char(ch)) {
+            if (numeric && Text_Char(ch)) note = NOT_A_NUMBER_CHAR;
+            continue;
+        }
         if (numeric && ch == ',') ch = '.';
         if (sel) { t.clear(); caret = 0; sel = 0; }
-        if (static_cast<int>(t.size()) >= capacity) continue;   // full: refused
+        if (static_cast<int>(t.size()) >= capacity) {   // full: refused
+            note = Too_Long_Note(capacity);
+            continue;
+        }
         t.insert(t.begin() + caret, static_cast<char>(ch));
         ++caret;
     }
+    Ps_Hide_Tooltip();
     if (screen >= 0) Restore_Screen_Rectangle_(screen);
     Ps_Full_Viewport_End(view);
     if (result >= 0) *text = t;
@@ -150,6 +192,18 @@ static int Format_Chars(const char* format, double v)
     return std::clamp(n, 0, static_cast<int>(sizeof buf) - 1);
 }
 
+// A typed value the field shows as zero ("0.00" for 1e-300) is taken as 0:
+// a value too small to mean anything is none, and it would divide or scale
+// what the page computes and draws.
+static double Shown_Or_Zero(const char* format, double v)
+{
+    if (v == 0.0) return v;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, format, v);
+    double back = 0;
+    return Parse_Typed_Number(shown, &back) && back == 0.0 ? 0.0 : v;
+}
+
 int Short_Edit_Float_(int x, int y, const char* format, double* value)
 {
     if (!value || !format) return 0;
@@ -162,7 +216,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value)
     const int r = Ps_Line_Edit(x, y, std::max(width, 40), 0, &t, capacity, 1, 1);
     if (r >= 0) {
         double v = 0;
-        if (Parse_Typed_Number(t, &v)) *value = v;
+        if (Parse_Typed_Number(t, &v)) *value = Shown_Or_Zero(format, v);
     }
     return r == 1 ? 1 : 0;
 }

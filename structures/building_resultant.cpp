@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "basedata/gust_pressure.h"
+#include "desktop/cp437.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/polygon_section.h"
@@ -53,6 +54,10 @@ Building_Resultant Compute_Building_Resultant(double b, double d)
     const double hu = p->resultant_lower_height;
     const double l = h - hu;
     Building_Resultant r{};
+    if (Building_Resultant_Refusal(p) != nullptr) {
+        r.refused = true;
+        return r;
+    }
     r.ratio = b > 0.0 ? d / b : 0.0;
     r.cf0 = Rectangle_Force_Coefficient(r.ratio);
     r.ze = hu + 0.6 * l;
@@ -63,6 +68,18 @@ Building_Resultant Compute_Building_Resultant(double b, double d)
     r.psi = Solid_End_Effect_Factor(r.lambda);
     r.r = Is_Valid_Gust_Pressure(r.q) ? r.aref * r.cf0 * r.psi * r.q : 0.0;
     return r;
+}
+
+const char* Building_Resultant_Refusal(const Project_Record* p)
+{
+    if (p->resultant_lower_height < p->resultant_height) return nullptr;
+    return "Unterkante hu nicht unter h: keine Berechnung"_cp;
+}
+
+const char* Building_Resultant_Printed_Refusal(const Project_Record* p)
+{
+    if (Building_Resultant_Refusal(p) == nullptr) return nullptr;
+    return "Die Unterkante h╬\\u╬r liegt nicht unter der Oberkante h: die resultierende Windkraft wird nicht ermittelt."_cp;
 }
 
 void Sanitise_Building_Resultant_Fields(Project_Record* p)

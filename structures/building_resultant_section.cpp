@@ -79,6 +79,11 @@ void Build_Building_Resultant_Section(int32_t area, int32_t* y)
                          i < 3 ? own : &ONE_CELL);
 
     const double b = p->resultant_width, d = p->resultant_depth, h = p->resultant_height;
+    if (const char* refusal = Building_Resultant_Refusal(p)) {
+        Add_Text(area, PICTURE_X + COLUMN_X, y0 + ROW_Y0, refusal, RESULT_STYLE, c.red, 0);
+        *y += din ? 525 : 490;
+        return;
+    }
     Add_Column(area, PICTURE_X + COLUMN_X, y0, h, d, Compute_Building_Resultant(b, d));
     Add_Column(area, PICTURE_X + COLUMN_X + COLUMN_STEP, y0, h, b, Compute_Building_Resultant(d, b));
     *y += din ? 525 : 490;

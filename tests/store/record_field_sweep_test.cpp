@@ -297,8 +297,22 @@ INSTANTIATE_TEST_SUITE_P(Shards, Record_Field_Sweep, ::testing::Range(0, SHARDS)
 TEST(Print_Number_Guard, NonFiniteNumbersPrintAsDashes)
 {
     const std::string list = " 2 inf -nan 3.5 m\xFD +inf\n NaN Info Kinf 0xf00 \xCE{\xCER0xf00}\n";
-    EXPECT_EQ(Guard_Non_Finite_Numbers(list.data(), list.size()),
+    EXPECT_EQ(Guard_Printed_Numbers(list.data(), list.size()),
               " 2 --- --- 3.5 m\xFD ---\n --- Info Kinf 0xf00 \xCE{\xCER0xf00}\n");
+}
+
+// A number of ten or more digits in a row is no value of this program (a
+// division by a value too small to mean anything): it prints as "---".
+// Nine digits, a long fraction after a point and the user's «texts» stay.
+TEST(Print_Number_Guard, NumbersOfTenOrMoreDigitsPrintAsDashes)
+{
+    const std::string list = " 2 \xB7 0.90 / 0.00 = 180000000180000015823541.42\n"
+                             " -12345678901 m 123456789 1000.000000 0.0000000001\n"
+                             " 66 4.3 1.0 \xAETel. 05211234567890\xAF\n";
+    EXPECT_EQ(Guard_Printed_Numbers(list.data(), list.size()),
+              " 2 \xB7 0.90 / 0.00 = ---\n"
+              " --- m 123456789 1000.000000 ---\n"
+              " 66 4.3 1.0 \xAETel. 05211234567890\xAF\n");
 }
 
 }  // namespace
