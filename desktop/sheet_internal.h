@@ -183,6 +183,9 @@ void Ps_Show_Tooltip(const char* text, int x, int y);
 void Ps_Hide_Tooltip();
 int  Ps_Tooltip_Owner();
 void Ps_Set_Tooltip_Owner(int handle);
+// The text of the last tooltip shown (a button's comment, a field's refusal),
+// kept after it is hidden.
+const char* Ps_Last_Tooltip_Text();
 
 // ---- the line editor behind every field ----------------------------------------
 // Edits text in a box (x, y)-(x + width - 1, y + PS_FIELD_HEIGHT - 1) in the

@@ -90,5 +90,7 @@ void Sanitise_Building_Resultant_Fields(Project_Record* p)
     p->resultant_height = Held(p->resultant_height, 0.02, STRUCTURE_MAX_DIMENSION, 50.0);
     p->resultant_width = Held(p->resultant_width, 0.02, STRUCTURE_MAX_DIMENSION, 20.0);
     p->resultant_depth = Held(p->resultant_depth, 0.02, STRUCTURE_MAX_DIMENSION, 20.0);
-    p->resultant_lower_height = Held(p->resultant_lower_height, -STRUCTURE_MAX_DIMENSION, STRUCTURE_MAX_DIMENSION, 0.0);
+    // An underside below the ground would count wind on the part in the
+    // ground (A_ref, z_e below 0): it stands on the ground at the lowest.
+    p->resultant_lower_height = Held(p->resultant_lower_height, 0.0, STRUCTURE_MAX_DIMENSION, 0.0);
 }

@@ -72,6 +72,9 @@ void Build_Building_Resultant_Section(int32_t area, int32_t* y)
     if (!(p->resultant_height >= 0.02)) p->resultant_height = 0.02;
     if (!(p->resultant_width >= 0.02)) p->resultant_width = 0.02;
     if (!(p->resultant_depth >= 0.02)) p->resultant_depth = 0.02;
+    // The underside stands on the ground at the lowest: below it the part in
+    // the ground would count (A_ref and z_e).
+    if (!(p->resultant_lower_height >= 0.0)) p->resultant_lower_height = 0.0;
     int32_t* own = p->resultant_dims_from_building != 0 ? &ZERO_CELL : &ONE_CELL;
     double* fields[4] = {&p->resultant_height, &p->resultant_width, &p->resultant_depth, &p->resultant_lower_height};
     for (int i = 0; i < 4; ++i)
