@@ -73,7 +73,7 @@ Building_Resultant Compute_Building_Resultant(double b, double d)
 const char* Building_Resultant_Refusal(const Project_Record* p)
 {
     if (p->resultant_lower_height < p->resultant_height) return nullptr;
-    return "Unterkante hu nicht unter h: keine Berechnung"_cp;
+    return "Unterkante hu\nnicht unter h:\nkeine Berechnung";
 }
 
 const char* Building_Resultant_Printed_Refusal(const Project_Record* p)

@@ -33,7 +33,8 @@ double Solid_End_Effect_Factor(double lambda);
 Building_Resultant Compute_Building_Resultant(double b, double d);
 
 // Why the record's resultant is not computed; nullptr when it is.  The page
-// text and the print text (with the print list's escapes).
+// text (short lines apart by '\n') and the print text (with the print
+// list's escapes).
 struct Project_Record;
 const char* Building_Resultant_Refusal(const Project_Record* p);
 const char* Building_Resultant_Printed_Refusal(const Project_Record* p);

@@ -3,6 +3,8 @@
 // picture, which carries the labels of the inputs and of the two result
 // columns (wind from the front left, from the right 176 pixels further).
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "basedata/gust_pressure.h"
 #include "record/project_record.h"
@@ -25,6 +27,9 @@ constexpr int COLUMN_X = 72;
 constexpr int COLUMN_STEP = 176;
 constexpr int ROW_Y0 = 268;
 constexpr int ROW_STEP = 25;
+constexpr int NOTE_X = 33;
+constexpr int NOTE_Y0 = 152;
+constexpr int NOTE_STEP = 16;
 
 void Add_Column(int32_t area, int32_t x, int32_t y0, double h, double d_along, const Building_Resultant& r)
 {
@@ -83,7 +88,15 @@ void Build_Building_Resultant_Section(int32_t area, int32_t* y)
 
     const double b = p->resultant_width, d = p->resultant_depth, h = p->resultant_height;
     if (const char* refusal = Building_Resultant_Refusal(p)) {
-        Add_Text(area, PICTURE_X + COLUMN_X, y0 + ROW_Y0, refusal, RESULT_STYLE, c.red, 0);
+        // In the free place under the fields, left of the drawing; the
+        // result columns stay empty.
+        int32_t line_y = y0 + NOTE_Y0;
+        for (const char* line = refusal; *line != '\0'; line_y += NOTE_STEP) {
+            const char* end = std::strchr(line, '\n');
+            const std::string text(line, end ? static_cast<size_t>(end - line) : std::strlen(line));
+            Add_Text(area, PICTURE_X + NOTE_X, line_y, text.c_str(), LINE_STYLE, c.red, 0);
+            line = end ? end + 1 : line + text.size();
+        }
         *y += din ? 525 : 490;
         return;
     }
