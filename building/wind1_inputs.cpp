@@ -1,6 +1,9 @@
 // The input block of the closed building on the "Wind(1)" page: dimensions,
 // roof form with its pitches, ridge offset and eaves, the pictures, and the
 // roof overhangs.
+#include <initializer_list>
+#include <utility>
+
 #include "building/roof_codes.h"
 #include "building/wind1_page.h"
 #include "cp437.h"
@@ -46,12 +49,13 @@ void Add_Wind1_Input_Block(int32_t area, int32_t* y_pos)
     int32_t y = *y_pos;
     Add_Text(area, 22, y, "Gebäudemodell"_cp, 0x11000, _BLACK_CI, 0);
     y += 27;
-    Add_Value_Row(area, 53, y, "h =", &p->building_height, "m");
-    y += 24;
-    Add_Value_Row(area, 53, y, "b =", &p->building_width, "m");
-    y += 24;
-    Add_Value_Row(area, 53, y, "d =", &p->building_depth, "m");
-    y += 24;
+    // h, b and d from 0.3 m up to 1000 m, as a stored record is held.
+    for (auto [label, value] : {std::pair{"h =", &p->building_height}, std::pair{"b =", &p->building_width},
+                                std::pair{"d =", &p->building_depth}}) {
+        Add_Value_Row(area, 53, y, label, value, "m");
+        Set_Field_Range(area, 0.3, 1000.0);
+        y += 24;
+    }
     Add_Text(area, 22, y, "Dachform", 0x1000, _BLACK_CI, 0);
     Add_Option_List(area, 90, y, ROOF_FORM_CHOICES, 0x1000, 9, 5, &p->roof_form, Always());
     y += 24;

@@ -28,6 +28,7 @@ static bool Text_Char(int ch)
 }
 
 static bool Parse_Typed_Number(const std::string& typed, double* out);
+static std::string Trim(const std::string& s);
 
 // Why a key or a typed number is refused, shown under the field until the
 // next key: the field keeps what it held.
@@ -38,6 +39,21 @@ static std::string Too_Long_Note(int capacity)
 {
     char note[80];
     std::snprintf(note, sizeof note, "Höchstens %d Zeichen: weitere Zeichen werden nicht angenommen"_cp, capacity);
+    return note;
+}
+
+static bool In_Range(const Ps_Number_Range* range, double v)
+{
+    return !range || (v >= range->low && v <= range->high);
+}
+
+static std::string Range_Note(const Ps_Number_Range& range)
+{
+    char low[64], high[64], note[160];
+    std::snprintf(low, sizeof low, range.format, range.low);
+    std::snprintf(high, sizeof high, range.format, range.high);
+    const std::string a = Trim(low), b = Trim(high);
+    std::snprintf(note, sizeof note, "Zulässig: %s bis %s; der alte Wert bleibt"_cp, a.c_str(), b.c_str());
     return note;
 }
 
@@ -65,7 +81,7 @@ static void Draw_Edit_Box(int x, int y, int width, int font, const std::string& 
 }
 
 int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capacity, int numeric, int select_all,
-                 int escape_keeps)
+                 int escape_keeps, const Ps_Number_Range* range)
 {
     Ps_Hide_Tooltip();
     if (capacity < 0) capacity = 0;
@@ -116,8 +132,8 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
             // A typed text that is no number is refused: the old one is back,
             // selected, with the reason under it; the next Enter leaves.
             double v = 0;
-            if (numeric && t != *text && !Parse_Typed_Number(t, &v)) {
-                note = NOT_A_NUMBER;
+            if (numeric && t != *text && (!Parse_Typed_Number(t, &v) || !In_Range(range, v))) {
+                note = Parse_Typed_Number(t, &v) ? Range_Note(*range) : NOT_A_NUMBER;
                 t = *text;
                 caret = static_cast<int>(t.size());
                 sel = 1;
@@ -206,6 +222,11 @@ static double Shown_Or_Zero(const char* format, double v)
 
 int Short_Edit_Float_(int x, int y, const char* format, double* value)
 {
+    return Short_Edit_Float_In_Range_(x, y, format, value, -EDIT_FLOAT_LIMIT, EDIT_FLOAT_LIMIT);
+}
+
+int Short_Edit_Float_In_Range_(int x, int y, const char* format, double* value, double low, double high)
+{
     if (!value || !format) return 0;
     char buf[64];
     std::snprintf(buf, sizeof buf, format, *value);
@@ -213,10 +234,13 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value)
     const int width = Ps_Text_Width(buf, static_cast<int>(std::strlen(buf)), 0) + 2 * PS_FIELD_TEXT_X;
     // A value not known yet (NaN, shown as "?") starts as an empty text.
     std::string t = std::isnan(*value) ? std::string() : Trim(buf);
-    const int r = Ps_Line_Edit(x, y, std::max(width, 40), 0, &t, capacity, 1, 1);
+    const bool limited = low > -EDIT_FLOAT_LIMIT || high < EDIT_FLOAT_LIMIT;
+    const Ps_Number_Range range{format, low, high};
+    const int r = Ps_Line_Edit(x, y, std::max(width, 40), 0, &t, capacity, 1, 1, 0, limited ? &range : nullptr);
     if (r >= 0) {
+        // A value outside the range that left by a click stays refused.
         double v = 0;
-        if (Parse_Typed_Number(t, &v)) *value = Shown_Or_Zero(format, v);
+        if (Parse_Typed_Number(t, &v) && In_Range(&range, v)) *value = Shown_Or_Zero(format, v);
     }
     return r == 1 ? 1 : 0;
 }

@@ -194,8 +194,15 @@ const char* Ps_Last_Tooltip_Text();
 // Result: 1 Enter/Tab (committed), 0 click outside (committed, the click is
 // put back), -1 Esc or close (not committed; a close is put back).  With
 // escape_keeps, Esc commits what was typed and gives 0.
+// A numeric edit with a range: Enter or Tab on a number outside low..high
+// is refused as a text that is no number is (the old text back, the range
+// said under the box); format writes the range.
+struct Ps_Number_Range {
+    const char* format;
+    double low, high;
+};
 int  Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capacity,
-                  int numeric, int select_all, int escape_keeps = 0);
+                  int numeric, int select_all, int escape_keeps = 0, const Ps_Number_Range* range = nullptr);
 
 // ---- close handling -----------------------------------------------------------
 // Runs the program's close callback once (it usually ends the process).

@@ -82,9 +82,13 @@ void Build_Building_Resultant_Section(int32_t area, int32_t* y)
     if (!(p->resultant_lower_height >= 0.0)) p->resultant_lower_height = 0.0;
     int32_t* own = p->resultant_dims_from_building != 0 ? &ZERO_CELL : &ONE_CELL;
     double* fields[4] = {&p->resultant_height, &p->resultant_width, &p->resultant_depth, &p->resultant_lower_height};
-    for (int i = 0; i < 4; ++i)
+    // h, b, d from 0.02 m, the underside from the ground; each up to what
+    // the store holds.
+    for (int i = 0; i < 4; ++i) {
         Add_Number_Field(area, PICTURE_X + FIELD_X, y0 + FIELD_Y0 + FIELD_STEP * i, fields[i], "%6.2f", 0, c.black,
                          i < 3 ? own : &ONE_CELL);
+        Set_Field_Range(area, i < 3 ? 0.02 : 0.0, STRUCTURE_MAX_DIMENSION);
+    }
 
     const double b = p->resultant_width, d = p->resultant_depth, h = p->resultant_height;
     if (const char* refusal = Building_Resultant_Refusal(p)) {
