@@ -318,7 +318,8 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
         Automatic_Box(area, L + 150, y, &r->auto_wind_zone, ALWAYS);
         Add_Option_List(area, L + 180, y, WIND_ZONE_OPTIONS, PAGE_FONT, 4, 6, &r->wind_zone, &WIND_ZONE_TYPED);
     }
-    Derived_Value(area, y, "ê  q"_cp, L + 265, index, &r->auto_q_ref, &r->q_ref, &Q_REF_TYPED, "kN/m²"_cp);
+    Derived_Value(area, y, "ê  q"_cp, L + 265, index, &r->auto_q_ref, &r->q_ref, &Q_REF_TYPED, "kN/m²"_cp,
+                  GERMAN_RULES && Wind_Reference_Unknown(r, r->auto_q_ref));
     y += 25;
     if (GERMAN_RULES) {
         FACTOR_TYPED = r->auto_altitude_factor ? 0 : 1;
@@ -327,7 +328,8 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
         Add_Number_Field(area, L + 181, y, &r->altitude_factor, "%6.4f", PAGE_FONT, _BLACK_CI, &FACTOR_TYPED);
         if (Altitude_Factor_Awaits_Altitude(r)) Set_Field_Disabled_Text(area, "?");
     }
-    Derived_Value(area, y, "v", L + 281, index, &r->auto_v_b0, &r->v_b0, &V_B0_TYPED, "m/s");
+    Derived_Value(area, y, "v", L + 281, index, &r->auto_v_b0, &r->v_b0, &V_B0_TYPED, "m/s",
+                  GERMAN_RULES && Wind_Reference_Unknown(r, r->auto_v_b0));
     y += 25;
     if (GERMAN_RULES) {
         SNOW_ZONE_TYPED = r->auto_snow_zone ? 0 : 1;
@@ -336,7 +338,8 @@ void Add_Input_Value_Block(int area, Project_Record* r, int* y_io)
         Add_Option_List(area, L + 180, y, SNOW_ZONE_OPTIONS, PAGE_FONT, 4, 7, &r->snow_zone, &SNOW_ZONE_TYPED);
     }
     const bool awaits_snow = Snow_Load_Awaits_Altitude(r);
-    Derived_Value(area, y, "ê  s"_cp, L + 265, "k", &r->auto_s_k, &r->s_k, &S_K_TYPED, "kN/m²"_cp, awaits_snow);
+    Derived_Value(area, y, "ê  s"_cp, L + 265, "k", &r->auto_s_k, &r->s_k, &S_K_TYPED, "kN/m²"_cp,
+                  awaits_snow || (GERMAN_RULES && Snow_Load_Unknown(r)));
     if (GERMAN_RULES && (awaits_snow || Altitude_Factor_Awaits_Altitude(r))) {
         y += 20;
         Add_Text(area, L + 75, y, "?  Höhe ü. NN eingeben"_cp, PAGE_FONT | TEXT_BOLD, RED, 0);

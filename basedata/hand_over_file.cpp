@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "basedata/location_lookup.h"
@@ -25,6 +26,20 @@ bool Plausible(const Zone_Record_Values& v)
            std::isfinite(v.sapr) && v.sapr >= 0.0 && v.sapr <= 10.0;
 }
 
+// The nine numbers after the name: eight whole numbers and S_aP,R.  A number
+// that does not fit its field makes the line unreadable (0).
+int Read_Hand_Over_Numbers(const char* text, Zone_Record_Values* v)
+{
+    int32_t* const fields[] = {&v->key,    &v->kind,   &v->wind_zone,  &v->snow_zone,
+                               &v->height, &v->remark, &v->quake_zone, &v->subsoil_class};
+    const char* p = text;
+    for (int32_t* f : fields)
+        if (!Read_Checked_Int(&p, f)) return 0;
+    char* end = nullptr;
+    v->sapr = std::strtod(p, &end);
+    return end != p;
+}
+
 }  // namespace
 
 int Read_Hand_Over_File(const char* path, std::time_t not_before, Zone_Record_Values* out)
@@ -37,16 +52,14 @@ int Read_Hand_Over_File(const char* path, std::time_t not_before, Zone_Record_Va
     Zone_Record_Values v{};
     char name[256] = "";
     const int name_length = Read_Long_Quoted_Text(file, name);
-    float sapr = 0.0f;
-    const int n = std::fscanf(file, "%d%d%d%d%d%d%d%d%f", &v.key, &v.kind, &v.wind_zone, &v.snow_zone,
-                              &v.height, &v.remark, &v.quake_zone, &v.subsoil_class, &sapr);
+    char numbers[256] = "";
+    const bool line_read = Read_Line(numbers, sizeof numbers, file) != nullptr;
     std::fclose(file);
     std::remove(path);
-    if (name_length <= 0 || n < 9) return 0;
+    if (name_length <= 0 || !line_read || !Read_Hand_Over_Numbers(numbers, &v)) return 0;
     if (not_before != 0 && info.st_mtime < not_before) return 0;   // left from an earlier run
     std::snprintf(v.name, sizeof v.name, "%.99s", name);
     Clean_Text(v.name);
-    v.sapr = sapr;
     v.postcode = 0;
     if (!Plausible(v)) return 0;
     if (out != nullptr) *out = v;

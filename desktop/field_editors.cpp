@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cp437.h"
 #include "sheet_internal.h"
 
 // A number typed into a field is taken only up to this magnitude, so that
@@ -24,6 +25,36 @@ static bool Numeric_Char(int ch)
 static bool Text_Char(int ch)
 {
     return ch >= 32 && ch < 256 && ch != 127 && ch != 0xAE && ch != 0xAF;
+}
+
+static bool Parse_Typed_Number(const std::string& typed, double* out);
+static std::string Trim(const std::string& s);
+
+// Why a key or a typed number is refused, shown under the field until the
+// next key: the field keeps what it held.
+static const char* const NOT_A_NUMBER_CHAR = "Nur Ziffern, Vorzeichen, Komma oder Punkt und Exponent (e)";
+static const char* const NOT_A_NUMBER = "Keine Zahl von -1e15 bis 1e15: der alte Wert bleibt";
+
+static std::string Too_Long_Note(int capacity)
+{
+    char note[80];
+    std::snprintf(note, sizeof note, "Höchstens %d Zeichen: weitere Zeichen werden nicht angenommen"_cp, capacity);
+    return note;
+}
+
+static bool In_Range(const Ps_Number_Range* range, double v)
+{
+    return !range || (v >= range->low && v <= range->high);
+}
+
+static std::string Range_Note(const Ps_Number_Range& range)
+{
+    char low[64], high[64], note[160];
+    std::snprintf(low, sizeof low, range.format, range.low);
+    std::snprintf(high, sizeof high, range.format, range.high);
+    const std::string a = Trim(low), b = Trim(high);
+    std::snprintf(note, sizeof note, "Zulässig: %s bis %s; der alte Wert bleibt"_cp, a.c_str(), b.c_str());
+    return note;
 }
 
 static void Draw_Edit_Box(int x, int y, int width, int font, const std::string& t, int caret, int sel,
@@ -50,7 +81,7 @@ static void Draw_Edit_Box(int x, int y, int width, int font, const std::string& 
 }
 
 int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capacity, int numeric, int select_all,
-                 int escape_keeps)
+                 int escape_keeps, const Ps_Number_Range* range)
 {
     Ps_Hide_Tooltip();
     if (capacity < 0) capacity = 0;
@@ -65,9 +96,16 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
     Ps_Full_Viewport_Begin(view);
     const int screen = Save_Screen_Rectangle_(x, y, x2, y2);
     int result = 0;
+    std::string note;   // the refusal shown under the box
     for (;;) {
         Draw_Edit_Box(x, y, width, font, t, caret, sel, &scroll);
+        if (!note.empty()) {
+            Ps_Show_Tooltip(note.c_str(), x, y);
+            note.clear();
+        }
         Vkd_Event ev = Vkd_Wait_Event();
+        if (ev.kind == VKD_EV_KEY || ev.kind == VKD_EV_DOWN || ev.kind == VKD_EV_CLOSE || ev.kind == VKD_EV_RESIZE)
+            Ps_Hide_Tooltip();
         if (ev.kind == VKD_EV_CLOSE) {
             Vkd_Unget_Event(ev);
             result = -1;
@@ -90,7 +128,20 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
         }
         if (ev.kind != VKD_EV_KEY) continue;
         const int k = ev.key;
-        if (k == 13 || k == 9) { result = 1; break; }
+        if (k == 13 || k == 9) {
+            // A typed text that is no number is refused: the old one is back,
+            // selected, with the reason under it; the next Enter leaves.
+            double v = 0;
+            if (numeric && t != *text && (!Parse_Typed_Number(t, &v) || !In_Range(range, v))) {
+                note = Parse_Typed_Number(t, &v) ? Range_Note(*range) : NOT_A_NUMBER;
+                t = *text;
+                caret = static_cast<int>(t.size());
+                sel = 1;
+                continue;
+            }
+            result = 1;
+            break;
+        }
         if (k == 27) { result = escape_keeps ? 0 : -1; break; }
         if (k == 8 || k == VKD_KEY_DEL) {
             if (sel) { t.clear(); caret = 0; sel = 0; }
@@ -103,13 +154,20 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
         if (k == VKD_KEY_HOME) { sel = 0; caret = 0; continue; }
         if (k == VKD_KEY_END) { sel = 0; caret = static_cast<int>(t.size()); continue; }
         int ch = k;
-        if (numeric ? !Numeric_Char(ch) : !Text_Char(ch)) continue;
+        if (numeric ? !Numeric_Char(ch) : !Text_Char(ch)) {
+            if (numeric && Text_Char(ch)) note = NOT_A_NUMBER_CHAR;
+            continue;
+        }
         if (numeric && ch == ',') ch = '.';
         if (sel) { t.clear(); caret = 0; sel = 0; }
-        if (static_cast<int>(t.size()) >= capacity) continue;   // full: refused
+        if (static_cast<int>(t.size()) >= capacity) {   // full: refused
+            note = Too_Long_Note(capacity);
+            continue;
+        }
         t.insert(t.begin() + caret, static_cast<char>(ch));
         ++caret;
     }
+    Ps_Hide_Tooltip();
     if (screen >= 0) Restore_Screen_Rectangle_(screen);
     Ps_Full_Viewport_End(view);
     if (result >= 0) *text = t;
@@ -150,7 +208,24 @@ static int Format_Chars(const char* format, double v)
     return std::clamp(n, 0, static_cast<int>(sizeof buf) - 1);
 }
 
+// A typed value the field shows as zero ("0.00" for 1e-300) is taken as 0:
+// a value too small to mean anything is none, and it would divide or scale
+// what the page computes and draws.
+static double Shown_Or_Zero(const char* format, double v)
+{
+    if (v == 0.0) return v;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, format, v);
+    double back = 0;
+    return Parse_Typed_Number(shown, &back) && back == 0.0 ? 0.0 : v;
+}
+
 int Short_Edit_Float_(int x, int y, const char* format, double* value)
+{
+    return Short_Edit_Float_In_Range_(x, y, format, value, -EDIT_FLOAT_LIMIT, EDIT_FLOAT_LIMIT);
+}
+
+int Short_Edit_Float_In_Range_(int x, int y, const char* format, double* value, double low, double high)
 {
     if (!value || !format) return 0;
     char buf[64];
@@ -159,10 +234,13 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value)
     const int width = Ps_Text_Width(buf, static_cast<int>(std::strlen(buf)), 0) + 2 * PS_FIELD_TEXT_X;
     // A value not known yet (NaN, shown as "?") starts as an empty text.
     std::string t = std::isnan(*value) ? std::string() : Trim(buf);
-    const int r = Ps_Line_Edit(x, y, std::max(width, 40), 0, &t, capacity, 1, 1);
+    const bool limited = low > -EDIT_FLOAT_LIMIT || high < EDIT_FLOAT_LIMIT;
+    const Ps_Number_Range range{format, low, high};
+    const int r = Ps_Line_Edit(x, y, std::max(width, 40), 0, &t, capacity, 1, 1, 0, limited ? &range : nullptr);
     if (r >= 0) {
+        // A value outside the range that left by a click stays refused.
         double v = 0;
-        if (Parse_Typed_Number(t, &v)) *value = v;
+        if (Parse_Typed_Number(t, &v) && In_Range(&range, v)) *value = Shown_Or_Zero(format, v);
     }
     return r == 1 ? 1 : 0;
 }

@@ -185,6 +185,9 @@ int  Answer_Yes_No_Cancel_(int default_answer);
 // the field to go on to the next one (Enter, Tab).  Esc keeps the old
 // number, and keeps the text as typed.
 int  Short_Edit_Float_(int x, int y, const char* format, double* value);
+// The same for a value allowed only from low to high: a typed value outside
+// is refused at the field with the range, and the old value stays.
+int  Short_Edit_Float_In_Range_(int x, int y, const char* format, double* value, double low, double high);
 int  Short_Edit_Text_(int x, int y, char* buffer, int max_chars, int flags);
 
 // ---------------------------------------------------------------------------

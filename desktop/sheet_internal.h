@@ -183,6 +183,9 @@ void Ps_Show_Tooltip(const char* text, int x, int y);
 void Ps_Hide_Tooltip();
 int  Ps_Tooltip_Owner();
 void Ps_Set_Tooltip_Owner(int handle);
+// The text of the last tooltip shown (a button's comment, a field's refusal),
+// kept after it is hidden.
+const char* Ps_Last_Tooltip_Text();
 
 // ---- the line editor behind every field ----------------------------------------
 // Edits text in a box (x, y)-(x + width - 1, y + PS_FIELD_HEIGHT - 1) in the
@@ -191,8 +194,15 @@ void Ps_Set_Tooltip_Owner(int handle);
 // Result: 1 Enter/Tab (committed), 0 click outside (committed, the click is
 // put back), -1 Esc or close (not committed; a close is put back).  With
 // escape_keeps, Esc commits what was typed and gives 0.
+// A numeric edit with a range: Enter or Tab on a number outside low..high
+// is refused as a text that is no number is (the old text back, the range
+// said under the box); format writes the range.
+struct Ps_Number_Range {
+    const char* format;
+    double low, high;
+};
 int  Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capacity,
-                  int numeric, int select_all, int escape_keeps = 0);
+                  int numeric, int select_all, int escape_keeps = 0, const Ps_Number_Range* range = nullptr);
 
 // ---- close handling -----------------------------------------------------------
 // Runs the program's close callback once (it usually ends the process).

@@ -9,6 +9,7 @@
 
 static int TIP_SCREEN = -1;
 static int TIP_OWNER = 0;
+static std::string TIP_TEXT;   // the text of the last tooltip shown
 
 int Ps_Tooltip_Owner()
 {
@@ -20,10 +21,16 @@ void Ps_Set_Tooltip_Owner(int handle)
     TIP_OWNER = handle;
 }
 
+const char* Ps_Last_Tooltip_Text()
+{
+    return TIP_TEXT.c_str();
+}
+
 void Ps_Show_Tooltip(const char* text, int x, int y)
 {
     Ps_Hide_Tooltip();
     if (!text || !*text) return;
+    TIP_TEXT = text;
     std::vector<std::string> lines;
     const char* p = text;
     for (;;) {

@@ -20,6 +20,21 @@ namespace {
 constexpr double LINE = 0.4;   // line spacing inside the block
 constexpr double GAP = 0.6;    // spacing between groups
 const char* const NOT_COMPUTED_WITHOUT_ALTITUDE = "nicht berechnet: Höhe über NN nicht angegeben"_cp;
+// The wind row holds q_ref and v_ref side by side (DIN 1055-4): a short word.
+const char* const UNKNOWN_WITHOUT_WIND_ZONE = "unbekannt";
+const char* const UNKNOWN_WITHOUT_SNOW_ZONE = "unbekannt: Schneelastzone ohne Tabellenwert"_cp;
+
+// "=  <value> <unit>", or "=  <why>" for a zone value that is not known.
+void Zone_Value(char* out, std::size_t size, const char* format, double v, const char* unknown)
+{
+    if (unknown) Decimal_Snprintf(out, size, "=  %s", unknown);
+    else Decimal_Snprintf(out, size, format, v);
+}
+
+const char* V_B0_Unknown(const Project_Record& r)
+{
+    return GERMAN_RULES && Wind_Reference_Unknown(&r, r.auto_v_b0) ? UNKNOWN_WITHOUT_WIND_ZONE : nullptr;
+}
 
 void Size(FILE* s, int size) { Decimal_Fprintf(s, " 7 %d\n", size); }
 
@@ -137,20 +152,21 @@ double Print_Zone_Rows(FILE* s, const Project_Record& r, double y)
     const double wind_row = y + LINE;
     if (NORM_KIND == NORM_DIN_1055_4) {
         Text(s, "6.9", wind_row, "q");
-        if (Is_Valid_Gust_Pressure(r.q_ref)) Decimal_Snprintf(value, sizeof value, "=  %.2f kN/m²"_cp, r.q_ref);
+        if (Wind_Reference_Unknown(&r, r.auto_q_ref)) Decimal_Snprintf(value, sizeof value, "=  %s", UNKNOWN_WITHOUT_WIND_ZONE);
+        else if (Is_Valid_Gust_Pressure(r.q_ref)) Decimal_Snprintf(value, sizeof value, "=  %.2f kN/m²"_cp, r.q_ref);
         else Decimal_Snprintf(value, sizeof value, "=  unzulässig"_cp);
         Text(s, "7.7", wind_row, value);
         Size(s, 3);
         Text(s, "7.1", wind_row + 0.05, "ref");
         Size(s, 4);
         Text(s, "10.9", wind_row, "v");
-        Decimal_Snprintf(value, sizeof value, "=  %.2f m/s", r.v_b0);
+        Zone_Value(value, sizeof value, "=  %.2f m/s", r.v_b0, V_B0_Unknown(r));
         Text(s, "11.7", wind_row, value);
         Size(s, 3);
         Text(s, "11.1", wind_row + 0.05, "ref");
     } else {
         Text(s, "6.9", wind_row, "v");
-        Decimal_Snprintf(value, sizeof value, "=  %.2f m/s", r.v_b0);
+        Zone_Value(value, sizeof value, "=  %.2f m/s", r.v_b0, V_B0_Unknown(r));
         Text(s, "7.7", wind_row, value);
         Size(s, 3);
         Text(s, "7.1", wind_row + 0.05, "b,0");
@@ -158,8 +174,10 @@ double Print_Zone_Rows(FILE* s, const Project_Record& r, double y)
     const double snow_row = y + 2 * LINE;
     Size(s, 4);
     Text(s, "6.9", snow_row, "s");
-    if (Snow_Load_Awaits_Altitude(&r)) Decimal_Snprintf(value, sizeof value, "=  %s", NOT_COMPUTED_WITHOUT_ALTITUDE);
-    else Decimal_Snprintf(value, sizeof value, "=  %.2f kN/m²"_cp, r.s_k);
+    const char* snow_unknown = Snow_Load_Awaits_Altitude(&r) ? NOT_COMPUTED_WITHOUT_ALTITUDE
+                               : Snow_Load_Unknown(&r)         ? UNKNOWN_WITHOUT_SNOW_ZONE
+                                                               : nullptr;
+    Zone_Value(value, sizeof value, "=  %.2f kN/m²"_cp, r.s_k, snow_unknown);
     Text(s, "7.7", snow_row, value);
     Size(s, 3);
     Text(s, "7.1", snow_row + 0.05, "k");
@@ -173,7 +191,7 @@ void Print_Basic_Velocity_Row(FILE* s, const Project_Record& r, double y)
     Label(s, y, "GRUNDWERT DER BASISWINDGESCHWINDIGKEIT:");
     Size(s, 4);
     Text(s, "7.6", y, "v");
-    Decimal_Snprintf(value, sizeof value, "=  %.2f m/s", r.v_b0);
+    Zone_Value(value, sizeof value, "=  %.2f m/s", r.v_b0, V_B0_Unknown(r));
     Text(s, "8.4", y, value);
     Size(s, 3);
     Text(s, "7.8", y + 0.15, "b,0");

@@ -57,7 +57,7 @@ void Write_Print_List(FILE* stream)
     }
     Write_Chapters(memory);
     std::fclose(memory);
-    const std::string guarded = Guard_Non_Finite_Numbers(buffer, size);
+    const std::string guarded = Guard_Printed_Numbers(buffer, size);
     std::free(buffer);
     std::fwrite(guarded.data(), 1, guarded.size(), stream);
 }

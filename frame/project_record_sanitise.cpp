@@ -25,6 +25,9 @@ namespace {
 
 // Largest plan or height dimension the pages take (m).
 constexpr double MAX_DIMENSION = 1000.0;
+// The smallest ground snow load that means anything (kN/m²): its field
+// shows two decimals.
+constexpr double SMALLEST_SNOW_LOAD = 0.005;
 
 const Project_Record& Defaults()
 {
@@ -102,6 +105,8 @@ void Sanitise_Base_Data(Project_Record* r, const Project_Record& d)
     Hold_Dimension(&r->q_ref, 0.0, 99.0, d.q_ref);
     Hold_Dimension(&r->v_b0, 0.0, 99.0, d.v_b0);
     Hold_Dimension(&r->s_k, 0.0, 99.0, d.s_k);
+    // The snow rules divide by s_k: a load that shows as 0.00 kN/m² is none.
+    if (r->s_k < SMALLEST_SNOW_LOAD) r->s_k = 0.0;
     Hold_Dimension(&r->simplified_building_height, 0.0, MAX_DIMENSION, d.simplified_building_height);
     Hold_Dimension(&r->topography_lu, 0.0, 99999.0, d.topography_lu);
     Hold_Dimension(&r->topography_ld, 0.0, 99999.0, d.topography_ld);

@@ -125,6 +125,7 @@ extern int32_t PRINT_OPT_LATTICE;
 extern int32_t PRINT_OPT_PV_RACKS;
 
 // The list's text with every number that is not finite ("inf", "-nan", as
-// printf writes them) written as "---".  Write_Print_List passes its whole
-// text through it.
-std::string Guard_Non_Finite_Numbers(const char* text, std::size_t size);
+// printf writes them) and every number with a run of ten or more digits
+// written as "---"; the user's «texts» stay as they are.  Write_Print_List
+// passes its whole text through it.
+std::string Guard_Printed_Numbers(const char* text, std::size_t size);

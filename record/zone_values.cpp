@@ -39,6 +39,16 @@ bool Snow_Load_Awaits_Altitude(const Project_Record* r)
     return r != nullptr && r->auto_s_k && Zone_Follows_Altitude(r->snow_zone) && !Is_Known_Altitude(r->altitude);
 }
 
+bool Wind_Reference_Unknown(const Project_Record* r, int32_t auto_flag)
+{
+    return r != nullptr && auto_flag && !(r->wind_zone >= 1 && r->wind_zone <= 4);
+}
+
+bool Snow_Load_Unknown(const Project_Record* r)
+{
+    return r != nullptr && r->auto_s_k && !Ground_Snow_Load_Terms(r->snow_zone, r->remark_no).known;
+}
+
 bool Altitude_Factor_Awaits_Altitude(const Project_Record* r)
 {
     return r != nullptr && r->auto_altitude_factor && !Is_Known_Altitude(r->altitude);

@@ -16,6 +16,13 @@ bool Is_Known_Altitude(double altitude);
 // snow-load zones 1 to 3 follows the altitude, which is not known.  s_k is
 // then 0 (not computed) until a height is typed.
 bool Snow_Load_Awaits_Altitude(const Project_Record* r);
+// Whether an automatic zone value is unknown: its zone gives none (wind
+// zone 0 or the special zone for q_ref and v_b,0; snow-load zone 0, or the
+// special zone without its remark, for s_k).  The record keeps 0 then, as
+// the zone table does; the page shows "?" and the print "unbekannt".
+bool Wind_Reference_Unknown(const Project_Record* r, int32_t auto_flag);
+bool Snow_Load_Unknown(const Project_Record* r);
+
 // Whether the automatic altitude factor waits for the height (it is 1.0
 // then, the factor of every site up to 800 m).
 bool Altitude_Factor_Awaits_Altitude(const Project_Record* r);

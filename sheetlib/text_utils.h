@@ -34,6 +34,11 @@ int32_t Read_Quoted_Text(FILE* stream, char* buffer);
 // it was) when the next character is not «.
 int32_t Read_Long_Quoted_Text(FILE* stream, char* buffer);
 
+// "%d" with a range check: blanks skipped, an optional sign and digits.
+// 1 with *out set and *text after the digits; 0 (both unchanged) when no
+// digit follows or the number does not fit an int32.
+int32_t Read_Checked_Int(const char** text, int32_t* out);
+
 // One line of at most size - 1 characters without its line end (LF or
 // CRLF); none at end of file or without stream or buffer.
 char* Read_Line(char* buffer, int size, FILE* stream);

@@ -84,6 +84,9 @@ struct View_Item {
     intptr_t extra;
     void* target;
     View_Item* next;
+    // A number field's allowed values (Set_Field_Range); with_range 0: any.
+    int32_t with_range;
+    double low, high;
 };
 
 // One slot of VIEW_AREAS.
@@ -152,6 +155,9 @@ void Add_Click_Area(int32_t area, int32_t x1, int32_t y1, int32_t x2, int32_t y2
 
 // Settings of the last item (nothing when it is of another kind).
 void Set_Field_Disabled_Text(int32_t area, const char* text);
+// The last number field takes only values from low to high: one typed
+// outside is refused at the field with the range, and the old value stays.
+void Set_Field_Range(int32_t area, double low, double high);
 // A text field left with Enter or Tab stores store_value in *target and
 // goes on to no other field (the owner acts on *target when it rebuilds).
 void Set_Text_Field_Enter_Action(int32_t area, int32_t store_value, int32_t* target);

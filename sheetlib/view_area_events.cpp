@@ -88,7 +88,9 @@ int Edit_Number_Field(View_Item* item, int xp, int yp)
 {
     if (!item->number) return 0;
     const double old = *item->number;
-    const int next = Short_Edit_Float_(xp - 8, yp - 14, item->text, item->number);
+    const int next = item->with_range
+                         ? Short_Edit_Float_In_Range_(xp - 8, yp - 14, item->text, item->number, item->low, item->high)
+                         : Short_Edit_Float_(xp - 8, yp - 14, item->text, item->number);
     const char* format = item->text ? item->text : "%g";
     if (std::snprintf(nullptr, 0, format, *item->number) >= NUMBER_TEXT_SIZE) *item->number = old;
     return next;

@@ -322,6 +322,15 @@ void Set_Field_Disabled_Text(int32_t area, const char* text)
     item->hint = Copy_Text(text);
 }
 
+void Set_Field_Range(int32_t area, double low, double high)
+{
+    View_Item* item = Last_Item_Of(area, ITEM_NUMBER_FIELD, ITEM_NUMBER_FIELD);
+    if (!item) return;
+    item->with_range = 1;
+    item->low = low;
+    item->high = high;
+}
+
 void Set_Text_Field_Enter_Action(int32_t area, int32_t store_value, int32_t* target)
 {
     View_Item* item = Last_Item_Of(area, ITEM_TEXT_FIELD, ITEM_TEXT_FIELD);

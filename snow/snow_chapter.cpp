@@ -38,9 +38,12 @@ const char* W4()
 const char* GUARD_REMARK = " Bemerkung: Bei Anordnung von Schneefanggittern wird ╞ mindestens mit 0.8 angesetzt."_cp;
 const char* MISSING_ZONE = " Keine Ergebnisse: die Schneelast s╬\\k╬r ist nicht bekannt (Schneelastzone \"?\")."_cp;
 const char* MISSING_ALTITUDE = " Keine Ergebnisse: s╬\\k╬r nicht berechnet: Höhe über NN nicht angegeben."_cp;
-// Why s_k is missing: the snow-load zone is not known, or the site's height.
+const char* MISSING_TYPED = " Keine Ergebnisse: die Schneelast s╬\\k╬r ist nicht angegeben (Basisdaten)."_cp;
+// Why s_k is missing: the snow-load zone is not known, or the site's height,
+// or the user's own s_k is none.
 const char* const* Missing_S_K(const Project_Record* p)
 {
+    if (!p->auto_s_k) return &MISSING_TYPED;
     return Snow_Load_Awaits_Altitude(p) ? &MISSING_ALTITUDE : &MISSING_ZONE;
 }
 const char* MISSING_H = " Keine Ergebnisse: die Höhe h muss größer als 0 sein."_cp;

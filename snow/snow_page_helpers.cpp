@@ -83,7 +83,9 @@ int Add_Missing_Input_Line(int area, int y, Snow_Missing_Input which)
         Add_Text(area, SNOW_X0, y, "keine Ergebnisse: die Schneelast s"_cp, 0x1000, SNOW_NOTE_COLOUR, 0);
         const int x = SNOW_X0 + Font_Text_Width(0x1000, "keine Ergebnisse: die Schneelast s"_cp);
         Add_Text(area, x, y + 3, "k", 0x1002, SNOW_NOTE_COLOUR, 0);
-        Add_Text(area, x + Font_Text_Width(0x1002, "k") + 3, y, "ist nicht bekannt (Schneelastzone \"?\")"_cp, 0x1000, SNOW_NOTE_COLOUR, 0);
+        const char* why = CURRENT_PROJECT->auto_s_k ? "ist nicht bekannt (Schneelastzone \"?\")"_cp
+                                                    : "ist nicht angegeben (Basisdaten)";
+        Add_Text(area, x + Font_Text_Width(0x1002, "k") + 3, y, why, 0x1000, SNOW_NOTE_COLOUR, 0);
     } else {
         Add_Text(area, SNOW_X0, y, "keine Ergebnisse: die Höhe h muss größer als 0 sein"_cp, 0x1000,
                  SNOW_NOTE_COLOUR, 0);

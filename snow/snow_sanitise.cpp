@@ -1,7 +1,7 @@
 // Holds the snow fields of a record read from a store or a package to the
 // ranges of the "Schnee" page: lengths within what their fields show
 // ("%7.2f" up to 9999.99 m, the parapet "%6.2f" up to 999.99 m, the rack
-// height "%4.2f" up to 9.99 m), pitches within -90..90°, non-finite numbers
+// height "%4.2f" up to 9.99 m; a length that shows as 0.00 is 0), pitches within -90..90°, non-finite numbers
 // to the field's default, flags to 0 or 1 and the roof form to its codes.
 #include <cmath>
 #include <initializer_list>
@@ -10,11 +10,16 @@
 
 namespace {
 
+// A length below what its field shows (0.00) means nothing: it divides the
+// drift length and scales the sketches, so it counts as not given.
+constexpr double SMALLEST_LENGTH = 0.005;
+
 void Hold(double* value, double lo, double hi, double fallback)
 {
     if (!std::isfinite(*value)) *value = fallback;
     else if (*value < lo) *value = lo;
     else if (*value > hi) *value = hi;
+    if (*value > 0.0 && *value < SMALLEST_LENGTH) *value = 0.0;
 }
 
 void Flag(int32_t* value) { *value = *value != 0 ? 1 : 0; }

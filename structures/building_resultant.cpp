@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "basedata/gust_pressure.h"
+#include "desktop/cp437.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/polygon_section.h"
@@ -53,6 +54,10 @@ Building_Resultant Compute_Building_Resultant(double b, double d)
     const double hu = p->resultant_lower_height;
     const double l = h - hu;
     Building_Resultant r{};
+    if (Building_Resultant_Refusal(p) != nullptr) {
+        r.refused = true;
+        return r;
+    }
     r.ratio = b > 0.0 ? d / b : 0.0;
     r.cf0 = Rectangle_Force_Coefficient(r.ratio);
     r.ze = hu + 0.6 * l;
@@ -65,6 +70,18 @@ Building_Resultant Compute_Building_Resultant(double b, double d)
     return r;
 }
 
+const char* Building_Resultant_Refusal(const Project_Record* p)
+{
+    if (p->resultant_lower_height < p->resultant_height) return nullptr;
+    return "Unterkante hu\nnicht unter h:\nkeine Berechnung";
+}
+
+const char* Building_Resultant_Printed_Refusal(const Project_Record* p)
+{
+    if (Building_Resultant_Refusal(p) == nullptr) return nullptr;
+    return "Die Unterkante h╬\\u╬r liegt nicht unter der Oberkante h: die resultierende Windkraft wird nicht ermittelt."_cp;
+}
+
 void Sanitise_Building_Resultant_Fields(Project_Record* p)
 {
     using wind1_case::Held;
@@ -73,5 +90,7 @@ void Sanitise_Building_Resultant_Fields(Project_Record* p)
     p->resultant_height = Held(p->resultant_height, 0.02, STRUCTURE_MAX_DIMENSION, 50.0);
     p->resultant_width = Held(p->resultant_width, 0.02, STRUCTURE_MAX_DIMENSION, 20.0);
     p->resultant_depth = Held(p->resultant_depth, 0.02, STRUCTURE_MAX_DIMENSION, 20.0);
-    p->resultant_lower_height = Held(p->resultant_lower_height, -STRUCTURE_MAX_DIMENSION, STRUCTURE_MAX_DIMENSION, 0.0);
+    // An underside below the ground would count wind on the part in the
+    // ground (A_ref, z_e below 0): it stands on the ground at the lowest.
+    p->resultant_lower_height = Held(p->resultant_lower_height, 0.0, STRUCTURE_MAX_DIMENSION, 0.0);
 }

@@ -16,6 +16,7 @@ struct Building_Resultant {
     double q;          // gust pressure (kN/m²); may be a marker value
     double aref;       // b' l (m²)
     double r;          // resultant force (kN); 0 when q is invalid
+    bool refused;      // the underside hu is not below the top h: nothing computed
 };
 
 // c_f,0 of a rectangular section with sharp corners by the ratio d/b.
@@ -27,8 +28,16 @@ double Building_Slenderness(double b, double l);
 double Solid_End_Effect_Factor(double lambda);
 
 // One wind direction from the record's h, hu (held as the section holds them).
+// With hu at or above h there is no building face: the result is refused
+// (every value 0) and the section and its page show the note instead.
 Building_Resultant Compute_Building_Resultant(double b, double d);
 
-// The record's resultant fields held to the page's ranges.
+// Why the record's resultant is not computed; nullptr when it is.  The page
+// text (short lines apart by '\n') and the print text (with the print
+// list's escapes).
 struct Project_Record;
+const char* Building_Resultant_Refusal(const Project_Record* p);
+const char* Building_Resultant_Printed_Refusal(const Project_Record* p);
+
+// The record's resultant fields held to the page's ranges.
 void Sanitise_Building_Resultant_Fields(Project_Record* p);

@@ -47,6 +47,14 @@ void Print_Building_Resultant_Page(FILE* fp, int32_t n)
     Decimal_Fprintf(fp, " \n");
     Decimal_Fprintf(fp, " h╬\\u╬r = %7.3f m\n"_cp, p->resultant_lower_height);
 
+    if (const char* refusal = Building_Resultant_Printed_Refusal(p)) {
+        Decimal_Fprintf(fp, " 0 0 0 0\n");
+        Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n", 257);
+        Decimal_Fprintf(fp, "#SHOWTABLE\n 0 1 2\n Ergebnisse\n \n %s%s%s\n%s\n\n", PRINT_ESC_RED, refusal,
+                        PRINT_ESC_NORMAL, PRINT_NO_TABLE_BODY);
+        Restore_Number_Locale(previous);
+        return;
+    }
     const double h = p->resultant_height, b = p->resultant_width, d = p->resultant_depth;
     const Building_Resultant f = Compute_Building_Resultant(b, d);
     const Building_Resultant r = Compute_Building_Resultant(d, b);

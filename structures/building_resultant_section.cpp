@@ -3,6 +3,8 @@
 // picture, which carries the labels of the inputs and of the two result
 // columns (wind from the front left, from the right 176 pixels further).
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "basedata/gust_pressure.h"
 #include "record/project_record.h"
@@ -25,6 +27,9 @@ constexpr int COLUMN_X = 72;
 constexpr int COLUMN_STEP = 176;
 constexpr int ROW_Y0 = 268;
 constexpr int ROW_STEP = 25;
+constexpr int NOTE_X = 33;
+constexpr int NOTE_Y0 = 152;
+constexpr int NOTE_STEP = 16;
 
 void Add_Column(int32_t area, int32_t x, int32_t y0, double h, double d_along, const Building_Resultant& r)
 {
@@ -72,13 +77,33 @@ void Build_Building_Resultant_Section(int32_t area, int32_t* y)
     if (!(p->resultant_height >= 0.02)) p->resultant_height = 0.02;
     if (!(p->resultant_width >= 0.02)) p->resultant_width = 0.02;
     if (!(p->resultant_depth >= 0.02)) p->resultant_depth = 0.02;
+    // The underside stands on the ground at the lowest: below it the part in
+    // the ground would count (A_ref and z_e).
+    if (!(p->resultant_lower_height >= 0.0)) p->resultant_lower_height = 0.0;
     int32_t* own = p->resultant_dims_from_building != 0 ? &ZERO_CELL : &ONE_CELL;
     double* fields[4] = {&p->resultant_height, &p->resultant_width, &p->resultant_depth, &p->resultant_lower_height};
-    for (int i = 0; i < 4; ++i)
+    // h, b, d from 0.02 m, the underside from the ground; each up to what
+    // the store holds.
+    for (int i = 0; i < 4; ++i) {
         Add_Number_Field(area, PICTURE_X + FIELD_X, y0 + FIELD_Y0 + FIELD_STEP * i, fields[i], "%6.2f", 0, c.black,
                          i < 3 ? own : &ONE_CELL);
+        Set_Field_Range(area, i < 3 ? 0.02 : 0.0, STRUCTURE_MAX_DIMENSION);
+    }
 
     const double b = p->resultant_width, d = p->resultant_depth, h = p->resultant_height;
+    if (const char* refusal = Building_Resultant_Refusal(p)) {
+        // In the free place under the fields, left of the drawing; the
+        // result columns stay empty.
+        int32_t line_y = y0 + NOTE_Y0;
+        for (const char* line = refusal; *line != '\0'; line_y += NOTE_STEP) {
+            const char* end = std::strchr(line, '\n');
+            const std::string text(line, end ? static_cast<size_t>(end - line) : std::strlen(line));
+            Add_Text(area, PICTURE_X + NOTE_X, line_y, text.c_str(), LINE_STYLE, c.red, 0);
+            line = end ? end + 1 : line + text.size();
+        }
+        *y += din ? 525 : 490;
+        return;
+    }
     Add_Column(area, PICTURE_X + COLUMN_X, y0, h, d, Compute_Building_Resultant(b, d));
     Add_Column(area, PICTURE_X + COLUMN_X + COLUMN_STEP, y0, h, b, Compute_Building_Resultant(d, b));
     *y += din ? 525 : 490;

@@ -21,7 +21,13 @@ void Build_Canopy_Section(int32_t area, int32_t* y)
     if (p->canopy_enabled != 0) {
         Add_Picture(area, "ZOLT-Vordach.bmp", 20, *y, 450, *y + 630, Nearest_RGB_Color_(255, 255, 255));
         double* fields[4] = {&p->canopy_width, &p->canopy_depth, &p->canopy_height, &p->canopy_building_height};
-        for (int i = 0; i < 4; ++i) Add_Number_Field(area, 69, *y + 63 + 24 * i, fields[i], "%7.2f", 0, c.black, &ONE_CELL);
+        // The fixed bounds of the clamps below, refused at the field: width
+        // from 0.1 m, depth 0.1..10 m, h1 from the ground.
+        const double lows[3] = {0.1, 0.1, 0.0}, highs[3] = {STRUCTURE_MAX_DIMENSION, 10.0, STRUCTURE_MAX_DIMENSION};
+        for (int i = 0; i < 4; ++i) {
+            Add_Number_Field(area, 69, *y + 63 + 24 * i, fields[i], "%7.2f", 0, c.black, &ONE_CELL);
+            if (i < 3) Set_Field_Range(area, lows[i], highs[i]);
+        }
         if (!(p->canopy_depth >= 0.1)) p->canopy_depth = 0.1;
         if (!(p->canopy_width >= 0.1)) p->canopy_width = 0.1;
         if (p->canopy_depth > 10.0) p->canopy_depth = 10.0;

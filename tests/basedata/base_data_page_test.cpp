@@ -207,3 +207,30 @@ TEST_F(Base_Page, HighSiteValuesCarryTheirNotes)
         if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, "gesondert festzulegen")) ++notes;
     EXPECT_EQ(notes, 2);
 }
+
+// Wind zone 0 and snow-load zone 0 from the database, their automatic values
+// on: q_ref, v_b,0 and s_k are not known and their fields show "?", not a
+// value of 0.00 (the record keeps 0, as the zone table does).
+TEST_F(Base_Page, ZoneValuesWithoutATableValueShowAsUnknown)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    r->db_wind_zone = 0;
+    r->db_snow_zone = 0;
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(r->wind_zone, 0);
+    EXPECT_EQ(r->snow_zone, 0);
+    const auto shown = [&](const double* value) -> std::string {
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
+            if (i->kind == ITEM_NUMBER_FIELD && i->number == value) return i->hint ? i->hint : "";
+        return "no field";
+    };
+    EXPECT_EQ(shown(&r->v_b0), "?");
+    EXPECT_EQ(shown(&r->q_ref), "?");
+    EXPECT_EQ(shown(&r->s_k), "?");
+    EXPECT_DOUBLE_EQ(r->s_k, 0.0);
+    // Wind zone 2 (Table NA.A.1): v_b,0 = 25.0 m/s is shown.
+    r->db_wind_zone = 2;
+    Build_Base_Data_Page(area);
+    EXPECT_EQ(shown(&r->v_b0), "");
+    EXPECT_DOUBLE_EQ(r->v_b0, 25.0);
+}

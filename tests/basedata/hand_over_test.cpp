@@ -81,6 +81,12 @@ TEST_F(Hand_Over, DamagedStaleOrOutOfRangeFilesAreDropped)
         {"S_aP,R nan", "\xAE" "Ort\xAF 8435059 63 2 4 420 7 3 2 nan\n"},
         {"S_aP,R inf", "\xAE" "Ort\xAF 8435059 63 2 4 420 7 3 2 inf\n"},
         {"S_aP,R 1e308", "\xAE" "Ort\xAF 8435059 63 2 4 420 7 3 2 1e308\n"},
+        // Numbers that do not fit 32 bits: read with "%d" they wrapped into
+        // the key 05315001 and a height of 100 m.
+        {"key 4300282297", "\xAE" "Ort\xAF 4300282297 61 1 3 60 0 1 1 0.0\n"},
+        {"height 4294967396 m", "\xAE" "Ort\xAF 5315000 61 1 3 4294967396 0 1 1 0.0\n"},
+        {"remark 99999999999999999999", "\xAE" "Ort\xAF 5315000 61 1 3 60 99999999999999999999 1 1 0.0\n"},
+        {"kind -4294967235", "\xAE" "Ort\xAF 5315000 -4294967235 1 3 60 0 1 1 0.0\n"},
     };
     for (const auto& c : cases) {
         Write_Text("temp/ZOLT-DB.rtv", c.text);

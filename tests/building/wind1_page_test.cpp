@@ -313,6 +313,32 @@ TEST_F(Wind1_Page, ChecksShowTheirMessageOnceAndCorrect)
     }
 }
 
+// The inputs that the corrections would otherwise change without a word
+// (a negative pitch made positive, h below 0.3 m raised) have their range
+// at the field, which refuses a value outside it with the range.
+TEST_F(Wind1_Page, BuildingFieldsCarryTheRangesOfTheirCorrections)
+{
+    Project_Record& p = *CURRENT_PROJECT;
+    p.roof_form = ROOF_DUO_PITCH;
+    p.duo_pitch_symmetric = 1;
+    Build();
+    const struct {
+        const double* field;
+        double low, high;
+    } ranges[] = {{&p.building_height, 0.3, 1000.0}, {&p.building_width, 0.3, 1000.0},
+                  {&p.building_depth, 0.3, 1000.0}, {&p.roof_pitch, 0.0, 89.0},
+                  {&p.overhang_front, 0.0, 1000.0}, {&p.overhang_right, 0.0, 1000.0}};
+    for (const auto& r : ranges) {
+        const View_Item* field = nullptr;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i && !field; i = i->next)
+            if (i->kind == ITEM_NUMBER_FIELD && i->number == r.field) field = i;
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->with_range, 1);
+        EXPECT_EQ(field->low, r.low);
+        EXPECT_EQ(field->high, r.high);
+    }
+}
+
 // A hipped roof has its ridge along d: the hips of pitch α2 must meet it
 // within d, tan α2 >= (b/d) tan α1.  With b > d and equal pitches no such
 // roof exists; the page refuses it in red and raises α2 to the limit.

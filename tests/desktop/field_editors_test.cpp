@@ -7,6 +7,7 @@
 
 #include "cp437.h"
 #include "sheet_fixture.h"
+#include "sheet_internal.h"
 
 using Field_Editors = Sheet_Test;
 
@@ -18,8 +19,14 @@ TEST_F(Field_Editors, NumberEditorTakesTypedNumbers)
         {"%7.2f", 3.0, "type 12,5\nkey Esc", 3.0, 0},
         {"%7.2f", 3.0, "type 123456789\nkey Enter", 1234567, 1}, // 7 characters fit
         {"%7.2f", 3.0, "type abc\nkey Enter", 3.0, 1},          // letters refused, nothing typed
-        {"%7.2f", 3.0, "type 1e999\nkey Enter", 3.0, 1},        // no finite number
-        {"%7.2f", 3.0, "type 1-2\nkey Enter", 3.0, 1},          // does not read as a number
+        // Refused on Enter: the old value is back, a second Enter leaves.
+        {"%7.2f", 3.0, "type 1e999\nkey Enter\nkey Enter", 3.0, 1},   // no finite number
+        {"%7.2f", 3.0, "type 1-2\nkey Enter\nkey Enter", 3.0, 1},     // does not read as a number
+        {"%7.2f", 3.0, "type 1-2\nkey Enter\ntype 5\nkey Enter", 5.0, 1},
+        // Shown as 0.00 by its field: too small to mean anything, it is 0.
+        {"%7.2f", 3.0, "type 1e-300\nkey Enter", 0.0, 1},
+        {"%7.2f", 3.0, "type 0.004\nkey Enter", 0.0, 1},
+        {"%7.3f", 3.0, "type 0.004\nkey Enter", 0.004, 1},
         {"%7.2f", 3.0, "key Backspace\ntype -7\nkey Enter", -7.0, 1},
         {"%6.3f", -1.5, "key End\nkey Backspace\ntype 9\nkey Enter", -1.509, 1},
         {"%6.3f", -1.5, "key Home\nkey Delete\nkey Enter", 1.5, 1},
@@ -31,6 +38,37 @@ TEST_F(Field_Editors, NumberEditorTakesTypedNumbers)
         EXPECT_EQ(Short_Edit_Float_(100, 100, c.format, &v), c.result) << c.script;
         EXPECT_DOUBLE_EQ(v, c.expected) << c.script;
     }
+}
+
+// A refused key or text says why under the field, and the field keeps what
+// it held: letters, a number too long for the field (99999999 into a field
+// of seven characters), a text that is no number.
+TEST_F(Field_Editors, NumberEditorSaysWhyItRefuses)
+{
+    struct Case { const char* script; const char* note; double expected; } cases[] = {
+        {"type 12a\nkey Enter", "Nur Ziffern, Vorzeichen, Komma oder Punkt und Exponent (e)", 12.0},
+        {"type 99999999\nkey Enter", "Höchstens 7 Zeichen: weitere Zeichen werden nicht angenommen"_cp, 9999999.0},
+        {"type -\nkey Enter\nkey Enter", "Keine Zahl von -1e15 bis 1e15: der alte Wert bleibt", 3.0},
+        {"key Backspace\nkey Enter\nkey Enter", "Keine Zahl von -1e15 bis 1e15: der alte Wert bleibt", 3.0},
+    };
+    for (const Case& c : cases) {
+        double v = 3.0;
+        Script("");
+        Ps_Show_Tooltip("-", 0, 0);
+        Ps_Hide_Tooltip();
+        Script(c.script);
+        EXPECT_EQ(Short_Edit_Float_(100, 100, "%7.2f", &v), 1) << c.script;
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.script;
+        EXPECT_STREQ(Ps_Last_Tooltip_Text(), c.note) << c.script;
+    }
+    // What is taken says nothing.
+    double v = 3.0;
+    Ps_Show_Tooltip("-", 0, 0);
+    Ps_Hide_Tooltip();
+    Script("type -7,5\nkey Enter");
+    EXPECT_EQ(Short_Edit_Float_(100, 100, "%7.2f", &v), 1);
+    EXPECT_DOUBLE_EQ(v, -7.5);
+    EXPECT_STREQ(Ps_Last_Tooltip_Text(), "-");
 }
 
 TEST_F(Field_Editors, ClickOutsideCommitsAndIsPutBack)

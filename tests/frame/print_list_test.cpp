@@ -211,6 +211,37 @@ TEST_F(Print_List, InvalidReferencePressureIsPrintedAsNotAdmissible)
     }
 }
 
+// Wind zone 0 and snow-load zone 0 with their automatic values on (the
+// record keeps 0 for them, as the zone table does): q_ref, v_b,0 and s_k are
+// not known and print so, not as 0.00.  A special snow zone without its
+// remark has no table value either; with remark 5 it has 5.5 kN/m².
+TEST_F(Print_List, ZoneValuesWithoutATableValuePrintAsUnknown)
+{
+    Project_Record* r = CURRENT_PROJECT;
+    German_Location(r);
+    r->wind_zone = 0;
+    r->snow_zone = 0;
+    r->q_ref = r->v_b0 = r->s_k = 0.0;
+    for (int32_t norm : {NORM_DIN_1055_4, NORM_EC1_1_4_NA}) {
+        NORM_KIND = norm;
+        const std::string text = Written(Print_Base_Data_Chapter);
+        EXPECT_EQ(text.find("0.00 m/s"), std::string::npos) << text;
+        EXPECT_EQ(text.find("0.00 kN/m²"_cp), std::string::npos) << text;
+        EXPECT_NE(text.find("«=  unbekannt»"_cp), std::string::npos) << text;
+        EXPECT_NE(text.find("«=  unbekannt: Schneelastzone ohne Tabellenwert»"_cp), std::string::npos) << text;
+    }
+    r->snow_zone = 6;
+    EXPECT_NE(Written(Print_Base_Data_Chapter).find("ohne Tabellenwert"), std::string::npos);
+    r->remark_no = 5;
+    r->s_k = 5.5;
+    EXPECT_NE(Written(Print_Base_Data_Chapter).find("«=  5.50 kN/m²»"_cp), std::string::npos);
+    // Typed by the user (the flags off), the values print as typed.
+    r->auto_q_ref = r->auto_v_b0 = r->auto_s_k = 0;
+    r->wind_zone = 0;
+    r->v_b0 = 26.0;
+    EXPECT_NE(Written(Print_Base_Data_Chapter).find("«=  26.00 m/s»"_cp), std::string::npos);
+}
+
 TEST_F(Print_List, RemarkOfThreeLinesGivesThreeStripes)
 {
     const std::string dir = testing::TempDir() + "print_remarks";

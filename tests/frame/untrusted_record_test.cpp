@@ -142,6 +142,27 @@ TEST(Untrusted_Record, Sanitise_Keeps_An_Unknown_Height_Unknown)
     }
 }
 
+// A value that divides a result or scales a sketch and shows as 0.00 in its
+// field counts as not given: s_k of 1e-300 gave μ = γ·h/s_k = 1.8e300 and a
+// height jump h of 1e-300 a label of 127 digits.  0.005 shows as 0.01: kept.
+TEST(Untrusted_Record, Sanitise_Takes_A_Value_Too_Small_To_Mean_Anything_As_None)
+{
+    const struct {
+        double stored, held;
+    } cases[] = {{1e-300, 0.0}, {0.004, 0.0}, {0.005, 0.005}, {0.85, 0.85}};
+    for (const auto& c : cases) {
+        Project_Record r;
+        Reset_Project_Record(&r);
+        r.s_k = c.stored;
+        r.height_jump_h = c.stored;
+        r.drift_parapet_height = c.stored;
+        Sanitise_Project_Record(&r);
+        EXPECT_EQ(r.s_k, c.held) << c.stored;
+        EXPECT_EQ(r.height_jump_h, c.held) << c.stored;
+        EXPECT_EQ(r.drift_parapet_height, c.held) << c.stored;
+    }
+}
+
 // The load cases' fields go through the same step: one field of each.
 TEST(Untrusted_Record, Sanitise_Reaches_Every_Load_Case)
 {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cp437.h"
+#include "desktop/sheet_internal.h"
 #include "sheet_test_support.h"
 
 namespace {
@@ -103,6 +104,28 @@ TEST_F(View_Area_Input, NumberThatWouldNotFitItsTextIsRefused)
     EXPECT_EQ(value, 1.0);
     EXPECT_EQ(Page_Event("click 125 157\ntype 1234567\nkey Enter"), 1);
     EXPECT_EQ(value, 1234567.0);
+}
+
+// A field with a range refuses a value outside it at the field: the old
+// value is back in the box with the range under it, and the next Enter
+// leaves with the old value (the building's h from 0.3 m: -5 was dropped
+// and 0.3 taken without a word).
+TEST_F(View_Area_Input, NumberOutsideTheFieldsRangeIsRefusedWithTheRange)
+{
+    double height = 16.0, width = 10.0;
+    Add_Number_Field(area, 100, 120, &height, "%6.2f", 0x1003, black, &on);
+    Set_Field_Range(area, 0.3, 1000.0);
+    Add_Number_Field(area, 100, 160, &width, "%6.2f", 0x1003, black, &on);
+    Finish_View_Area(area);
+    EXPECT_EQ(Page_Event("click 125 157\ntype -5\nkey Enter\nkey Enter\nkey Esc"), 1);
+    EXPECT_EQ(height, 16.0);
+    EXPECT_STREQ(Ps_Last_Tooltip_Text(), "Zulässig: 0.30 bis 1000.00; der alte Wert bleibt"_cp);
+    EXPECT_EQ(Page_Event("click 125 157\ntype 99999\nkey Tab\nkey Tab\nkey Esc"), 1);
+    EXPECT_EQ(height, 16.0);
+    // Inside the range it is taken; a field without a range takes any number.
+    EXPECT_EQ(Page_Event("click 125 157\ntype 0,3\nkey Enter\ntype -2\nkey Enter"), 1);
+    EXPECT_EQ(height, 0.3);
+    EXPECT_EQ(width, -2.0);
 }
 
 TEST_F(View_Area_Input, TextFieldKeepsItsWidth)

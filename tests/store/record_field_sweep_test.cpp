@@ -2,8 +2,8 @@
 // ±1e308, 1e-300, nan, ±inf, INT_MIN, INT_MAX.  The record is read as a
 // store read does it and held by the one sanitise step; then every page is
 // built and drawn and the whole project printed.  No page and no print list
-// shows "inf" or "nan" or a number of ten or more digits, and the record
-// saved from it reads back as it was saved.
+// shows "inf" or "nan", a number of ten or more digits or a negative length,
+// area or force, and the record saved from it reads back as it was saved.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -134,13 +134,39 @@ std::vector<std::pair<std::size_t, std::size_t>> Number_Tokens(const std::string
     return tokens;
 }
 
-// What is wrong with a shown or printed text: "inf", "nan" or a run of ten
-// or more digits; "" when nothing.
+// The unit after a number at text[i] (blanks skipped): "m", "m²" or "kN"
+// when it is a length, an area or a force; "" otherwise (kN/m², m/s, ...).
+std::string Unsigned_Unit_At(const std::string& text, std::size_t i)
+{
+    while (i < text.size() && text[i] == ' ') ++i;
+    const auto at = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : '\0'; };
+    const auto ends = [&](unsigned char c) { return !std::isalnum(c) && c != '/' && c != '.' && c < 0x80; };
+    if (at(i) == 'm' && at(i + 1) == 0xFD) return "m²";
+    if (at(i) == 'm' && ends(at(i + 1))) return "m";
+    if (at(i) == 'k' && at(i + 1) == 'N' && ends(at(i + 2))) return "kN";
+    return "";
+}
+
+// What is wrong with a shown or printed text: "inf", "nan", a run of ten or
+// more digits, or a negative length, area or force (a number with the unit
+// m, m² or kN: signed pressures are in kN/m²); "" when nothing.
 std::string Fault_In(const std::string& text)
 {
     std::size_t digits = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+            (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+            std::size_t end = i + 1;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+            const std::string number = text.substr(i, end - i);
+            const std::string unit = Unsigned_Unit_At(text, end);
+            // An altitude ("Höhe über NN A = -1 m", "h + NN") is signed.
+            const std::size_t line = text.rfind('\n', i);
+            const bool altitude = text.substr(line == std::string::npos ? 0 : line, i - (line == std::string::npos ? 0 : line)).find("NN") != std::string::npos;
+            if (!unit.empty() && !altitude && number.find_first_not_of("-0.") != std::string::npos)
+                return "a negative " + unit + " value near \"" + text.substr(i > 40 ? i - 40 : 0, 60) + "\"";
+        }
         digits = std::isdigit(c) ? digits + 1 : 0;
         if (digits >= 10) return "a number of ten or more digits near \"" + text.substr(i > 40 ? i - 40 : 0, 60) + "\"";
         if (std::isalpha(c) && (i == 0 || !std::isalpha(static_cast<unsigned char>(text[i - 1])))) {
@@ -156,8 +182,23 @@ std::string Fault_In(const std::string& text)
 }
 
 // The sweep runs in shards (each its own test, so that they run side by
-// side): shard k takes the store numbers k, k + SHARDS, ...
+// side): shard k takes the store numbers k, k + SHARDS, ...  Shards from
+// SHARDS on sweep the record with the zone-derived values typed (their
+// automatic flags off), so that a stored q_ref, v_b,0, s_k and altitude
+// factor reach the pages as they are.
 constexpr int SHARDS = 8;
+
+void Derived_Values_Typed(Project_Record* p)
+{
+    p->auto_q_ref = 0;
+    p->auto_v_b0 = 0;
+    p->auto_s_k = 0;
+    p->auto_altitude_factor = 0;
+    p->q_ref = 0.39;
+    p->v_b0 = 25.0;
+    p->s_k = 0.85;
+    p->altitude_factor = 1.0;
+}
 
 class Record_Field_Sweep : public Sheet_Test, public ::testing::WithParamInterface<int> {
 protected:
@@ -228,6 +269,7 @@ TEST_P(Record_Field_Sweep, EveryStoredNumberAtEveryHostileValueIsHeldShownAndPri
 {
     Project_Record base;
     Every_Case_On(&base);
+    if (GetParam() >= SHARDS) Derived_Values_Typed(&base);
     Sanitise_Project_Record(&base);
     const std::string base_text = Record_Text(&base);
     const auto tokens = Number_Tokens(base_text);
@@ -247,7 +289,7 @@ TEST_P(Record_Field_Sweep, EveryStoredNumberAtEveryHostileValueIsHeldShownAndPri
     }
 
     int faults = 0;
-    for (std::size_t k = static_cast<std::size_t>(GetParam()); k < tokens.size() && faults < 20; k += SHARDS) {
+    for (std::size_t k = static_cast<std::size_t>(GetParam() % SHARDS); k < tokens.size() && faults < 20; k += SHARDS) {
         const std::string old = base_text.substr(tokens[k].first, tokens[k].second - tokens[k].first);
         for (const char* value : HOSTILE_VALUES) {
             const std::string variant =
@@ -290,15 +332,41 @@ TEST_P(Record_Field_Sweep, EveryStoredNumberAtEveryHostileValueIsHeldShownAndPri
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, Record_Field_Sweep, ::testing::Range(0, SHARDS));
+INSTANTIATE_TEST_SUITE_P(Shards, Record_Field_Sweep, ::testing::Range(0, 2 * SHARDS));
+
+// What the sweep counts as a fault: a negative area, length or force (the
+// resultant with hu 20 above h 16 printed these), never a signed pressure,
+// a velocity or an altitude.
+TEST(Record_Field_Sweep_Faults, NegativeAreasLengthsAndForcesAreFaultsSignedPressuresAreNot)
+{
+    for (const char* fault : {"  A\xCE\\ref\xCEr  =   -40.00 m\xFD  ", " R = -37.41 kN\n", " l = -4.00 m\n", " e = -0.5m)"})
+        EXPECT_NE(Fault_In(fault), "") << fault;
+    for (const char* fine : {" c_pe = -1.20 kN/m\xFD\n", " w = -0.35 kN/m\xFD", " v = -2.00 m/s", " -0.00 m",
+                             " Hoehe ueber NN A = -1 m:", " x = 4-5 m", " 12.00 m\xFD", " -3.00\n"})
+        EXPECT_EQ(Fault_In(fine), "") << fine;
+}
 
 // The last guard of the print list: a number that is not finite, however a
 // page came by it, prints as "---"; words that only hold the letters stay.
 TEST(Print_Number_Guard, NonFiniteNumbersPrintAsDashes)
 {
     const std::string list = " 2 inf -nan 3.5 m\xFD +inf\n NaN Info Kinf 0xf00 \xCE{\xCER0xf00}\n";
-    EXPECT_EQ(Guard_Non_Finite_Numbers(list.data(), list.size()),
+    EXPECT_EQ(Guard_Printed_Numbers(list.data(), list.size()),
               " 2 --- --- 3.5 m\xFD ---\n --- Info Kinf 0xf00 \xCE{\xCER0xf00}\n");
+}
+
+// A number of ten or more digits in a row is no value of this program (a
+// division by a value too small to mean anything): it prints as "---".
+// Nine digits, a long fraction after a point and the user's «texts» stay.
+TEST(Print_Number_Guard, NumbersOfTenOrMoreDigitsPrintAsDashes)
+{
+    const std::string list = " 2 \xB7 0.90 / 0.00 = 180000000180000015823541.42\n"
+                             " -12345678901 m 123456789 1000.000000 0.0000000001\n"
+                             " 66 4.3 1.0 \xAETel. 05211234567890\xAF\n";
+    EXPECT_EQ(Guard_Printed_Numbers(list.data(), list.size()),
+              " 2 \xB7 0.90 / 0.00 = ---\n"
+              " --- m 123456789 1000.000000 ---\n"
+              " 66 4.3 1.0 \xAETel. 05211234567890\xAF\n");
 }
 
 }  // namespace

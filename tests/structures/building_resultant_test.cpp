@@ -155,3 +155,29 @@ TEST(Building_Resultant_Sanitise, HoldsDimensionsAndFlags)
 }
 
 }  // namespace
+
+TEST_F(Building_Resultant_Test, AnUndersideAtOrAboveTheTopIsRefusedWithANote)
+{
+    // hu 20 above h 16 gave l = -4: A_ref = 10 x -4 = -40.00 m² and a
+    // negative R.  hu = h leaves no face at all.  Both are refused.
+    p.resultant_enabled = 1;
+    p.resultant_height = 16;
+    p.resultant_width = 10;
+    p.resultant_depth = 14;
+    for (double hu : {20.0, 16.0}) {
+        p.resultant_lower_height = hu;
+        const Building_Resultant f = Compute_Building_Resultant(10, 14);
+        EXPECT_TRUE(f.refused) << hu;
+        EXPECT_EQ(f.aref, 0.0) << hu;
+        EXPECT_EQ(f.r, 0.0) << hu;
+        const std::string all = All(Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); }));
+        EXPECT_NE(all.find("Die Unterkante h╬\\u╬r liegt nicht unter der Oberkante h"), std::string::npos) << all;
+        EXPECT_EQ(all.find("A╬\\ref╬r  ="), std::string::npos) << all;
+        EXPECT_EQ(all.find("-40.00"), std::string::npos) << all;
+    }
+    // Just below the top it is computed: l = 0.5, A_ref = 10 x 0.5 = 5 m².
+    p.resultant_lower_height = 15.5;
+    const Building_Resultant f = Compute_Building_Resultant(10, 14);
+    EXPECT_FALSE(f.refused);
+    EXPECT_NEAR(f.aref, 5.0, 1e-9);
+}

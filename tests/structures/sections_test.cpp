@@ -241,3 +241,46 @@ TEST_F(Load_Case_Sections, FreeRoofPanelShowsArefAndForcesAsPrinted)
 }
 
 }  // namespace
+
+// The fixed bounds of the sections' clamps stand at their fields, which
+// refuse a typed value outside them with the range (the resultant's h, b, d
+// from 0.02 m and hu from the ground, the sphere's diameter from 0.01 m,
+// the canopy's depth 0.1..10 m).
+TEST_F(Load_Case_Sections, FieldsCarryTheBoundsOfTheirClamps)
+{
+    p.resultant_enabled = 1;
+    p.resultant_dims_from_building = 0;
+    p.sphere_enabled = 1;
+    p.canopy_enabled = 1;
+    const struct {
+        void (*section)(int32_t, int32_t*);
+        const double* field;
+        double low, high;
+    } cases[] = {
+        {Build_Building_Resultant_Section, &p.resultant_height, 0.02, 1000.0},
+        {Build_Building_Resultant_Section, &p.resultant_lower_height, 0.0, 1000.0},
+        {Build_Sphere_Section, &p.sphere_diameter, 0.01, 1000.0},
+        {Build_Sphere_Section, &p.sphere_clearance, 0.0, 1000.0},
+        {Build_Canopy_Section, &p.canopy_width, 0.1, 1000.0},
+        {Build_Canopy_Section, &p.canopy_depth, 0.1, 10.0},
+        {Build_Canopy_Section, &p.canopy_height, 0.0, 1000.0},
+    };
+    for (const auto& c : cases) {
+        Build(c.section);
+        const View_Item* field = nullptr;
+        for (const View_Item* i = VIEW_AREAS[area].first_item; i && !field; i = i->next)
+            if (i->kind == ITEM_NUMBER_FIELD && i->number == c.field) field = i;
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->with_range, 1);
+        EXPECT_EQ(field->low, c.low);
+        EXPECT_EQ(field->high, c.high);
+    }
+    // hu 20 above h 16: the section says so and shows no result.
+    p.resultant_height = 16;
+    p.resultant_lower_height = 20;
+    Build(Build_Building_Resultant_Section);
+    EXPECT_TRUE(Has_Text("Unterkante hu"));
+    EXPECT_TRUE(Has_Text("keine Berechnung"));
+    EXPECT_FALSE(Has_Text_Containing(" kN"));
+    EXPECT_FALSE(Has_Text_Containing("-40.00"));
+}
