@@ -91,6 +91,7 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
         if (ev.kind != VKD_EV_KEY) continue;
         const int k = ev.key;
         if (k == 13 || k == 9) { result = 1; break; }
+        if (k == VKD_KEY_SHIFT_TAB) { result = 0; break; }   // left, to no next field
         if (k == 27) { result = escape_keeps ? 0 : -1; break; }
         if (k == 8 || k == VKD_KEY_DEL) {
             if (sel) { t.clear(); caret = 0; sel = 0; }
