@@ -649,3 +649,50 @@ TEST_F(Real_Window, TheZoneDatabaseOpensAtItsOwnSizeAloneAndFromQ7Zolt)
         }
     }
 }
+
+// "Hilfe-Index" with an opener that fails a second later, the pointer left
+// where it clicked and no key pressed: the message shows by itself in the
+// window, at once, not at the user's next movement.
+TEST_F(Real_Window, LateMessageShowsWithoutFurtherInput)
+{
+    Program_Run run = New_Program_Run("real-window-late");
+    std::filesystem::create_directories(run.folder + "/bin");
+    const std::string opener = run.folder + "/bin/xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nsleep 1\nexit 4\n";
+    chmod(opener.c_str(), 0700);
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    Child program;
+    ASSERT_TRUE(program.Start({Q7_ZOLT_PATH}, Program_Env(run, screen), run.folder + "/program.txt"));
+    const std::string id = Find_Window(screen, TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.height > 600;
+    });
+    Click(screen, id, BUTTON_INFO);
+    const int info_top = static_cast<int>(g.height) / 2 - 470 / 2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});   // the help spot of the information sheet
+    const std::string before_png = run.folder + "/x-before.png";
+    Tool({"import", "-window", id, "png:" + before_png}, screen.env, screen.folder);
+    const Picture before = Read_Picture(before_png);
+    const auto clicked = std::chrono::steady_clock::now();
+    const bool shown = Within(4000, [&] {
+        return Read_Text(run.folder + "/program.txt").find("\"xdg-open\" konnte nicht gestartet") != std::string::npos;
+    });
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+    EXPECT_TRUE(shown) << Read_Text(run.folder + "/program.txt");
+    EXPECT_LT(seconds, 3.0);
+    // On the screen: the window's picture changed by the message box.
+    const std::string after_png = run.folder + "/x-after.png";
+    Picture after;
+    Within(3000, [&] {
+        Tool({"import", "-window", id, "png:" + after_png}, screen.env, screen.folder);
+        after = Read_Picture(after_png);
+        return Differing_Pixels(before, after) > 2000;
+    });
+    EXPECT_GT(Differing_Pixels(before, after), 2000);
+}
