@@ -21,6 +21,7 @@
 #include "frame/page_builders.h"
 #include "frame/project_record_sanitise.h"
 #include "sheetlib/view_area_internal.h"
+#include "structures/polygon_section.h"
 
 namespace {
 
@@ -53,9 +54,11 @@ bool Is_Typed(const View_Item* i)
 
 bool Enabled(const View_Item* i) { return !i->enabled || *i->enabled != 0; }
 
-class Field_Leaving_Sweep : public Sheet_Test, public ::testing::WithParamInterface<Page_Case> {
+class Field_Leaving : public Sheet_Test {
 protected:
     std::filesystem::path folder;
+    void (*build)(int) = nullptr;
+    void (*prepare)(Project_Record*) = nullptr;   // the project's values before the user's input
 
     void SetUp() override
     {
@@ -83,10 +86,11 @@ protected:
     {
         Every_Case_On(CURRENT_PROJECT);
         Sanitise_Project_Record(CURRENT_PROJECT);
+        if (prepare) prepare(CURRENT_PROJECT);
         Set_Wind_Zone_Values();
-        GetParam().build(area);
+        build(area);
         Set_Scrollable_Area_PS_(VIEW_AREAS[area].handle, 0, sy);
-        GetParam().build(area);
+        build(area);
     }
 
     int Scroll_Y()
@@ -137,11 +141,72 @@ protected:
                 EXPECT_EQ(r, DONE_CODE) << script;
                 return;
             }
-            if (Handle_View_Area_Event(area)) GetParam().build(area);
+            if (Handle_View_Area_Event(area)) build(area);
         }
     }
 
+    // Types into the field (typed, or a value that differs from the one
+    // shown), leaves it by Enter, Tab and Shift+Tab, and compares each shot
+    // with the one after the click beside it.  The number of moves into a
+    // next field compared; -1 when the field is not there to click.
+    int Check_Leaving(const Field_Key& key, const std::string& name, const char* typed_value = nullptr)
+    {
+        int moved = 0;
+        Fresh_Page(0);
+        View_Item* field = Find(key);
+        if (!field) return -1;
+        Fresh_Page(std::max(0, field->y1 - 150));
+        field = Find(key);
+        const std::string click = Click_On(field);
+        if (click.empty()) return -1;
+        char typed[64] = "X";
+        if (typed_value) std::snprintf(typed, sizeof typed, "%s", typed_value);
+        else if (key.kind == ITEM_NUMBER_FIELD) {
+            const double old = *field->number;
+            std::snprintf(typed, sizeof typed, "%g", std::isfinite(old) ? std::floor(old) + 1 : 1.0);
+        }
+        const std::string where = name + ", typed " + typed;
+
+        // Beside: the click beside the field, then one into the field the
+        // move would go on to (found on the page rebuilt with the value).
+        std::string beside = click + "type " + typed + "\n" + BESIDE_CLICK + "shot " + Shot_Path("beside") + "\n";
+        if (key.kind == ITEM_NUMBER_FIELD) *field->number = std::strtod(typed, nullptr);
+        else std::snprintf(field->text, std::strlen(field->text) + 1, "%s", typed);
+        build(area);
+        const View_Item* next = Next_After(key);
+        const std::string into_next = next ? Click_On(next) : "";
+        if (next && into_next.empty()) next = nullptr;   // the move would scroll: not compared
+        const bool compare_move = next || !Next_After(key);
+        if (next) beside += into_next + "shot " + Shot_Path("next") + "\nkey Esc\n";
+        Fresh_Page(std::max(0, Find(key)->y1 - 150));
+        Run(beside + DONE_CLICK);
+        const Shot after_beside = Read_Shot(Shot_Path("beside"));
+        const Shot in_next = next ? Read_Shot(Shot_Path("next")) : after_beside;
+        EXPECT_FALSE(after_beside.rgb.empty()) << where;
+
+        for (const char* leave : {"Enter", "Tab", "ShiftTab"}) {
+            const bool shift = std::string(leave) == "ShiftTab";
+            if (!shift && !compare_move) continue;
+            Fresh_Page(std::max(0, Find(key)->y1 - 150));
+            Run(click + "type " + typed + "\nkey " + leave + "\nshot " + Shot_Path("left") + "\nkey Esc\n" + DONE_CLICK);
+            const Shot left = Read_Shot(Shot_Path("left"));
+            const Shot& expected = shift ? after_beside : in_next;
+            EXPECT_TRUE(left.rgb == expected.rgb) << where << ", left by " << leave;
+            if (!shift && next) ++moved;
+        }
+        return moved;
+    }
+
     std::string Shot_Path(const std::string& name) { return (folder / (name + ".png")).string(); }
+};
+
+class Field_Leaving_Sweep : public Field_Leaving, public ::testing::WithParamInterface<Page_Case> {
+protected:
+    void SetUp() override
+    {
+        Field_Leaving::SetUp();
+        build = GetParam().build;
+    }
 };
 
 std::string Label_Before(const View_Item* field, const View_Item* first)
@@ -168,53 +233,49 @@ TEST_P(Field_Leaving_Sweep, EveryWayOfLeavingAFieldShowsThePageOfTheValueTyped)
 
     int moved = 0;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        const Field_Key key = fields[k];
-        Fresh_Page(0);
-        View_Item* field = Find(key);
-        ASSERT_NE(field, nullptr);
-        Fresh_Page(std::max(0, field->y1 - 150));
-        field = Find(key);
-        const std::string click = Click_On(field);
-        if (click.empty()) continue;
-        // A value that differs from the one shown.
-        char typed[64] = "X";
-        if (key.kind == ITEM_NUMBER_FIELD) {
-            const double old = *field->number;
-            std::snprintf(typed, sizeof typed, "%g", std::isfinite(old) ? std::floor(old) + 1 : 1.0);
-        }
-        const std::string where = std::string(GetParam().name) + " field " + std::to_string(k) + " after \"" +
-                                  labels[k] + "\", typed " + typed;
-
-        // Beside: the click beside the field, then one into the field the
-        // move would go on to (found on the page rebuilt with the value).
-        std::string beside = click + "type " + typed + "\n" + BESIDE_CLICK + "shot " + Shot_Path("beside") + "\n";
-        if (key.kind == ITEM_NUMBER_FIELD) *field->number = std::strtod(typed, nullptr);
-        else std::snprintf(field->text, std::strlen(field->text) + 1, "%s", typed);
-        GetParam().build(area);
-        const View_Item* next = Next_After(key);
-        const std::string into_next = next ? Click_On(next) : "";
-        if (next && into_next.empty()) next = nullptr;   // the move would scroll: not compared
-        const bool compare_move = next || !Next_After(key);
-        if (next) beside += into_next + "shot " + Shot_Path("next") + "\nkey Esc\n";
-        Fresh_Page(std::max(0, Find(key)->y1 - 150));
-        Run(beside + DONE_CLICK);
-        const Shot after_beside = Read_Shot(Shot_Path("beside"));
-        const Shot in_next = next ? Read_Shot(Shot_Path("next")) : after_beside;
-        ASSERT_FALSE(after_beside.rgb.empty()) << where;
-
-        for (const char* leave : {"Enter", "Tab", "ShiftTab"}) {
-            const bool shift = std::string(leave) == "ShiftTab";
-            if (!shift && !compare_move) continue;
-            Fresh_Page(std::max(0, Find(key)->y1 - 150));
-            Run(click + "type " + typed + "\nkey " + leave + "\nshot " + Shot_Path("left") + "\nkey Esc\n" + DONE_CLICK);
-            const Shot left = Read_Shot(Shot_Path("left"));
-            const Shot& expected = shift ? after_beside : in_next;
-            EXPECT_TRUE(left.rgb == expected.rgb) << where << ", left by " << leave;
-            if (!shift && next) ++moved;
-        }
+        const std::string name = std::string(GetParam().name) + " field " + std::to_string(k) + " after \"" +
+                                 labels[k] + "\"";
+        moved += std::max(0, Check_Leaving(fields[k], name));
     }
     EXPECT_GT(moved, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Field_Leaving_Sweep, ::testing::ValuesIn(PAGES),
                          [](const ::testing::TestParamInfo<Page_Case>& info) { return std::string(info.param.name); });
+
+// The fields where a value typed was seen to show the page of the value
+// before it, with the values typed then.
+TEST_F(Field_Leaving, TheFieldsSeenLaggingShowTheValueTyped)
+{
+    struct Seen {
+        const char* name;
+        void (*build)(int);
+        void (*prepare)(Project_Record*);
+        double* (*field)();
+        const char* typed;
+    };
+    const Seen seen[] = {
+        {"sphere b 2 to 4", Build_Wind1_Page, [](Project_Record* p) { p->sphere_diameter = 2; },
+         [] { return &CURRENT_PROJECT->sphere_diameter; }, "4"},
+        {"free wall l 20 to 15", Build_Wind2_Page, [](Project_Record* p) { p->free_wall_length = 20; },
+         [] { return &CURRENT_PROJECT->free_wall_length; }, "15"},
+        {"flag h", Build_Wind2_Page, [](Project_Record* p) { p->flag_height = 2; },
+         [] { return &CURRENT_PROJECT->flag_height; }, "2.5"},
+        {"height jump b2 to 0", Build_Snow_Page, [](Project_Record* p) { p->height_jump_b2 = 8; },
+         [] { return &CURRENT_PROJECT->height_jump_b2; }, "0"},
+        {"signboard b 7", Build_Wind2_Page, [](Project_Record* p) { p->signboard_width = 3; },
+         [] { return &CURRENT_PROJECT->signboard_width; }, "7"},
+        {"16-gon diameter", Build_Wind2_Page,
+         [](Project_Record* p) {
+             p->polygon_profile_type[0] = POLYGON_16;
+             p->polygon_profile_input_mode[0] = POLYGON_GIVEN_DIAMETER;
+             p->polygon_profile_diameter[0] = 20;
+         },
+         [] { return &CURRENT_PROJECT->polygon_profile_diameter[0]; }, "35"},
+    };
+    for (const Seen& s : seen) {
+        build = s.build;
+        prepare = s.prepare;
+        EXPECT_GE(Check_Leaving({ITEM_NUMBER_FIELD, s.field()}, s.name, s.typed), 0) << s.name;
+    }
+}
