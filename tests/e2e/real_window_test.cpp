@@ -323,12 +323,22 @@ Env Program_Env(const Program_Run& run, const Virtual_Screen& screen)
     return env;
 }
 
-void Put_Failing_Opener(const Program_Run& run)
+// An opener that finds no viewer: at once, or after a pause (body).
+void Put_Failing_Opener(const Program_Run& run, const char* body = "exit 3\n")
 {
     std::filesystem::create_directories(run.folder + "/bin");
     const std::string opener = run.folder + "/bin/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nexit 3\n";
+    std::ofstream(opener) << "#!/bin/sh\n" << body;
     chmod(opener.c_str(), 0700);
+}
+
+// "Hilfe-Index" of the program information, by real clicks.
+void Click_Help_Index(const Virtual_Screen& screen, const std::string& id, long window_height)
+{
+    Click(screen, id, BUTTON_INFO);
+    const int info_top = static_cast<int>(window_height) / 2 - 470 / 2;   // the 477 x 470 sheet, centred
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});               // its help spot (343..442, 13..110)
 }
 
 }  // namespace
@@ -389,10 +399,7 @@ TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
     // "Hilfe-Index" of the program information without a viewer: a message
     // says which program could not be started.  (An opener failing late is
     // told at the next event: the pointer moves.)
-    Click(screen, id, BUTTON_INFO);
-    const int info_top = static_cast<int>(g.height) / 2 - 470 / 2;   // the 477 x 470 sheet, centred
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});           // its help spot (343..442, 13..110)
+    Click_Help_Index(screen, id, g.height);
     int step = 0;
     EXPECT_TRUE(Within(5000, [&] {
         Tool({"xdotool", "mousemove", "--window", id, "300", std::to_string(400 + (++step % 2))}, screen.env,
@@ -656,10 +663,7 @@ TEST_F(Real_Window, TheZoneDatabaseOpensAtItsOwnSizeAloneAndFromQ7Zolt)
 TEST_F(Real_Window, LateMessageShowsWithoutFurtherInput)
 {
     Program_Run run = New_Program_Run("real-window-late");
-    std::filesystem::create_directories(run.folder + "/bin");
-    const std::string opener = run.folder + "/bin/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nsleep 1\nexit 4\n";
-    chmod(opener.c_str(), 0700);
+    Put_Failing_Opener(run, "sleep 1\nexit 4\n");
     Virtual_Screen screen;
     std::string why;
     ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
@@ -672,10 +676,7 @@ TEST_F(Real_Window, LateMessageShowsWithoutFurtherInput)
         g = Window_Geometry(id, screen);
         return g.height > 600;
     });
-    Click(screen, id, BUTTON_INFO);
-    const int info_top = static_cast<int>(g.height) / 2 - 470 / 2;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});   // the help spot of the information sheet
+    Click_Help_Index(screen, id, g.height);
     const std::string before_png = run.folder + "/x-before.png";
     Tool({"import", "-window", id, "png:" + before_png}, screen.env, screen.folder);
     const Picture before = Read_Picture(before_png);
