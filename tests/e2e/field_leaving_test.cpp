@@ -4,6 +4,8 @@
 // shots are taken while the program waits for the user.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,4 +59,26 @@ TEST(Field_Leaving, ZoltDbSurroundingsCountLeftEveryWay)
     ASSERT_EQ(shots.size(), 5u);
     for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(shots[i].rgb == shots[0].rgb) << i;
     EXPECT_FALSE(shots[4].rgb == shots[0].rgb);   // Esc keeps 18 neighbours
+}
+
+// A value typed and not yet left: a click on "drucken" or on "speichern"
+// takes it first, so the print list and the store hold it (h 16 -> 23.5).
+TEST(Field_Leaving, PrintAndSaveTakeTheValueBeingTyped)
+{
+    const std::string start = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\nclick 374 32\nclick 77 92\n"
+                              "click 130 143\ntype 23.5\n";
+    Program_Run printed = New_Program_Run("field-leaving-print");
+    Run_Program(&printed, Q7_ZOLT_PATH, start + "click 120 20\nclick 373 731\nkey Enter\n");
+    EXPECT_EQ(printed.status, 0) << printed.output;
+    std::ifstream list_file(printed.temp + "/Q7-ZOLT.NUV", std::ios::binary);
+    const std::string list((std::istreambuf_iterator<char>(list_file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(list.find("h = 23.50 m"), std::string::npos);
+    EXPECT_NE(list.find("q(23.50)"), std::string::npos);   // q(h) of the height typed
+
+    Program_Run saved = New_Program_Run("field-leaving-save");
+    Run_Program(&saved, Q7_ZOLT_PATH, start + "click 84 20\ntype Spaet\nkey Enter\nclick 395 670\n");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    std::ifstream store_file(saved.dram + "/Q7-ZOLT.DAT", std::ios::binary);
+    const std::string store((std::istreambuf_iterator<char>(store_file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(store.find(" 23.50 10.00 14"), std::string::npos);   // h, b, d of the building
 }
