@@ -697,3 +697,46 @@ TEST_F(Real_Window, LateMessageShowsWithoutFurtherInput)
     });
     EXPECT_GT(Differing_Pixels(before, after), 2000);
 }
+
+// "Wind(1)" in the real window: the building's height typed and left by a
+// real Return, then by Shift+Tab: the window shows what the headless run of
+// the same input shows, the page of the new height (after Return with the
+// editor of b open).
+TEST_F(Real_Window, FieldLeftByRealKeysShowsThePageOfTheValueTyped)
+{
+    Program_Run run = New_Program_Run("real-window-keys");
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    Child program;
+    ASSERT_TRUE(program.Start({Q7_ZOLT_PATH}, Program_Env(run, screen), run.folder + "/program.txt"));
+    const std::string id = Find_Window(screen, TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.height > 600;
+    });
+    constexpr Point HEIGHT_FIELD{130, 143};
+    const std::string script_start = Script_Click(TAB_WIND1) + Script_Click(BUILDING_BOX) + Script_Click(HEIGHT_FIELD);
+    Click(screen, id, TAB_WIND1);
+    Click(screen, id, BUILDING_BOX);
+    Click(screen, id, HEIGHT_FIELD);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "type", "--delay", "50", "20"}, screen.env, screen.folder);
+    Tool({"xdotool", "key", "Return"}, screen.env, screen.folder);
+    const Picture after_return = Screen_Shot(screen, id, run.folder + "/x-return.png");
+    Tool({"xdotool", "type", "--delay", "50", "12"}, screen.env, screen.folder);
+    Tool({"xdotool", "key", "shift+Tab"}, screen.env, screen.folder);
+    const Picture after_shift_tab = Screen_Shot(screen, id, run.folder + "/x-shift-tab.png");
+
+    Program_Run headless = New_Program_Run("real-window-keys-headless");
+    const std::string away = "move 5 " + std::to_string(g.height - 5) + "\n";
+    Run_Program(&headless, Q7_ZOLT_PATH,
+                script_start + "type 20\nkey Enter\n" + away + "shot h-return.png\ntype 12\nkey ShiftTab\n" + away +
+                    "shot h-shift-tab.png\n",
+                {{"VKD_WINDOW_SIZE", "548x" + std::to_string(g.height)}});
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    EXPECT_EQ(Differing_Pixels(after_return, Read_Picture(headless.folder + "/h-return.png")), 0);
+    EXPECT_EQ(Differing_Pixels(after_shift_tab, Read_Picture(headless.folder + "/h-shift-tab.png")), 0);
+}
