@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,7 @@
     X(SDL_MapRGB) \
     X(SDL_PollEvent) \
     X(SDL_PumpEvents) \
+    X(SDL_PushEvent) \
     X(SDL_Quit) \
     X(SDL_SetCursor) \
     X(SDL_SetHint) \
@@ -98,6 +100,10 @@ bool Load_Sdl()
 }  // namespace
 
 bool VKD_SDL_OPEN = false;
+
+// A wake-up may come from any thread while the window opens and closes.
+static std::mutex WAKE_LOCK;
+static bool WAKE_READY = false;
 
 static SDL_Window* WINDOW = nullptr;
 static SDL_Surface* SURFACE = nullptr;        // the window's own pixels; null: fetch again
@@ -219,6 +225,10 @@ bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp
     *width = w;
     *height = h;
     VKD_SDL_OPEN = true;
+    {
+        const std::lock_guard<std::mutex> hold(WAKE_LOCK);
+        WAKE_READY = true;
+    }
     WINDOW_THREAD = std::this_thread::get_id();
     SURFACE = nullptr;
     SHOW_ALL = true;
@@ -236,6 +246,10 @@ bool Vkd_Sdl_Window_Size(int* width, int* height)
 void Vkd_Sdl_Close()
 {
     if (!VKD_SDL_OPEN) return;
+    {
+        const std::lock_guard<std::mutex> hold(WAKE_LOCK);
+        WAKE_READY = false;
+    }
     if (CURSOR) SDL.SDL_FreeCursor(CURSOR);
     SDL.SDL_DestroyWindow(WINDOW);
     SDL.SDL_Quit();
@@ -410,6 +424,12 @@ static bool Control_Only(Uint16 mod)
     return (mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_MODE));
 }
 
+// Tab held with Shift is a key of its own, as on the PC keyboard.
+static int Shifted_Key(int key, Uint16 mod)
+{
+    return key == 9 && (mod & KMOD_SHIFT) ? VKD_KEY_SHIFT_TAB : key;
+}
+
 // Translates one SDL event; false when it means nothing to the layer.
 static bool Translate(const SDL_Event& e, Vkd_Event* ev)
 {
@@ -463,7 +483,7 @@ static bool Translate(const SDL_Event& e, Vkd_Event* ev)
             key = e.key.keysym.sym - SDLK_a + 1;          // Ctrl-C 3, Ctrl-V 22, Ctrl-X 24
         if (key < 0) return false;
         ev->kind = VKD_EV_KEY;
-        ev->key = key;
+        ev->key = Shifted_Key(key, e.key.keysym.mod);
         ev->x = LAST_X;
         ev->y = LAST_Y;
         return true;
@@ -514,8 +534,22 @@ bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms)
             got = left == 0 ? SDL.SDL_PollEvent(&e) : SDL.SDL_WaitEventTimeout(&e, left);
         }
         if (!got) return false;
+        if (e.type == SDL_USEREVENT) {
+            // A wake-up ends a wait; a look at what is there goes on.
+            if (timeout_ms != 0) return false;
+            continue;
+        }
         if (Translate(e, ev)) return true;
     }
+}
+
+void Vkd_Sdl_Wake()
+{
+    const std::lock_guard<std::mutex> hold(WAKE_LOCK);
+    if (!WAKE_READY) return;
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL.SDL_PushEvent(&e);
 }
 
 void Vkd_Sdl_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h)

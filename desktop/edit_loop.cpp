@@ -81,6 +81,15 @@ static int Run_Forced_Element(Ps_Sheet& s)
     Ps_Element* e = Ps_Find(h);
     if (!e || !e->active) return -1;
     if (Is_Button(*e)) return Button_Result(*e);
+    if (e->kind == PS_KIND_ESCAPE) return e->code;
+    if (e->kind == PS_KIND_SCROLL) {
+        // The event of the escape area over the scrollable area, as a
+        // movement into the area's middle gives it.
+        int x1, y1, x2, y2;
+        Ps_Screen_Rect(s, *e, &x1, &y1, &x2, &y2);
+        const int h = Hit_Handle(s, (x1 + x2) / 2, (y1 + y2) / 2, Is_Escape);
+        return h ? Ps_Find(h)->code : -1;
+    }
     // Focus never opens a drop-down list: only a click on it does.
     if (!Is_Control(*e) || e->kind == PS_KIND_STRINGLIST) return -1;
     int x1, y1, x2, y2;

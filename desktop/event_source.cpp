@@ -36,13 +36,18 @@ static void Discard_User_Events()
     }
 }
 
-// Makes the queue non-empty, waiting for the user when there is a window.
+// Makes the queue non-empty, waiting for the user when there is a window;
+// returns with the queue empty when a late failure became due meanwhile
+// (a script's wait is cut short for it, the window's wait is woken).
 static void Fill_Queue()
 {
     if (Vkd_Script_Active()) {
         Discard_User_Events();
-        while (VKD_QUEUE.empty())
-            if (!Vkd_Script_Next(&VKD_QUEUE)) Push_Close_After_End();
+        while (VKD_QUEUE.empty()) {
+            if (Vkd_Script_Next(&VKD_QUEUE)) continue;
+            if (Vkd_Late_Failure_Due()) return;
+            Push_Close_After_End();
+        }
         return;
     }
     if (!VKD_SDL_OPEN) {
@@ -50,10 +55,12 @@ static void Fill_Queue()
         return;
     }
     Vkd_Event ev;
-    while (!Vkd_Sdl_Next_Event(&ev, -1)) {
-    }
+    while (!Vkd_Sdl_Next_Event(&ev, -1))
+        if (Vkd_Late_Failure_Due()) return;
     VKD_QUEUE.push_back({ev, false});
 }
+
+void Vkd_Wake_Event_Wait() { Vkd_Sdl_Wake(); }
 
 void Vkd_Pump_Events()
 {

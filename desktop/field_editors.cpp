@@ -128,7 +128,7 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
         }
         if (ev.kind != VKD_EV_KEY) continue;
         const int k = ev.key;
-        if (k == 13 || k == 9) {
+        if (k == 13 || k == 9 || k == VKD_KEY_SHIFT_TAB) {
             // A typed text that is no number is refused: the old one is back,
             // selected, with the reason under it; the next Enter leaves.
             double v = 0;
@@ -139,7 +139,8 @@ int Ps_Line_Edit(int x, int y, int width, int font, std::string* text, int capac
                 sel = 1;
                 continue;
             }
-            result = 1;
+            // Shift+Tab leaves with the value, to no next field.
+            result = k == VKD_KEY_SHIFT_TAB ? 0 : 1;
             break;
         }
         if (k == 27) { result = escape_keeps ? 0 : -1; break; }

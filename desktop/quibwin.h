@@ -95,6 +95,9 @@ void Change_Activity_PS_(int handle, int state);  // 1 on, -1 off
 void Set_Windows_Break_Button_(int code);         // window close / Esc ends with code
 void Set_KeyboardBreakEvent_to_PS_(int code);     // any key ends with code, key stays queued
 void Set_ClickOutsideEvent_to_PS_(int code);      // a click outside the sheet ends with code
+// The next Edit_Prop_Sheet_ of the top sheet acts on the element at once: a
+// button ends it with its code, a control is edited, an escape area (or the
+// escape area over a scrollable area) ends it with its code.
 void Set_Forced_Next_Event_to_Prop_Sheet_(int handle);
 void Quick_Mark_Next_WinTextBuffer_();
 void Draw_Funny_Text_to_PS_(const char* text, int font, int x, int y);
@@ -239,12 +242,13 @@ void pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int
 // Mouse and keys
 // ---------------------------------------------------------------------------
 // Key codes: printable characters as their code-page-437 byte; Enter 13,
-// Esc 27, Tab 9, Backspace 8; extended keys 0x100 + PC scan code (F1 0x13B ..
+// Esc 27, Tab 9, Backspace 8; extended keys 0x100 + PC scan code (Shift+Tab
+// 0x10F, F1 0x13B ..
 // F10 0x144, Home 0x147, Up 0x148, PgUp 0x149, Left 0x14B, Right 0x14D, End
 // 0x14F, Down 0x150, PgDn 0x151, Del 0x153).
 
 enum {
-    VKD_KEY_F1 = 0x13B, VKD_KEY_HOME = 0x147, VKD_KEY_UP = 0x148, VKD_KEY_PGUP = 0x149,
+    VKD_KEY_SHIFT_TAB = 0x10F, VKD_KEY_F1 = 0x13B, VKD_KEY_HOME = 0x147, VKD_KEY_UP = 0x148, VKD_KEY_PGUP = 0x149,
     VKD_KEY_LEFT = 0x14B, VKD_KEY_RIGHT = 0x14D, VKD_KEY_END = 0x14F, VKD_KEY_DOWN = 0x150,
     VKD_KEY_PGDN = 0x151, VKD_KEY_DEL = 0x153
 };

@@ -7,7 +7,7 @@
 //   up X Y         move there and release the left button
 //   move X Y       move the mouse
 //   wheel N        turn the wheel N steps (+ away from the user)
-//   key NAME       Enter Esc Tab Backspace Delete Left Right Up Down Home End
+//   key NAME       Enter Esc Tab ShiftTab Backspace Delete Left Right Up Down Home End
 //                  PgUp PgDn F1..F12, or a key code (decimal or 0x hex)
 //   type TEXT      the rest of the line (UTF-8) as code-page-437 keys
 //   resize W H     the window's new size
@@ -16,11 +16,14 @@
 //                  program next waits for input, i.e. after what it drew)
 //   file PATH      the answer of the next file dialog
 //   wait MS        pause MS milliseconds (at most 10000) before the next
-//                  command, as a user does who looks before acting
+//                  command, as a user does who looks before acting; a
+//                  late failure that comes meanwhile is shown at once (the
+//                  pause goes on while its message waits)
 //   # comment      blank lines and comments are skipped
 //
 // X and Y are window pixels.  An unknown command or bad arguments stop the
 // run with exit status 2 and a message naming the line.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -43,6 +46,7 @@ static std::vector<std::string> LINES;
 static size_t NEXT_LINE = 0;
 static bool HAVE_FILE_ANSWER = false;
 static std::string FILE_ANSWER;
+static int WAIT_LEFT_MS = 0;   // the rest of a pause cut short
 
 static void Set_Lines(const std::string& text)
 {
@@ -54,6 +58,7 @@ static void Set_Lines(const std::string& text)
         LINES.push_back(line);
     }
     NEXT_LINE = 0;
+    WAIT_LEFT_MS = 0;
     HAVE_FILE_ANSWER = false;
     FILE_ANSWER.clear();
     SCRIPT_ON = true;
@@ -133,7 +138,7 @@ static bool Parse_Ints(const std::string& rest, int count, int* out)
 static int Key_Code_Of(const std::string& name)
 {
     static const struct { const char* name; int code; } KEYS[] = {
-        {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Backspace", 8}, {"Delete", 0x153},
+        {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"ShiftTab", 0x10F}, {"Backspace", 8}, {"Delete", 0x153},
         {"Left", 0x14B}, {"Right", 0x14D}, {"Up", 0x148}, {"Down", 0x150},
         {"Home", 0x147}, {"End", 0x14F}, {"PgUp", 0x149}, {"PgDn", 0x151},
         {"F1", 0x13B}, {"F2", 0x13C}, {"F3", 0x13D}, {"F4", 0x13E}, {"F5", 0x13F},
@@ -168,7 +173,24 @@ static void Push_Key(std::deque<Vkd_Queued_Event>* out, int key)
     out->push_back({ev, false});
 }
 
-enum Script_Line_Kind { SCRIPT_EVENT, SCRIPT_KEY, SCRIPT_CLOSE, SCRIPT_OTHER };
+enum Script_Line_Kind { SCRIPT_EVENT, SCRIPT_KEY, SCRIPT_CLOSE, SCRIPT_OTHER, SCRIPT_PAUSED };
+
+// Pauses WAIT_LEFT_MS; false when a late failure became due first (the
+// rest is kept for the next call).
+static bool Pause()
+{
+    constexpr int STEP_MS = 5;
+    const auto start = std::chrono::steady_clock::now();
+    const int total = WAIT_LEFT_MS;
+    for (;;) {
+        const int spent = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+        WAIT_LEFT_MS = std::max(0, total - spent);
+        if (WAIT_LEFT_MS == 0) return true;
+        if (Vkd_Late_Failure_Due()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(STEP_MS, WAIT_LEFT_MS)));
+    }
+}
 
 // Carries out line `index`: appends its events or does its work.
 static Script_Line_Kind Run_Line(size_t index, std::deque<Vkd_Queued_Event>* out, bool dry)
@@ -254,8 +276,9 @@ static Script_Line_Kind Run_Line(size_t index, std::deque<Vkd_Queued_Event>* out
     if (word == "wait") {
         need(1);
         if (v[0] < 0 || v[0] > 10000) Script_Error(index, "bad arguments");
-        if (!dry) std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
-        return SCRIPT_OTHER;
+        if (dry) return SCRIPT_OTHER;
+        WAIT_LEFT_MS = v[0];
+        return Pause() ? SCRIPT_OTHER : SCRIPT_PAUSED;
     }
     Script_Error(index, "unknown command");
 }
@@ -268,18 +291,20 @@ static void Skip_Blank_Lines()
 bool Vkd_Script_Next(std::deque<Vkd_Queued_Event>* out)
 {
     if (!Vkd_Script_Active()) return false;
+    if (WAIT_LEFT_MS > 0 && !Pause()) return false;
     const size_t before = out->size();
     for (;;) {
         Skip_Blank_Lines();
         if (NEXT_LINE >= LINES.size()) return out->size() > before;
         const Script_Line_Kind kind = Run_Line(NEXT_LINE++, out, false);
+        if (kind == SCRIPT_PAUSED) return out->size() > before;
         if (kind != SCRIPT_OTHER && out->size() > before) return true;
     }
 }
 
 bool Vkd_Script_Next_If_Key(std::deque<Vkd_Queued_Event>* out)
 {
-    if (!Vkd_Script_Active()) return false;
+    if (!Vkd_Script_Active() || WAIT_LEFT_MS > 0) return false;
     Skip_Blank_Lines();
     if (NEXT_LINE >= LINES.size()) return false;
     if (Run_Line(NEXT_LINE, out, true) != SCRIPT_KEY) return false;

@@ -98,8 +98,11 @@ int Start_Opener(const char* utf8_target, Late_Message late)
     ++OPENERS_WATCHED;
     std::thread([pid, late = std::move(late)] {
         if (Vkd_Wait_Process(pid) > 0) {
-            const std::lock_guard<std::mutex> hold(LATE_LOCK);
-            LATE_MESSAGES.push_back(late);
+            {
+                const std::lock_guard<std::mutex> hold(LATE_LOCK);
+                LATE_MESSAGES.push_back(late);
+            }
+            Vkd_Wake_Event_Wait();
         }
         --OPENERS_WATCHED;
     }).detach();
@@ -144,6 +147,12 @@ int Shell_Open_Document(const char* utf8_target)
 }
 
 int Vkd_Openers_Watched() { return OPENERS_WATCHED.load(); }
+
+bool Vkd_Late_Failure_Due()
+{
+    const std::lock_guard<std::mutex> hold(LATE_LOCK);
+    return !LATE_MESSAGES.empty();
+}
 
 int Vkd_Tell_Late_Failures()
 {

@@ -139,7 +139,8 @@ bool Ps_Run_Stringlist(Ps_Sheet& s, int handle)
             if (ev.key == 13) { chosen = hot; break; }
             if (ev.key == VKD_KEY_UP) hot = std::max(0, hot - 1);
             else if (ev.key == VKD_KEY_DOWN) hot = std::min(count - 1, hot + 1);
-            else if (ev.key == 27 || ev.key == 9) break;   // Esc, Tab: closed, the value stays
+            else if (ev.key == 27 || ev.key == 9 || ev.key == VKD_KEY_SHIFT_TAB)
+                break;   // Esc, Tab, Shift+Tab: closed, the value stays
             if (hot < first) first = hot;
             if (hot >= first + rows) first = hot - rows + 1;
         }

@@ -22,8 +22,12 @@ void Vkd_Sdl_Close();
 void Vkd_Set_X_Error_Handler();
 void Vkd_Sdl_Present();
 bool Vkd_Sdl_On_Window_Thread();           // SDL may be used from this thread
-// Next translated user event; timeout_ms < 0 waits.  False: none in time.
+// Next translated user event; timeout_ms < 0 waits.  False: none in time,
+// or a wait ended by Vkd_Sdl_Wake.
 bool Vkd_Sdl_Next_Event(Vkd_Event* ev, int timeout_ms);
+// From any thread: ends the window thread's wait for an event (nothing
+// while no window is open).
+void Vkd_Sdl_Wake();
 void Vkd_Sdl_Frame_Resized();                 // framebuffer changed size
 void Vkd_Sdl_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h);
 // Lowers a size to the largest window whose frame fits on the screen

@@ -155,6 +155,11 @@ int Vkd_Open_Or_Tell(const char* utf8_target, const char* title, std::initialize
 // each event); how many it showed.
 int Vkd_Tell_Late_Failures();
 int Vkd_Openers_Watched();   // openers left running that have not ended yet
+// True while a late failure waits to be told.
+bool Vkd_Late_Failure_Due();
+// From any thread: a wait for input ends, so that what became due (a late
+// failure) is shown without the user's next input.
+void Vkd_Wake_Event_Wait();
 // Makes the next current-object query read the current-object file again.
 void Vkd_Reload_Current_Object();
 // True when the shell services only log what they would do: headless,

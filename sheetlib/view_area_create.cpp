@@ -140,6 +140,7 @@ void Free_View_Area(int32_t area)
     Scrollable_View_Area* a = View_Area_In_Use(area);
     if (!a) return;
     Clear_View_Area(area);
+    Forget_Field_Move(area);
     a->handle = -1;
 }
 

@@ -162,7 +162,82 @@ void Bring_Field_Into_View(Event_Frame* f, const View_Item* item)
     Switch_View_Area_Sliders(f->a);
 }
 
+// The move to the next field goes across a rebuild of the page: a field
+// left with Enter or Tab hands the event back at once, so that the page
+// takes the value and rebuilds before anything else is shown; the sheet is
+// made to give the area's event again right after, and that event opens the
+// field after the one left, found again in the rebuilt list by the variable
+// it is bound to (the fields that follow may have changed with the value).
+struct Field_Move {
+    int32_t area = -1;          // none
+    int32_t kind = 0;
+    const void* bound = nullptr;
+};
+Field_Move PENDING_MOVE;
+
+const void* Bound_Variable(const View_Item* item)
+{
+    return item->kind == ITEM_NUMBER_FIELD ? static_cast<const void*>(item->number)
+                                           : static_cast<const void*>(item->text);
+}
+
+// The enabled field after the one bound to move.bound, when it is one the
+// move goes into; none when the field left is gone or no such field follows.
+View_Item* Field_After(Scrollable_View_Area* a, const Field_Move& move)
+{
+    View_Item* left = a->first_item;
+    while (left && !(left->kind == move.kind && Bound_Variable(left) == move.bound)) left = left->next;
+    if (!left) return nullptr;
+    View_Item* field = left->next;
+    while (field && !(Is_Field_Kind(field->kind) && Is_Enabled(field))) field = field->next;
+    return field && Is_Typed_Field_Kind(field->kind) ? field : nullptr;
+}
+
+// Runs a field's editor; when it was left for the next field, the move is
+// kept for the event after the rebuild.  A text field with an Enter action
+// stores it instead and goes on to no other field; a drop-down that closed
+// ends the move (its choice may change which fields the page has).
+void Edit_Field(const Event_Frame& f, View_Item* field)
+{
+    const int next = Run_Field_Editor(f, field);
+    if (!next || !Is_Typed_Field_Kind(field->kind)) return;
+    if (field->kind == ITEM_TEXT_FIELD && field->target) {
+        *static_cast<int32_t*>(field->target) = static_cast<int32_t>(field->extra);
+        return;
+    }
+    PENDING_MOVE = {f.area, field->kind, Bound_Variable(field)};
+    Set_Forced_Next_Event_to_Prop_Sheet_(f.a->handle);
+}
+
+Event_Frame Frame_Of(int32_t area, Scrollable_View_Area* a)
+{
+    Event_Frame f{area, a, 0, 0, 0, 0, 0, 0};
+    View_Area_Screen_Rect(a, &f.X1, &f.Y1, &f.X2, &f.Y2);
+    Inquire_Scrollable_Area_PS_(a->handle, &f.sx, &f.sy);
+    return f;
+}
+
+// The event given again after the rebuild: the next field is brought into
+// view and edited.  0 when there is none (nothing changed).
+int32_t Go_On_To_Next_Field(int32_t area, Scrollable_View_Area* a, const Field_Move& move)
+{
+    View_Item* field = Field_After(a, move);
+    if (!field) return 0;
+    // The page was drawn by its rebuild, and a scroll to the field paints
+    // the area again.
+    Event_Frame f = Frame_Of(area, a);
+    Bring_Field_Into_View(&f, field);
+    Edit_Field(f, field);
+    Repaint(f);
+    return 1;
+}
+
 }  // namespace
+
+void Forget_Field_Move(int32_t area)
+{
+    if (PENDING_MOVE.area == area) PENDING_MOVE = Field_Move{};
+}
 
 void Wait_Left_Button_Release()
 {
@@ -173,13 +248,18 @@ int32_t Handle_View_Area_Event(int32_t area)
 {
     Scrollable_View_Area* a = View_Area_In_Use(area);
     if (!a) return 0;
+    if (PENDING_MOVE.area == area) {
+        const Field_Move move = PENDING_MOVE;
+        PENDING_MOVE = Field_Move{};
+        // A press first (the event given again did not come): the press is
+        // handled, the move forgotten.
+        if (!_M_LEFT) return Go_On_To_Next_Field(area, a, move);
+    }
     if (!_M_LEFT) Track_Tooltips(area);
     if (getkeymask_() == 1) return 0;
     if (!_M_LEFT) return 0;
 
-    Event_Frame f{area, a, 0, 0, 0, 0, 0, 0};
-    View_Area_Screen_Rect(a, &f.X1, &f.Y1, &f.X2, &f.Y2);
-    Inquire_Scrollable_Area_PS_(a->handle, &f.sx, &f.sy);
+    const Event_Frame f = Frame_Of(area, a);
     const int mx = _M_XPOS, my = _M_YPOS;
 
     int change = CHANGE_NONE;
@@ -211,35 +291,14 @@ int32_t Handle_View_Area_Event(int32_t area)
             if (hit->target) *static_cast<intptr_t*>(hit->target) = hit->extra;
             change = CHANGE_VALUE;
             break;
-        default: {
+        default:
             // Keys typed before the press are dropped; those that come after
             // it (a scripted run's typing) are the editor's.
             Discard_Waiting_Keys();
             Wait_Left_Button_Release();
-            int next = Run_Field_Editor(f, hit);
+            Edit_Field(f, hit);
             change = CHANGE_EDITED;
-            View_Item* edited = hit;
-            // The move ends at a drop-down: one that closed leaves the page to
-            // be rebuilt at once (its choice may change what the page shows
-            // and which fields it has), and the next field being a list ends
-            // the move without opening it.  A text field with an Enter action
-            // stores it and ends the move as well.
-            while (next && Is_Typed_Field_Kind(edited->kind)) {
-                if (edited->kind == ITEM_TEXT_FIELD && edited->target) {
-                    *static_cast<int32_t*>(edited->target) = static_cast<int32_t>(edited->extra);
-                    break;
-                }
-                Repaint(f);
-                View_Item* field = edited->next;
-                while (field && !(Is_Field_Kind(field->kind) && Is_Enabled(field))) field = field->next;
-                if (!field || !Is_Typed_Field_Kind(field->kind)) break;
-                Bring_Field_Into_View(&f, field);
-                Repaint(f);
-                next = Run_Field_Editor(f, field);
-                edited = field;
-            }
             break;
-        }
         }
     }
 

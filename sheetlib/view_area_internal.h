@@ -57,6 +57,10 @@ void Draw_Bitmap_Button_Look(int32_t area, const View_Item* item, int column);
 // event of its own pending, so that a script that ends never hangs here).
 void Wait_Left_Button_Release();
 
+// A move to the next field still waiting for the area's event after the
+// rebuild is dropped (the area is freed).
+void Forget_Field_Move(int32_t area);
+
 // ---- drop-downs (drop_down_list.cpp and its two users) ----------------------
 struct Drop_Down_State {
     View_Item* item;

@@ -109,3 +109,51 @@ TEST(Late_Failure, ZoltDbGoesOnAfterTheLateMessageOfItsWebMap)
     EXPECT_EQ(Count(run.output, "message: Das Programm \"xdg-open\" konnte nicht gestartet"), 2u) << run.output;
     EXPECT_EQ(Read_Text(run.temp + "/ZOLT-DB.rtv").substr(0, 20), "\xAEHelgoland\xAF 1056025 ");
 }
+
+namespace {
+
+long Differing_Pixels(const Picture& a, const Picture& b)
+{
+    if (a.rgb.empty() || a.rgb.size() != b.rgb.size()) return -1;
+    long n = 0;
+    for (size_t i = 0; i < a.rgb.size(); i += 3)
+        if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The opener fails a second after it was started, while the user does
+// nothing: its message shows by itself (the shot after the pause holds it),
+// not at the next event.  Both programs: the print list viewed on the
+// screen, "Hilfe-Index", ZOLT-DB's "Hilfe".
+TEST(Late_Failure, TheMessageShowsWithoutFurtherInput)
+{
+    const std::string install = Packed_Installation(ZOLT_ZONE_DATA_DIR, "late-failure-idle");
+    ASSERT_FALSE(install.empty());
+    struct Case {
+        const char* name;
+        const char* program;
+        std::string opened_by;
+    };
+    const Case cases[] = {{"am Bildschirm einsehen", Q7_ZOLT_PATH, "click 120 20\nclick 373 731\n"},
+                          {"Hilfe-Index", Q7_ZOLT_PATH, "click 153 20\nclick 434 360\n"},
+                          {"ZOLT-DB Hilfe", ZOLT_DB_PATH, "click 282 12\n"}};
+    for (const Case& c : cases) {
+        Program_Run run = New_Program_Run("late-failure-idle");
+        auto env = Slow_Opener(run, install);
+        std::ofstream(run.folder + "/bin/xdg-open") << "#!/bin/sh\nsleep 1\nexit 4\n";
+        const std::string script = c.opened_by + "shot " + run.folder + "/before.png\nwait 3000\nshot " + run.folder +
+                                   "/after.png\nkey Enter\n";
+        Run_Program(&run, c.program, script, env);
+        const Picture before = Read_Picture(run.folder + "/before.png");
+        const Picture after = Read_Picture(run.folder + "/after.png");
+        ASSERT_FALSE(before.rgb.empty()) << c.name << run.output;
+        EXPECT_GT(Differing_Pixels(before, after), 2000) << c.name << ": no message after the pause";
+        EXPECT_EQ(Count(run.output, "message: Das Programm \"xdg-open\" konnte nicht gestartet") +
+                      Count(run.output, "message: Der PDF-Betrachter (xdg-open) konnte nicht gestartet"),
+                  1u)
+            << c.name << run.output;
+    }
+    fs::remove_all(install);
+}

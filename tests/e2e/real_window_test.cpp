@@ -323,12 +323,22 @@ Env Program_Env(const Program_Run& run, const Virtual_Screen& screen)
     return env;
 }
 
-void Put_Failing_Opener(const Program_Run& run)
+// An opener that finds no viewer: at once, or after a pause (body).
+void Put_Failing_Opener(const Program_Run& run, const char* body = "exit 3\n")
 {
     std::filesystem::create_directories(run.folder + "/bin");
     const std::string opener = run.folder + "/bin/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nexit 3\n";
+    std::ofstream(opener) << "#!/bin/sh\n" << body;
     chmod(opener.c_str(), 0700);
+}
+
+// "Hilfe-Index" of the program information, by real clicks.
+void Click_Help_Index(const Virtual_Screen& screen, const std::string& id, long window_height)
+{
+    Click(screen, id, BUTTON_INFO);
+    const int info_top = static_cast<int>(window_height) / 2 - 470 / 2;   // the 477 x 470 sheet, centred
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});               // its help spot (343..442, 13..110)
 }
 
 }  // namespace
@@ -389,10 +399,7 @@ TEST_F(Real_Window, FitsTheSmallScreenAndAnswersRealInput)
     // "Hilfe-Index" of the program information without a viewer: a message
     // says which program could not be started.  (An opener failing late is
     // told at the next event: the pointer moves.)
-    Click(screen, id, BUTTON_INFO);
-    const int info_top = static_cast<int>(g.height) / 2 - 470 / 2;   // the 477 x 470 sheet, centred
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Click(screen, id, {36 + 5 + 393, info_top + 35 + 60});           // its help spot (343..442, 13..110)
+    Click_Help_Index(screen, id, g.height);
     int step = 0;
     EXPECT_TRUE(Within(5000, [&] {
         Tool({"xdotool", "mousemove", "--window", id, "300", std::to_string(400 + (++step % 2))}, screen.env,
@@ -704,4 +711,88 @@ TEST_F(Real_Window, TheMapPickPutsThePointerOnTheMapCentre)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Click(screen, id, DB_BUTTON_END);
     EXPECT_TRUE(program.Wait(15000)) << "\"Ende\" did not end ZOLT-DB";
+}
+
+// "Hilfe-Index" with an opener that fails a second later, the pointer left
+// where it clicked and no key pressed: the message shows by itself in the
+// window, at once, not at the user's next movement.
+TEST_F(Real_Window, LateMessageShowsWithoutFurtherInput)
+{
+    Program_Run run = New_Program_Run("real-window-late");
+    Put_Failing_Opener(run, "sleep 1\nexit 4\n");
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    Child program;
+    ASSERT_TRUE(program.Start({Q7_ZOLT_PATH}, Program_Env(run, screen), run.folder + "/program.txt"));
+    const std::string id = Find_Window(screen, TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.height > 600;
+    });
+    Click_Help_Index(screen, id, g.height);
+    const std::string before_png = run.folder + "/x-before.png";
+    Tool({"import", "-window", id, "png:" + before_png}, screen.env, screen.folder);
+    const Picture before = Read_Picture(before_png);
+    const auto clicked = std::chrono::steady_clock::now();
+    const bool shown = Within(4000, [&] {
+        return Read_Text(run.folder + "/program.txt").find("\"xdg-open\" konnte nicht gestartet") != std::string::npos;
+    });
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+    EXPECT_TRUE(shown) << Read_Text(run.folder + "/program.txt");
+    EXPECT_LT(seconds, 3.0);
+    // On the screen: the window's picture changed by the message box.
+    const std::string after_png = run.folder + "/x-after.png";
+    Picture after;
+    Within(3000, [&] {
+        Tool({"import", "-window", id, "png:" + after_png}, screen.env, screen.folder);
+        after = Read_Picture(after_png);
+        return Differing_Pixels(before, after) > 2000;
+    });
+    EXPECT_GT(Differing_Pixels(before, after), 2000);
+}
+
+// "Wind(1)" in the real window: the building's height typed and left by a
+// real Return, then by Shift+Tab: the window shows what the headless run of
+// the same input shows, the page of the new height (after Return with the
+// editor of b open).
+TEST_F(Real_Window, FieldLeftByRealKeysShowsThePageOfTheValueTyped)
+{
+    Program_Run run = New_Program_Run("real-window-keys");
+    Virtual_Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
+    Child program;
+    ASSERT_TRUE(program.Start({Q7_ZOLT_PATH}, Program_Env(run, screen), run.folder + "/program.txt"));
+    const std::string id = Find_Window(screen, TITLE);
+    ASSERT_FALSE(id.empty()) << Read_Text(run.folder + "/program.txt");
+    Geometry g;
+    Within(5000, [&] {
+        g = Window_Geometry(id, screen);
+        return g.height > 600;
+    });
+    constexpr Point HEIGHT_FIELD{130, 143};
+    const std::string script_start = Script_Click(TAB_WIND1) + Script_Click(BUILDING_BOX) + Script_Click(HEIGHT_FIELD);
+    Click(screen, id, TAB_WIND1);
+    Click(screen, id, BUILDING_BOX);
+    Click(screen, id, HEIGHT_FIELD);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "type", "--delay", "50", "20"}, screen.env, screen.folder);
+    Tool({"xdotool", "key", "Return"}, screen.env, screen.folder);
+    const Picture after_return = Screen_Shot(screen, id, run.folder + "/x-return.png");
+    Tool({"xdotool", "type", "--delay", "50", "12"}, screen.env, screen.folder);
+    Tool({"xdotool", "key", "shift+Tab"}, screen.env, screen.folder);
+    const Picture after_shift_tab = Screen_Shot(screen, id, run.folder + "/x-shift-tab.png");
+
+    Program_Run headless = New_Program_Run("real-window-keys-headless");
+    const std::string away = "move 5 " + std::to_string(g.height - 5) + "\n";
+    Run_Program(&headless, Q7_ZOLT_PATH,
+                script_start + "type 20\nkey Enter\n" + away + "shot h-return.png\ntype 12\nkey ShiftTab\n" + away +
+                    "shot h-shift-tab.png\n",
+                {{"VKD_WINDOW_SIZE", "548x" + std::to_string(g.height)}});
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    EXPECT_EQ(Differing_Pixels(after_return, Read_Picture(headless.folder + "/h-return.png")), 0);
+    EXPECT_EQ(Differing_Pixels(after_shift_tab, Read_Picture(headless.folder + "/h-shift-tab.png")), 0);
 }

@@ -107,5 +107,13 @@ protected:
         return Handle_View_Area_Event(area);
     }
 
+    // The next event of the page, on the rest of the script (a field left
+    // with Enter or Tab: the area's event given again after the rebuild).
+    int Next_Page_Event()
+    {
+        EXPECT_EQ(Edit_Prop_Sheet_(), PAGE_CODE);
+        return Handle_View_Area_Event(area);
+    }
+
     int area = -1;
 };

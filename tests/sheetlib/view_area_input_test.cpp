@@ -83,10 +83,16 @@ TEST_F(View_Area_Input, NumberFieldsEditedByKeysMoveOnToTheNextField)
     Add_Number_Field(area, 100, 140, &width, "%6.2f", 0x1003, black, &off);    // skipped
     Add_Number_Field(area, 100, 160, &depth, "%6.2f", 0x1003, black, &on);
     Finish_View_Area(area);
+    // Enter hands the value to the page at once, before the next field is
+    // edited: the page rebuilds first, then its next event goes on there.
     EXPECT_EQ(Page_Event("click 125 157\ntype 12,5\nkey Enter\ntype 3\nkey Enter"), 1);
     EXPECT_EQ(height, 12.5);
+    EXPECT_EQ(depth, 30.0);
+    EXPECT_EQ(Next_Page_Event(), 1);
     EXPECT_EQ(width, 20.0);
     EXPECT_EQ(depth, 3.0);
+    // After the last field the move ends: nothing more is edited.
+    EXPECT_EQ(Next_Page_Event(), 0);
 
     // Esc keeps the value; the page is rebuilt all the same.
     EXPECT_EQ(Page_Event("click 125 157\ntype 99\nkey Esc"), 1);
@@ -102,6 +108,7 @@ TEST_F(View_Area_Input, NumberThatWouldNotFitItsTextIsRefused)
     // working text holds.  1234567 (98 characters) fits.
     EXPECT_EQ(Page_Event("click 125 157\ntype 123456789\nkey Enter"), 1);
     EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(Next_Page_Event(), 0);   // after the only field the move goes nowhere
     EXPECT_EQ(Page_Event("click 125 157\ntype 1234567\nkey Enter"), 1);
     EXPECT_EQ(value, 1234567.0);
 }
@@ -209,8 +216,66 @@ TEST_F(View_Area_Input, MoveToTheNextFieldNeverOpensAList)
         const std::string script = std::string("click 75 267\ntype 7\nkey ") + key + "\nclick 90 322";
         EXPECT_EQ(Page_Event(script.c_str()), 1) << key;
         EXPECT_EQ(height, 7.0) << key;
+        EXPECT_EQ(Next_Page_Event(), 0) << key;   // the move stops before the list
+        EXPECT_EQ(Next_Page_Event(), 0) << key;   // the click: no choice
         EXPECT_EQ(category, 0) << key;
     }
+}
+
+namespace {
+
+// A page rebuilt from its variables, as the program's pages are: a count,
+// as many length fields as it says (at most three), then the total.
+struct Lengths_Page {
+    double count = 0, lengths[3] = {1, 2, 3}, total = 0;
+    int builds = 0;
+};
+
+void Build_Lengths_Page(int area, Lengths_Page* p, int32_t* on, int black)
+{
+    Clear_View_Area(area);
+    Add_Number_Field(area, 100, 120, &p->count, "%6.2f", 0x1003, black, on);
+    for (int i = 0; i < static_cast<int>(p->count) && i < 3; ++i)
+        Add_Number_Field(area, 100, 150 + 30 * i, &p->lengths[i], "%6.2f", 0x1003, black, on);
+    Add_Number_Field(area, 100, 250, &p->total, "%6.2f", 0x1003, black, on);
+    ++p->builds;
+    Finish_View_Area(area);
+}
+
+}  // namespace
+
+// Enter in the count: the page is rebuilt with the two length fields the
+// new count asks for, and the move goes on into the first of them, not
+// into the total that followed the count before.
+TEST_F(View_Area_Input, MoveGoesOnToTheFieldTheRebuildBrought)
+{
+    Lengths_Page page;
+    Build_Lengths_Page(area, &page, &on, black);
+    EXPECT_EQ(Page_Event("click 125 157\ntype 2\nkey Enter\ntype 9\nkey Tab\ntype 8\nkey Enter"), 1);
+    EXPECT_EQ(page.count, 2.0);
+    Build_Lengths_Page(area, &page, &on, black);
+    EXPECT_EQ(Next_Page_Event(), 1);
+    EXPECT_EQ(page.lengths[0], 9.0);
+    EXPECT_EQ(page.total, 0.0);
+    Build_Lengths_Page(area, &page, &on, black);
+    EXPECT_EQ(Next_Page_Event(), 1);
+    EXPECT_EQ(page.lengths[1], 8.0);
+    EXPECT_EQ(page.builds, 3);
+    EXPECT_EQ(page.total, 0.0);
+}
+
+// Shift+Tab leaves the field with the value typed and goes to no other
+// field: the keys after it reach no editor.
+TEST_F(View_Area_Input, ShiftTabLeavesTheFieldWithItsValue)
+{
+    Lengths_Page page;
+    Build_Lengths_Page(area, &page, &on, black);
+    EXPECT_EQ(Page_Event("click 125 157\ntype 1\nkey ShiftTab\ntype 7\nkey Enter\nclick 300 300"), 1);
+    EXPECT_EQ(page.count, 1.0);
+    Build_Lengths_Page(area, &page, &on, black);
+    EXPECT_EQ(Next_Page_Event(), 0);   // the click beside the fields
+    EXPECT_EQ(page.lengths[0], 1.0);
+    EXPECT_EQ(page.total, 0.0);
 }
 
 TEST_F(View_Area_Input, TextFieldKeepsTypedTextOnEscAndRunsItsEnterAction)
@@ -286,6 +351,7 @@ TEST_F(View_Area_Scrolled_Input, EnterMovesToAFieldBelowAndScrollsItIntoView)
     // sy = 40 + 600 + 5 - 340 = 305.
     EXPECT_EQ(Page_Event("click 125 157\ntype 5\nkey Enter\ntype 6\nkey Enter"), 1);
     EXPECT_EQ(first, 5.0);
+    EXPECT_EQ(Next_Page_Event(), 1);
     EXPECT_EQ(second, 6.0);
     EXPECT_EQ(VIEW_AREAS[area].scroll_y, 305);
     int sx, sy;
