@@ -124,14 +124,19 @@ TEST_F(View_Area_Input, NumberOutsideTheFieldsRangeIsRefusedWithTheRange)
     Set_Field_Range(area, 0.3, 1000.0);
     Add_Number_Field(area, 100, 160, &width, "%6.2f", 0x1003, black, &on);
     Finish_View_Area(area);
+    // The second Enter leaves with the old value; the next field, opened
+    // on the page's next event, is left by Esc.
     EXPECT_EQ(Page_Event("click 125 157\ntype -5\nkey Enter\nkey Enter\nkey Esc"), 1);
     EXPECT_EQ(height, 16.0);
     EXPECT_STREQ(Ps_Last_Tooltip_Text(), "Zulässig: 0.30 bis 1000.00; der alte Wert bleibt"_cp);
+    EXPECT_EQ(Next_Page_Event(), 1);
     EXPECT_EQ(Page_Event("click 125 157\ntype 99999\nkey Tab\nkey Tab\nkey Esc"), 1);
     EXPECT_EQ(height, 16.0);
+    EXPECT_EQ(Next_Page_Event(), 1);
     // Inside the range it is taken; a field without a range takes any number.
     EXPECT_EQ(Page_Event("click 125 157\ntype 0,3\nkey Enter\ntype -2\nkey Enter"), 1);
     EXPECT_EQ(height, 0.3);
+    EXPECT_EQ(Next_Page_Event(), 1);
     EXPECT_EQ(width, -2.0);
 }
 
