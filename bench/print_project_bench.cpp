@@ -16,17 +16,6 @@
 
 namespace {
 
-int32_t* const ALL_PRINT_OPTIONS[] = {
-    &PRINT_OPT_BASE_DATA, &PRINT_OPT_REMARKS, &PRINT_OPT_WIND, &PRINT_OPT_BUILDING_MODEL,
-    &PRINT_OPT_GUST_PRESSURE, &PRINT_OPT_FRONT, &PRINT_OPT_FRONT_WALLS, &PRINT_OPT_FRONT_ROOF,
-    &PRINT_OPT_RIGHT, &PRINT_OPT_RIGHT_WALLS, &PRINT_OPT_RIGHT_ROOF, &PRINT_OPT_LEFT,
-    &PRINT_OPT_LEFT_WALLS, &PRINT_OPT_LEFT_ROOF, &PRINT_OPT_INTERNAL_PRESSURE, &PRINT_OPT_CANOPY,
-    &PRINT_OPT_FACADE, &PRINT_OPT_SNOW, &PRINT_OPT_SNOW_BASE, &PRINT_OPT_OVERHANG,
-    &PRINT_OPT_SNOW_GUARDS, &PRINT_OPT_HEIGHT_JUMP, &PRINT_OPT_DRIFT, &PRINT_OPT_RESULTANT,
-    &PRINT_OPT_FREE_ROOF, &PRINT_OPT_CLOSED_BUILDING, &PRINT_OPT_FREE_WALL, &PRINT_OPT_FLAG,
-    &PRINT_OPT_SIGNBOARD, &PRINT_OPT_CURVED_ROOF, &PRINT_OPT_FRICTION, &PRINT_OPT_CYLINDER,
-    &PRINT_OPT_SPHERE, &PRINT_OPT_EDGED, &PRINT_OPT_POLYGON, &PRINT_OPT_LATTICE, &PRINT_OPT_PV_RACKS};
-
 void Print_Whole_Project(benchmark::State& state)
 {
     const std::filesystem::path folder = Use_Bench_Folders();
@@ -37,7 +26,7 @@ void Print_Whole_Project(benchmark::State& state)
     Set_Wind_Zone_Values();
     Compute_Ground_Snow_Load();
     Compute_Altitude_Factor();
-    for (int32_t* option : ALL_PRINT_OPTIONS) *option = 1;
+    Set_All_Print_Options(1);
 
     const std::string list = (folder / "Q7-ZOLT.NUV").string();
     const std::string pdf = (folder / "Q7-ZOLT.pdf").string();

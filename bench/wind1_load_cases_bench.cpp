@@ -1,70 +1,17 @@
-// A full build of the "Wind(1)" page, headless, with the closed building
-// (mono-pitch roof, overhangs, load areas) and the five load-case sections
-// appended below it switched on: resultant force, free-standing roof (blocked
-// multibay), curved roof, cylinder and sphere.  Target: under 3 ms.
+// A full build of the "Wind(1)" page, headless, with the closed building of
+// wind1_bench_page.h and the five load-case sections appended below it
+// switched on: resultant force, free-standing roof (blocked multibay),
+// curved roof, cylinder and sphere.  Target: under 3 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstdint>
 
-#include "building/roof_codes.h"
-#include "building/wind1_page.h"
+#include "frame/page_builders.h"
 #include "record/project_record.h"
-#include "nad/ec1_tables.h"
-#include "quibwin.h"
+#include "sheetlib/view_area.h"
+#include "wind1_bench_page.h"
 
 namespace {
-
-int WIND1_CASES_BENCH_AREA = -1;
-NAD_EC1_Block WIND1_CASES_BENCH_TABLES{};
-
-void Open_Wind1_Cases_Bench_Page()
-{
-    if (WIND1_CASES_BENCH_AREA >= 0) return;
-    setenv("VKD_BACKEND", "headless", 1);
-    Init_Grafik_Mode_();
-    Init_RFont_();
-    Init_Prop_Sheets_();
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
-    const std::string nad = (source / "install/DATA/NAD").string();
-    Read_EC1_Table_Defs_From((nad + "/ZOLT-Tabs.def").c_str(), &WIND1_CASES_BENCH_TABLES);
-    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "EC-Standardparameter", &WIND1_CASES_BENCH_TABLES);
-    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "Deutschland", &WIND1_CASES_BENCH_TABLES);
-    CURRENT_EC1_BLOCK = &WIND1_CASES_BENCH_TABLES;
-    NORM_KIND = NORM_EC1_1_4_NA;
-    GERMAN_RULES = 1;
-    // The pictures of the staged installation beside the benchmark program.
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) Set_VKD_Data_Path_((exe.parent_path().parent_path() / "install/Q7-ZOLT/DATA").c_str());
-    Set_NoFrameFlag_to_Next_PropSheet_();
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, 0, 0, "", 100, -2);
-    WIND1_CASES_BENCH_AREA = Create_View_Area(13, 54, _NPIXEL_X - 28, _NPIXEL_Y - 14, 0, 1);
-    Activate_Prop_Sheet_();
-
-    Project_Record& p = *CURRENT_PROJECT;
-    p.building_enabled = 1;
-    p.building_height = 16;
-    p.building_width = 10;
-    p.building_depth = 14;
-    p.roof_form = ROOF_MONO_PITCH;
-    p.roof_pitch = 10;
-    p.overhang_front = 0.5;
-    p.overhang_right = 0.8;
-    p.base_norm = BASE_NORM_EUROCODE;
-    // A constant gust pressure: zone 2 inland up to 10 m.
-    p.simplified_q = 1;
-    p.user_profile = 0;
-    p.site_profile = 3;
-    p.simplified_building_height = 10;
-    p.altitude_factor = 1;
-    p.wind_zone = 2;
-    p.increased_loads_enabled = 1;
-    p.wall_load_area_count = 5;
-    p.roof_load_area_count = 5;
-    for (int i = 0; i < 5; ++i) p.wall_load_areas[i] = p.roof_load_areas[i] = 1.0 + 2.0 * i;
-}
 
 void Switch_Cases(int32_t on)
 {
@@ -84,11 +31,11 @@ void Switch_Cases(int32_t on)
 // One build of the page with the five load-case sections on.
 static void Wind1_Page_With_Load_Cases_Built(benchmark::State& state)
 {
-    Open_Wind1_Cases_Bench_Page();
+    const int area = Open_Wind1_Bench_Page();
     Switch_Cases(1);
     for (auto _ : state) {
-        Build_Wind1_Page(WIND1_CASES_BENCH_AREA);
-        benchmark::DoNotOptimize(VIEW_AREAS[WIND1_CASES_BENCH_AREA].content_height);
+        Build_Wind1_Page(area);
+        benchmark::DoNotOptimize(VIEW_AREAS[area].content_height);
     }
     Switch_Cases(0);
 }

@@ -47,9 +47,6 @@ int32_t* Building_Picture_Id(int32_t id);
 extern const Option_Entry ROOF_FORM_CHOICES[5];   // bound to roof_form
 extern const Option_Entry ROOF_EDGE_CHOICES[4];   // bound to eaves_type
 
-// The page builder (also declared in frame/page_builders.h).
-void Build_Wind1_Page(int area);
-
 // Draw area callback of the page's pictures: user points at a picture id,
 // null means the picture of the record's roof form.
 int Draw_Building_Picture(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void* user);

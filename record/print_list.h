@@ -124,6 +124,9 @@ extern int32_t PRINT_OPT_POLYGON;
 extern int32_t PRINT_OPT_LATTICE;
 extern int32_t PRINT_OPT_PV_RACKS;
 
+// Every print option set to `on` (1: a print of everything).
+void Set_All_Print_Options(int32_t on);
+
 // The list's text with every number that is not finite ("inf", "-nan", as
 // printf writes them) and every number with a run of ten or more digits
 // written as "---"; the user's «texts» stay as they are.  Write_Print_List

@@ -11,10 +11,10 @@
 #include "sheetlib/view_area.h"
 #include "structures/edged_section.h"
 #include "building/load_case_module.h"
+#include "structures/profile_list.h"
 
 static const char* const EDGED_PICTURE = "Wind-Scharfkant.bmp";
 static const char* const EDGED_MENU_PICTURE = "ScharfKantMenue.bmp";
-static int32_t EDGED_BUTTON_BACKGROUND = 0;   // list rows on the page background RGB 255, 251, 240
 
 void* Edged_Sketch_Token(int32_t k) { return Load_Case_Sketch_Token(k); }
 
@@ -30,6 +30,12 @@ const Sprite_Cell SKETCH_CELLS[18] = {
 
 constexpr int32_t TABLE_STYLE = 0x1006 | TEXT_FAINT_SHADOW;
 constexpr int32_t VALUE_STYLE = 0x1003 | TEXT_SHADOW;
+
+const Profile_List EDGED_LIST = {
+    "Kantige Querschnitte", EDGED_PICTURE,
+    {10, 20, 15, 14, 627}, {10, 35, 15, 14, 642}, {10, 50, 16, 19, 592}, {10, 0, 14, 14, 612},
+    &EDGED_LIST_ACTION, EDGED_PROFILE_CAPACITY, Swap_Edged_Rows, Copy_Edged_Rows,
+};
 
 }  // namespace
 
@@ -47,8 +53,6 @@ void Add_Sketch(int32_t area, int32_t x, int32_t y, int32_t k)
     const Sprite_Cell& c = SKETCH_CELLS[k];
     Add_Draw_Area(area, x, y, x + c.w, y + c.h, Edged_Sketch_Token(k), Draw_Edged_Section_Sketch);
 }
-
-int32_t* Cell(bool active) { return active ? &LOAD_CASE_ENABLED_CELL : &LOAD_CASE_DISABLED_CELL; }
 
 void Value(int32_t area, int32_t x, int32_t y, const char* text, int32_t style)
 {
@@ -127,13 +131,7 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
     Add_Text(area, x0 + 20, Y0 + 15, s, 0x1004 | TEXT_BOLD, _BLACK_CI, 1);
     Add_Sketch(area, x0, Y0, t == EDGED_GENERAL ? 1 : 0);
 
-    const int32_t bg = EDGED_BUTTON_BACKGROUND;
-    Add_Bitmap_Button(area, x0 + 10, Y0 + 20, 15, 14, EDGED_PICTURE, 627, bg, 0, "eine Position\ntiefer anordnen",
-                      List_Action_Value(i, LIST_MOVE_DOWN), &EDGED_LIST_ACTION, Cell(i < count - 1));
-    Add_Bitmap_Button(area, x0 + 10, Y0 + 35, 15, 14, EDGED_PICTURE, 642, bg, 0, "eine Position\nhöher anordnen"_cp,
-                      List_Action_Value(i, LIST_MOVE_UP), &EDGED_LIST_ACTION, Cell(i > 0));
-    Add_Bitmap_Button(area, x0 + 10, Y0 + 50, 16, 19, EDGED_PICTURE, 592, bg, 0, "Position löschen"_cp,
-                      List_Action_Value(i, LIST_DELETE), &EDGED_LIST_ACTION, Cell(count > 1));
+    Add_Profile_List_Row_Buttons(EDGED_LIST, area, x0, Y0, i, count);
 
     Add_Picture_Menu(area, x0 + 30, Y0 + 17, EDGED_MENU_PICTURE, 52, 48, EDGED_SHAPE_COUNT, 0,
                      &p->edged_profile_type[i], &LOAD_CASE_ENABLED_CELL);
@@ -164,20 +162,9 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
 void Build_Edged_Section_List(int32_t area, int32_t* y)
 {
     Project_Record* p = CURRENT_PROJECT;
-    // The pending action first; it also holds the count to 1..20.
-    Apply_List_Action(&EDGED_LIST_ACTION, &p->edged_profile_count, EDGED_PROFILE_CAPACITY, Swap_Edged_Rows, Copy_Edged_Rows);
-    Resolve_Load_Case_Colours();
-    if (EDGED_BUTTON_BACKGROUND == 0) EDGED_BUTTON_BACKGROUND = Nearest_RGB_Color_(255, 251, 240);
-    // This section's bar ends 4 pixels below y.
-    Add_Load_Case_Bar_To(area, y, "Kantige Querschnitte", &p->edged_enabled, 4);
-    if (p->edged_profile_count < 1) p->edged_profile_count = 1;
-    if (!p->edged_enabled) return;
-    *y -= 12;
+    if (!Begin_Profile_List(EDGED_LIST, area, y, &p->edged_profile_count, &p->edged_enabled)) return;
     const int32_t x0 = 10;
     const int32_t count = p->edged_profile_count;
     for (int32_t i = 0; i < count; ++i) Add_Row(area, x0, y, i, count);
-    Add_Bitmap_Button(area, x0 + 10, *y, 14, 14, EDGED_PICTURE, 612, EDGED_BUTTON_BACKGROUND, 0, "neue Position",
-                      List_Action_Value(count, LIST_MOVE_DOWN), &EDGED_LIST_ACTION,
-                      Cell(count < EDGED_PROFILE_CAPACITY));
-    *y += 35;
+    Add_Profile_List_Append_Button(EDGED_LIST, area, x0, y, count);
 }

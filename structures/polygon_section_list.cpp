@@ -12,10 +12,10 @@
 #include "sheetlib/view_area.h"
 #include "building/load_case_module.h"
 #include "structures/polygon_section.h"
+#include "structures/profile_list.h"
 #include "structures/norm_clause.h"
 
 static const char* const POLYGON_PICTURE = "Wind-Regelpoly.bmp";
-static int32_t POLYGON_BUTTON_BACKGROUND = 0;   // list rows on the page background RGB 255, 251, 240
 
 void* Polygon_Sketch_Token(int32_t k) { return Load_Case_Sketch_Token(k); }
 
@@ -30,6 +30,12 @@ const Sprite_Cell SKETCH_CELLS[14] = {
 
 constexpr int32_t CLAUSE_STYLE = 0x1006 | TEXT_SHADOW;
 constexpr int32_t VALUE_STYLE = 0x1003 | TEXT_SHADOW;
+
+const Profile_List POLYGON_LIST = {
+    "Regelmäßig polygonale Querschnitte"_cp, POLYGON_PICTURE,
+    {70, 5, 15, 14, 345}, {90, 5, 15, 14, 360}, {110, 2, 17, 19, 310}, {10, 0, 14, 14, 330},
+    &POLYGON_LIST_ACTION, POLYGON_PROFILE_CAPACITY, Swap_Polygon_Rows, Copy_Polygon_Rows,
+};
 
 }  // namespace
 
@@ -236,13 +242,7 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
     Add_Text(area, x0 + 20, Y0 + 15, s, 0x1004 | TEXT_BOLD, _BLACK_CI, 1);
     Add_Text(area, x0 + 28, Y0 + 15, "Profil", VALUE_STYLE, _BLACK_CI, 0);
 
-    const int32_t bg = POLYGON_BUTTON_BACKGROUND;
-    Add_Bitmap_Button(area, x0 + 70, Y0 + 5, 15, 14, POLYGON_PICTURE, 345, bg, 0, "eine Position\ntiefer anordnen",
-                      List_Action_Value(i, LIST_MOVE_DOWN), &POLYGON_LIST_ACTION, Cell(i < count - 1));
-    Add_Bitmap_Button(area, x0 + 90, Y0 + 5, 15, 14, POLYGON_PICTURE, 360, bg, 0, "eine Position\nhöher anordnen"_cp,
-                      List_Action_Value(i, LIST_MOVE_UP), &POLYGON_LIST_ACTION, Cell(i > 0));
-    Add_Bitmap_Button(area, x0 + 110, Y0 + 2, 17, 19, POLYGON_PICTURE, 310, bg, 0, "Position löschen"_cp,
-                      List_Action_Value(i, LIST_DELETE), &POLYGON_LIST_ACTION, Cell(count > 1));
+    Add_Profile_List_Row_Buttons(POLYGON_LIST, area, x0, Y0, i, count);
 
     Add_Option_List(area, x0 + 35, Y0 + 40, POLYGON_TYPE_CHOICES, VALUE_STYLE, 8, POLYGON_TYPE_COUNT,
                     &p->polygon_profile_type[i], &LOAD_CASE_ENABLED_CELL);
@@ -293,20 +293,9 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
 void Build_Polygon_Section_List(int32_t area, int32_t* y)
 {
     Project_Record* p = CURRENT_PROJECT;
-    // The pending action first; it also holds the count to 1..10.
-    Apply_List_Action(&POLYGON_LIST_ACTION, &p->polygon_profile_count, POLYGON_PROFILE_CAPACITY, Swap_Polygon_Rows, Copy_Polygon_Rows);
-    Resolve_Load_Case_Colours();
-    if (POLYGON_BUTTON_BACKGROUND == 0) POLYGON_BUTTON_BACKGROUND = Nearest_RGB_Color_(255, 251, 240);
-    // This section's bar ends 4 pixels below y.
-    Add_Load_Case_Bar_To(area, y, "Regelmäßig polygonale Querschnitte"_cp, &p->polygon_enabled, 4);
-    if (p->polygon_profile_count < 1) p->polygon_profile_count = 1;
-    if (!p->polygon_enabled) return;
-    *y -= 12;
+    if (!Begin_Profile_List(POLYGON_LIST, area, y, &p->polygon_profile_count, &p->polygon_enabled)) return;
     const int32_t x0 = 10;
     const int32_t count = p->polygon_profile_count;
     for (int32_t i = 0; i < count; ++i) Add_Row(area, x0, y, i, count);
-    Add_Bitmap_Button(area, x0 + 10, *y, 14, 14, POLYGON_PICTURE, 330, POLYGON_BUTTON_BACKGROUND, 0, "neue Position",
-                      List_Action_Value(count, LIST_MOVE_DOWN), &POLYGON_LIST_ACTION,
-                      Cell(count < POLYGON_PROFILE_CAPACITY));
-    *y += 35;
+    Add_Profile_List_Append_Button(POLYGON_LIST, area, x0, y, count);
 }

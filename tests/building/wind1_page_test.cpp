@@ -21,6 +21,7 @@
 #include "building/roof_codes.h"
 #include "building/wind1_page.h"
 #include "building/zone_results.h"
+#include "frame/page_builders.h"
 #include "cp437.h"
 #include "ec1_test_tables.h"
 #include "nad/ec1_tables.h"
