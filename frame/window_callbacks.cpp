@@ -2,15 +2,11 @@
 // closed.
 #include "frame/frame_calls.h"
 #include "frame/main_sheet.h"
-#include "quibwin.h"
+#include "sheetlib/window_callbacks.h"
 
 int On_Window_Resized(int width, int height)
 {
-    _NPIXEL_X = width;
-    _NPIXEL_Y = height;
-    RELAYOUT_PENDING = 1;
-    Set_Prop_Sheet_ReturnFlag_(&SHEET_RETURN_FLAG);
-    return 0;
+    return Take_New_Window_Size(width, height, &RELAYOUT_PENDING, &SHEET_RETURN_FLAG);
 }
 
 // "Abbrechen" on a save question (or a save cancelled or failed after "Ja")
@@ -18,7 +14,5 @@ int On_Window_Resized(int width, int height)
 int On_Window_Closing()
 {
     if (!Ask_Save_Project_State() || !Ask_Save_Store()) return 0;
-    Exit_Prop_Sheets_();
-    Exit_Grafik_Mode_();
-    return 0x8000;
+    return End_Sheets_For_Close();
 }

@@ -7,6 +7,7 @@
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
+#include "sheetlib/window_callbacks.h"
 #include "zonedb/button_glyphs.h"
 #include "zonedb/municipality_table.h"
 #include "zonedb/neighbours.h"
@@ -106,19 +107,10 @@ int LEGEND_BUTTON = 0;
 
 int On_Window_Resized(int width, int height)
 {
-    _NPIXEL_X = width;
-    _NPIXEL_Y = height;
-    RELAYOUT_PENDING = 1;
-    Set_Prop_Sheet_ReturnFlag_(&SHEET_RETURN_FLAG);
-    return 0;
+    return Take_New_Window_Size(width, height, &RELAYOUT_PENDING, &SHEET_RETURN_FLAG);
 }
 
-int On_Window_Closing()
-{
-    Exit_Prop_Sheets_();
-    Exit_Grafik_Mode_();
-    return 0x8000;
-}
+int On_Window_Closing() { return End_Sheets_For_Close(); }
 
 void Define_Main_Sheet()
 {
