@@ -243,6 +243,38 @@ static void Print_Topography_Rule_Line(FILE* fp, double slope)
     Decimal_Fprintf(fp, "%s\n\n", PRINT_NO_TABLE_BODY);
 }
 
+namespace {
+
+// The drawing of a terrain case and the places of its dimension values
+// ("2 x y": a text at x, y of the drawing).
+struct Topography_Label {
+    const char* place;
+    double Project_Record::*value;
+};
+struct Topography_Drawing {
+    const char* file;
+    Topography_Label labels[4];
+    int32_t label_count;
+};
+
+// By case: upwind slope, cliff or escarpment, hill or ridge.
+const Topography_Drawing TOPOGRAPHY_DRAWINGS[3] = {
+    {"TopoGr1.ocm",
+     {{" 2 368  70", &Project_Record::topography_lu}, {" 2 477 110", &Project_Record::topography_x},
+      {" 2 960 290", &Project_Record::topography_h}},
+     3},
+    {"TopoGr2.ocm",
+     {{" 2  311  60", &Project_Record::topography_lu}, {" 2  760  60", &Project_Record::topography_x},
+      {" 2 1060 280", &Project_Record::topography_h}},
+     3},
+    {"TopoGr3.ocm",
+     {{" 2  255  70", &Project_Record::topography_lu}, {" 2  770  70", &Project_Record::topography_ld},
+      {" 2  370 110", &Project_Record::topography_x}, {" 2 1177 275", &Project_Record::topography_h}},
+     4},
+};
+
+}  // namespace
+
 void Print_Topography_Page(FILE* fp)
 {
     const locale_t previous = Use_C_Number_Locale();
@@ -251,31 +283,15 @@ void Print_Topography_Page(FILE* fp)
     Decimal_Fprintf(fp, "#SHOWGRAFIC\n0 1 1\n %s\n %s\n", "Einfluss der Topographie"_cp,
             "Ermittlung des Topographiebeiwertes nach EN 1991-1-4 Anhang A.3"_cp);
     Decimal_Fprintf(fp, "0 0 0\n-2\n0 1500 400 0\n 7 3\n");
-    switch (p->topography_case) {
-    case TOPO_UPWIND:
-        Decimal_Fprintf(fp, "27 0 30 %%FONT%%\\TopoGr1.ocm\n");
-        Decimal_Fprintf(fp, " 2 368  70 «%.2f m»\n"_cp, p->topography_lu);
-        Decimal_Fprintf(fp, " 2 477 110 «%.2f m»\n"_cp, p->topography_x);
-        Decimal_Fprintf(fp, " 2 960 290 «%.2f m»\n"_cp, p->topography_h);
-        break;
-    case TOPO_CLIFF:
-        Decimal_Fprintf(fp, "27 0 30 %%FONT%%\\TopoGr2.ocm\n");
-        Decimal_Fprintf(fp, " 2  311  60 «%.2f m»\n"_cp, p->topography_lu);
-        Decimal_Fprintf(fp, " 2  760  60 «%.2f m»\n"_cp, p->topography_x);
-        Decimal_Fprintf(fp, " 2 1060 280 «%.2f m»\n"_cp, p->topography_h);
-        break;
-    case TOPO_HILL:
-        Decimal_Fprintf(fp, "27 0 30 %%FONT%%\\TopoGr3.ocm\n");
-        Decimal_Fprintf(fp, " 2  255  70 «%.2f m»\n"_cp, p->topography_lu);
-        Decimal_Fprintf(fp, " 2  770  70 «%.2f m»\n"_cp, p->topography_ld);
-        Decimal_Fprintf(fp, " 2  370 110 «%.2f m»\n"_cp, p->topography_x);
-        Decimal_Fprintf(fp, " 2 1177 275 «%.2f m»\n"_cp, p->topography_h);
-        break;
-    default:
+    if (p->topography_case < TOPO_UPWIND || p->topography_case > TOPO_HILL) {
         Decimal_Fprintf(fp, "%s\n", PRINT_GRAPHIC_END);
         Restore_Number_Locale(previous);
         return;
     }
+    const Topography_Drawing& drawing = TOPOGRAPHY_DRAWINGS[p->topography_case - TOPO_UPWIND];
+    Decimal_Fprintf(fp, "27 0 30 %%FONT%%\\%s\n", drawing.file);
+    for (int32_t i = 0; i < drawing.label_count; ++i)
+        Decimal_Fprintf(fp, "%s «%.2f m»\n"_cp, drawing.labels[i].place, p->*drawing.labels[i].value);
     Decimal_Fprintf(fp, "%s\n", PRINT_GRAPHIC_END);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 12 0\n", 257);
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 1024);
