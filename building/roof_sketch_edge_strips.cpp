@@ -2,6 +2,7 @@
 #include "building/roof_sketch_edge_strips.h"
 
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 
 namespace {
 
@@ -88,10 +89,14 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
     for (int32_t i = 0; i < n; ++i) {
         const Zone_Rect& r = rects[i];
         if (!(r.ub > r.ua) || !(r.vb > r.va)) continue;
-        const int32_t x = i < first_strip_end ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
-                                              : Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0);
+        // (a first strip narrower than twice that: at its middle, its
+        // letter in the strip).
+        const bool middle = i >= first_strip_end || f.scale * (u[1] - u[0]) < 28;
+        const int32_t x = middle ? Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0)
+                                 : Sketch_Pixel(f.scale * u[1] + f.x0 - 14);
         const int32_t y = Sketch_Pixel((r.va + r.vb) * f.scale / 2.0 + f.y0);
-        Draw_Sketch_Halo_Text(x, y, Zone_Letter(r.zone), Zone_Subscript(p, r.zone));
+        const Sketch_Mark_Area a = Plan_Zone_Area(f, r.ua, r.ub, r.va, r.vb);
+        Draw_Sketch_Zone_Badge(x, y, Zone_Letter(r.zone), Zone_Subscript(p, r.zone), a.x, a.y, a.n, nullptr);
     }
 
     if (p.halves) {

@@ -158,7 +158,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
         const int32_t m = order[q];
         Sketch_Mark& k = marks[m];
         k.leader = false;
-        if (Clear_At(p, k.x, k.y) ||
+        if ((Square_Inside(areas[k.area], k.x, k.y, LETTER) && Clear_At(p, k.x, k.y)) ||
             Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
             placed[m] = true;
     }
@@ -180,7 +180,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
             p.clearance = clearance;
             k.x = own_x, k.y = own_y;
             if (stage == 1 &&
-                (Clear_At(p, k.x, k.y) || Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
+                ((Square_Inside(areas[k.area], k.x, k.y, LETTER) && Clear_At(p, k.x, k.y)) ||
+                 Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
                 done = true;
                 break;
             }
@@ -209,7 +210,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
     }
 }
 
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count)
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas)
 {
     pxFgc_(_BLACK_CI);
     for (int32_t m = 0; m < count; ++m) {
@@ -220,9 +221,13 @@ void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count)
         pxLine_(static_cast<int>(k.x + BADGE * dx / d), static_cast<int>(k.y + BADGE * dy / d),
                 static_cast<int>(k.ax), static_cast<int>(k.ay));
     }
-    for (int32_t m = 0; m < count; ++m)
-        Draw_Sketch_Halo_Text(static_cast<int32_t>(std::lround(marks[m].x)), static_cast<int32_t>(std::lround(marks[m].y)),
-                              marks[m].letter, nullptr);
+    for (int32_t m = 0; m < count; ++m) {
+        const Sketch_Mark& k = marks[m];
+        const Sketch_Mark_Area& a = areas[k.area];
+        const double leader_end[2] = {k.ax, k.ay};
+        Draw_Sketch_Zone_Badge(static_cast<int32_t>(std::lround(k.x)), static_cast<int32_t>(std::lround(k.y)), k.letter,
+                               nullptr, a.x, a.y, a.n, k.leader ? leader_end : nullptr);
+    }
 }
 
 Sketch_Mark_Area Plan_Zone_Area(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb)

@@ -31,8 +31,9 @@ struct Sketch_Mark {
 void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
                         int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
 
-// The leaders, then the badges (Draw_Sketch_Halo_Text).
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count);
+// The leaders, then the badges (Draw_Sketch_Halo_Text), each recorded with
+// the zone it names for the layout check.
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas);
 
 // The pixel rectangle of a zone of a roof plan (sketch_common.h), [ua, ub]
 // along and [va, vb] across the wind.

@@ -82,8 +82,10 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, double ua, double ub, const Hei
             else if (k == s.count - 1) subscript = "u";
             else continue;
         }
-        const int32_t x = (View_X(v, ua) + View_X(v, ub)) / 2, y = (View_Y(v, s.z[k]) + View_Y(v, s.z[k + 1])) / 2;
-        Draw_Sketch_Halo_Text(x, y, letter, subscript);
+        const int32_t xa = View_X(v, ua), xb = View_X(v, ub), ya = View_Y(v, s.z[k]), yb = View_Y(v, s.z[k + 1]);
+        const double zone_x[4] = {double(xa), double(xb), double(xb), double(xa)};
+        const double zone_y[4] = {double(ya), double(ya), double(yb), double(yb)};
+        Draw_Sketch_Zone_Badge((xa + xb) / 2, (ya + yb) / 2, letter, subscript, zone_x, zone_y, 4, nullptr);
     }
 }
 
