@@ -210,7 +210,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
     }
 }
 
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas)
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas,
+                       const char* const* subscripts)
 {
     pxFgc_(_BLACK_CI);
     for (int32_t m = 0; m < count; ++m) {
@@ -226,7 +227,7 @@ void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mar
         const Sketch_Mark_Area& a = areas[k.area];
         const double leader_end[2] = {k.ax, k.ay};
         Draw_Sketch_Zone_Badge(static_cast<int32_t>(std::lround(k.x)), static_cast<int32_t>(std::lround(k.y)), k.letter,
-                               nullptr, a.x, a.y, a.n, k.leader ? leader_end : nullptr);
+                               subscripts ? subscripts[m] : nullptr, a.x, a.y, a.n, k.leader ? leader_end : nullptr);
     }
 }
 

@@ -31,9 +31,11 @@ struct Sketch_Mark {
 void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
                         int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
 
-// The leaders, then the badges (Draw_Sketch_Halo_Text), each recorded with
-// the zone it names for the layout check.
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas);
+// The leaders, then the badges (Draw_Sketch_Halo_Text, with subscripts[m]
+// as the index of mark m where given), each recorded with the zone it names
+// for the layout check.
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas,
+                       const char* const* subscripts = nullptr);
 
 // The pixel rectangle of a zone of a roof plan (sketch_common.h), [ua, ub]
 // along and [va, vb] across the wind.

@@ -96,16 +96,20 @@ TEST_P(Layout_Wind1_Building, EveryRoofFormAndDirectionHasNoFinding)
 }
 
 // The default building h 16, b 10, d 14 and a deep one (b 10, d 30), each
-// under the German annex and under DIN 1055.  Left out: the deep building's
-// monopitch roof (5° and 75°) and its hipped roof at 45° with 20° and 10°
-// and at 75°, and every roof of the narrow (b 4, d 40), flat (h 2, d 60)
-// and tall (h 60, b 10, d 12) buildings: some of their zone marks do not
-// lie in their zones yet.
+// under the German annex and under DIN 1055; a narrow (b 4, d 40) and a
+// tall one (h 60, b 10, d 12) under the German annex.  Left out: the deep
+// building's hipped roof at 45° with 20° and 10° and at 75°, the narrow
+// building's monopitch roof (5° and 75°) and hipped roof at 5°, the flat
+// building (h 2, d 60), and the narrow and tall buildings under DIN 1055:
+// some of their zone marks do not lie in their zones yet.
 const std::vector<int> EVERY_ROOF = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-const std::vector<int> DEEP_ROOFS = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 14, 16, 17};
+const std::vector<int> DEEP_ROOFS = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 16, 17};
+const std::vector<int> NARROW_ROOFS = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17};
 INSTANTIATE_TEST_SUITE_P(Buildings, Layout_Wind1_Building,
                          testing::Values(Building{"default", "16", "10", "14", EVERY_ROOF},
                                          Building{"default_din_1055", "16", "10", "14", EVERY_ROOF, true},
                                          Building{"deep", "16", "10", "30", DEEP_ROOFS},
-                                         Building{"deep_din_1055", "16", "10", "30", DEEP_ROOFS, true}),
+                                         Building{"deep_din_1055", "16", "10", "30", DEEP_ROOFS, true},
+                                         Building{"narrow", "16", "4", "40", NARROW_ROOFS},
+                                         Building{"tall", "60", "10", "12", EVERY_ROOF}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
