@@ -91,7 +91,6 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
     // leader.
     Sketch_Mark_Area areas[14];
     Sketch_Mark marks[12];
-    const char* subscripts[12];
     int32_t mark_count = 0;
     for (int32_t i = 0; i < n; ++i) {
         const Zone_Rect& r = rects[i];
@@ -101,13 +100,12 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
         const int32_t x = middle ? Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0)
                                  : Sketch_Pixel(f.scale * u[1] + f.x0 - 14);
         const int32_t y = Sketch_Pixel((r.va + r.vb) * f.scale / 2.0 + f.y0);
-        subscripts[mark_count] = Zone_Subscript(p, r.zone);
-        marks[mark_count++] = {Zone_Letter(r.zone), i, double(x), double(y), 0, 0, false};
+        marks[mark_count++] = {Zone_Letter(r.zone), i, double(x), double(y), 0, 0, false, Zone_Subscript(p, r.zone)};
     }
     areas[n] = Plan_Margin_Left(f);
     areas[n + 1] = Plan_Margin_Right(f);
     Place_Sketch_Marks(marks, mark_count, areas, n, n + 2, nullptr, 0);
-    Draw_Sketch_Marks(marks, mark_count, areas, subscripts);
+    Draw_Sketch_Marks(marks, mark_count, areas);
 
     if (p.halves) {
         const double across[5] = {0.0, e / 4.0, half, W - e / 4.0, W};

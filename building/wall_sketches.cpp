@@ -11,6 +11,7 @@
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
 #include "desktop/cp437.h"
+#include "sheetlib/decimal_format.h"
 #include "record/project_record.h"
 #include "quibwin.h"
 
@@ -74,13 +75,12 @@ void Draw_Wall_Strips(const Wall_View_Frame& v, double ua, double ub, const Heig
 // "o" on the top and "u" on the bottom strip when there are several, none on
 // a middle strip.  A letter without room in its zone (a wall narrower than
 // its badge) stands beside, in a neighbouring zone or in the margin left of
-// the view, with a leader.
+// the view (from 16 pixels above its top), with a leader.
 void Draw_Wall_Letters(const Wall_View_Frame& v, const double* ua, const double* ub, int32_t zone_count,
                        const Height_Strips& s, const char* const* letters)
 {
     Sketch_Mark_Area areas[16];
     Sketch_Mark marks[15];
-    const char* subscripts[15];
     int32_t n = 0;
     for (int32_t i = 0; i < zone_count; ++i) {
         if (!(ub[i] > ua[i])) continue;
@@ -94,15 +94,14 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const double* ua, const double*
             }
             const int32_t xa = View_X(v, ua[i]), xb = View_X(v, ub[i]), ya = View_Y(v, s.z[k]), yb = View_Y(v, s.z[k + 1]);
             areas[n] = {4, {double(xa), double(xb), double(xb), double(xa)}, {double(ya), double(ya), double(yb), double(yb)}};
-            subscripts[n] = subscript;
-            marks[n] = {letters[i], n, double((xa + xb) / 2), double((ya + yb) / 2), 0, 0, false};
+            marks[n] = {letters[i], n, double((xa + xb) / 2), double((ya + yb) / 2), 0, 0, false, subscript};
             ++n;
         }
     }
-    const double xm = v.xv - 19, ya = View_Y(v, 0.0), yb = View_Y(v, s.z[s.count]);
-    areas[n] = {4, {xm, xm + 17, xm + 17, xm}, {ya, ya, yb, yb}};
+    const double xm = v.xv - 28, ya = View_Y(v, 0.0) - 16, yb = View_Y(v, s.z[s.count]);
+    areas[n] = {4, {xm, xm + 26, xm + 26, xm}, {ya, ya, yb, yb}};
     Place_Sketch_Marks(marks, n, areas, n, n + 1, nullptr, 0);
-    Draw_Sketch_Marks(marks, n, areas, subscripts);
+    Draw_Sketch_Marks(marks, n, areas);
 }
 
 // The view's caption below its foot, drawn twice one pixel apart (bold).
@@ -221,12 +220,22 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     const int32_t y_foot2 = View_Y(view2, h);
     const double zone_start[3] = {0.0, zone_end[0], zone_end[1]};
     Draw_Wall_Letters(view2, zone_start, zone_end, zone_count, others, LETTERS);
+    // A raised value that would run into the raised value before it (two
+    // narrow zones side by side) moves right to a blank and more after it.
+    Sketch_Label_Place before{0, 0, false};
     for (int32_t i = 0; i < zone_count; ++i) {
         const double ua = zone_start[i], ub = zone_end[i];
         const int32_t xa = View_X(view2, ua), xb = View_X(view2, ub);
         Draw_Width_Tick(xb, y_foot2);
         const int32_t alignment = i == 0 ? -1 : i == zone_count - 1 ? 1 : 0;
-        Draw_Dimension_Value((xa + xb) / 2, y_foot2 + 35, ub - ua, xb - xa, alignment);
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", ub - ua);
+        Sketch_Label_Place place = Place_Sketch_Label((xa + xb) / 2, text, xb - xa, alignment);
+        int32_t dx = 0;
+        if (i > 0 && place.raised && before.raised && place.left < before.right + 4) dx = before.right + 4 - place.left;
+        place.left += dx, place.right += dx;
+        Draw_Dimension_Value((xa + xb) / 2 + dx, y_foot2 + 35, ub - ua, xb - xa, alignment);
+        before = place;
     }
 
     // The height chain right of view 2.

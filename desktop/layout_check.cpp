@@ -306,13 +306,18 @@ bool In_Zone(const std::vector<double>& z, double px, double py)
     return inside;
 }
 
-// Within a pixel and a half of the zone (a zone drawn thinner than that has
-// its leader end on its middle line).
+// In the zone or within a pixel and a half of its outline (a zone drawn
+// thinner than that, or as a line, has its leader end on its middle line).
 bool Near_Zone(const std::vector<double>& z, double px, double py)
 {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (In_Zone(z, px + 1.5 * dx, py + 1.5 * dy)) return true;
+    if (In_Zone(z, px, py)) return true;
+    const std::size_t n = z.size() / 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double ax = z[2 * j], ay = z[2 * j + 1], dx = z[2 * i] - ax, dy = z[2 * i + 1] - ay;
+        const double len = dx * dx + dy * dy;
+        const double t = len > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len, 0.0, 1.0) : 0.0;
+        if (std::hypot(ax + t * dx - px, ay + t * dy - py) <= 1.5) return true;
+    }
     return false;
 }
 
