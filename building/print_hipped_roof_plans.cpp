@@ -188,6 +188,27 @@ void Place_Hipped_Marks(Hipped_Mark* marks, int32_t count, const Hipped_Plan_Zon
             }
             if (best < 1e30) break;
         }
+        // No zone with room for the mark and its values: the nearest place
+        // clear of the other marks where its ring lies in a zone or the
+        // margin, its values centred there as the room allows.
+        if (best >= 1e30) {
+            for (int32_t h = 0; h <= zone_count; ++h) {
+                double x0 = px[h][0], x1 = px[h][0], y0 = py[h][0], y1 = py[h][0];
+                for (int32_t j = 1; j < zones[h].n; ++j) {
+                    x0 = std::min(x0, px[h][j]), x1 = std::max(x1, px[h][j]);
+                    y0 = std::min(y0, py[h][j]), y1 = std::max(y1, py[h][j]);
+                }
+                for (double cx = x0; cx <= x1; cx += 0.05)
+                    for (double cy = y0; cy <= y1; cy += 0.05) {
+                        const double d = (cx - k.x) * (cx - k.x) + (cy - k.y) * (cy - k.y);
+                        if (d >= best || !Point_In_Zone_Polygon(zones[h].n, px[h], py[h], cx, cy)) continue;
+                        double box[4];
+                        Mark_Box(cx, cy, box);
+                        if (!Clear_Of(box, marks, placed, count)) continue;
+                        best = d, bx = cx, by = cy, k.host = h;
+                    }
+            }
+        }
         if (best < 1e30) {
             k.ax = k.x;
             k.ay = k.y;

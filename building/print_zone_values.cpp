@@ -1,6 +1,8 @@
 #include "building/print_zone_values.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "building/print_graphic_line.h"
@@ -38,6 +40,33 @@ void Zone_Values_Band(double cy, double* bottom, double* top)
     *bottom = cy - 0.75 - 0.25 * Size_Points(3) / POINTS_PER_UNIT;   // the descent of the second
 }
 
+// The values written last at a ring's height, in the stream they went to:
+// where a zone is narrower than its values, those of neighbouring zones in
+// a row would run together ("-0.73-0.37-0.18"), so each that would come
+// closer than a blank to the one before it is set a row lower (two rows
+// with its alternative), alternately.
+// A neighbour is a zone of another centre whose values went to the same
+// stream a few lines before (the next zone's outline and ring between).
+struct Written_Values {
+    FILE* fp;
+    long end;   // the stream's position after them
+    double cx, cy, x1, x2;
+    bool lowered;
+};
+static Written_Values LAST_VALUES[2] = {};
+static constexpr double VALUE_BLANK = 0.1;   // a blank of size 3 and a little more
+static constexpr long NEIGHBOUR_LINES = 2048;
+
+static bool Meets_Written(FILE* fp, double cx, double cy, double x1, double x2, bool lowered)
+{
+    const long at = std::ftell(fp);
+    for (const Written_Values& w : LAST_VALUES)
+        if (w.fp == fp && at > w.end && at - w.end < NEIGHBOUR_LINES && std::fabs(w.cx - cx) > 0.01 &&
+            std::fabs(w.cy - cy) < 0.01 && w.lowered == lowered && x1 < w.x2 + VALUE_BLANK && w.x1 < x2 + VALUE_BLANK)
+            return true;
+    return false;
+}
+
 void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right, double main_value,
                        double alt_value)
 {
@@ -59,16 +88,24 @@ void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right
         for (int i = 0; i < count; ++i)
             if (Zone_Value_Width(texts[i], 3) > hi - lo) size = 2;
     Print_Graphic_Line(fp, "  7 %d\n", size);
+    double xs[2], x1 = 1e30, x2 = -1e30;
     for (int i = 0; i < count; ++i) {
-        double x = cx - offsets[i];
+        const double w = Zone_Value_Width(texts[i], size);
+        xs[i] = cx - offsets[i];
         if (!at_default) {
-            const double w = Zone_Value_Width(texts[i], size);
-            x = std::clamp(cx - w / 2, lo, std::max(lo, hi - w));
-            if (w > hi - lo) x = (left + right - w) / 2;   // wider than the room: centred on it
+            xs[i] = std::clamp(cx - w / 2, lo, std::max(lo, hi - w));
+            if (w > hi - lo) xs[i] = (left + right - w) / 2;   // wider than the room: centred on it
         }
-        Print_Graphic_Line(fp, " 23 1 15\n");
-        Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, x, cy - (i == 0 ? 0.5 : 0.75), texts[i]);
+        x1 = std::min(x1, xs[i]), x2 = std::max(x2, xs[i] + w);
     }
+    const bool lowered = Meets_Written(fp, cx, cy, x1, x2, false) && !Meets_Written(fp, cx, cy, x1, x2, true);
+    const double drop = lowered ? 0.25 * count : 0.0;
+    for (int i = 0; i < count; ++i) {
+        Print_Graphic_Line(fp, " 23 1 15\n");
+        Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, xs[i], cy - (i == 0 ? 0.5 : 0.75) - drop, texts[i]);
+    }
+    LAST_VALUES[1] = LAST_VALUES[0];
+    LAST_VALUES[0] = {fp, std::ftell(fp), cx, cy, x1, x2, lowered};
 }
 
 double Zone_Values_Least_Width(double main_value, double alt_value)

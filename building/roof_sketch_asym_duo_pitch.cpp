@@ -91,7 +91,7 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
     Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, nullptr, 0);
-    Draw_Sketch_Marks(marks, n);
+    Draw_Sketch_Marks(marks, n, areas);
 
     Draw_Along_Chain_Line(f);
     for (double u : {u0, u1, u2, u3, u4}) Draw_Along_Chain_Tick(f, u);
@@ -197,7 +197,7 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
     const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
     const Sketch_Mark_Obstacle ridge_caption{double(xt - 2), double(yr + 1), double(xt + 28), double(yr + 13)};
     Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 1, &ridge_caption, 1);
-    Draw_Sketch_Marks(marks, n);
+    Draw_Sketch_Marks(marks, n, areas);
     // Chains along the ridge: the right half below the plan, the left above.
     const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
     for (const Half& hf : halves) {

@@ -89,7 +89,7 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
     Place_Sketch_Marks(marks, mark_count, areas, zone_count, zone_count + 2, nullptr, 0);
-    Draw_Sketch_Marks(marks, mark_count);
+    Draw_Sketch_Marks(marks, mark_count, areas);
 
     Draw_Along_Chain_Line(f);
     for (double boundary : u) Draw_Along_Chain_Tick(f, boundary);

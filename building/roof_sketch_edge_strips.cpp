@@ -2,6 +2,7 @@
 #include "building/roof_sketch_edge_strips.h"
 
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 
 namespace {
 
@@ -83,16 +84,28 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
     }
     for (int32_t k = 1; k <= strips.count; ++k) Draw_Along_Chain_Label(f, u[k - 1], u[k], k == 1 ? -1 : 0);
 
-    // Letters: in the first strip 14 pixels before its end, elsewhere at the
-    // centre of the rectangle.
+    // Letters: in the first strip 14 pixels before its end (a strip
+    // narrower than twice that: at its middle), elsewhere at the centre of
+    // the rectangle; a mark without room in its zone stands beside, in the
+    // margin left or right of the plan or a neighbouring zone, with a
+    // leader.
+    Sketch_Mark_Area areas[14];
+    Sketch_Mark marks[12];
+    int32_t mark_count = 0;
     for (int32_t i = 0; i < n; ++i) {
         const Zone_Rect& r = rects[i];
+        areas[i] = Plan_Zone_Area(f, r.ua, r.ub, r.va, r.vb);
         if (!(r.ub > r.ua) || !(r.vb > r.va)) continue;
-        const int32_t x = i < first_strip_end ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
-                                              : Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0);
+        const bool middle = i >= first_strip_end || f.scale * (u[1] - u[0]) < 28;
+        const int32_t x = middle ? Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0)
+                                 : Sketch_Pixel(f.scale * u[1] + f.x0 - 14);
         const int32_t y = Sketch_Pixel((r.va + r.vb) * f.scale / 2.0 + f.y0);
-        Draw_Sketch_Halo_Text(x, y, Zone_Letter(r.zone), Zone_Subscript(p, r.zone));
+        marks[mark_count++] = {Zone_Letter(r.zone), i, double(x), double(y), 0, 0, false, Zone_Subscript(p, r.zone)};
     }
+    areas[n] = Plan_Margin_Left(f);
+    areas[n + 1] = Plan_Margin_Right(f);
+    Place_Sketch_Marks(marks, mark_count, areas, n, n + 2, nullptr, 0);
+    Draw_Sketch_Marks(marks, mark_count, areas);
 
     if (p.halves) {
         const double across[5] = {0.0, e / 4.0, half, W - e / 4.0, W};

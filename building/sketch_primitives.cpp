@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "building/wind1_area.h"
+#include "desktop/layout_check.h"
 #include "quibwin.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
@@ -126,6 +127,12 @@ void Draw_Sketch_Label_Raised(int32_t x, int32_t y, const char* text, int32_t wi
 
 void Draw_Sketch_Halo_Text(int32_t x, int32_t y, const char* letter, const char* subscript)
 {
+    Draw_Sketch_Zone_Badge(x, y, letter, subscript, nullptr, nullptr, 0, nullptr);
+}
+
+void Draw_Sketch_Zone_Badge(int32_t x, int32_t y, const char* letter, const char* subscript, const double* zone_x,
+                            const double* zone_y, int32_t n, const double* leader_end)
+{
     if (HALO_BLACK < 0) {
         HALO_BLACK = Nearest_Color_Index_(0, 0, 0);
         HALO_WHITE = Nearest_Color_Index_(255, 255, 255);
@@ -141,6 +148,11 @@ void Draw_Sketch_Halo_Text(int32_t x, int32_t y, const char* letter, const char*
         pxMask_(x - 7, y - 7, x + 7, y + 7, SMALL_DISC, 2);
         pxFgc_(HALO_BLACK);
         pxMask_(x - 7, y - 7, x + 7, y + 7, SMALL_RING, 2);
+    }
+    if (Layout_Page_Open()) {
+        const Layout_Box box = with_index ? Layout_Box{double(x - 12), double(y - 9), double(x + 12), double(y + 9)}
+                                          : Layout_Box{double(x - 7), double(y - 7), double(x + 8), double(y + 8)};
+        Layout_Add_Badge(box, zone_x, zone_y, n, leader_end);
     }
     if (!letter || !letter[0]) return;
     Pop_RFont_(ZONE_NAME_FONT);

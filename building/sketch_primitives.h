@@ -43,3 +43,7 @@ Sketch_Label_Place Place_Sketch_Label(int32_t x, const char* text, int32_t width
 // character of letter in bold, and the first character of subscript (none:
 // null or empty) as a small index beside it.
 void Draw_Sketch_Halo_Text(int32_t x, int32_t y, const char* letter, const char* subscript);
+// The same for the layout check with the corners of the zone it names (n
+// 0: none) and the end of its leader (null: none).
+void Draw_Sketch_Zone_Badge(int32_t x, int32_t y, const char* letter, const char* subscript, const double* zone_x,
+                            const double* zone_y, int32_t n, const double* leader_end);

@@ -27,18 +27,18 @@ bool Inside_Polygon(const Sketch_Mark_Area& a, double x, double y)
 
 // The square of half side h around (x, y) lies in the area (its corners
 // and the middles of its sides).
-bool Square_Inside(const Sketch_Mark_Area& a, double x, double y, double h)
+bool Square_Inside(const Sketch_Mark_Area& a, double x, double y, double h, double ex = 0, double ey = 0)
 {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-            if (!Inside_Polygon(a, x + dx * h, y + dy * h)) return false;
+            if (!Inside_Polygon(a, x + dx * (h + ex), y + dy * (h + ey))) return false;
     return true;
 }
 
-bool Squares_Meet(double x1, double y1, double h1, double x2, double y2, double h2)
-{
-    return std::fabs(x1 - x2) < h1 + h2 && std::fabs(y1 - y2) < h1 + h2;
-}
+// How much wider and higher than the plain badge (15 x 15) a mark's badge
+// is on each side: the badge with an index is 24 x 18.
+double Extra_X(const Sketch_Mark& k) { return k.subscript && k.subscript[0] ? 4.5 : 0.0; }
+double Extra_Y(const Sketch_Mark& k) { return k.subscript && k.subscript[0] ? 1.5 : 0.0; }
 
 bool Square_Meets_Box(double x, double y, double h, const Sketch_Mark_Obstacle& b)
 {
@@ -52,14 +52,17 @@ struct Placing {
     const Sketch_Mark_Obstacle* obstacles;
     int32_t obstacle_count;
     double clearance;   // least distance of two badges' centres across or down
+    int32_t current;    // the mark being placed
 };
 
 // The badge at (x, y) is clear of the placed badges, and its letter of the
 // obstacles.
 bool Clear_At(const Placing& p, double x, double y)
 {
+    const Sketch_Mark& c = p.marks[p.current];
     for (int32_t m = 0; m < p.count; ++m)
-        if (p.placed[m] && Squares_Meet(x, y, p.clearance / 2, p.marks[m].x, p.marks[m].y, p.clearance / 2))
+        if (p.placed[m] && std::fabs(x - p.marks[m].x) < p.clearance + Extra_X(c) + Extra_X(p.marks[m]) &&
+            std::fabs(y - p.marks[m].y) < p.clearance + Extra_Y(c) + Extra_Y(p.marks[m]))
             return false;
     for (int32_t o = 0; o < p.obstacle_count; ++o)
         if (Square_Meets_Box(x, y, LETTER + 1, p.obstacles[o])) return false;
@@ -73,7 +76,9 @@ bool Leader_Clear(const Placing& p, double x0, double y0, double x1, double y1)
         const double t = k / 20.0, x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
         if (std::hypot(x - x0, y - y0) < BADGE) continue;   // under its own badge
         for (int32_t m = 0; m < p.count; ++m)
-            if (p.placed[m] && Squares_Meet(x, y, 0, p.marks[m].x, p.marks[m].y, BADGE)) return false;
+            if (p.placed[m] && std::fabs(x - p.marks[m].x) < BADGE + Extra_X(p.marks[m]) &&
+                std::fabs(y - p.marks[m].y) < BADGE + Extra_Y(p.marks[m]))
+                return false;
         for (int32_t o = 0; o < p.obstacle_count; ++o)
             if (Square_Meets_Box(x, y, 0.5, p.obstacles[o])) return false;
     }
@@ -93,10 +98,14 @@ bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool
     }
     double best = reach * reach, bx = 0, by = 0;
     bool found = false;
+    // Only the points within reach.
+    x0 = std::fmax(x0, *x - reach), x1 = std::fmin(x1, *x + reach);
+    y0 = std::fmax(y0, *y - reach), y1 = std::fmin(y1, *y + reach);
     for (double cx = std::floor(x0); cx <= x1; cx += 1)
         for (double cy = std::floor(y0); cy <= y1; cy += 1) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
-            if (d >= best || !Square_Inside(a, cx, cy, half) || !Clear_At(p, cx, cy)) continue;
+            const Sketch_Mark& k = p.marks[p.current];
+            if (d >= best || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy)) continue;
             if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
             best = d, bx = cx, by = cy, found = true;
         }
@@ -122,7 +131,8 @@ void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* 
             if (d >= best || (!thin_x && !thin_y && !Inside_Polygon(a, cx, cy))) continue;
             bool covered = false;
             for (int32_t m = 0; m < p.count && !covered; ++m)
-                covered = p.placed[m] && Squares_Meet(cx, cy, 1, p.marks[m].x, p.marks[m].y, BADGE);
+                covered = p.placed[m] && std::fabs(cx - p.marks[m].x) < 1 + BADGE + Extra_X(p.marks[m]) &&
+                          std::fabs(cy - p.marks[m].y) < 1 + BADGE + Extra_Y(p.marks[m]);
             if (!covered) best = d, bx = cx, by = cy;
         }
     *x = bx, *y = by;
@@ -135,7 +145,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
 {
     bool placed[32] = {};
     if (count > 32) count = 32;
-    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE};
+    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0};
     // The marks of the wider zones first, so that those of narrow zones are
     // the ones that move.
     int32_t order[32];
@@ -158,7 +168,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
         const int32_t m = order[q];
         Sketch_Mark& k = marks[m];
         k.leader = false;
-        if (Clear_At(p, k.x, k.y) ||
+        p.current = m;
+        if ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
             Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
             placed[m] = true;
     }
@@ -173,6 +184,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
         const int32_t m = order[q];
         if (placed[m]) continue;
         Sketch_Mark& k = marks[m];
+        p.current = m;
         const double own_x = k.x, own_y = k.y;
         bool done = false;
         for (int32_t stage = 0; stage < 3; ++stage) {
@@ -180,7 +192,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
             p.clearance = clearance;
             k.x = own_x, k.y = own_y;
             if (stage == 1 &&
-                (Clear_At(p, k.x, k.y) || Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
+                ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
+                 Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
                 done = true;
                 break;
             }
@@ -209,7 +222,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
     }
 }
 
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count)
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas)
 {
     pxFgc_(_BLACK_CI);
     for (int32_t m = 0; m < count; ++m) {
@@ -220,9 +233,13 @@ void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count)
         pxLine_(static_cast<int>(k.x + BADGE * dx / d), static_cast<int>(k.y + BADGE * dy / d),
                 static_cast<int>(k.ax), static_cast<int>(k.ay));
     }
-    for (int32_t m = 0; m < count; ++m)
-        Draw_Sketch_Halo_Text(static_cast<int32_t>(std::lround(marks[m].x)), static_cast<int32_t>(std::lround(marks[m].y)),
-                              marks[m].letter, nullptr);
+    for (int32_t m = 0; m < count; ++m) {
+        const Sketch_Mark& k = marks[m];
+        const Sketch_Mark_Area& a = areas[k.area];
+        const double leader_end[2] = {k.ax, k.ay};
+        Draw_Sketch_Zone_Badge(static_cast<int32_t>(std::lround(k.x)), static_cast<int32_t>(std::lround(k.y)), k.letter,
+                               k.subscript, a.x, a.y, a.n, k.leader ? leader_end : nullptr);
+    }
 }
 
 Sketch_Mark_Area Plan_Zone_Area(const Roof_Plan_Frame& f, double ua, double ub, double va, double vb)

@@ -24,6 +24,7 @@ struct Sketch_Mark {
     double x, y;         // its own point; after placing, the badge's centre
     double ax, ay;       // with a leader: its end in the zone
     bool leader;
+    const char* subscript = nullptr;   // an index beside the letter: the wider badge (24 x 18)
 };
 
 // Places the marks in order; areas[0 .. zone_count - 1] are the zones, the
@@ -31,8 +32,9 @@ struct Sketch_Mark {
 void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
                         int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
 
-// The leaders, then the badges (Draw_Sketch_Halo_Text).
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count);
+// The leaders, then the badges (Draw_Sketch_Halo_Text), each recorded with
+// the zone it names for the layout check.
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas);
 
 // The pixel rectangle of a zone of a roof plan (sketch_common.h), [ua, ub]
 // along and [va, vb] across the wind.

@@ -6,10 +6,12 @@
 
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 #include "building/wall_roof_outline.h"
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
 #include "desktop/cp437.h"
+#include "sheetlib/decimal_format.h"
 #include "record/project_record.h"
 #include "quibwin.h"
 
@@ -69,22 +71,37 @@ void Draw_Wall_Strips(const Wall_View_Frame& v, double ua, double ub, const Heig
     for (int32_t k = 0; k < s.count; ++k) Draw_Wall_Strip(v, ua, ub, s, k, c_upper, c_lower);
 }
 
-// The zone letter in every strip: "o" on the top and "u" on the bottom strip
-// when there are several, none on a middle strip.
-void Draw_Wall_Letters(const Wall_View_Frame& v, double ua, double ub, const Height_Strips& s, const char* letter)
+// The zone letters of the zones [ua[i], ub[i]] of a view, in every strip:
+// "o" on the top and "u" on the bottom strip when there are several, none on
+// a middle strip.  A letter without room in its zone (a wall narrower than
+// its badge) stands beside, in a neighbouring zone or in the margin left of
+// the view (from 16 pixels above its top), with a leader.
+void Draw_Wall_Letters(const Wall_View_Frame& v, const double* ua, const double* ub, int32_t zone_count,
+                       const Height_Strips& s, const char* const* letters)
 {
-    if (!(ub > ua)) return;
-    for (int32_t k = 0; k < s.count; ++k) {
-        if (!(s.z[k + 1] > s.z[k])) continue;
-        const char* subscript = nullptr;
-        if (s.count > 1) {
-            if (k == 0) subscript = "o";
-            else if (k == s.count - 1) subscript = "u";
-            else continue;
+    Sketch_Mark_Area areas[16];
+    Sketch_Mark marks[15];
+    int32_t n = 0;
+    for (int32_t i = 0; i < zone_count; ++i) {
+        if (!(ub[i] > ua[i])) continue;
+        for (int32_t k = 0; k < s.count && n < 15; ++k) {
+            if (!(s.z[k + 1] > s.z[k])) continue;
+            const char* subscript = nullptr;
+            if (s.count > 1) {
+                if (k == 0) subscript = "o";
+                else if (k == s.count - 1) subscript = "u";
+                else continue;
+            }
+            const int32_t xa = View_X(v, ua[i]), xb = View_X(v, ub[i]), ya = View_Y(v, s.z[k]), yb = View_Y(v, s.z[k + 1]);
+            areas[n] = {4, {double(xa), double(xb), double(xb), double(xa)}, {double(ya), double(ya), double(yb), double(yb)}};
+            marks[n] = {letters[i], n, double((xa + xb) / 2), double((ya + yb) / 2), 0, 0, false, subscript};
+            ++n;
         }
-        const int32_t x = (View_X(v, ua) + View_X(v, ub)) / 2, y = (View_Y(v, s.z[k]) + View_Y(v, s.z[k + 1])) / 2;
-        Draw_Sketch_Halo_Text(x, y, letter, subscript);
     }
+    const double xm = v.xv - 28, ya = View_Y(v, 0.0) - 16, yb = View_Y(v, s.z[s.count]);
+    areas[n] = {4, {xm, xm + 26, xm + 26, xm}, {ya, ya, yb, yb}};
+    Place_Sketch_Marks(marks, n, areas, n, n + 1, nullptr, 0);
+    Draw_Sketch_Marks(marks, n, areas);
 }
 
 // The view's caption below its foot, drawn twice one pixel apart (bold).
@@ -126,7 +143,8 @@ void Draw_End_Wall_View(const Wall_View_Frame& v, const Project_Record& r, const
     Draw_Width_Tick(x_end, y_foot);
     Draw_Dimension_Value((v.xv + x_end) / 2, y_foot + 35, v.width, x_end - v.xv, 0);
     Draw_Wall_Roof_Outline(v, r);
-    Draw_Wall_Letters(v, 0.0, v.width, s, letter);
+    const double ua = 0.0, ub = v.width;
+    Draw_Wall_Letters(v, &ua, &ub, 1, s, &letter);
 }
 
 struct Wall_Sketch_Layout {
@@ -200,13 +218,24 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     Draw_Width_Line(view2, h);
     Draw_Wall_Roof_Outline(view2, r);
     const int32_t y_foot2 = View_Y(view2, h);
+    const double zone_start[3] = {0.0, zone_end[0], zone_end[1]};
+    Draw_Wall_Letters(view2, zone_start, zone_end, zone_count, others, LETTERS);
+    // A raised value that would run into the raised value before it (two
+    // narrow zones side by side) moves right to a blank and more after it.
+    Sketch_Label_Place before{0, 0, false};
     for (int32_t i = 0; i < zone_count; ++i) {
-        const double ua = i ? zone_end[i - 1] : 0.0, ub = zone_end[i];
-        Draw_Wall_Letters(view2, ua, ub, others, LETTERS[i]);
+        const double ua = zone_start[i], ub = zone_end[i];
         const int32_t xa = View_X(view2, ua), xb = View_X(view2, ub);
         Draw_Width_Tick(xb, y_foot2);
         const int32_t alignment = i == 0 ? -1 : i == zone_count - 1 ? 1 : 0;
-        Draw_Dimension_Value((xa + xb) / 2, y_foot2 + 35, ub - ua, xb - xa, alignment);
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", ub - ua);
+        Sketch_Label_Place place = Place_Sketch_Label((xa + xb) / 2, text, xb - xa, alignment);
+        int32_t dx = 0;
+        if (i > 0 && place.raised && before.raised && place.left < before.right + 4) dx = before.right + 4 - place.left;
+        place.left += dx, place.right += dx;
+        Draw_Dimension_Value((xa + xb) / 2 + dx, y_foot2 + 35, ub - ua, xb - xa, alignment);
+        before = place;
     }
 
     // The height chain right of view 2.

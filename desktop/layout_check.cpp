@@ -85,6 +85,18 @@ std::string Named(const Layout_Mark& m)
 {
     if (m.kind == LAYOUT_TEXT) return "\"" + m.text + "\" " + Where(m.box);
     if (m.kind == LAYOUT_PICTURE) return "picture " + m.text + " " + Where(m.box);
+    if (m.kind == LAYOUT_BADGE) {
+        std::string s = "badge " + Where(m.box);
+        if (m.zone.size() >= 6) {
+            Layout_Box z{m.zone[0], m.zone[1], m.zone[0], m.zone[1]};
+            for (std::size_t k = 0; k + 1 < m.zone.size(); k += 2)
+                z = {std::min(z.x1, m.zone[k]), std::min(z.y1, m.zone[k + 1]), std::max(z.x2, m.zone[k]),
+                     std::max(z.y2, m.zone[k + 1])};
+            s += " of the zone in " + Where(z);
+        }
+        if (m.leader) s += " with a leader to " + Where({m.ax, m.ay, m.ax, m.ay});
+        return s;
+    }
     char s[128];
     if (m.kind == LAYOUT_CIRCLE)
         std::snprintf(s, sizeof s, "circle (%.1f %.1f r %.1f)", m.ax, m.ay, m.bx);
@@ -223,6 +235,117 @@ void Add_Piece_Cut_By_Fills(const std::vector<Layout_Mark>& m, std::size_t pictu
     if (hidden > 0 && shown > 0) add("across a drawing's edge", Named(p) + " partly hidden under a fill");
 }
 
+// A word that is a number: its first letter or digit is a digit ("-0.29",
+// "(+0.12)", "20.00").
+bool Is_Number(const std::string& t)
+{
+    for (const char c : t) {
+        if (c >= '0' && c <= '9') return true;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return false;
+}
+
+// Two pieces that read as one number, the second set on after the first
+// at the spacing of letters: "0.0" of a drawing and the digit "1" the page
+// writes after it read "0.01", not two numbers.
+bool Reads_As_One_Number(const Layout_Mark& a, const Layout_Mark& b, double gap, double blank)
+{
+    const Layout_Mark& left = a.box.x1 <= b.box.x1 ? a : b;
+    const Layout_Mark& right = a.box.x1 <= b.box.x1 ? b : a;
+    if (gap > 0.4 * blank || left.text.empty() || right.text.empty()) return false;
+    const std::string joined = left.text + right.text;
+    if (right.text[0] < '0' || right.text[0] > '9') return false;
+    int points = 0;
+    for (std::size_t k = 0; k < joined.size(); ++k) {
+        const char c = joined[k];
+        if (c == '.' || c == ',') ++points;
+        else if ((c == '+' || c == '-') && k > 0) return false;
+        else if ((c < '0' || c > '9') && c != '+' && c != '-') return false;
+    }
+    return points <= 1;
+}
+
+// Two numbers on one line, their ink closer than a blank of the smaller
+// font (a blank taken as a third of the ink's height where not known).
+bool Numbers_Run_Together(const Layout_Mark& a, const Layout_Mark& b)
+{
+    if (!Is_Number(a.text) || !Is_Number(b.text) || (a.run != 0 && a.run == b.run)) return false;
+    const double ha = a.box.y2 - a.box.y1, hb = b.box.y2 - b.box.y1;
+    if (Overlap(a.box.y1, a.box.y2, b.box.y1, b.box.y2) < 0.5 * std::min(ha, hb)) return false;
+    const double blank_a = a.blank > 0 ? a.blank : ha / 3, blank_b = b.blank > 0 ? b.blank : hb / 3;
+    const double gap = std::max(a.box.x1, b.box.x1) - std::min(a.box.x2, b.box.x2);
+    const double blank = std::min(blank_a, blank_b);
+    return gap < 0.8 * blank && !Boxes_Overlap(a.box, b.box) && !Reads_As_One_Number(a, b, gap, blank);
+}
+
+// A text drawn twice (bold, shadowed) is two runs of the same words: the
+// word t of one copy has its twin, at most a unit aside, among the words of
+// the other copy's run.
+bool Twin_In_Run(const std::vector<Layout_Mark>& m, const Layout_Mark& t, int run)
+{
+    if (run == 0) return false;
+    for (const Layout_Mark& k : m)
+        if (k.kind == LAYOUT_TEXT && k.run == run && &k != &t && Drawn_Twice(k, t)) return true;
+    return false;
+}
+
+// The part of a badge its letter takes: the middle two thirds of its box.
+Layout_Box Badge_Letter(const Layout_Box& b) { return Shrunk(b, (b.x2 - b.x1) / 6); }
+// The disc of a badge, as a box: its square without the empty corners.
+Layout_Box Badge_Disc(const Layout_Box& b) { return Shrunk(b, 0.12 * (b.x2 - b.x1)); }
+
+bool In_Zone(const std::vector<double>& z, double px, double py)
+{
+    const std::size_t n = z.size() / 2;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = z[2 * i], yi = z[2 * i + 1], xj = z[2 * j], yj = z[2 * j + 1];
+        if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
+    }
+    return inside;
+}
+
+// In the zone or within a pixel and a half of its outline (a zone drawn
+// thinner than that, or as a line, has its leader end on its middle line).
+bool Near_Zone(const std::vector<double>& z, double px, double py)
+{
+    if (In_Zone(z, px, py)) return true;
+    const std::size_t n = z.size() / 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double ax = z[2 * j], ay = z[2 * j + 1], dx = z[2 * i] - ax, dy = z[2 * i + 1] - ay;
+        const double len = dx * dx + dy * dy;
+        const double t = len > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len, 0.0, 1.0) : 0.0;
+        if (std::hypot(ax + t * dx - px, ay + t * dy - py) <= 1.5) return true;
+    }
+    return false;
+}
+
+// A badge without a leader has its letter in its zone (the middle and the
+// corners of the letter's part, a pixel inward); one with a leader ends it
+// in the zone.
+bool Badge_In_Its_Zone(const Layout_Mark& b)
+{
+    if (b.zone.size() < 6) return true;
+    if (b.leader) return Near_Zone(b.zone, b.ax, b.ay);
+    const Layout_Box l = Shrunk(Badge_Letter(b.box), 1);
+    const double cx = (l.x1 + l.x2) / 2, cy = (l.y1 + l.y2) / 2;
+    for (const auto& [x, y] : {std::pair{cx, cy}, {l.x1, l.y1}, {l.x2, l.y1}, {l.x1, l.y2}, {l.x2, l.y2}})
+        if (!In_Zone(b.zone, x, y)) return false;
+    return true;
+}
+
+template <typename Add>
+void Add_Badge_Findings(const std::vector<Layout_Mark>& m, std::size_t i, const Add& add)
+{
+    const Layout_Mark& a = m[i];
+    if (!Badge_In_Its_Zone(a)) add("badge outside its zone", Named(a));
+    for (std::size_t j = i + 1; j < m.size(); ++j)
+        if (m[j].kind == LAYOUT_BADGE &&
+            (Boxes_Overlap(Badge_Letter(a.box), m[j].box) || Boxes_Overlap(a.box, Badge_Letter(m[j].box))))
+            add("badge over badge", Named(a) + " and " + Named(m[j]));
+}
+
 }  // namespace
 
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
@@ -243,6 +366,10 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
             Add_Piece_Cut_By_Fills(m, i, add);
             continue;
         }
+        if (a.kind == LAYOUT_BADGE) {
+            Add_Badge_Findings(m, i, add);
+            continue;
+        }
         Add_Across_Drawings(m, i, pictures, add);
         if (a.kind != LAYOUT_TEXT) continue;
         if (a.utf8_bytes) add("UTF-8 read as code page 437", Named(a));
@@ -255,6 +382,13 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
             if (b.kind == LAYOUT_TEXT) {
                 if (j > i && Boxes_Overlap(a.box, b.box) && !Drawn_Twice(a, b))
                     add("text over text", Named(a) + " and " + Named(b));
+                if (j > i && Numbers_Run_Together(a, b) && !Twin_In_Run(m, b, a.run) && !Twin_In_Run(m, a, b.run))
+                    add("numbers run together", Named(a) + " and " + Named(b));
+                continue;
+            }
+            if (b.kind == LAYOUT_BADGE) {
+                if (a.badge != static_cast<int>(j) + 1 && Boxes_Overlap(a.box, Badge_Disc(b.box)))
+                    add("badge over text", Named(b) + (j < i ? " under " : " over ") + Named(a));
                 continue;
             }
             if (b.kind == LAYOUT_FILL) continue;

@@ -19,7 +19,24 @@
 //                      was drawn under;
 //   "UTF-8 read as code page 437"   a text whose code-page-437 bytes are
 //                      UTF-8 ("Dachfl├ñchen"): a literal without its
-//                      conversion.
+//                      conversion;
+//   "numbers run together"   two numbers on one line whose ink lies closer
+//                      than a blank ("-0.29-0.22"); two pieces set on at
+//                      the spacing of letters that read as one number (a
+//                      drawing's "0.0" and the digit written after it) are
+//                      one number, and words of one text are a blank apart
+//                      by their own blank;
+//   "badge over badge" the letter of a zone's badge under another badge;
+//   "badge over text"  a text, not the badge's own letter, on or under a
+//                      badge;
+//   "badge outside its zone"   a badge whose letter does not lie in the zone
+//                      it names, or, set beside with a leader, whose
+//                      leader does not end in that zone.
+// A badge (the ring of a zone's letter) is recorded by the drawing with the
+// zone it names, where the drawing knows it (the screen sketches), and with
+// the end of its leader; the texts recorded right after it, inside it, are
+// its own letter.  Badges may touch at their rims: only a letter under
+// another badge is a finding.
 // Marks by design: a letter in its own circle or frame is told apart by
 // geometry alone.  Only a stroke's outline counts, so a circle or a frame
 // that encloses the text wholly (a circle around a single glyph, the frame
@@ -68,7 +85,14 @@ struct Layout_Box {
     double x1, y1, x2, y2;   // y downward
 };
 
-enum Layout_Mark_Kind { LAYOUT_TEXT = 1, LAYOUT_LINE = 2, LAYOUT_CIRCLE = 3, LAYOUT_FILL = 4, LAYOUT_PICTURE = 5 };
+enum Layout_Mark_Kind {
+    LAYOUT_TEXT = 1,
+    LAYOUT_LINE = 2,
+    LAYOUT_CIRCLE = 3,
+    LAYOUT_FILL = 4,
+    LAYOUT_PICTURE = 5,
+    LAYOUT_BADGE = 6
+};
 
 // The pixels of a picture's piece inside its ink box, row by row: on[y *
 // width + x] is 1 where the piece draws.
@@ -79,8 +103,8 @@ struct Layout_Ink {
 
 struct Layout_Mark {
     int kind;
-    Layout_Box box;             // text, picture: ink box; line: its extent; circle: its square; fill: its box
-    double ax, ay, bx, by;      // line: its ends; circle: centre (ax, ay) and radius bx
+    Layout_Box box;             // text, picture: ink box; line: its extent; circle, badge: its square; fill: its box
+    double ax, ay, bx, by;      // line: its ends; circle: centre (ax, ay) and radius bx; badge: leader's end (ax, ay)
     int frame;                  // index into the page's frames: the box it belongs in
     bool heading;               // a heading line of the print
     bool own_fill;              // a text on a background fill of its own
@@ -89,6 +113,11 @@ struct Layout_Mark {
     Layout_Box clip;            // the clip a text was drawn under
     std::string text;           // UTF-8, for the report; picture: its file
     std::shared_ptr<const Layout_Ink> ink;   // picture: its pixels (none: the whole box is ink)
+    double blank;               // text: the width of a blank in its font (0: not known)
+    int run;                    // text: the text drawn at once it is a word of (0: not known)
+    int badge;                  // text: 1 + the index of the badge whose letter it is (0: none)
+    bool leader;                // badge: set beside its zone with a leader to (ax, ay)
+    std::vector<double> zone;   // badge: its zone's corners x0, y0, x1, y1, ... (none: not known)
 };
 
 struct Layout_Page {
@@ -148,7 +177,12 @@ void Layout_Set_Own_Clip(Layout_Box clip);
 inline constexpr int LAYOUT_HEADING = 1;
 inline constexpr int LAYOUT_OWN_FILL = 2;
 inline constexpr int LAYOUT_UTF8_BYTES = 4;
-void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const Layout_Box* clip);
+// blank: the width of a blank in the text's font (0: not known, taken as a
+// third of the ink's height).  The words of one text are added between
+// Layout_Begin_Text_Run and Layout_End_Text_Run.
+void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const Layout_Box* clip, double blank = 0);
+void Layout_Begin_Text_Run();
+void Layout_End_Text_Run();
 void Layout_Add_Line(double x1, double y1, double x2, double y2);
 // filled: the circle has a fill of its own (white inside its outline) that
 // covers the strokes drawn before it.
@@ -158,3 +192,7 @@ void Layout_Add_Fill(Layout_Box box);
 // ink: the box of the pixels a piece of a picture draws (x2, y2 one past
 // the last); pixels: which of them it draws (none: all).
 void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr<const Layout_Ink> pixels = nullptr);
+// A zone's badge: its box; the corners of the zone it names (n 0: not
+// known); leader_end: where its leader ends (null: none).  The texts added
+// right after it, inside its box, are its own letter.
+void Layout_Add_Badge(Layout_Box box, const double* zone_x, const double* zone_y, int n, const double* leader_end);

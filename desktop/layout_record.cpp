@@ -16,6 +16,8 @@ double ORIGIN_X = 0, ORIGIN_Y = 0;
 bool HAS_OWN_CLIP = false;
 Layout_Box OWN_CLIP{};
 std::set<std::string> REPORTED;
+int OPEN_BADGE = -1;   // the badge whose letter the texts added next are
+int TEXT_RUN = 0, RUN_COUNT = 0;   // the text whose words are added now (0: none)
 
 Layout_Box Moved(Layout_Box b) { return {b.x1 - ORIGIN_X, b.y1 - ORIGIN_Y, b.x2 - ORIGIN_X, b.y2 - ORIGIN_Y}; }
 
@@ -50,7 +52,18 @@ Layout_Mark New_Mark(int kind)
 
 void Add(Layout_Mark m)
 {
-    if (OPEN_PAGE >= 0) PAGES[OPEN_PAGE].marks.push_back(std::move(m));
+    if (OPEN_PAGE < 0) return;
+    std::vector<Layout_Mark>& marks = PAGES[OPEN_PAGE].marks;
+    if (m.kind == LAYOUT_TEXT && OPEN_BADGE >= 0 && static_cast<std::size_t>(OPEN_BADGE) < marks.size()) {
+        const Layout_Box& b = marks[OPEN_BADGE].box;
+        if (m.box.x1 >= b.x1 - 0.5 && m.box.x2 <= b.x2 + 0.5 && m.box.y1 >= b.y1 - 0.5 && m.box.y2 <= b.y2 + 0.5)
+            m.badge = OPEN_BADGE + 1;
+        else
+            OPEN_BADGE = -1;
+    } else {
+        OPEN_BADGE = m.kind == LAYOUT_BADGE ? static_cast<int>(marks.size()) : -1;
+    }
+    marks.push_back(std::move(m));
 }
 
 }  // namespace
@@ -82,6 +95,7 @@ void Layout_Begin_Page(const std::string& name, Layout_Box bounds)
     PAGES[k] = Layout_Page{name, bounds, {bounds}, {}};
     OPEN_PAGE = static_cast<int>(k);
     FRAME = 0;
+    OPEN_BADGE = -1;
     ORIGIN_X = ORIGIN_Y = 0;
     HAS_OWN_CLIP = false;
 }
@@ -123,7 +137,7 @@ void Layout_Set_Own_Clip(Layout_Box clip)
     OWN_CLIP = clip;
 }
 
-void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const Layout_Box* clip)
+void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const Layout_Box* clip, double blank)
 {
     if (OPEN_PAGE < 0 || (ink.x2 < ink.x1 && !(flags & LAYOUT_UTF8_BYTES))) return;
     Layout_Mark m = New_Mark(LAYOUT_TEXT);
@@ -136,8 +150,13 @@ void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const L
         m.clip = Moved(Narrowed_Edges(*clip));
     }
     m.text = utf8;
+    m.blank = blank;
+    m.run = TEXT_RUN;
     Add(std::move(m));
 }
+
+void Layout_Begin_Text_Run() { TEXT_RUN = ++RUN_COUNT; }
+void Layout_End_Text_Run() { TEXT_RUN = 0; }
 
 void Layout_Add_Line(double x1, double y1, double x2, double y2)
 {
@@ -173,5 +192,21 @@ void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr
     m.box = Moved(ink);
     m.text = name;
     m.ink = std::move(pixels);
+    Add(std::move(m));
+}
+
+void Layout_Add_Badge(Layout_Box box, const double* zone_x, const double* zone_y, int n, const double* leader_end)
+{
+    if (OPEN_PAGE < 0) return;
+    Layout_Mark m = New_Mark(LAYOUT_BADGE);
+    m.box = Moved(box);
+    for (int k = 0; k < n; ++k) {
+        m.zone.push_back(zone_x[k] - ORIGIN_X);
+        m.zone.push_back(zone_y[k] - ORIGIN_Y);
+    }
+    if (leader_end) {
+        m.leader = true;
+        m.ax = leader_end[0] - ORIGIN_X, m.ay = leader_end[1] - ORIGIN_Y;
+    }
     Add(std::move(m));
 }

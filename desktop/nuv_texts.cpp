@@ -2,6 +2,7 @@
 // emphasis, numbered heading, colour) and the glyphs the program fonts draw
 // for the code-page-437 bytes; drawn with cairo in the DejaVu fonts.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -87,36 +88,43 @@ double Run_Width(cairo_t* cr, const Nuv_Text_Run& run, double size, int font, bo
     return e.x_advance;
 }
 
-// The ink of glyphs drawn with the current font at (x, y) added to *box,
-// in page points (device space: the text may be turned).
-void Add_Ink(cairo_t* cr, const std::string& utf8, double x, double y, Layout_Box* box, bool* any)
+// A word (or a whole text) whose ink is gathered for the layout check,
+// with the width of a blank in its font.
+struct Ink_Word {
+    Layout_Box box;
+    bool any;
+    std::string text;
+    double blank;
+};
+
+// The ink of glyphs drawn with the current font at (x, y) added to the
+// word's box, in page points (device space: the text may be turned).
+void Add_Ink(cairo_t* cr, const std::string& utf8, double x, double y, Ink_Word* w)
 {
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8.c_str(), &e);
     if (e.width <= 0 || e.height <= 0) return;
+    cairo_text_extents_t b;
+    cairo_text_extents(cr, " ", &b);
+    double bx = b.x_advance, by = 0;
+    cairo_user_to_device_distance(cr, &bx, &by);
+    if (!w->any || std::hypot(bx, by) < w->blank) w->blank = std::hypot(bx, by);
     const double cx[2] = {x + e.x_bearing, x + e.x_bearing + e.width};
     const double cy[2] = {y + e.y_bearing, y + e.y_bearing + e.height};
     for (double px : cx)
         for (double py : cy) {
             double dx = px, dy = py;
             cairo_user_to_device(cr, &dx, &dy);
-            if (!*any) *box = {dx, dy, dx, dy};
-            *any = true;
-            box->x1 = std::min(box->x1, dx), box->x2 = std::max(box->x2, dx);
-            box->y1 = std::min(box->y1, dy), box->y2 = std::max(box->y2, dy);
+            if (!w->any) w->box = {dx, dy, dx, dy};
+            w->any = true;
+            w->box.x1 = std::min(w->box.x1, dx), w->box.x2 = std::max(w->box.x2, dx);
+            w->box.y1 = std::min(w->box.y1, dy), w->box.y2 = std::max(w->box.y2, dy);
         }
 }
 
-// A word (or a whole text) whose ink is gathered for the layout check.
-struct Ink_Word {
-    Layout_Box box;
-    bool any;
-    std::string text;
-};
-
 void Flush_Word(Ink_Word* w, int flags)
 {
-    if (w->any) Layout_Add_Text(w->box, w->text, flags, nullptr);
+    if (w->any) Layout_Add_Text(w->box, w->text, flags, nullptr, w->blank);
     *w = Ink_Word{};
 }
 
@@ -137,6 +145,7 @@ double Draw_Cell_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double
                       double cell, int flags)
 {
     const bool record = Layout_Page_Open();
+    if (record) Layout_Begin_Text_Run();
     Ink_Word word{};
     int column = 0;   // cells passed
     double pen = x;
@@ -169,7 +178,7 @@ double Draw_Cell_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double
             cairo_move_to(cr, pen, y + dy);
             cairo_show_text(cr, piece.c_str());
             if (record) {
-                Add_Ink(cr, piece, pen, y + dy, &word.box, &word.any);
+                Add_Ink(cr, piece, pen, y + dy, &word);
                 word.text += piece;
             }
             pen += chars * step;
@@ -179,6 +188,7 @@ double Draw_Cell_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double
         if (r.coloured && solid) cairo_set_source_rgba(cr, r0, g0, b0, a0);
     }
     if (record) Flush_Word(&word, flags);
+    if (record) Layout_End_Text_Run();
     return column * cell;
 }
 
@@ -265,6 +275,7 @@ double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double 
     // The layout check gets the ink of each word (a word may run over
     // several runs: a subscript).
     const bool record = Layout_Page_Open();
+    if (record) Layout_Begin_Text_Run();
     Ink_Word word{};
     double pen = x;
     double r0, g0, b0, a0;
@@ -284,7 +295,7 @@ double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double 
                     cairo_text_extents_t before;
                     cairo_text_extents(cr, r.utf8.substr(0, p).c_str(), &before);
                     const std::string piece = r.utf8.substr(p, end - p);
-                    Add_Ink(cr, piece, pen + (p > 0 ? before.x_advance : 0.0), y + dy, &word.box, &word.any);
+                    Add_Ink(cr, piece, pen + (p > 0 ? before.x_advance : 0.0), y + dy, &word);
                     word.text += piece;
                 }
                 if (blank == std::string::npos) break;
@@ -300,5 +311,6 @@ double Nuv_Draw_Text(cairo_t* cr, const Nuv_Styled_Text& text, double x, double 
         if (r.coloured && solid) cairo_set_source_rgba(cr, r0, g0, b0, a0);
     }
     if (record) Flush_Word(&word, flags);
+    if (record) Layout_End_Text_Run();
     return pen - x;
 }

@@ -59,6 +59,7 @@ static void Record_Text(int x, int y, const char* text, int len, int quarter)
     bool any = false;
     int u1 = 0, u2 = 0, v1 = 0, v2 = 0;   // along and below the baseline
     int word_start = 0;
+    Layout_Begin_Text_Run();
     auto flush = [&](int end) {
         if (any) {
             Layout_Box box;
@@ -68,7 +69,8 @@ static void Record_Text(int x, int y, const char* text, int len, int quarter)
             case 3: box = {double(x - v2), double(y + u1), double(x - v1), double(y + u2)}; break;
             default: box = {double(x + u1), double(y + v1), double(x + u2), double(y + v2)}; break;
             }
-            Layout_Add_Text(box, Cp437_To_Utf8(bytes.substr(word_start, end - word_start)), flags, &clip);
+            Layout_Add_Text(box, Cp437_To_Utf8(bytes.substr(word_start, end - word_start)), flags, &clip,
+                            Vkd_Glyph_Of(' ').advance);
         }
         any = false;
     };
@@ -86,6 +88,7 @@ static void Record_Text(int x, int y, const char* text, int len, int quarter)
         pen += g.advance;
     }
     flush(len);
+    Layout_End_Text_Run();
 }
 
 // quarter: 0 normal, 1 turned 90 degrees counter-clockwise (running upward),

@@ -73,6 +73,35 @@ Layout_Mark Picture_Ink(int x1, int y1, int w, int h, Ink ink)
     return m;
 }
 
+// A value with the blank of its font (3 units).
+Layout_Mark Value(double x1, double y1, double x2, double y2, const char* text)
+{
+    Layout_Mark m = Text(x1, y1, x2, y2, text);
+    m.blank = 3;
+    return m;
+}
+
+// A zone's badge (15 x 15) at (x, y) naming the rectangle zone (x1, y1,
+// x2, y2), with a leader to (lx, ly) where lx is not 0.
+Layout_Mark Badge(double x, double y, Layout_Box zone, double lx = 0, double ly = 0)
+{
+    Layout_Mark m{};
+    m.kind = LAYOUT_BADGE;
+    m.box = {x - 7, y - 7, x + 8, y + 8};
+    m.frame = 1;
+    m.zone = {zone.x1, zone.y1, zone.x2, zone.y1, zone.x2, zone.y2, zone.x1, zone.y2};
+    if (lx != 0) m.leader = true, m.ax = lx, m.ay = ly;
+    return m;
+}
+
+// The letter of the badge at marks[index - 1], drawn right after it.
+Layout_Mark Letter(double x, double y, const char* letter, int index)
+{
+    Layout_Mark m = Text(x - 4, y - 4, x + 4, y + 4, letter);
+    m.badge = index;
+    return m;
+}
+
 Layout_Mark Fill(double x1, double y1, double x2, double y2)
 {
     Layout_Mark m{};
@@ -169,6 +198,35 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a letter of the sketch half under a field's ground", "across a drawing's edge",
          Page({Picture_Ink(215, 330, 8, 9, [](int, int) { return true; }), Fill(219, 336, 260, 355)}),
          Page({Picture_Ink(215, 322, 8, 9, [](int, int) { return true; }), Fill(219, 336, 260, 355)})},
+        {"a label cut by its drawing's frame", "outside",
+         Page({Text(520, 300, 560, 310, "Traufe")}), Page({Text(500, 300, 540, 310, "Traufe")})},
+        // The J and I values of a side plan, their ink 0.5 apart where a
+        // blank is 3 wide ("-0.29-0.22"); mended, a blank and more apart.
+        {"two values of a side plan run together", "numbers run together",
+         Page({Value(100, 100, 125, 108, "-0.29"), Value(125.5, 100, 150, 108, "-0.22")}),
+         Page({Value(100, 100, 125, 108, "-0.29"), Value(129, 100, 154, 108, "-0.22")})},
+        // Two H badges stacked 8 apart; mended, 13 apart: their rims touch,
+        // no letter lies under the other badge.
+        {"a badge's letter under another badge", "badge over badge",
+         Page({Badge(200, 200, {150, 150, 300, 250}), Badge(208, 200, {150, 150, 300, 250})}),
+         Page({Badge(200, 200, {150, 150, 300, 250}), Badge(213, 200, {150, 150, 300, 250})})},
+        {"a badge on a zone's value", "badge over text",
+         Page({Badge(200, 200, {150, 150, 300, 250}), Value(205, 203, 230, 211, "+0.45")}),
+         Page({Badge(200, 200, {150, 150, 300, 250}), Value(212, 203, 237, 211, "+0.45")})},
+        {"a value hidden under a badge drawn after it", "badge over text",
+         Page({Value(196, 197, 204, 203, "0.5"), Badge(200, 200, {150, 150, 300, 250})}),
+         Page({Value(196, 217, 204, 223, "0.5"), Badge(200, 200, {150, 150, 300, 250})})},
+        // An L badge in zone H's fill beside its own zone L (x 210..300);
+        // mended, in L.
+        {"a badge in a neighbouring zone's fill", "badge outside its zone",
+         Page({Badge(200, 200, {210, 150, 300, 250})}), Page({Badge(220, 200, {210, 150, 300, 250})})},
+        // Half its letter over the zone's edge at x 200.
+        {"a badge across its zone's edge", "badge outside its zone",
+         Page({Badge(200, 200, {200, 150, 300, 250})}), Page({Badge(206, 200, {200, 150, 300, 250})})},
+        // Set beside with a leader that ends short of its zone.
+        {"a leader ending outside its zone", "badge outside its zone",
+         Page({Badge(150, 200, {210, 150, 300, 250}, 206, 200)}),
+         Page({Badge(150, 200, {210, 150, 300, 250}, 211, 200)})},
         {"a note cut by the clip of its field", "cut by clip",
          Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
          Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},
@@ -199,6 +257,22 @@ TEST(Layout_Check, MarksInTheirOwnCircleFrameOrFillAreNoCrossing)
         Picture(100, 300, 400, 500), Text(200, 380, 240, 390, "5.00 m"), Line(150, 395, 300, 395),
     });
     EXPECT_TRUE(Kinds(designed).empty()) << Layout_Finding_Text(Layout_Check_Page(designed)[0]);
+    // A badge with its own letter (bold: drawn twice) in its zone; one set
+    // beside in a neighbouring zone with a leader into its own; two values
+    // a blank apart; a number beside a word; a drawing's "0.0" with the
+    // digit written on after it ("0.01").
+    const Layout_Box zone{150, 150, 300, 250};
+    const Layout_Page badges = Page({
+        Badge(200, 200, zone), Letter(200, 200, "H", 1), Letter(201, 200, "H", 1),
+        Badge(320, 200, {300, 150, 302, 250}, 301, 200), Letter(320, 200, "I", 4),
+        Value(100, 300, 125, 308, "-0.29"), Value(128.5, 300, 153, 308, "-0.22"),
+        Value(160, 300, 185, 308, "1.00"), Text(186, 300, 190, 308, "m"),
+        Value(200, 300, 211, 308, "0.0"), Value(211.8, 300, 215, 308, "1"),
+    });
+    EXPECT_TRUE(Kinds(badges).empty()) << Layout_Finding_Text(Layout_Check_Page(badges)[0]);
+    // The same letter not drawn as the badge's own is a text under it.
+    const Layout_Page foreign = Page({Badge(200, 200, zone), Text(196, 196, 204, 204, "H")});
+    EXPECT_EQ(Kinds(foreign), std::vector<std::string>{"badge over text"});
     // A piece of a sketch is its pixels, not its box: a field in the empty
     // corner of a diagonal line's box meets none of them; the same field
     // over the line's pixels does.
@@ -275,6 +349,29 @@ TEST_F(Layout_Render, PrintedTableRuleStopsAtASpanningRowAndAGraphicTextOutsideI
     EXPECT_EQ(Findings(), std::vector<std::string>{"outside"}) << texts;
     Layout_Forget_Pages();
     ASSERT_NE(Render(graphic + " 2 7.5 1.0 «20.00m»\n -1\n"_cp), "");
+    EXPECT_TRUE(Findings().empty()) << texts;
+}
+
+// A zone's ring in the print is a badge, its name drawn right after it its
+// own letter; a second ring over the name is found (over the first ring and
+// over its letter), as are two values set
+// closer than a blank of their font; the values a blank apart are not.
+TEST_F(Layout_Render, PrintedZoneRingIsABadgeWithItsOwnLetterAndValuesNeedABlank)
+{
+    const std::string graphic = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 10.0 2.0 0.0\n";
+    const std::string ring = "34 2.0 1.0 KRINGEL\n 7 4\n 2 1.9 1.11 «F»\n"_cp;
+    ASSERT_NE(Render(graphic + ring + " -1\n"_cp), "");
+    EXPECT_TRUE(Findings().empty()) << texts;
+    Layout_Forget_Pages();
+    ASSERT_NE(Render(graphic + ring + "34 2.2 1.0 KRINGEL\n -1\n"_cp), "");
+    EXPECT_EQ(Findings(), (std::vector<std::string>{"badge over badge", "badge over text"})) << texts;
+    Layout_Forget_Pages();
+    texts.clear();
+    ASSERT_NE(Render(graphic + " 7 3\n 2 5.0 1.0 «-0.29»\n 2 5.56 1.0 «-0.22»\n -1\n"_cp), "");
+    EXPECT_EQ(Findings(), std::vector<std::string>{"numbers run together"}) << texts;
+    Layout_Forget_Pages();
+    texts.clear();
+    ASSERT_NE(Render(graphic + " 7 3\n 2 5.0 1.0 «-0.29»\n 2 5.8 1.0 «-0.22»\n -1\n"_cp), "");
     EXPECT_TRUE(Findings().empty()) << texts;
 }
 
