@@ -44,6 +44,17 @@ static const char* Topography_Case_Word()
     return c >= TOPO_UPWIND && c <= TOPO_HILL ? "ohne Einfluss" : "Regelfall";
 }
 
+// The end of a table's preface: the orography factor of 1.0 where no
+// orography applies (factor: its symbol, c_o or c_t), then the head of the
+// six-column table with its units.
+static void Print_Orography_Note_And_Table_Head(FILE* fp, const char* factor, const char* head, const char* units)
+{
+    if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: %s(z) = 1.0 (%s)"_cp, factor, Topography_Case_Word());
+    Decimal_Fprintf(fp, "\n 1 1 -1 -1 1\n 6\n");
+    Decimal_Fprintf(fp, "%s\n", head);
+    Decimal_Fprintf(fp, "%s\n", units);
+}
+
 // ---- the general EN method ---------------------------------------------------
 
 void Print_EN_Pressure_Table(FILE* fp)
@@ -83,11 +94,8 @@ void Print_EN_Pressure_Table(FILE* fp)
     Decimal_Fprintf(fp, " v╬\\m╬r(z) gemäß EN 1991-1-4:2010-12 (4.3), I╬\\v╬r(z) nach EN 1991-1-4:2010-12 (4.7) mit ╠╬\\v╬r = %.2f (4.6); Böengeschwindigkeitsdrücke q╬\\p╬r(z) nach\n"_cp,
             sigma_v);
     Decimal_Fprintf(fp, "  EN 1991-1-4:2010-12 (4.8) mit ╦ = %.2f kg/m╬/3╬r"_cp, rho);
-    if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: c╬\\o╬r(z) = 1.0 (%s)"_cp, Topography_Case_Word());
-    Decimal_Fprintf(fp, "\n");
-    Decimal_Fprintf(fp, " 1 1 -1 -1 1\n 6\n");
-    Decimal_Fprintf(fp, "%s\n", "   z     c╬\\r╬r(z)   v╬\\m╬r(z)   I╬\\v╬r(z)    q╬\\p╬r(z)"_cp);
-    Decimal_Fprintf(fp, "%s\n", "   m       -      m/s      -      kN/m2"_cp);
+    Print_Orography_Note_And_Table_Head(fp, "c╬\\o╬r"_cp, "   z     c╬\\r╬r(z)   v╬\\m╬r(z)   I╬\\v╬r(z)    q╬\\p╬r(z)"_cp,
+                                        "   m       -      m/s      -      kN/m2");
 
     double heights[3];
     const int n = Gust_Reference_Heights(heights);
@@ -124,17 +132,15 @@ void Print_NA_Pressure_Table(FILE* fp)
     if (NORM_KIND == NORM_DIN_1055_4) {
         Decimal_Fprintf(fp, "%s\n", " z = Höhe über Gelände, v╬\\m╬r(z) und I╬\\v╬r(z) gemäß DIN 1055-4 Tab B.2 bzw. B.3, v╬\\m,t╬r(z) nach (B.2), I╬\\v,t╬r(z) nach (B.3)"_cp);
         Decimal_Fprintf(fp, " Böengeschwindigkeitsdrücke q(z) nach (B.4) mit ╦ = %.2f kg/m╬/3╬r"_cp, rho);
-        if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: c╬\\t╬r(z) = 1.0 (%s)"_cp, Topography_Case_Word());
-        Decimal_Fprintf(fp, "\n 1 1 -1 -1 1\n 6\n");
-        Decimal_Fprintf(fp, "%s\n", "   z     v╬\\m╬r(z)   I╬\\v╬r(z)   v╬\\m,t╬r(z)   I╬\\v,t╬r(z)    q(z)"_cp);
-        Decimal_Fprintf(fp, "%s\n", "   m      m/s      -       m/s       -         kN/m2"_cp);
+        Print_Orography_Note_And_Table_Head(
+            fp, "c╬\\t╬r"_cp, "   z     v╬\\m╬r(z)   I╬\\v╬r(z)   v╬\\m,t╬r(z)   I╬\\v,t╬r(z)    q(z)"_cp,
+            "   m      m/s      -       m/s       -         kN/m2");
     } else {
         Decimal_Fprintf(fp, "%s\n", " z = Höhe über Gelände, v╬\\mf╬r(z) und I╬\\vf╬r(z) gemäß EC1-1-4/NA Tab NA.B.2 bzw. NA.B.4, v╬\\m╬r(z) nach (NA.B.9), I╬\\v╬r(z) nach (NA.B.10)"_cp);
         Decimal_Fprintf(fp, " Böengeschwindigkeitsdrücke q╬\\p╬r(z) nach (NA.B.11) mit ╦ = %.2f kg/m╬/3╬r"_cp, rho);
-        if (NO_OROGRAPHY) Decimal_Fprintf(fp, ", Topographiebeiwert: c╬\\o╬r(z) = 1.0 (%s)"_cp, Topography_Case_Word());
-        Decimal_Fprintf(fp, "\n 1 1 -1 -1 1\n 6\n");
-        Decimal_Fprintf(fp, "%s\n", "   z     v╬\\mf╬r(z)  I╬\\vf╬r(z)   v╬\\m╬r(z)     I╬\\v╬r(z)     q╬\\p╬r(z)"_cp);
-        Decimal_Fprintf(fp, "%s\n", "   m      m/s      -       m/s        -       kN/m2"_cp);
+        Print_Orography_Note_And_Table_Head(
+            fp, "c╬\\o╬r"_cp, "   z     v╬\\mf╬r(z)  I╬\\vf╬r(z)   v╬\\m╬r(z)     I╬\\v╬r(z)     q╬\\p╬r(z)"_cp,
+            "   m      m/s      -       m/s        -       kN/m2");
     }
 
     double heights[3];
