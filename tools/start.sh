@@ -15,6 +15,14 @@ export VKD_HOST_AREA="${VKD_HOST_AREA:-/Windows_Global_Data_Storage-$(id -u)-$$}
 "$EXEC/vkd-host" > /dev/null &
 host=$!
 trap 'kill "$host" 2>/dev/null || true' EXIT
+# The program files into the block as soon as it prints: wait (at most 5 s)
+# until the host has made it, so that a slow start of the host is no
+# "Projektablage nicht erreichbar".
+for _ in $(seq 1 100); do
+  [ -e "/dev/shm/${VKD_HOST_AREA#/}" ] && break
+  kill -0 "$host" 2>/dev/null || break
+  sleep 0.05
+done
 program="$EXEC/Q7-ZOLT/Q7-ZOLT"
 if [ "${1:-}" = "--zolt-db" ]; then
   shift
