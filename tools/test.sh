@@ -34,7 +34,11 @@ if [ "${CI:-}" = "true" ] || [ "${ZOLT_SANITIZE:-}" = "1" ]; then
   "$top/tools/setup.sh" "$top/build-asan" -DZOLT_SANITIZE=ON -DZOLT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs")
+  # The layout sweeps (every page, sketch and print page for a table of
+  # buildings) and the field-leaving sweep check what is drawn where; the
+  # release suite runs them, the sanitizer suite skips them for time.
+  (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" \
+     -E 'Layout_(Table|Wind1_Building|Pages|Lists|Load_Areas|Snow_Page|Base_Page|Zone_Database)\.|Field_Leaving_Sweep\.')
 fi
 
 if [ "${CI:-}" = "true" ] || [ "${ZOLT_FUZZ:-}" = "1" ]; then
