@@ -8,6 +8,7 @@
 // record.
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,31 @@ void Begin_Drawing(FILE* fp, const char* title, const char* caption, int width, 
 
 void End_Drawing(FILE* fp) { std::fprintf(fp, "%s\n", PRINT_GRAPHIC_END); }
 
+// One value of a drawing: where it stands, its format and the value.
+struct Placed_Value {
+    const char* at;
+    const char* format;
+    double value;
+};
+
+// The values in their order; "---" in each place where they are not known.
+void Values(FILE* fp, std::initializer_list<Placed_Value> values, bool known = true)
+{
+    for (const Placed_Value& v : values) {
+        if (known) Value(fp, v.at, v.format, v.value);
+        else Missing_Value(fp, v.at);
+    }
+}
+
+// A whole drawing: its head, its values and its end.
+void Drawing(FILE* fp, const char* title, const char* caption, int width, int height, const char* drawing,
+             std::initializer_list<Placed_Value> values)
+{
+    Begin_Drawing(fp, title, caption, width, height, drawing);
+    Values(fp, values);
+    End_Drawing(fp);
+}
+
 void Table(FILE* fp, const char* const* lines, int count)
 {
     Snow_Print_Lines(fp, std::vector<std::string>(lines, lines + count));
@@ -87,6 +113,22 @@ std::string Padded(const std::string& text, size_t width)
     std::string s = text;
     if (s.size() < width) s.append(width - s.size(), ' ');
     return s;
+}
+
+// A section's numbered heading "chapter.section title", entered as a bookmark.
+std::string Open_Section(FILE* fp, const char* title, int section)
+{
+    char heading[128];
+    std::snprintf(heading, sizeof heading, "╬@%d.%d %s"_cp, PRINT_CHAPTER_NUMBER, section, title);
+    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading);
+    return heading;
+}
+
+// The derivation lines of a section, or why it has no results.
+void Derivation_Or_Missing(FILE* fp, const Project_Record* p, const std::vector<std::string>& lines)
+{
+    if (!(p->s_k > 0.0)) Table(fp, Missing_S_K(p), 1);
+    else Snow_Print_Lines(fp, lines);
 }
 
 // ---- Grundbelastung ---------------------------------------------------------
@@ -113,95 +155,85 @@ void Roof_Block(FILE* fp, const Project_Record* p)
     case SNOW_VARIANT_FLAT:
     case SNOW_VARIANT_MONO_SINGLE: Flat_Or_Mono_Block(fp, r); return;
     case SNOW_VARIANT_MONO_ROW:
-        Begin_Drawing(fp, nullptr, nullptr, 1681, 293, "S_Pult_Reihe1");
-        Value(fp, "176 187", "%6.2f m", p->snow_row_height);
-        Value(fp, "176 262", "%6.2f °"_cp, r.alpha1);
-        End_Drawing(fp);
-        Begin_Drawing(fp, nullptr, W2(), 1681, 634, "S_Pult_Reihe2");
-        Value(fp, "176  62", "%6.2f", r.mu[0]);
-        Value(fp, "176 139", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "176 216", "%6.2f", r.mu[1]);
-        Value(fp, "176 293", "%6.2f kN/m²"_cp, r.load[1]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, nullptr, 1681, 293, "S_Pult_Reihe1",
+                {{"176 187", "%6.2f m", p->snow_row_height}, {"176 262", "%6.2f °"_cp, r.alpha1}});
+        Drawing(fp, nullptr, W2(), 1681, 634, "S_Pult_Reihe2",
+                {{"176  62", "%6.2f", r.mu[0]},
+                 {"176 139", "%6.2f kN/m²"_cp, r.load[0]},
+                 {"176 216", "%6.2f", r.mu[1]},
+                 {"176 293", "%6.2f kN/m²"_cp, r.load[1]}});
         return;
     case SNOW_VARIANT_DUO_SINGLE_SYM:
-        Begin_Drawing(fp, nullptr, remark_or ? remark_or : W3(), 1781, 609, "S_SymSattel");
-        Value(fp, "164 153", "%6.2f °"_cp, r.alpha1);
-        Value(fp, "164 256", "%6.2f", r.mu[0]);
-        Value(fp, "164 440", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "164 546", "%6.2f kN/m²"_cp, 0.5 * r.load[0]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, remark_or ? remark_or : W3(), 1781, 609, "S_SymSattel",
+                {{"164 153", "%6.2f °"_cp, r.alpha1},
+                 {"164 256", "%6.2f", r.mu[0]},
+                 {"164 440", "%6.2f kN/m²"_cp, r.load[0]},
+                 {"164 546", "%6.2f kN/m²"_cp, 0.5 * r.load[0]}});
         return;
     case SNOW_VARIANT_DUO_SINGLE_UNSYM:
     case SNOW_VARIANT_HIPPED:
-        Begin_Drawing(fp, nullptr, remark_or ? remark_or : W2(), 1950, 693,
-                      r.variant == SNOW_VARIANT_HIPPED ? "S_Walmdach" : "S_USymSattel");
-        Value(fp, "150 151", "%6.2f °"_cp, r.alpha1);
-        Value(fp, "150 238", "%6.2f °"_cp, r.alpha2);
-        Value(fp, "578 151", "%6.2f", r.mu[0]);
-        Value(fp, "578 238", "%6.2f", r.mu[1]);
-        Value(fp, "408 357", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "408 444", "%6.2f kN/m²"_cp, r.load[1]);
-        Value(fp, "144 559", "%6.2f kN/m²"_cp, 0.5 * r.load[0]);
-        Value(fp, "144 646", "%6.2f kN/m²"_cp, 0.5 * r.load[1]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, remark_or ? remark_or : W2(), 1950, 693,
+                r.variant == SNOW_VARIANT_HIPPED ? "S_Walmdach" : "S_USymSattel",
+                {{"150 151", "%6.2f °"_cp, r.alpha1},
+                 {"150 238", "%6.2f °"_cp, r.alpha2},
+                 {"578 151", "%6.2f", r.mu[0]},
+                 {"578 238", "%6.2f", r.mu[1]},
+                 {"408 357", "%6.2f kN/m²"_cp, r.load[0]},
+                 {"408 444", "%6.2f kN/m²"_cp, r.load[1]},
+                 {"144 559", "%6.2f kN/m²"_cp, 0.5 * r.load[0]},
+                 {"144 646", "%6.2f kN/m²"_cp, 0.5 * r.load[1]}});
         return;
     case SNOW_VARIANT_DUO_ROW_SYM:
-        Begin_Drawing(fp, nullptr, W2(), 1681, 788, "S_SymSattel_Reihe");
-        Value(fp, "175  61", "%6.2f °"_cp, r.alpha1);
-        Value(fp, "175 144", "%6.2f m", p->snow_row_height);
-        Value(fp, "175 227", "%6.2f", r.mu[0]);
-        Value(fp, "175 310", "%6.2f", r.mu[1]);
-        Value(fp, "175 393", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "175 476", "%6.2f kN/m²"_cp, r.load[1]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, W2(), 1681, 788, "S_SymSattel_Reihe",
+                {{"175  61", "%6.2f °"_cp, r.alpha1},
+                 {"175 144", "%6.2f m", p->snow_row_height},
+                 {"175 227", "%6.2f", r.mu[0]},
+                 {"175 310", "%6.2f", r.mu[1]},
+                 {"175 393", "%6.2f kN/m²"_cp, r.load[0]},
+                 {"175 476", "%6.2f kN/m²"_cp, r.load[1]}});
         return;
     case SNOW_VARIANT_DUO_ROW_UNSYM:
-        Begin_Drawing(fp, nullptr, W2(), 1900, 890, "S_USymSattel_Reihe");
-        Value(fp, "223  62", "%6.2f °"_cp, r.alpha1);
-        Value(fp, "621  62", "%6.2f °"_cp, r.alpha2);
-        Value(fp, "223 230", "%6.2f m", p->snow_row_height);
-        Value(fp, "223 332", "%5.2f", r.mu[0]);
-        Value(fp, "475 517", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "223 415", "%5.2f", r.mu[1]);
-        Value(fp, "475 600", "%6.2f kN/m²"_cp, r.load[1]);
-        Value(fp, "517 147", "%6.2f °"_cp, r.alpha_mean);
-        Value(fp, "621 335", "%5.2f", r.mu[2]);
-        Value(fp, "475 683", "%6.2f kN/m²"_cp, r.load[2]);
-        Value(fp, "621 418", "%5.2f", r.mu[3]);
-        Value(fp, "475 766", "%6.2f kN/m²"_cp, r.load[3]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, W2(), 1900, 890, "S_USymSattel_Reihe",
+                {{"223  62", "%6.2f °"_cp, r.alpha1},
+                 {"621  62", "%6.2f °"_cp, r.alpha2},
+                 {"223 230", "%6.2f m", p->snow_row_height},
+                 {"223 332", "%5.2f", r.mu[0]},
+                 {"475 517", "%6.2f kN/m²"_cp, r.load[0]},
+                 {"223 415", "%5.2f", r.mu[1]},
+                 {"475 600", "%6.2f kN/m²"_cp, r.load[1]},
+                 {"517 147", "%6.2f °"_cp, r.alpha_mean},
+                 {"621 335", "%5.2f", r.mu[2]},
+                 {"475 683", "%6.2f kN/m²"_cp, r.load[2]},
+                 {"621 418", "%5.2f", r.mu[3]},
+                 {"475 766", "%6.2f kN/m²"_cp, r.load[3]}});
         return;
     case SNOW_VARIANT_TROUGH_SYM:
-        Begin_Drawing(fp, nullptr, W2(), 1408, 577, "S_SymTrog");
-        Value(fp, "163 151", "%6.2f °"_cp, r.alpha1);
-        Value(fp, "163 255", "%4.2f", r.mu[0]);
-        Value(fp, "452 255", "%4.2f", r.mu[1]);
-        Value(fp, "334 440", "%5.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "334 546", "%5.2f kN/m²"_cp, r.load[1]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, W2(), 1408, 577, "S_SymTrog",
+                {{"163 151", "%6.2f °"_cp, r.alpha1},
+                 {"163 255", "%4.2f", r.mu[0]},
+                 {"452 255", "%4.2f", r.mu[1]},
+                 {"334 440", "%5.2f kN/m²"_cp, r.load[0]},
+                 {"334 546", "%5.2f kN/m²"_cp, r.load[1]}});
         return;
     case SNOW_VARIANT_TROUGH_UNSYM:
-        Begin_Drawing(fp, nullptr, W2(), 1690, 800, "S_USymTrog");
-        Value(fp, "228  66", "%6.2f °"_cp, r.alpha1);
-        Value(fp, "620  66", "%6.2f °"_cp, r.alpha2);
-        Value(fp, "520 145", "%6.2f °"_cp, r.alpha_mean);
-        Value(fp, "228  247", "%5.2f", r.mu[0]);
-        Value(fp, "486  432", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, "228  327", "%5.2f", r.mu[1]);
-        Value(fp, "486  516", "%6.2f kN/m²"_cp, r.load[1]);
-        Value(fp, "620  250", "%5.2f", r.mu[2]);
-        Value(fp, "486  599", "%6.2f kN/m²"_cp, r.load[2]);
-        Value(fp, "620  327", "%5.2f", r.mu[3]);
-        Value(fp, "486  682", "%6.2f kN/m²"_cp, r.load[3]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, W2(), 1690, 800, "S_USymTrog",
+                {{"228  66", "%6.2f °"_cp, r.alpha1},
+                 {"620  66", "%6.2f °"_cp, r.alpha2},
+                 {"520 145", "%6.2f °"_cp, r.alpha_mean},
+                 {"228  247", "%5.2f", r.mu[0]},
+                 {"486  432", "%6.2f kN/m²"_cp, r.load[0]},
+                 {"228  327", "%5.2f", r.mu[1]},
+                 {"486  516", "%6.2f kN/m²"_cp, r.load[1]},
+                 {"620  250", "%5.2f", r.mu[2]},
+                 {"486  599", "%6.2f kN/m²"_cp, r.load[2]},
+                 {"620  327", "%5.2f", r.mu[3]},
+                 {"486  682", "%6.2f kN/m²"_cp, r.load[3]}});
         return;
     case SNOW_VARIANT_BARREL:
-        Begin_Drawing(fp, nullptr, nullptr, 1500, 622, "S_Tonnen");
-        Value(fp, " 880 140", "%6.2f kN/m²"_cp, r.load[0]);
-        Value(fp, " 755 335", "%6.2f kN/m²"_cp, r.load[1]);
-        Value(fp, "1005 292", "%6.2f kN/m²"_cp, r.load[2]);
-        End_Drawing(fp);
+        Drawing(fp, nullptr, nullptr, 1500, 622, "S_Tonnen",
+                {{" 880 140", "%6.2f kN/m²"_cp, r.load[0]},
+                 {" 755 335", "%6.2f kN/m²"_cp, r.load[1]},
+                 {"1005 292", "%6.2f kN/m²"_cp, r.load[2]}});
         Snow_Print_Lines(fp, Barrel_Working_Lines(r.barrel, p, true));
         return;
     default: return;
@@ -210,10 +242,7 @@ void Roof_Block(FILE* fp, const Project_Record* p)
 
 void Base_Section(FILE* fp, const Project_Record* p, int section)
 {
-    char heading[96];
-    std::snprintf(heading, sizeof heading, "╬@%d.%d Grundbelastung"_cp, PRINT_CHAPTER_NUMBER, section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading);
-    Print_Heading(fp, heading);
+    Print_Heading(fp, Open_Section(fp, "Grundbelastung", section).c_str());
     if (p->snow_min_plan_dimension > 50.0) {
         const std::string first =
             Format(" ╬HVorbemerkung:╬r Die kleinste Grundrissabmessung des Gebäudes beträgt b╬\\min╬r = %.2f m. Aus diesem Grunde ist"_cp,
@@ -235,39 +264,26 @@ void Base_Section(FILE* fp, const Project_Record* p, int section)
 
 // ---- the sections with a record flag ----------------------------------------
 
-std::string Section_Heading(const char* title, int section)
-{
-    char heading[128];
-    std::snprintf(heading, sizeof heading, "╬@%d.%d %s"_cp, PRINT_CHAPTER_NUMBER, section, title);
-    return heading;
-}
-
 void Overhang_Section(FILE* fp, const Project_Record* p, int section)
 {
-    const std::string heading = Section_Heading("Dachüberstand"_cp, section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const std::string heading = Open_Section(fp, "Dachüberstand"_cp, section);
     const Snow_Overhang_Result r = Compute_Snow_Overhang_Load(p);
     Begin_Drawing(fp, heading.c_str(), W4(), 1313, 352, "S_Ueberstand");
-    if (p->s_k > 0.0) Value(fp, "491 216", "%6.2f kN/m", r.s_e);
-    else Missing_Value(fp, "491 216");
+    Values(fp, {{"491 216", "%6.2f kN/m", r.s_e}}, p->s_k > 0.0);
     End_Drawing(fp);
-    if (!(p->s_k > 0.0)) Table(fp, Missing_S_K(p), 1);
-    else Snow_Print_Lines(fp, Overhang_Derivation_Lines(r, p));
+    Derivation_Or_Missing(fp, p, Overhang_Derivation_Lines(r, p));
 }
 
 void Guard_Section(FILE* fp, const Project_Record* p, int section)
 {
-    const std::string heading = Section_Heading("Schneefanggitter", section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const std::string heading = Open_Section(fp, "Schneefanggitter", section);
     const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
     // The remark explains the μ1 of the force (at least 0.8).
     Begin_Drawing(fp, heading.c_str(), GUARD_REMARK, 1297, 411, "S_Fanggitter");
-    if (p->s_k > 0.0) Value(fp, "472 212", "%6.2f kN/m", r.F);
-    else Missing_Value(fp, "472 212");
+    Values(fp, {{"472 212", "%6.2f kN/m", r.F}}, p->s_k > 0.0);
     Value(fp, "229 408", "%6.2f m", p->snow_guard_width);
     End_Drawing(fp);
-    if (!(p->s_k > 0.0)) Table(fp, Missing_S_K(p), 1);
-    else Snow_Print_Lines(fp, Guard_Derivation_Lines(r, p));
+    Derivation_Or_Missing(fp, p, Guard_Derivation_Lines(r, p));
 }
 
 void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
@@ -275,8 +291,7 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
     const int32_t* S = Get_NAD_Switches();
     const Height_Jump_Result r = Compute_Height_Jump(p, S, GERMAN_RULES);
     HEIGHT_JUMP_LIMIT_CASE_PRINT = r.limit_case;
-    const std::string heading = Section_Heading("Belastung aus Höhensprung"_cp, section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const std::string heading = Open_Section(fp, "Belastung aus Höhensprung"_cp, section);
     Print_Heading(fp, heading.c_str());
 
     std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n");
@@ -370,23 +385,15 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
 void Drift_Section(FILE* fp, const Project_Record* p, int section)
 {
     const Parapet_Drift_Result r = Compute_Parapet_Drift(p);
-    const std::string heading = Section_Heading("Verwehung", section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const std::string heading = Open_Section(fp, "Verwehung", section);
     std::fprintf(fp, "#SHOWGRAFIC\n1 0 0\n %s\n", heading.c_str());
     if (r.low_parapet) std::fprintf(fp, "0 1 0\n%s\n", " Zusatzlasten aus Verwehung brauchen bei h<0.5 nicht angesetzt werden!");
     else std::fprintf(fp, "0 0 0\n");
     std::fprintf(fp, "-2\n0 1721 473 0\n27 0.0 0.0 %%FONT%%\\S_Verwehung.ocm\n 7 4\n");
     const bool known = !r.missing_s_k;
     Value(fp, "140 42", "%6.2f m", p->drift_parapet_height);
-    if (known) {
-        Value(fp, "470 198", "%5.2f kN/m²"_cp, r.base);
-        Value(fp, "572 291", "%5.2f", r.mu);
-        Value(fp, "470 362", "%5.2f kN/m²"_cp, r.additional);
-    } else {
-        Missing_Value(fp, "470 198");
-        Missing_Value(fp, "572 291");
-        Missing_Value(fp, "470 362");
-    }
+    Values(fp, {{"470 198", "%5.2f kN/m²"_cp, r.base}, {"572 291", "%5.2f", r.mu}, {"470 362", "%5.2f kN/m²"_cp, r.additional}},
+           known);
     Value(fp, "470 457", "%5.2f m", r.length);
     End_Drawing(fp);
     if (!known) Table(fp, Missing_S_K(p), 1);
@@ -396,24 +403,18 @@ void Drift_Section(FILE* fp, const Project_Record* p, int section)
 void Solar_Section(FILE* fp, const Project_Record* p, int section)
 {
     const Solar_Rack_Result r = Compute_Solar_Rack_Snow(p);
-    const std::string heading = Section_Heading("Aufgeständerte Solarthermie- und Photovoltaikanlagen"_cp, section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, heading.c_str());
+    const std::string heading = Open_Section(fp, "Aufgeständerte Solarthermie- und Photovoltaikanlagen"_cp, section);
     Begin_Drawing(fp, heading.c_str(), nullptr, 1918, 679, "S_PhotoVolt");
     const bool known = !r.missing_s_k && !r.roof_too_steep;
     Value(fp, "140 119", "%6.2f m", p->solar_rack_height);
     Value(fp, "140 192", "%6.2f m", p->solar_rack_length);
     Value(fp, "140 263", "%6.2f m", r.length);
-    if (known) {
-        Value(fp, "140 336", "%5.2f", r.mu1);
-        Value(fp, "310 403", "%5.2f kN/m²"_cp, r.load1);
-        Value(fp, "140 478", "%5.2f", r.mu2);
-        Value(fp, "310 545", "%5.2f kN/m²"_cp, r.load2);
-    } else {
-        Missing_Value(fp, "140 336");
-        Missing_Value(fp, "310 403");
-        Missing_Value(fp, "140 478");
-        Missing_Value(fp, "310 545");
-    }
+    Values(fp,
+           {{"140 336", "%5.2f", r.mu1},
+            {"310 403", "%5.2f kN/m²"_cp, r.load1},
+            {"140 478", "%5.2f", r.mu2},
+            {"310 545", "%5.2f kN/m²"_cp, r.load2}},
+           known);
     End_Drawing(fp);
     Snow_Print_Lines(fp, Solar_Derivation_Lines(r, p));
     if (!known) {

@@ -72,9 +72,6 @@ int Add_Snow_Roof_Results(int area, int y, Project_Record* p)
     if (sketch) Add_Snow_Picture(area, sx, y, sketch);
     switch (r.variant) {
     case SNOW_VARIANT_FLAT:
-        Mu(area, sx, y, 0, "1", r.mu[0]);
-        Load(area, sx, y, 1, "", r.load[0]);
-        break;
     case SNOW_VARIANT_MONO_SINGLE:
         Mu(area, sx, y, 0, "1", r.mu[0]);
         Load(area, sx, y, 1, "", r.load[0]);

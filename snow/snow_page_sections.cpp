@@ -25,6 +25,15 @@ int Clause_Note(int area, int y, const char* text)
     return y + 18;
 }
 
+// The end of a section: its clause in the wording of the norm, and the line
+// that says s_k is missing when it is.
+int Clause_And_Missing(int area, int y, const char* din_clause, const char* ec_clause, bool known)
+{
+    y = Clause_Note(area, y, Snow_Din_Wording() ? din_clause : ec_clause);
+    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
+    return y;
+}
+
 void Length_Input(int area, int x, int y, const char* symbol, const char* index, double* value, const char* format,
                   const char* unit)
 {
@@ -62,10 +71,8 @@ int Overhang_Section(int area, int y, Project_Record* p)
     Result(area, 40 + 250, y - 10 + 86, "s", "", "%.2f kN/m²"_cp, r.s, false, known);
     Result(area, 40 + 250, y - 10 + 110, "s", "e", "%.2f kN/m", r.s_e, true, known);
     y += 135;
-    y = Clause_Note(area, y, Snow_Din_Wording() ? "DIN 1055-5, 5.1: se = k · s² / γ, k = 0.4, γ = 3 kN/m³"_cp
-                                                : "DIN EN 1991-1-3, 6.3 mit NA: se = k · s² / γ, k = 0.4, γ = 3 kN/m³"_cp);
-    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
-    return y;
+    return Clause_And_Missing(area, y, "DIN 1055-5, 5.1: se = k · s² / γ, k = 0.4, γ = 3 kN/m³"_cp,
+                              "DIN EN 1991-1-3, 6.3 mit NA: se = k · s² / γ, k = 0.4, γ = 3 kN/m³"_cp, known);
 }
 
 int Guard_Section(int area, int y, Project_Record* p)
@@ -96,10 +103,8 @@ int Guard_Section(int area, int y, Project_Record* p)
     Add_Text(area, SNOW_X0, y, "Bei Anordnung von Schneefanggittern wird ╞ mindestens mit 0.8 angesetzt."_cp,
              0x1000, SNOW_NOTE_COLOUR, 0);
     y += 20;
-    y = Clause_Note(area, y, Snow_Din_Wording() ? "DIN 1055-5, 5.2: F = ╞1 · sk · b · sin α"_cp
-                                                : "DIN EN 1991-1-3, 6.4: F = ╞1 · sk · b · sin α"_cp);
-    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
-    return y;
+    return Clause_And_Missing(area, y, "DIN 1055-5, 5.2: F = ╞1 · sk · b · sin α"_cp,
+                              "DIN EN 1991-1-3, 6.4: F = ╞1 · sk · b · sin α"_cp, known);
 }
 
 int Height_Jump_Section(int area, int y, Project_Record* p)
@@ -268,10 +273,8 @@ int Drift_Section(int area, int y, Project_Record* p)
         y = Clause_Note(area, y, Snow_Text("γ · h / sk = %s %s, also ╞ = %s"_cp, Snow_Number(r.mu_raw).c_str(),
                                            r.mu_raw < r.mu ? "< 0.8" : "> 2.0", Snow_Number(r.mu).c_str()).c_str());
     if (r.length_raw != r.length) y = Clause_Note(area, y, Length_Bound_Sentence(r.length_raw, r.length, false).c_str());
-    y = Clause_Note(area, y, Snow_Din_Wording() ? "nach DIN 1055-5 (γ = 2 kN/m³)"_cp
-                                                : "nach DIN EN 1991-1-3, 6.2 mit DIN EN 1991-1-3/NA:2019-04 (γ = 2 kN/m³)"_cp);
-    if (!known) y = Add_Missing_Input_Line(area, y, SNOW_MISSING_S_K);
-    return y;
+    return Clause_And_Missing(area, y, "nach DIN 1055-5 (γ = 2 kN/m³)"_cp,
+                              "nach DIN EN 1991-1-3, 6.2 mit DIN EN 1991-1-3/NA:2019-04 (γ = 2 kN/m³)"_cp, known);
 }
 
 int Solar_Section(int area, int y, Project_Record* p)
