@@ -153,8 +153,7 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
         Add_General_Line(area, x0, *y, 4, r.qy[4], r);
         *y += 12;
     }
-    Add_Filled_Box(area, 10, *y, 497, *y + 3, LOAD_CASE_BAR_COLOUR);
-    *y += 10;
+    End_Profile_List_Row(area, y);
 }
 
 }  // namespace
@@ -162,9 +161,5 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
 void Build_Edged_Section_List(int32_t area, int32_t* y)
 {
     Project_Record* p = CURRENT_PROJECT;
-    if (!Begin_Profile_List(EDGED_LIST, area, y, &p->edged_profile_count, &p->edged_enabled)) return;
-    const int32_t x0 = 10;
-    const int32_t count = p->edged_profile_count;
-    for (int32_t i = 0; i < count; ++i) Add_Row(area, x0, y, i, count);
-    Add_Profile_List_Append_Button(EDGED_LIST, area, x0, y, count);
+    Build_Profile_List(EDGED_LIST, area, y, &p->edged_profile_count, &p->edged_enabled, Add_Row);
 }

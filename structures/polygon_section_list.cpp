@@ -284,8 +284,7 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
 
     *y = Y0 + 160;
     Add_Result_Block(area, x0, y, t, rounded, r);
-    Add_Filled_Box(area, 10, *y, 497, *y + 3, LOAD_CASE_BAR_COLOUR);
-    *y += 10;
+    End_Profile_List_Row(area, y);
 }
 
 }  // namespace
@@ -293,9 +292,5 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
 void Build_Polygon_Section_List(int32_t area, int32_t* y)
 {
     Project_Record* p = CURRENT_PROJECT;
-    if (!Begin_Profile_List(POLYGON_LIST, area, y, &p->polygon_profile_count, &p->polygon_enabled)) return;
-    const int32_t x0 = 10;
-    const int32_t count = p->polygon_profile_count;
-    for (int32_t i = 0; i < count; ++i) Add_Row(area, x0, y, i, count);
-    Add_Profile_List_Append_Button(POLYGON_LIST, area, x0, y, count);
+    Build_Profile_List(POLYGON_LIST, area, y, &p->polygon_profile_count, &p->polygon_enabled, Add_Row);
 }

@@ -21,7 +21,8 @@ void Add_Button(const Profile_List& list, int32_t area, const Profile_List_Butto
 
 }  // namespace
 
-int32_t Begin_Profile_List(const Profile_List& list, int32_t area, int32_t* y, int32_t* count, int32_t* enabled)
+void Build_Profile_List(const Profile_List& list, int32_t area, int32_t* y, int32_t* count, int32_t* enabled,
+                        Profile_List_Row_Adder add_row)
 {
     Apply_List_Action(list.action, count, list.capacity, list.swap, list.copy);
     Resolve_Load_Case_Colours();
@@ -29,9 +30,19 @@ int32_t Begin_Profile_List(const Profile_List& list, int32_t area, int32_t* y, i
     // The section's bar ends 4 pixels below y.
     Add_Load_Case_Bar_To(area, y, list.title, enabled, 4);
     if (*count < 1) *count = 1;
-    if (!*enabled) return 0;
+    if (!*enabled) return;
     *y -= 12;
-    return 1;
+    const int32_t x0 = 10;
+    const int32_t n = *count;
+    for (int32_t i = 0; i < n; ++i) add_row(area, x0, y, i, n);
+    Add_Button(list, area, list.append, x0, *y, "neue Position", List_Action_Value(n, LIST_MOVE_DOWN), n < list.capacity);
+    *y += 35;
+}
+
+void End_Profile_List_Row(int32_t area, int32_t* y)
+{
+    Add_Filled_Box(area, 10, *y, 497, *y + 3, LOAD_CASE_BAR_COLOUR);
+    *y += 10;
 }
 
 void Add_Profile_List_Row_Buttons(const Profile_List& list, int32_t area, int32_t x0, int32_t Y0, int32_t i,
@@ -42,11 +53,4 @@ void Add_Profile_List_Row_Buttons(const Profile_List& list, int32_t area, int32_
     Add_Button(list, area, list.up, x0, Y0, "eine Position\nhöher anordnen"_cp, List_Action_Value(i, LIST_MOVE_UP),
                i > 0);
     Add_Button(list, area, list.remove, x0, Y0, "Position löschen"_cp, List_Action_Value(i, LIST_DELETE), count > 1);
-}
-
-void Add_Profile_List_Append_Button(const Profile_List& list, int32_t area, int32_t x0, int32_t* y, int32_t count)
-{
-    Add_Button(list, area, list.append, x0, *y, "neue Position", List_Action_Value(count, LIST_MOVE_DOWN),
-               count < list.capacity);
-    *y += 35;
 }

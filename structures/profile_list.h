@@ -27,12 +27,16 @@ struct Profile_List {
     List_Row_Copy copy;
 };
 
-// The pending action carried out, the section bar with its check box bound
-// to *enabled, the count held to at least 1.  Returns *enabled: 0 means the
-// section ends with its bar; else *y is where the first row starts.
-int32_t Begin_Profile_List(const Profile_List& list, int32_t area, int32_t* y, int32_t* count, int32_t* enabled);
-// The three row buttons of row i of count rows, the row's top left at (x0, Y0).
+// Adds row i of count rows at *x0, *y and leaves *y below it.
+typedef void (*Profile_List_Row_Adder)(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count);
+
+// The whole section: the pending action carried out, the section bar with
+// its check box bound to *enabled, the count held to at least 1, and while
+// enabled each row (add_row) and the append button below the last; y ends
+// below the section.
+void Build_Profile_List(const Profile_List& list, int32_t area, int32_t* y, int32_t* count, int32_t* enabled,
+                        Profile_List_Row_Adder add_row);
+// The bar that ends a row; y += 10.
+void End_Profile_List_Row(int32_t area, int32_t* y);
 void Add_Profile_List_Row_Buttons(const Profile_List& list, int32_t area, int32_t x0, int32_t Y0, int32_t i,
                                   int32_t count);
-// The append button at (x0 + dx, *y) below the last row; y += 35.
-void Add_Profile_List_Append_Button(const Profile_List& list, int32_t area, int32_t x0, int32_t* y, int32_t count);
