@@ -1,6 +1,8 @@
 // The corrections of the building inputs on the "Wind(1)" page: the silent
 // ones before the inputs are shown, and the checks with their notes and red
 // messages after them.  Every correction is written into the record.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -36,14 +38,30 @@ void Make_Positive(double* v)
     *v = std::isnan(*v) ? 0.0 : std::fabs(*v);
 }
 
+// The lowest line the checks of this build have written so far.
+int32_t LAST_CHECK_LINE_Y = INT_MIN / 2;
+
+void Add_Check_Line(int32_t area, int32_t x, int32_t y, const char* text, int32_t style, int32_t colour)
+{
+    Add_Text(area, x, y, text, style, colour, 0);
+    LAST_CHECK_LINE_Y = std::max(LAST_CHECK_LINE_Y, y);
+}
+
 void Add_Red(int32_t area, int32_t x, int32_t y, const char* text)
 {
-    Add_Text(area, x, y, text, 0x11000, WIND1_WARNING_COLOUR, 0);
+    Add_Check_Line(area, x, y, text, 0x11000, WIND1_WARNING_COLOUR);
 }
 
 void Add_Grey(int32_t area, int32_t y, const char* text)
 {
-    Add_Text(area, 22, y, text, 0x1000, WIND1_NOTE_COLOUR, 0);
+    Add_Check_Line(area, 22, y, text, 0x1000, WIND1_NOTE_COLOUR);
+}
+
+// A line the checks set 15 pixels above the running position y goes close
+// under the inputs; below a message it keeps a line's spacing (15) under it.
+void Make_Room_Above(int32_t* y)
+{
+    *y = std::max(*y, LAST_CHECK_LINE_Y + 30);
 }
 
 // A red message with one value filled in.
@@ -118,14 +136,15 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
     Project_Record* p = CURRENT_PROJECT;
     int32_t y = *y_pos;
     const double h = p->building_height, b = p->building_width, d = p->building_depth;
+    LAST_CHECK_LINE_Y = INT_MIN / 2;
 
     if (p->overhang_front > 0 || p->overhang_right > 0 || p->overhang_back > 0 || p->overhang_left > 0) {
         y -= 15;
         Add_Grey(area, y, NORM_KIND == 0
-                              ? "DIN 1055-4 12.1.1 (4): Bei Dachüberständen kann für den Unterseitendruck der"_cp
-                              : "EC1-1-4 7.2.1 (3): Bei Dachüberständen kann für den Unterseitendruck der"_cp);
-        Add_Grey(area, y + 15, "Wert der anschließenden Wandfläche angenommen werden, auf der Oberseite der"_cp);
-        Add_Grey(area, y + 30, "Druck der anschließenden Dachfläche."_cp);
+                              ? "DIN 1055-4 12.1.1 (4): Bei Dachüberständen kann für den Unterseitendruck"_cp
+                              : "EC1-1-4 7.2.1 (3): Bei Dachüberständen kann für den Unterseitendruck"_cp);
+        Add_Grey(area, y + 15, "der Wert der anschließenden Wandfläche angenommen werden, auf der"_cp);
+        Add_Grey(area, y + 30, "Oberseite der Druck der anschließenden Dachfläche."_cp);
         y += 60;
     }
     if (p->roof_form > 0 && p->roof_pitch < 5) {
@@ -194,24 +213,28 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
     }
     if (p->roof_form == ROOF_FLAT && p->eaves_type == EAVES_CURVED) {
         if (p->eaves_radius > 0.2 * h + 0.01) {
+            Make_Room_Above(&y);
             Add_Red_Value(area, 22, y - 15, "r muss kleiner sein als 0.2*h = %.2fm."_cp, 0.2 * h);
             p->eaves_radius = 0.2 * h;
             y += 25;
         }
         if (p->eaves_radius < 0.05 * h - 0.01) {
+            Make_Room_Above(&y);
             Add_Red_Value(area, 22, y - 15, "r muss größer sein als 0.05*h = %.2fm."_cp, 0.05 * h);
             p->eaves_radius = 0.05 * h;
             y += 25;
         }
     }
     if (p->roof_form == ROOF_FLAT && p->eaves_type == EAVES_MANSARD && p->roof_pitch < 29) {
+        Make_Room_Above(&y);
         Add_Red(area, 22, y - 15, "α muss größer sein als 30°."_cp);
         p->roof_pitch = 30;
         y += 25;
     }
     if (p->roof_form == ROOF_FLAT && b > d) {
+        Make_Room_Above(&y);
         y -= 15;
-        Add_Text(area, 22, y, "Empfehlung: Wählen Sie d > b"_cp, 0x1000, WIND1_WARNING_COLOUR, 0);
+        Add_Check_Line(area, 22, y, "Empfehlung: Wählen Sie d > b"_cp, 0x1000, WIND1_WARNING_COLOUR);
         y += 25;
     }
     *y_pos = y;

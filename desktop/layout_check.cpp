@@ -279,6 +279,21 @@ bool Numbers_Run_Together(const Layout_Mark& a, const Layout_Mark& b)
     return gap < 0.8 * blank && !Boxes_Overlap(a.box, b.box) && !Reads_As_One_Number(a, b, gap, blank);
 }
 
+// Two words of separate texts on one line, in one font size, closer than
+// half a blank: they read as one word ("rechtsµ =").  Numbers are judged
+// by the rule above; a smaller piece set on (a subscript) is no word.
+bool Words_Run_Together(const Layout_Mark& a, const Layout_Mark& b)
+{
+    if ((Is_Number(a.text) && Is_Number(b.text)) || (a.run != 0 && a.run == b.run)) return false;
+    if (a.text.empty() || b.text.empty() || a.badge || b.badge) return false;
+    const double ha = a.box.y2 - a.box.y1, hb = b.box.y2 - b.box.y1;
+    if (Overlap(a.box.y1, a.box.y2, b.box.y1, b.box.y2) < 0.5 * std::min(ha, hb)) return false;
+    const double blank_a = a.blank > 0 ? a.blank : ha / 3, blank_b = b.blank > 0 ? b.blank : hb / 3;
+    if (std::fabs(blank_a - blank_b) > 0.1 * std::max(blank_a, blank_b)) return false;
+    const double gap = std::max(a.box.x1, b.box.x1) - std::min(a.box.x2, b.box.x2);
+    return gap < 0.5 * std::min(blank_a, blank_b) && !Boxes_Overlap(a.box, b.box);
+}
+
 // A text drawn twice (bold, shadowed) is two runs of the same words: the
 // word t of one copy has its twin, at most a unit aside, among the words of
 // the other copy's run.
@@ -384,6 +399,9 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
                     add("text over text", Named(a) + " and " + Named(b));
                 if (j > i && Numbers_Run_Together(a, b) && !Twin_In_Run(m, b, a.run) && !Twin_In_Run(m, a, b.run))
                     add("numbers run together", Named(a) + " and " + Named(b));
+                if (j > i && Words_Run_Together(a, b) && !Drawn_Twice(a, b) && !Twin_In_Run(m, b, a.run) &&
+                    !Twin_In_Run(m, a, b.run))
+                    add("words run together", Named(a) + " and " + Named(b));
                 continue;
             }
             if (b.kind == LAYOUT_BADGE) {

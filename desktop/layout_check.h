@@ -26,6 +26,8 @@
 //                      drawing's "0.0" and the digit written after it) are
 //                      one number, and words of one text are a blank apart
 //                      by their own blank;
+//   "words run together"   two words of separate texts on one line, in one
+//                      font size, closer than half a blank ("rechtsµ =");
 //   "badge over badge" the letter of a zone's badge under another badge;
 //   "badge over text"  a text, not the badge's own letter, on or under a
 //                      badge;

@@ -205,6 +205,12 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"two values of a side plan run together", "numbers run together",
          Page({Value(100, 100, 125, 108, "-0.29"), Value(125.5, 100, 150, 108, "-0.22")}),
          Page({Value(100, 100, 125, 108, "-0.29"), Value(129, 100, 154, 108, "-0.22")})},
+        // A wall's name of the internal-pressure drawing set on at its row's
+        // label, their ink half a unit apart where a blank is 3 ("rechtsµ =");
+        // mended, the name stands a blank and more before the label.
+        {"a wall's name run into the label after it", "words run together",
+         Page({Value(100, 100, 130, 108, "rechts"), Value(130.5, 101, 145, 110, "µ =")}),
+         Page({Value(100, 100, 130, 108, "rechts"), Value(134, 101, 149, 110, "µ =")})},
         // Two H badges stacked 8 apart; mended, 13 apart: their rims touch,
         // no letter lies under the other badge.
         {"a badge's letter under another badge", "badge over badge",

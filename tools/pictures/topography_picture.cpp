@@ -3,7 +3,9 @@
 // "Regelfall", site on the upwind slope, cliff or escarpment, hill or ridge.
 // The case pictures (keyed on 255/251/240) lie at (97, 0) 273 x 190, (97,
 // 190) 318 x 170 and (97, 371) 345 x 188; the page lays its fields for Lu,
-// Ld, X and H over them, so the labels stand just left of those places.
+// Ld, X and H over them, so the labels of Lu, Ld and X stand just left of
+// those places; the field of H lies left of its dimension line, with no
+// room for a letter before it, so "H" stands right of that line.
 #include <cstring>
 
 #include "pictures/picture_registry.h"
@@ -101,7 +103,7 @@ void Upwind_Picture(int x0, int y0)   // 273 x 190
     Dimension_Across(x0 + 150, x0 + 200, y0 + 66);
     Text_At(x0 + 128, y0 + 60, "X");
     Dimension_H(x0 + 62, y0 + 80, y0 + 170);
-    Text_At(x0 + 2, y0 + 118, "H");
+    Text_At(x0 + 67, y0 + 104, "H");
 }
 
 void Cliff_Picture(int x0, int y0)   // 318 x 170
@@ -116,7 +118,7 @@ void Cliff_Picture(int x0, int y0)   // 318 x 170
     Dimension_Across(x0 + 200, x0 + 255, y0 + 40);
     Text_At(x0 + 200, y0 + 31, "X");
     Dimension_H(x0 + 62, y0 + 70, y0 + 150);
-    Text_At(x0 + 2, y0 + 112, "H");
+    Text_At(x0 + 67, y0 + 104, "H");
 }
 
 void Hill_Picture(int x0, int y0)   // 345 x 188
@@ -133,7 +135,7 @@ void Hill_Picture(int x0, int y0)   // 345 x 188
     Dimension_Across(x0 + 180, x0 + 215, y0 + 64);
     Text_At(x0 + 136, y0 + 59, "X");
     Dimension_H(x0 + 62, y0 + 70, y0 + 170);
-    Text_At(x0 + 2, y0 + 117, "H");
+    Text_At(x0 + 67, y0 + 104, "H");
 }
 
 void Draw_Topography(int width, int height)
