@@ -37,6 +37,11 @@ double Decimal_Rounded(double v, int decimals)
     return std::copysign(std::strtod(number.c_str(), nullptr), v);
 }
 
+double Unsigned_Zero(double v, int decimals)
+{
+    return Decimal_Rounded(v, decimals) == 0.0 ? 0.0 : v;
+}
+
 void Format_Decimal(char* out, std::size_t size, double v, int decimals)
 {
     if (size == 0) return;

@@ -14,6 +14,10 @@
 // decimals outside 0..15 leave v unchanged.
 double Decimal_Rounded(double v, int decimals);
 
+// v, or an unsigned 0 where v rounds to zero at `decimals` places: printed,
+// "0.00" where v (a -0 or a -0.001) would give "-0.00".
+double Unsigned_Zero(double v, int decimals);
+
 // "%.<decimals>f" of Decimal_Rounded(v, decimals) into out.
 void Format_Decimal(char* out, std::size_t size, double v, int decimals);
 

@@ -62,7 +62,7 @@ void Value(int32_t area, int32_t x, int32_t y, const char* text, int32_t style)
 // "%.2f" of a line load, or "unzulässig" while q is invalid.
 void Load_Text(char* s, size_t size, const char* format, double load, bool valid)
 {
-    if (valid) Decimal_Snprintf(s, size, format, load);
+    if (valid) Decimal_Snprintf(s, size, format, Unsigned_Zero(load, 2));
     else Decimal_Snprintf(s, size, "%s", "unzulässig"_cp);
 }
 
@@ -85,20 +85,20 @@ void Add_Shape_Results(int32_t area, int32_t x0, int32_t Y0, int32_t* y, int32_t
     *y = Y0 + 257;
     Add_Q(area, x0 + 472, *y + 23, r);
     for (int32_t j = 0; j < EDGED_DIRECTION_COUNT; ++j) {
-        Decimal_Snprintf(s, sizeof s, "%.2f", r.psi_lambda[j]);
+        Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.psi_lambda[j], 2));
         Value(area, x0 + 83, *y, s, TABLE_STYLE);
-        Decimal_Snprintf(s, sizeof s, "%.2f", r.a_ref[j]);
+        Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.a_ref[j], 2));
         Value(area, x0 + 128, *y, s, TABLE_STYLE);
-        Decimal_Snprintf(s, sizeof s, "%.2f", r.cfx[j]);
+        Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.cfx[j], 2));
         Value(area, x0 + 170, *y, s, TABLE_STYLE);
         // The table's columns are narrower than "unzulässig": while q is
         // invalid they show "---", and q(h) beside the table says why.
-        if (r.q_valid) Decimal_Snprintf(s, sizeof s, "%.2f", r.qx[j]);
+        if (r.q_valid) Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.qx[j], 2));
         else Decimal_Snprintf(s, sizeof s, "---");
         Value(area, x0 + 218, *y, s, VALUE_STYLE);
-        Decimal_Snprintf(s, sizeof s, "%.2f", r.cfy[j]);
+        Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.cfy[j], 2));
         Value(area, x0 + 260, *y, s, TABLE_STYLE);
-        if (r.q_valid) Decimal_Snprintf(s, sizeof s, "%.2f", r.qy[j]);
+        if (r.q_valid) Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.qy[j], 2));
         else Decimal_Snprintf(s, sizeof s, "---");
         Value(area, x0 + 305, *y, s, VALUE_STYLE);
         *y += 15;
@@ -109,9 +109,9 @@ void Add_Shape_Results(int32_t area, int32_t x0, int32_t Y0, int32_t* y, int32_t
 void Add_General_Line(int32_t area, int32_t x0, int32_t y, int32_t j, double load, const Edged_Section_Result& r)
 {
     char s[40];
-    Decimal_Snprintf(s, sizeof s, "%.2f", r.psi_lambda[j]);
+    Decimal_Snprintf(s, sizeof s, "%.2f", Unsigned_Zero(r.psi_lambda[j], 2));
     Value(area, x0 + 152, y, s, VALUE_STYLE);
-    Decimal_Snprintf(s, sizeof s, "%.2f m²/m"_cp, r.a_ref[j]);
+    Decimal_Snprintf(s, sizeof s, "%.2f m²/m"_cp, Unsigned_Zero(r.a_ref[j], 2));
     Value(area, x0 + 272, y, s, VALUE_STYLE);
     Load_Text(s, sizeof s, "%.2f kN/m", load, r.q_valid);
     Value(area, x0 + 410, y, s, VALUE_STYLE);

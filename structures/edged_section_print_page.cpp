@@ -13,10 +13,16 @@
 
 namespace {
 
+// Every value to two places, a -0 (the loads of d = 0) as "0.00".
+double Shown(double v)
+{
+    return Unsigned_Zero(v, 2);
+}
+
 // "%6.2f" of a line load in the table, or "unzulässig" while q is invalid.
 void Load_Cell(char* s, size_t size, double load, bool valid)
 {
-    if (valid) Decimal_Snprintf(s, size, "%6.2f", load);
+    if (valid) Decimal_Snprintf(s, size, "%6.2f", Shown(load));
     else Decimal_Snprintf(s, size, "%s", "unzulässig"_cp);
 }
 
@@ -31,11 +37,11 @@ void Shape_Profile(FILE* fp, const char* prefix, const Project_Record* p, int32_
     Decimal_Fprintf(fp, "7 4\n");
     if (!Din_1055_Basis())
         Decimal_Fprintf(fp, "2 0 60  «Profil %d: Tabelle NA.2, Zeile %d»\n"_cp, t, Edged_Table_Row(t));
-    Decimal_Fprintf(fp, "2 400 576  «%.2f cm»\n"_cp, p->edged_profile_b[i]);
-    Decimal_Fprintf(fp, "2 400 616  «%.2f cm»\n"_cp, p->edged_profile_d[i]);
-    Decimal_Fprintf(fp, "2 400 656  «%.2f m»\n"_cp, p->edged_profile_length[i]);
-    Decimal_Fprintf(fp, "2 400 696  «%.2f m»\n"_cp, p->edged_profile_height[i]);
-    if (r.q_valid) Decimal_Fprintf(fp, "2 400 742  «%.2f kN/m²»\n"_cp, r.q_h);
+    Decimal_Fprintf(fp, "2 400 576  «%.2f cm»\n"_cp, Shown(p->edged_profile_b[i]));
+    Decimal_Fprintf(fp, "2 400 616  «%.2f cm»\n"_cp, Shown(p->edged_profile_d[i]));
+    Decimal_Fprintf(fp, "2 400 656  «%.2f m»\n"_cp, Shown(p->edged_profile_length[i]));
+    Decimal_Fprintf(fp, "2 400 696  «%.2f m»\n"_cp, Shown(p->edged_profile_height[i]));
+    if (r.q_valid) Decimal_Fprintf(fp, "2 400 742  «%.2f kN/m²»\n"_cp, Shown(r.q_h));
     else fputs("2 400 742  «unzulässig»\n"_cp, fp);
     Decimal_Fprintf(fp, "-1\n");
 
@@ -61,7 +67,7 @@ void Shape_Profile(FILE* fp, const char* prefix, const Project_Record* p, int32_
         Load_Cell(qx, sizeof qx, r.qx[j], r.q_valid);
         Load_Cell(qy, sizeof qy, r.qy[j], r.q_valid);
         Decimal_Fprintf(fp, "    ╬b%s╬r    %4.2f %6.2f %6.2f ╬b%s╬r %6.2f ╬b%s╬r\n"_cp, EDGED_DIRECTION_LABELS[j],
-                r.psi_lambda[j], r.a_ref[j], r.cfx[j], qx, r.cfy[j], qy);
+                Shown(r.psi_lambda[j]), Shown(r.a_ref[j]), Shown(r.cfx[j]), qx, Shown(r.cfy[j]), qy);
     }
     fputs("#END_OF_TEXT\n", fp);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n", 257, 4);
@@ -70,18 +76,18 @@ void Shape_Profile(FILE* fp, const char* prefix, const Project_Record* p, int32_
 void General_Profile(FILE* fp, const char* prefix, const Project_Record* p, int32_t i, const Edged_Section_Result& r)
 {
     char q[32], qx[32], qy[32];
-    if (r.q_valid) Decimal_Snprintf(q, sizeof q, "%.2f kN/m²"_cp, r.q_h);
+    if (r.q_valid) Decimal_Snprintf(q, sizeof q, "%.2f kN/m²"_cp, Shown(r.q_h));
     else Decimal_Snprintf(q, sizeof q, "%s", "unzulässig"_cp);
-    if (r.q_valid) Decimal_Snprintf(qx, sizeof qx, "%.2f kN/m", r.qx[6]);
+    if (r.q_valid) Decimal_Snprintf(qx, sizeof qx, "%.2f kN/m", Shown(r.qx[6]));
     else Decimal_Snprintf(qx, sizeof qx, "%s", "unzulässig"_cp);
-    if (r.q_valid) Decimal_Snprintf(qy, sizeof qy, "%.2f kN/m", r.qy[4]);
+    if (r.q_valid) Decimal_Snprintf(qy, sizeof qy, "%.2f kN/m", Shown(r.qy[4]));
     else Decimal_Snprintf(qy, sizeof qy, "%s", "unzulässig"_cp);
     fputs("#SHOWTABLE\n 1 4 3\n", fp);
     Decimal_Fprintf(fp, " %s.%d Profil %d\n \n", prefix, i + 1, i + 1);
     fputs(" ╬ballgemeines Profil╬r\n"_cp, fp);
-    Decimal_Fprintf(fp, " mit Profilhöhe b = %.2f cm, Profilbreite d = %.2f cm, Länge l = %.2f m\n"_cp, p->edged_profile_b[i],
-            p->edged_profile_d[i], p->edged_profile_length[i]);
-    Decimal_Fprintf(fp, " höchste Ordinate über Grund: h = %.2f m   ê   q(h) = %s\n \n"_cp, p->edged_profile_height[i], q);
+    Decimal_Fprintf(fp, " mit Profilhöhe b = %.2f cm, Profilbreite d = %.2f cm, Länge l = %.2f m\n"_cp, Shown(p->edged_profile_b[i]),
+            Shown(p->edged_profile_d[i]), Shown(p->edged_profile_length[i]));
+    Decimal_Fprintf(fp, " höchste Ordinate über Grund: h = %.2f m   ê   q(h) = %s\n \n"_cp, Shown(p->edged_profile_height[i]), q);
     // The rule cf,0 = 2.0 on the projected widths is that of sharp-edged
     // sections, 7.7.
     fputs(By_Norm(" Die Berechnung erfolgt nach DIN 1055-4:2005-03 Abschnitt 12.5; ╕╬\\┼╬r nach DIN 1055-4:2005-03 "
@@ -91,10 +97,10 @@ void General_Profile(FILE* fp, const char* prefix, const Project_Record* p, int3
           fp);
     fputs(" x zeigt nach rechts, y zeigt nach oben, qx und qy sind als gleichzeitig wirkend anzunehmen.\n", fp);
     fputs(" 0 0 -1 -1 0\n", fp);
-    Decimal_Fprintf(fp, " x-Richtung:   ╕╬\\┼╬r = %.2f,   A╬\\ref╬r = %.2f m²/m   ê   ╬bqx = %s╬r\n"_cp, r.psi_lambda[6],
-            r.a_ref[6], qx);
-    Decimal_Fprintf(fp, " y-Richtung:   ╕╬\\┼╬r = %.2f,   A╬\\ref╬r = %.2f m²/m   ê   ╬bqy = %s╬r\n"_cp, r.psi_lambda[4],
-            r.a_ref[4], qy);
+    Decimal_Fprintf(fp, " x-Richtung:   ╕╬\\┼╬r = %.2f,   A╬\\ref╬r = %.2f m²/m   ê   ╬bqx = %s╬r\n"_cp, Shown(r.psi_lambda[6]),
+            Shown(r.a_ref[6]), qx);
+    Decimal_Fprintf(fp, " y-Richtung:   ╕╬\\┼╬r = %.2f,   A╬\\ref╬r = %.2f m²/m   ê   ╬bqy = %s╬r\n"_cp, Shown(r.psi_lambda[4]),
+            Shown(r.a_ref[4]), qy);
     fputs("#END_OF_TEXT\n", fp);
 }
 

@@ -397,8 +397,11 @@ void Print_Free_Roof_Page(FILE* fp, int32_t section)
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n#SETYPOS\n257 -0.3\n", 257, 4);
     Load_Arrangements(fp, p->free_roof_type, p->free_roof_type == FREE_ROOF_MONOPITCH ? p->free_roof_depth : bu, valid);
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 768);
-    Net_Pressure_Table(fp, hdr, p->free_roof_type == FREE_ROOF_MONOPITCH ? 3 : 4, print_blocked, valid);
-    Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n257 1.00\n", 257, print_blocked ? 9.0 : 7.0, 1024);
+    const int zones = p->free_roof_type == FREE_ROOF_MONOPITCH ? 3 : 4;
+    Net_Pressure_Table(fp, hdr, zones, print_blocked, valid);
+    // The legend a blank behind the table's last column (D of four zones).
+    const double legend_margin = print_blocked ? 9.0 : zones == 4 ? 7.6 : 7.0;
+    Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n257 1.00\n", 257, legend_margin, 1024);
     Sign_Legend(fp, print_blocked);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n#SETYPOS\n257 -0.3\n", 257, 4);
     Zone_Drawing(fp, p, bu, print_blocked, valid);

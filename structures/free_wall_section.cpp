@@ -10,6 +10,7 @@
 #include "desktop/cp437.h"
 #include "desktop/quibwin.h"
 #include "sheetlib/decimal_format.h"
+#include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "structures/free_wall.h"
 #include "building/load_case_module.h"
@@ -177,31 +178,52 @@ void Add_Free_Wall_Zone_Rows(int32_t area, int32_t* y, const Free_Wall_Zones& z,
     if (FREE_WALL_GREY == 0) FREE_WALL_GREY = Nearest_RGB_Color_(128, 128, 128);
     const int32_t N = z.count;
     const int32_t head = 0x1003 | TEXT_SHADOW;
+    const double* X = z.bounds;
     char line[160];
+    // The columns stand where a wall of everyday length puts them; a longer
+    // one moves them right by what its widest bound and zone width need to
+    // keep a blank from the number, the rule or the zone's name beside them.
+    auto inked = [&line] {   // the width of the text without its leading blanks
+        const char* c = line;
+        while (*c == ' ') ++c;
+        return Text_Width_In_Font(c, LOAD_CASE_LINE_STYLE);
+    };
+    int32_t w1 = 0, w2 = 0, w3 = 0;
+    for (int32_t i = 1; i < N; ++i) {
+        Decimal_Snprintf(line, sizeof line, "%6.2fm < x", X[i - 1]);
+        w1 = std::max(w1, inked());
+        Decimal_Snprintf(line, sizeof line, "<%6.2fm", X[i]);
+        w2 = std::max(w2, inked());
+        Decimal_Snprintf(line, sizeof line, "%6.2fm", X[i] - X[i - 1]);
+        w3 = std::max(w3, inked());
+    }
+    const int32_t dx1 = std::max(0, w1 - 63);                      // from "9)" ending at 33
+    const int32_t rule1 = 168 + dx1 + std::max(0, w2 - 55);        // behind "<x2m" from 108
+    const int32_t dx2 = std::max(rule1 - 168, rule1 + 5 + w3 - 218);
     Add_Text(area, 28, *y, "Bereich", head, _BLACK_CI, 0);
-    Add_Text(area, 198, *y, "úx"_cp, head, _BLACK_CI, 0);
-    Add_Text(area, 243, *y, "c        (x)", head, _BLACK_CI, 0);
-    Add_Text(area, 250, *y + 2, "p,net", 0x1005 | TEXT_SHADOW, _BLACK_CI, 0);
-    Add_Text(area, 338, *y, "q(x)", head, _BLACK_CI, 0);
-    Add_Line(area, 18, *y + 7, 388, *y + 7, FREE_WALL_GREY);
-    for (int32_t x : {168, 228, 298}) Add_Line(area, x, *y - 10, x, *y + 16 * N - 6, FREE_WALL_GREY);
+    // The zone's width along the wall ("Breite"), not an eccentricity.
+    Add_Text(area, 178 + dx2, *y, "Breite", head, _BLACK_CI, 0);
+    Add_Text(area, 243 + dx2, *y, "c        (x)", head, _BLACK_CI, 0);
+    Add_Text(area, 250 + dx2, *y + 2, "p,net", 0x1005 | TEXT_SHADOW, _BLACK_CI, 0);
+    Add_Text(area, 338 + dx2, *y, "q(x)", head, _BLACK_CI, 0);
+    Add_Line(area, 18, *y + 7, 388 + dx2, *y + 7, FREE_WALL_GREY);
+    for (int32_t x : {rule1, 228 + dx2, 298 + dx2}) Add_Line(area, x, *y - 10, x, *y + 16 * N - 6, FREE_WALL_GREY);
     *y += 21;
     for (int32_t i = 1; i < N; ++i) {
-        const double* X = z.bounds;
         const double cp = z.cp[i];
         Decimal_Snprintf(line, sizeof line, "%d)", i);
         Add_Text(area, 33, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 1);
         Decimal_Snprintf(line, sizeof line, "%6.2fm < x", X[i - 1]);
-        Add_Text(area, 103, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
+        Add_Text(area, 103 + dx1, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
         Decimal_Snprintf(line, sizeof line, "<%6.2fm", X[i]);
-        Add_Text(area, 108, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+        Add_Text(area, 108 + dx1, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
         Decimal_Snprintf(line, sizeof line, "%6.2fm", X[i] - X[i - 1]);
-        Add_Text(area, 218, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
+        Add_Text(area, 218 + dx2, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
         Decimal_Snprintf(line, sizeof line, "%5.2f", cp);
-        Add_Text(area, 278, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
+        Add_Text(area, 278 + dx2, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
         if (q_ok) Decimal_Snprintf(line, sizeof line, "±%5.2f kN/m²"_cp, cp * q);
         else Decimal_Snprintf(line, sizeof line, "%s", "unzulässig"_cp);
-        Add_Text(area, 388, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 1);
+        Add_Text(area, 388 + dx2, *y, line, LOAD_CASE_FORCE_STYLE, _BLACK_CI, 1);
         *y += 16;
     }
 }

@@ -20,7 +20,8 @@ struct Friction_Layout {
 
 const Friction_Layout LAYOUTS[3] = {
     {920, "0 2000 420 0\n", "27 0.0 0.0 %FONT%\\WindReibung1.ocm\n", 230, 280, 330, 410, 420},
-    {820, "0 2000 455 0\n", "27 0.0 0.0 %FONT%\\WindReibung2.ocm\n", 180, 230, 280, 410, 420},
+    // The values clear of the drawing's "h" at 800, the force row below its "l".
+    {860, "0 2000 455 0\n", "27 0.0 0.0 %FONT%\\WindReibung2.ocm\n", 180, 230, 280, 445, 420},
     {900, "0 2000 475 0\n", "27 0.0 0.0 %FONT%\\WindReibung3.ocm\n", 280, 330, 380, 470, 600},
 };
 

@@ -70,8 +70,10 @@ void Build_Friction_Section(int32_t area, int32_t* y)
         Add_Draw_Area(area, x0 - 5, *y + 85, x0 - 5 + 497, *y + 85 + 252, nullptr, Draw_Friction_Sketch);
         Add_Field(area, x0 + 4, *y + 158, &p->friction_height, "%5.2f");
         Add_Field(area, x0 + 56, *y + 184, &p->friction_lower_height, "%5.2f");
-        Add_Field(area, x0 + 75, *y + 260, &p->friction_width, "%6.2f");
-        Add_Field(area, x0 + 365, *y + 271, &p->friction_length, "%6.2f");
+        // l over the middle of the side view's dimension line, b on the
+        // gable end's.
+        Add_Field(area, x0 + 177, *y + 279, &p->friction_length, "%6.2f");
+        Add_Field(area, x0 + 396, *y + 271, &p->friction_width, "%6.2f");
         *y += 320;
         break;
     }

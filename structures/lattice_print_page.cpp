@@ -52,7 +52,9 @@ void Print_Lattice_Page(FILE* fp, int32_t n)
     Decimal_Fprintf(fp, "7 3\n");
     if (circular) {
         Decimal_Fprintf(fp, "2 %d %d «Profile: kreisförmig»\n"_cp, x, y);
-        Decimal_Fprintf(fp, "7 4\n2 %d %d «mittl. Stabî = %.2f cm»\n"_cp, x, y + 35, p->lattice_member_diameter);
+        // In the small size, as the angled members: the large one touches
+        // the column at 750.
+        Decimal_Fprintf(fp, "2 %d %d «mittl. Stabî = %.2f cm»\n"_cp, x, y + 35, p->lattice_member_diameter);
     } else {
         Decimal_Fprintf(fp, "2 %d %d  «Profile:»\n"_cp, x, y);
         // In the small size: the large one runs into the column at 750.

@@ -1,10 +1,12 @@
 // The section "Anzeigetafeln" of the "Wind(2)" page.
 #include <cstdio>
-#include <utility>
+#include <algorithm>
+#include <tuple>
 
 #include "desktop/cp437.h"
 #include "desktop/quibwin.h"
 #include "sheetlib/decimal_format.h"
+#include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "building/load_case_module.h"
 #include "structures/signboard.h"
@@ -44,12 +46,16 @@ void Build_Signboard_Section(int32_t area, int32_t* y)
     *y -= 15;
     Add_Picture(area, "WindAnzeigetafel.bmp", 18, *y, 18 + 365, *y + 351, LOAD_CASE_LABEL_COLOUR);
     Clamp_Signboard_Inputs(p);
-    Add_Number_Field(area, 214, *y + 32, &p->signboard_width, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, 57, *y + 212, &p->signboard_height, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, 57, *y + 306, &p->signboard_clearance, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    // The unit of each dimension beside its field.
-    for (const auto& [x, dy] : {std::pair{214, 32}, std::pair{57, 212}, std::pair{57, 306}})
-        Add_Text(area, x + 48, *y + dy, "m", LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    // Seven places show the largest dimension, 1000.00 m, whole; the unit
+    // stands a blank behind the value shown.
+    for (const auto& [x, dy, value] : {std::tuple{214, 32, &p->signboard_width}, std::tuple{57, 212, &p->signboard_height},
+                                       std::tuple{57, 306, &p->signboard_clearance}}) {
+        Add_Number_Field(area, x, *y + dy, value, "%7.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+        char shown[32];
+        Decimal_Snprintf(shown, sizeof shown, "%7.2f", *value);
+        const int32_t unit_x = std::max(x + 48, x + Text_Width_In_Font(shown, 0) + 16);
+        Add_Text(area, unit_x, *y + dy, "m", LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    }
     Compute_Signboard_Force();
     *y += 368;
 

@@ -29,6 +29,7 @@
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
 #include "structures/curved_roof.h"
+#include "structures/edged_section.h"
 #include "structures/free_roof_loads.h"
 #include "structures/free_wall.h"
 
@@ -169,6 +170,17 @@ TEST_F(Layout_Table, PrintedPagesOfTheLoadCases)
         {"edged at capacity", [](Project_Record& p) { p.edged_enabled = 1; p.edged_profile_count = EDGED_PROFILE_CAPACITY; }},
         {"polygon at capacity",
          [](Project_Record& p) { p.polygon_enabled = 1; p.polygon_profile_count = POLYGON_PROFILE_CAPACITY; }},
+        // The friction geometries of friction.h: the vertical surface, the building.
+        {"friction on a vertical surface",
+         [](Project_Record& p) { p.friction_enabled = 1; p.friction_geometry = 1; }},
+        {"friction on a building",
+         [](Project_Record& p) { p.friction_enabled = 1; p.friction_geometry = 2; }},
+        {"edged profiles of d 0", [](Project_Record& p) {
+             p.edged_enabled = 1;
+             p.edged_profile_count = EDGED_PROFILE_CAPACITY;
+             for (int i = 0; i < EDGED_PROFILE_CAPACITY; ++i) p.edged_profile_type[i] = i % 9, p.edged_profile_d[i] = 0;
+         }},
+        {"free wall 1000 m long", [](Project_Record& p) { p.free_wall_enabled = 1; p.free_wall_length = 1000; }},
         {"long project and place names", [](Project_Record& p) {
              p.flag_enabled = 1;
              std::snprintf(p.project_title, sizeof p.project_title, "%s", "Neubau Turnhalle Westpark");

@@ -256,6 +256,21 @@ TEST(Edged_Page, Shapes_Print_The_Table_And_The_General_Profile_Clause_7_7)
     EXPECT_EQ(many.find("Profil 21\n"), std::string::npos);
 }
 
+// A profile of d = 0 has no reference area across the wind: its loads are
+// cf · q · 0, written "0.00", never "-0.00" (cfy,0 of direction N is -2.10
+// for shape 0), in the table of a shape and in the general profile's lines.
+TEST(Edged_Page, A_Depth_Of_Zero_Prints_Its_Zero_Loads_Unsigned)
+{
+    Use_Constant_Q();
+    Project_Record* p = CURRENT_PROJECT;
+    p->edged_profile_count = 2;
+    Set_Row(0, 0, 20, 0);
+    Set_Row(1, EDGED_GENERAL, 20, 0);
+    const std::string s = Printed_Page_Text(Print_Edged_Section_Page, 4);
+    EXPECT_NE(s.find("╬bN ╬r    0.91   0.00   1.30 ╬b  0.00╬r  -2.10 ╬b  0.00╬r"_cp), std::string::npos) << s;
+    EXPECT_EQ(s.find("-0.00"), std::string::npos) << s;
+}
+
 // Each shape k of the eight is row k + 1 of Table NA.2: the print names the
 // row beside the shape's number, and its drawing and its pictures are
 // installed.
