@@ -1,5 +1,6 @@
 // The hover phase of a view area: bitmap buttons show their look under the
-// mouse, their cursor and their tooltip box; click areas show their cursor.
+// mouse, their cursor and their tooltip box; click areas show their cursor
+// and their tooltip box.
 #include <cstring>
 
 #include "sheetlib/view_area.h"
@@ -48,7 +49,7 @@ int Mouse_On_Item(const Hover_Frame& f, const View_Item* item)
 int Is_Hover_Item(const View_Item* item)
 {
     if (item->kind == ITEM_BITMAP_BUTTON) return item->enabled ? *item->enabled != 0 : 1;
-    return item->kind == ITEM_CLICK_AREA && item->aux != 0;
+    return item->kind == ITEM_CLICK_AREA && (item->aux != 0 || item->hint);
 }
 
 // The phase ends on a press, outside the area, on the wheel, on a pending
@@ -162,6 +163,7 @@ void Track_Tooltips(int32_t area)
             if (item->hint) Show_Tooltip_Box(item->hint, 1);
         } else {
             setMouseCursor_(item->aux);
+            if (item->hint) Show_Tooltip_Box(item->hint, 1);
         }
         while (!Phase_Ends(f) && Mouse_On_Item(f, item)) GetVKDMessage_(mask, &message);
         if (item->kind == ITEM_BITMAP_BUTTON) {
@@ -169,6 +171,7 @@ void Track_Tooltips(int32_t area)
             Draw_Bitmap_Button_Look(area, item, 1);
             if (item->colour) setMouseCursor_(0);
         } else {
+            if (item->hint) Show_Tooltip_Box(nullptr, 0);
             setMouseCursor_(0);
         }
         if (_M_SCROLL != 0 || getkeymask_() == 1) return;

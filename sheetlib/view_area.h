@@ -162,6 +162,8 @@ void Set_Field_Range(int32_t area, double low, double high);
 // goes on to no other field (the owner acts on *target when it rebuilds).
 void Set_Text_Field_Enter_Action(int32_t area, int32_t store_value, int32_t* target);
 void Set_Click_Area_Cursor(int32_t area, int32_t cursor);
+// The last click area shows text in a tooltip box while the mouse rests on it.
+void Set_Click_Area_Tooltip(int32_t area, const char* text);
 void Set_Check_Images(int32_t area, const Tree_View_Image* checked_image,
                       const Tree_View_Image* unchecked_image);
 void Pin_Last_Picture(int32_t area);

@@ -105,7 +105,7 @@ void Clear_View_Area(int32_t area)
             break;
         }
         if (item->kind == ITEM_NUMBER_FIELD || item->kind == ITEM_TEXT_FIELD ||
-            item->kind == ITEM_BITMAP_BUTTON)
+            item->kind == ITEM_BITMAP_BUTTON || item->kind == ITEM_CLICK_AREA)
             std::free(item->hint);
         std::free(item);
         item = next;

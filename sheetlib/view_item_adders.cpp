@@ -344,6 +344,14 @@ void Set_Click_Area_Cursor(int32_t area, int32_t cursor)
     if (View_Item* item = Last_Item_Of(area, ITEM_CLICK_AREA, ITEM_CLICK_AREA)) item->aux = cursor;
 }
 
+void Set_Click_Area_Tooltip(int32_t area, const char* text)
+{
+    View_Item* item = Last_Item_Of(area, ITEM_CLICK_AREA, ITEM_CLICK_AREA);
+    if (!item) return;
+    std::free(item->hint);
+    item->hint = (text && *text) ? Copy_Text(text) : nullptr;
+}
+
 void Set_Check_Images(int32_t area, const Tree_View_Image* checked_image,
                       const Tree_View_Image* unchecked_image)
 {

@@ -158,51 +158,107 @@ void Fill_Circle(int cx, int cy, int r, int32_t colour)
 
 int To_Int(double v) { return std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(v) : (v < 0 ? -1000000 : 1000000); }
 
-void Draw_Surroundings(int n, int X, int Y)
+struct Label_Box {
+    int x1, y1, x2, y2;
+};
+
+bool Boxes_Apart(const Label_Box& a, const Label_Box& b) { return a.x2 < b.x1 || a.x1 > b.x2 || a.y2 < b.y1 || a.y1 > b.y2; }
+
+// The fill a point of the map lies on: the circle drawn last (the smallest)
+// that holds it, or the map's light grey background.
+constexpr int32_t BLACK_RGB = 0x000000, WHITE_RGB = 0xFFFFFF;
+
+int32_t Rgb_Under(const int* order, int n, int X, int Y, int px, int py)
+{
+    int32_t rgb = WHITE_RGB;
+    for (int k = 0; k < n; ++k) {
+        const Surroundings_Entry& e = SURROUNDINGS_TABLE[order[k]];
+        const double dx = px - (X + (e.x_km - FIT_CENTRE_X) * FIT_SCALE);
+        const double dy = py - (Y + (e.y_km - FIT_CENTRE_Y) * FIT_SCALE);
+        const double r = e.radius_km * FIT_SCALE;
+        if (dx * dx + dy * dy <= r * r) rgb = Scheme_Rgb(SURROUNDINGS_SCHEME, e.record);
+    }
+    return rgb;
+}
+
+// A placed label: its place and the colour that reads on the fill under it.
+struct Placed_Label {
+    int x, y;
+    char text[100];
+    int32_t rgb;
+};
+
+// The halo of a label: a pixel of the other colour around its letters, where
+// it runs onto a neighbouring fill.  Part of the map's ground.
+void Draw_Label_Halo(const Placed_Label& l)
+{
+    const int n = static_cast<int>(std::strlen(l.text));
+    pxFgc_(Palette_Of(l.rgb == BLACK_RGB ? WHITE_RGB : BLACK_RGB));
+    static const int AROUND[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& d : AROUND) pxText_(l.x + d[0], l.y + d[1], l.text, n);
+}
+
+void Draw_Surroundings(int n, int X, int Y, Label_Box map)
 {
     bool drawn[SURROUNDINGS_CAPACITY] = {};
+    int order[SURROUNDINGS_CAPACITY];
     for (int k = 0; k < n; ++k) {
         int best = -1;
         for (int i = 0; i < n; ++i)
             if (!drawn[i] && (best < 0 || SURROUNDINGS_TABLE[i].radius_km > SURROUNDINGS_TABLE[best].radius_km)) best = i;
         if (best < 0) break;
         drawn[best] = true;
+        order[k] = best;
         const Surroundings_Entry& e = SURROUNDINGS_TABLE[best];
         Fill_Circle(To_Int(X + (e.x_km - FIT_CENTRE_X) * FIT_SCALE), To_Int(Y + (e.y_km - FIT_CENTRE_Y) * FIT_SCALE),
                     To_Int(e.radius_km * FIT_SCALE), Palette_Of(Scheme_Rgb(SURROUNDINGS_SCHEME, e.record)));
     }
     Pop_RFont_(0x1000);
-    pxFgc_(_BLACK_CI);
-    // Labels in table order (the nearest first); one that would run into a
-    // label already placed moves down or up by a line until it is free.
-    struct Box {
-        int x1, y1, x2, y2;
-    };
-    Box placed[SURROUNDINGS_CAPACITY];
+    // Labels in table order (the nearest first), each at the first place
+    // clear of the labels placed before and inside the map, nearest its
+    // circle's centre first: a line up or down, half its width or its width
+    // aside.  A label without room near its circle is left out (the table
+    // names every place).
+    static Placed_Label labels[SURROUNDINGS_CAPACITY];
+    Label_Box placed[SURROUNDINGS_CAPACITY];
     int placed_count = 0;
     const int line = _RFONT_HEIGHT + 1;
     for (int i = 0; i < n; ++i) {
         const Surroundings_Entry& e = SURROUNDINGS_TABLE[i];
         if (e.record->name == nullptr) continue;
-        char label[100];
-        Cut_At_First_Comma(label, e.record->name, sizeof label);
-        const int w = Text_Pixel_Width(label);
-        const int x = To_Int(X + (e.x_km - FIT_CENTRE_X) * FIT_SCALE) - w / 2;
+        Placed_Label& l = labels[placed_count];
+        Cut_At_First_Comma(l.text, e.record->name, sizeof l.text);
+        const int w = Text_Pixel_Width(l.text);
+        const int x0 = To_Int(X + (e.x_km - FIT_CENTRE_X) * FIT_SCALE) - w / 2;
         const int y0 = To_Int(Y + (e.y_km - FIT_CENTRE_Y) * FIT_SCALE);
-        int y = y0;
-        for (int step = 0; step < 12; ++step) {
-            const int shift = (step + 1) / 2 * line * (step % 2 == 1 ? 1 : -1);
-            y = y0 + shift;
-            const Box b{x - 1, y - _RFONT_HEIGHT + 2, x + w + 1, y + 3};
-            bool free = true;
-            for (int k = 0; k < placed_count && free; ++k)
-                free = b.x2 < placed[k].x1 || b.x1 > placed[k].x2 || b.y2 < placed[k].y1 || b.y1 > placed[k].y2;
-            if (free) break;
-        }
-        placed[placed_count++] = {x - 1, y - _RFONT_HEIGHT + 2, x + w + 1, y + 3};
-        pxText_(x, y, label, static_cast<int>(std::strlen(label)));
+        long best_distance = -1;
+        for (int row = -3; row <= 3; ++row)
+            for (int side = -2; side <= 2; ++side) {
+                const int x = x0 + side * (w / 2 + 2), y = y0 + row * line;
+                const Label_Box b{x - 2, y - _RFONT_HEIGHT + 1, x + w + 2, y + 4};
+                if (b.x1 < map.x1 || b.y1 < map.y1 || b.x2 > map.x2 || b.y2 > map.y2) continue;
+                const long distance = long(x - x0) * (x - x0) + long(y - y0) * (y - y0);
+                if (best_distance >= 0 && distance >= best_distance) continue;
+                bool free = true;
+                for (int k = 0; k < placed_count && free; ++k) free = Boxes_Apart(b, placed[k]);
+                if (free) l.x = x, l.y = y, best_distance = distance;
+            }
+        if (best_distance < 0) continue;
+        placed[placed_count] = {l.x - 2, l.y - _RFONT_HEIGHT + 1, l.x + w + 2, l.y + 4};
+        l.rgb = Text_Colour_On(Rgb_Under(order, n, X, Y, l.x + w / 2, l.y - _RFONT_HEIGHT / 2));
+        ++placed_count;
+    }
+    for (int k = 0; k < placed_count; ++k) Draw_Label_Halo(labels[k]);
+    // The circles and the halos are the ground of the labels: the layout
+    // check looks at the labels, each clear of the others and inside the map.
+    if (Layout_Recording())
+        Layout_Begin_Page("surroundings map", {double(map.x1), double(map.y1), double(map.x2 + 1), double(map.y2 + 1)});
+    for (int k = 0; k < placed_count; ++k) {
+        pxFgc_(Palette_Of(labels[k].rgb));
+        pxText_(labels[k].x, labels[k].y, labels[k].text, static_cast<int>(std::strlen(labels[k].text)));
     }
     Push_RFont_();
+    Layout_End_Page();
 }
 
 void Draw_Km_Scale_Bar(int x, int y)
@@ -263,7 +319,7 @@ void Run_Surroundings_Sheet()
         int n = static_cast<int>(SURROUNDINGS_COUNT);
         if (n > SURROUNDINGS_TABLE_COUNT) n = SURROUNDINGS_TABLE_COUNT;
         FIT_SCALE = Fit_Scale(580, 540, n, &FIT_CENTRE_X, &FIT_CENTRE_Y);
-        Draw_Surroundings(n, L + 300, T + 350);
+        Draw_Surroundings(n, L + 300, T + 350, {L + 3, T + 33, L + 600, T + 643});
         pxView_(vx1, vy1, vx2, vy2);
         Draw_Km_Scale_Bar(L, T + 669);
         pxFgc_(GetVKDColor_(-1));

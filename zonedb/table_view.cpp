@@ -20,10 +20,28 @@ intptr_t ROW_CLICK = 0;
 namespace {
 
 constexpr int ROW_HEIGHT = 16;
+constexpr int NAME_COLUMN = 1;
 constexpr int CELL_STYLES[TABLE_COLUMN_COUNT] = {0, 0x1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3};
 
 // The visible rows in display order, painted by the draw area of the table.
 std::vector<Municipality_Record*> SHOWN_ROWS;
+
+// The mark of a name cut to its column: code page 437 has no ellipsis.
+constexpr char CUT_MARK[] = "...";
+
+// Cuts text to at most width pixels in the current font, marking a cut by
+// CUT_MARK after the last whole character that leaves room for it; returns
+// the length.
+int Cut_Name_To(char* text, int width)
+{
+    int n = static_cast<int>(std::strlen(text));
+    if (Text_Pixel_Width(text) <= width) return n;
+    const int mark = Text_Pixel_Width(CUT_MARK);
+    while (n > 1 && Text_Pixel_Width(text) + mark > width) text[--n] = '\0';
+    while (n > 1 && text[n - 1] == ' ') text[--n] = '\0';
+    std::strcat(text, CUT_MARK);
+    return n + static_cast<int>(std::strlen(CUT_MARK));
+}
 
 // Paints the rows that fall into the viewport; (x, y) is row 0's corner of
 // the content on the screen.
@@ -45,10 +63,10 @@ int Paint_Rows(int32_t x, int32_t y, int32_t, int32_t, void*)
             int n = static_cast<int>(std::strlen(text));
             if (n == 0) continue;
             Pop_RFont_(CELL_STYLES[c]);
-            // A name longer than its column is cut at the column's edge.
+            // A name longer than its column is cut before the column's edge,
+            // the cut marked (its row shows the whole name on hover).
             const int room = TABLE_COLUMNS[c].x1 - TABLE_COLUMNS[c].cell_x - 3;
-            if (c == 1)
-                while (n > 1 && Text_Pixel_Width(text) > room) text[--n] = '\0';
+            if (c == NAME_COLUMN) n = Cut_Name_To(text, room);
             int cx = x + TABLE_COLUMNS[c].cell_x;
             if (TABLE_COLUMNS[c].right_aligned) cx -= Text_Pixel_Width(text);
             pxFgc_(_BLACK_CI);
@@ -95,9 +113,18 @@ void Draw_Table()
     Clear_View_Area(TABLE_AREA);
     const int n = static_cast<int>(SHOWN_ROWS.size());
     Add_Draw_Area(TABLE_AREA, 0, 0, 718, 24 + ROW_HEIGHT * n, nullptr, Paint_Rows);
-    for (int k = 0; k < n; ++k)
+    // A row whose name is cut in its column shows the whole name on hover.
+    const Table_Column& name_column = TABLE_COLUMNS[NAME_COLUMN];
+    const int room = name_column.x1 - name_column.cell_x - 3;
+    char name[128];
+    Pop_RFont_(CELL_STYLES[NAME_COLUMN]);
+    for (int k = 0; k < n; ++k) {
         Add_Click_Area(TABLE_AREA, 8, 9 + ROW_HEIGHT * k, 716, 23 + ROW_HEIGHT * k,
                        reinterpret_cast<intptr_t>(SHOWN_ROWS[k]), &ROW_CLICK);
+        Cell_Text(SHOWN_ROWS[k], NAME_COLUMN, name, sizeof name);
+        if (Text_Pixel_Width(name) > room) Set_Click_Area_Tooltip(TABLE_AREA, name);
+    }
+    Push_RFont_();
     Finish_View_Area(TABLE_AREA);
     Draw_Overview_Map();
     Show_Row_Count();

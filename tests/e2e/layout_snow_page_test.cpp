@@ -51,6 +51,20 @@ bool No_White(const Picture& p, int x1, int x2, int y1, int y2)
     return true;
 }
 
+// How many pixels of rows y1..y2 between x1 and x2 are not the page's
+// ground (255,251,240).
+int Ink(const Picture& p, int x1, int x2, int y1, int y2)
+{
+    int count = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            int r, g, b;
+            p.At(x, y, &r, &g, &b);
+            if (r != 255 || g != 251 || b != 240) ++count;
+        }
+    return count;
+}
+
 }  // namespace
 
 TEST(Layout_Snow_Page, EverySectionAndRoofFormUnderBothNormsHasNoFinding)
@@ -70,4 +84,9 @@ TEST(Layout_Snow_Page, EverySectionAndRoofFormUnderBothNormsHasNoFinding)
     ASSERT_FALSE(bars.rgb.empty());
     EXPECT_TRUE(No_White(bars, 14, 29, 503, 518));
     EXPECT_FALSE(No_White(bars, 30, 46, 503, 518));
+    // The height jump's result sketch (from y 920): "0.8 sk" stands on the
+    // uniform load band (its top at y 1008) right of the drift's end, not
+    // below the sketch's ground at the left (y 1099..1112).
+    EXPECT_GT(Ink(bars, 170, 205, 999, 1006), 60);
+    EXPECT_EQ(Ink(bars, 36, 70, 1099, 1112), 0);
 }

@@ -7,6 +7,7 @@
 // run, no finding.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "program_run.h"
@@ -31,6 +32,48 @@ const std::string SURROUNDINGS_SHEET = "click 891 12\nkey Esc\n";
 
 // True when the list's second row (its letters from y 74 to the baseline
 // at 84) holds ink of a text.
+// The filter sheet's name field set to a pattern, confirmed; the first
+// time the name filter's box is ticked.
+std::string Filter_Name(const std::string& pattern, bool tick = true)
+{
+    std::string clear;
+    for (int i = 0; i < 16; ++i) clear += "key Backspace\n";
+    return std::string("click 114 12\n") + (tick ? "click 352 280\n" : "") + "click 524 282\nkey End\n" + clear + "type " + pattern +
+           "\nkey Enter\nclick 722 556\n";
+}
+
+// The surroundings sheet (758 x 668 centred: left 170, top 41): its scheme
+// list at (780, 140) with its rows from y 158, 14 apart; the count field
+// at (880, 182).
+std::string Surroundings(int scheme, int count, const std::string& shot)
+{
+    return "click 891 12\nclick 780 140\nclick 800 " + std::to_string(158 + 14 * scheme) + "\nclick 880 182\nkey End\nkey Backspace\nkey Backspace\ntype " +
+           std::to_string(count) + "\nkey Enter\nshot " + shot + "\nkey Esc\n";
+}
+
+// How many pixels of the surroundings map (x 173..770, y 74..684) are
+// light (the palette's white) with a pixel of the fill rgb (each channel
+// within 24) three pixels aside, past a label's dark halo: the ink of white
+// labels on that fill.
+int White_On(const std::string& png, int fill)
+{
+    const Picture p = Read_Picture(png);
+    if (p.rgb.empty()) return -1;
+    auto near = [&](int x, int y, int want) {
+        int r, g, b;
+        p.At(x, y, &r, &g, &b);
+        return std::abs(r - (want >> 16)) <= 24 && std::abs(g - ((want >> 8) & 0xFF)) <= 24 &&
+               std::abs(b - (want & 0xFF)) <= 24;
+    };
+    int count = 0;
+    for (int y = 75; y < 683; ++y)
+        for (int x = 174; x < 769; ++x)
+            if (near(x, y, 0xFFFFFF) && (near(x - 3, y, fill) || near(x + 3, y, fill) || near(x, y - 3, fill) ||
+                                         near(x, y + 3, fill)))
+                ++count;
+    return count;
+}
+
 bool Second_Row_Written(const std::string& png)
 {
     const Picture p = Read_Picture(png);
@@ -59,4 +102,52 @@ TEST(Layout_Zone_Database, PagesAndSheetsHaveNoFinding)
     ASSERT_TRUE(File_Exists(run.folder + "/filtered.png"));
     EXPECT_FALSE(Second_Row_Written(run.folder + "/filtered.png"));
     EXPECT_TRUE(Second_Row_Written(run.folder + "/end.png"));
+}
+
+// The surroundings as a user meets them where places crowd: around Köln at
+// the opening count and with 99 neighbours, the labels stand clear of each
+// other and inside the map (the layout check looks at the map's labels);
+// the labels on snow-load zone 3's navy (0,0,166) around Oberstdorf and on
+// wind zone 4's green (0,113,0) around Sylt are white.
+TEST(Layout_Zone_Database, SurroundingsLabelsStandApartInsideTheMapAndReadOnTheirFill)
+{
+    Program_Run run = New_Program_Run("layout-zonedb-surroundings");
+    const std::string koeln = run.folder + "/koeln.png", koeln99 = run.folder + "/koeln99.png";
+    const std::string snow = run.folder + "/oberstdorf-snow.png", wind = run.folder + "/sylt-wind.png";
+    const std::string script = Filter_Name("Köln*") + FIRST_ROW + Surroundings(2, 18, koeln) +
+                               Surroundings(2, 99, koeln99) + Filter_Name("Oberstdorf*", false) + FIRST_ROW +
+                               Surroundings(3, 18, snow) + Filter_Name("Sylt*", false) + FIRST_ROW +
+                               Surroundings(2, 18, wind);
+    Run_Program(&run, ZOLT_DB_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
+    EXPECT_GT(White_On(snow, 0x0000A6), 50);
+    EXPECT_GT(White_On(wind, 0x007100), 50);
+}
+
+// A name longer than the table's column ends in "..." at the cut
+// ("Leichlingen (Rheinland), Blütens..."), and its row shows the whole
+// name in a tooltip while the mouse rests on it.
+TEST(Layout_Zone_Database, ACutNameIsMarkedAndShownWholeOnHover)
+{
+    Program_Run run = New_Program_Run("layout-zonedb-cut-name");
+    const std::string script = Filter_Name("Leichlingen*") + "move 200 61\nwait 300\nshot " + run.folder +
+                               "/hover.png\nmove 600 400\nwait 300\nshot " + run.folder + "/away.png\n";
+    Run_Program(&run, ZOLT_DB_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
+    // The tooltip box stands 20 pixels below the mouse: its black top edge
+    // along y 81 from x 200, as wide as the whole name (over 200 pixels).
+    auto edge = [](const std::string& png) {
+        const Picture p = Read_Picture(png);
+        int dark = 0;
+        for (int x = 201; x < 420 && !p.rgb.empty(); ++x) {
+            int r, g, b;
+            p.At(x, 81, &r, &g, &b);
+            if (r + g + b == 0) ++dark;
+        }
+        return dark;
+    };
+    EXPECT_EQ(edge(run.folder + "/hover.png"), 219);
+    EXPECT_EQ(edge(run.folder + "/away.png"), 0);
 }

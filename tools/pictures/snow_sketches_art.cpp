@@ -252,7 +252,8 @@ void Step_With_Drift(int ox, int oy, int x_end, bool truncated, int width)
 void Height_Jump_Result(int ox, int oy)
 {
     Step_With_Drift(ox, oy, 170, false, 180);
-    Text(ox + 8, oy + 188, "0.8 sk"_cp, 0x1002);
+    // The uniform part's label on its load band, right of the drift's end.
+    Text(ox + 143, oy + 84, "0.8 sk"_cp, 0x1002);
     const int fx = 196;
     int x = Text_With_Index(ox + fx, oy + 16, "l", "s");
     Text(x + 2, oy + 16, "= 2h  (5 ... 15 m)");
