@@ -20,6 +20,7 @@
 #include "quibwin.h"
 #include "sheetlib/view_area.h"
 #include "snow/snow_rules.h"
+#include "bench_page_area.h"
 
 namespace {
 
@@ -49,23 +50,13 @@ void Set_Snow_Bench_Record()
 void Open_Snow_Bench_Page()
 {
     if (SNOW_BENCH_AREA >= 0) return;
-    setenv("VKD_BACKEND", "headless", 1);
-    Init_Grafik_Mode_();
-    Init_RFont_();
-    Init_Prop_Sheets_();
+    SNOW_BENCH_AREA = Open_Bench_Page_Area();
     const std::string nad = std::string(ZOLT_BENCH_SOURCE_DIR) + "/install/DATA/NAD";
     Read_EC1_Table_Defs_From((nad + "/ZOLT-Tabs.def").c_str(), &SNOW_BENCH_TABLES);
     Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "Deutschland", &SNOW_BENCH_TABLES);
     CURRENT_EC1_BLOCK = &SNOW_BENCH_TABLES;
     NORM_KIND = NORM_EC1_1_4_NA;
     GERMAN_RULES = 1;
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) Set_VKD_Data_Path_((exe.parent_path().parent_path() / "install/Q7-ZOLT/DATA").c_str());
-    Set_NoFrameFlag_to_Next_PropSheet_();
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, 0, 0, "", 100, -2);
-    SNOW_BENCH_AREA = Create_View_Area(13, 54, _NPIXEL_X - 28, _NPIXEL_Y - 14, 0, 1);
-    Activate_Prop_Sheet_();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The "Wind(1)" page the benchmarks build (see wind1_bench_page.h).
 #include "wind1_bench_page.h"
 
+#include "bench_page_area.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,10 +23,7 @@ NAD_EC1_Block WIND1_BENCH_TABLES{};
 int Open_Wind1_Bench_Page()
 {
     if (WIND1_BENCH_AREA >= 0) return WIND1_BENCH_AREA;
-    setenv("VKD_BACKEND", "headless", 1);
-    Init_Grafik_Mode_();
-    Init_RFont_();
-    Init_Prop_Sheets_();
+    WIND1_BENCH_AREA = Open_Bench_Page_Area();
     const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
     const std::string nad = (source / "install/DATA/NAD").string();
     Read_EC1_Table_Defs_From((nad + "/ZOLT-Tabs.def").c_str(), &WIND1_BENCH_TABLES);
@@ -33,14 +32,6 @@ int Open_Wind1_Bench_Page()
     CURRENT_EC1_BLOCK = &WIND1_BENCH_TABLES;
     NORM_KIND = NORM_EC1_1_4_NA;
     GERMAN_RULES = 1;
-    // The pictures of the staged installation beside the benchmark program.
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) Set_VKD_Data_Path_((exe.parent_path().parent_path() / "install/Q7-ZOLT/DATA").c_str());
-    Set_NoFrameFlag_to_Next_PropSheet_();
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, 0, 0, "", 100, -2);
-    WIND1_BENCH_AREA = Create_View_Area(13, 54, _NPIXEL_X - 28, _NPIXEL_Y - 14, 0, 1);
-    Activate_Prop_Sheet_();
 
     Project_Record& p = *CURRENT_PROJECT;
     p.building_enabled = 1;

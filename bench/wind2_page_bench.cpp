@@ -22,6 +22,7 @@
 #include "nad/ec1_tables.h"
 #include "quibwin.h"
 #include "sheetlib/view_area.h"
+#include "bench_page_area.h"
 
 namespace {
 
@@ -71,18 +72,8 @@ void Open_Wind2_Bench_Page()
 {
     if (WIND2_BENCH_AREA >= 0) return;
     Use_Bench_Folders();
-    setenv("VKD_BACKEND", "headless", 1);
-    Init_Grafik_Mode_();
-    Init_RFont_();
-    Init_Prop_Sheets_();
+    WIND2_BENCH_AREA = Open_Bench_Page_Area();
     Load_Bench_Tables();
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) Set_VKD_Data_Path_((exe.parent_path().parent_path() / "install/Q7-ZOLT/DATA").c_str());
-    Set_NoFrameFlag_to_Next_PropSheet_();
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, 0, 0, "", 100, -2);
-    WIND2_BENCH_AREA = Create_View_Area(13, 54, _NPIXEL_X - 28, _NPIXEL_Y - 14, 0, 1);
-    Activate_Prop_Sheet_();
 }
 
 }  // namespace
