@@ -23,6 +23,7 @@
 #include "building/roof_codes.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
+#include "desktop/nuv_internal.h"
 #include "desktop/nuv_render.h"
 #include "frame/print_driver.h"
 #include "record/program_folders.h"
@@ -116,7 +117,14 @@ protected:
         const char* const headers[5] = {p.project_title, p.component_title, "", "Q7-ZOLT", "39"};
         Layout_Forget_Pages();
         Layout_Record(true);
+        // What the renderer reports (a drawing the installation lacks, a
+        // damaged line) is a finding too.
+        Nuv_Reset_Reports();
+        testing::internal::CaptureStderr();
         const int rendered = Render_NUV_To_PDF(list.c_str(), pdf.c_str(), headers);
+        std::stringstream reports(testing::internal::GetCapturedStderr());
+        for (std::string line; std::getline(reports, line);)
+            if (line.rfind("print list: ", 0) == 0) out.push_back(line);
         Layout_Record(false);
         EXPECT_EQ(rendered, 1) << row.name;
         if (const char* keep = std::getenv("ZOLT_LAYOUT_KEEP"))   // to look at the pages
