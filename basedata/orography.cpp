@@ -72,42 +72,96 @@ double Compute_S_Downwind_Hill(double lu, double ld, double h, double x, double 
     return a * std::exp(b * x / ld);
 }
 
-// s at height z for the record's topography case; 0 where the terrain has
-// no effect.  The bounds are those the base page names in its verdicts.
-static double Location_Factor(const Project_Record* p, double z)
+// ---- which case of the terrain applies ------------------------------------------
+
+namespace {
+
+enum Topography_Formula { FORMULA_NONE, FORMULA_UPWIND, FORMULA_CLIFF, FORMULA_HILL };
+
+// The formula that gives s for the record's topography case, or none with the
+// verdict naming the bound the site lies outside (its values a and b); with a
+// formula, the formula's own range of the distance X and its verdict.  A
+// topography case outside 1 to 3 has neither formula nor verdict.
+struct Topography_Selection {
+    Topography_Formula formula = FORMULA_NONE;
+    const char* verdict = nullptr;
+    double a = 0.0, b = 0.0;
+    double x_max = 0.0;
+    const char* x_verdict = nullptr;
+};
+
+Topography_Selection No_Effect(const char* verdict, double a = 0.0, double b = 0.0)
+{
+    Topography_Selection s;
+    s.verdict = verdict;
+    s.a = a;
+    s.b = b;
+    return s;
+}
+
+Topography_Selection Formula(Topography_Formula formula, double x_max, const char* x_verdict)
+{
+    Topography_Selection s;
+    s.formula = formula;
+    s.x_max = x_max;
+    s.x_verdict = x_verdict;
+    return s;
+}
+
+// The bounds are those the base page names in its verdicts.
+Topography_Selection Select_Topography(const Project_Record* p)
 {
     const double lu = p->topography_lu;
     const double ld = p->topography_ld;
     const double h = p->topography_h;
     const double x = p->topography_x;
+    if (p->topography_case < TOPO_UPWIND || p->topography_case > TOPO_HILL) return {};
+    const bool lengths = lu > 0.0 && (p->topography_case != TOPO_HILL || ld > 0.0);
+    if (!lengths) return No_Effect("ohne Einfluss: keine Hanglänge L angegeben"_cp);
+    const double phi = h / lu;
     switch (p->topography_case) {
-    case TOPO_UPWIND: {
-        if (!(lu > 0.0)) return 0.0;
-        const double phi = h / lu;
-        if (!(phi >= 0.05)) return 0.0;
-        if (phi <= 0.3) return x <= lu / 2.0 ? Compute_S_Upwind(lu, h, x, z) : 0.0;
+    case TOPO_UPWIND:
+        if (!(phi > 0.05)) return No_Effect("ohne Einfluss: Ñ = %.3f ≤ 0.05"_cp, phi);
+        if (phi <= 0.3 && x > lu / 2.0)
+            return No_Effect("ohne Einfluss: X = %.2f m außerhalb Lu/2 = %.2f m"_cp, x, lu / 2.0);
         // A slope steeper than 0.3 acts with Le = H / 0.3 over the whole
         // upwind range of (A.5), X up to 1.5 Lu; c_o = 1 + 0.6 s (A.3).
-        return Compute_S_Upwind(lu, h, x, z);
-    }
+        return Formula(FORMULA_UPWIND, 1.5 * lu, "ohne Einfluss: X = %.2f m außerhalb 1.5*Lu = %.2f m"_cp);
     case TOPO_CLIFF: {
-        if (!(lu > 0.0)) return 0.0;
-        const double phi = h / lu;
+        if (!(phi > 0.05)) return No_Effect("ohne Einfluss: Ñ = %.3f ≤ 0.05"_cp, phi);
         const double le = Effective_Slope_Length(lu, h);
-        if (phi < 0.05) return 0.0;
-        if (phi < 0.3 && x > 1.5 * le) return 0.0;
-        if (phi >= 0.3 && x >= 5.0 * h) return 0.0;
-        return Compute_S_Downwind_Cliff(lu, h, x, z);
+        if (phi < 0.3 && x > 1.5 * le)
+            return No_Effect("ohne Einfluss: X = %.2f m außerhalb 1.5*Le = %.2f m"_cp, x, 1.5 * le);
+        if (phi >= 0.3 && x >= 5.0 * h)
+            return No_Effect("ohne Einfluss: X = %.2f m außerhalb 5*H = %.2f m"_cp, x, 5.0 * h);
+        return Formula(FORMULA_CLIFF, 3.5 * le, "ohne Einfluss: X = %.2f m außerhalb 3.5*Le = %.2f m"_cp);
     }
-    case TOPO_HILL: {
-        if (!(lu > 0.0) || !(ld > 0.0)) return 0.0;
-        const double phi = h / lu;
+    default: {
         const double phi_d = h / ld;
-        if (phi < 0.05 && phi_d < 0.05) return 0.0;
+        if (phi < 0.05 && phi_d < 0.05) return No_Effect("ohne Einfluss: Ñ = %.3f < 0.05"_cp, phi);
         const bool applies = (phi > 0.05 && phi <= 0.3 && x <= lu / 2.0) ||
-                             (phi_d > 0.05 && phi_d <= 0.3 && x <= ld / 2.0) ||
-                             (phi_d >= 0.3 && x <= 1.6 * h);
-        if (!applies) return 0.0;
+                             (phi_d > 0.05 && phi_d <= 0.3 && x <= ld / 2.0) || (phi_d >= 0.3 && x <= 1.6 * h);
+        if (!applies)
+            return No_Effect("ohne Einfluss: X = %.2f m außerhalb Lu/2, Ld/2 und 1.6*H = %.2f m"_cp, x, 1.6 * h);
+        return Formula(FORMULA_HILL, 2.0 * ld, "ohne Einfluss: X = %.2f m außerhalb 2*Ld = %.2f m"_cp);
+    }
+    }
+}
+
+// s at height z for the record's topography case; 0 where the terrain has
+// no effect.
+double Location_Factor(const Project_Record* p, double z)
+{
+    const double lu = p->topography_lu;
+    const double ld = p->topography_ld;
+    const double h = p->topography_h;
+    const double x = p->topography_x;
+    switch (Select_Topography(p).formula) {
+    case FORMULA_UPWIND:
+        return Compute_S_Upwind(lu, h, x, z);
+    case FORMULA_CLIFF:
+        return Compute_S_Downwind_Cliff(lu, h, x, z);
+    case FORMULA_HILL: {
         const double up = Compute_S_Upwind(lu, h, x, z);
         const double down = Compute_S_Downwind_Hill(lu, ld, h, x, z);
         return down > up ? down : up;
@@ -116,6 +170,8 @@ static double Location_Factor(const Project_Record* p, double z)
         return 0.0;
     }
 }
+
+}  // namespace
 
 void Compute_Orography_Factor(double z, double* s_out, double* c_o_out)
 {
@@ -138,70 +194,28 @@ void Compute_Orography_Factor(double z, double* s_out, double* c_o_out)
 
 // ---- the verdict of a terrain without effect ---------------------------------
 
-namespace {
-
-int Say(char* text, size_t size, const char* format, double a, double b = 0.0)
-{
-    std::snprintf(text, size, format, a, b);
-    return 1;
-}
-
-// The reason why (A.5) to (A.7) give no s at height z, beyond the bounds the
-// case's selection names: the height above 2 Le, the distance beyond the
-// formula's own range, or an s that is not positive.
-int Formula_Range_Reason(double lu, double h, double x, double z, double x_max, const char* x_name, char* text,
-                         size_t size)
-{
-    const double le = Effective_Slope_Length(lu, h);
-    if (x > x_max) return Say(text, size, x_name, x, x_max);
-    if (z > 2.0 * le) return Say(text, size, "ohne Einfluss: z = %.2f m außerhalb 2*Le = %.2f m"_cp, z, 2.0 * le);
-    std::snprintf(text, size, "%s", "ohne Einfluss: s(z) = 0");
-    return 1;
-}
-
-}  // namespace
-
 int Topography_Without_Effect_Reason(double z, char* text, size_t size)
 {
     const Project_Record* p = CURRENT_PROJECT;
-    const double lu = p->topography_lu, ld = p->topography_ld, h = p->topography_h, x = p->topography_x;
-    if (p->topography_case < TOPO_UPWIND || p->topography_case > TOPO_HILL) return 0;
+    const Topography_Selection selection = Select_Topography(p);
+    if (selection.formula == FORMULA_NONE && !selection.verdict) return 0;
     double s = 0.0, c_o = 1.0;
     Compute_Orography_Factor(z, &s, &c_o);
     if (s > 0.0 && c_o != 1.0) return 0;
-    const bool lengths = lu > 0.0 && (p->topography_case != TOPO_HILL || ld > 0.0);
-    if (!lengths) {
-        std::snprintf(text, size, "%s", "ohne Einfluss: keine Hanglänge L angegeben"_cp);
+    if (selection.verdict) {
+        std::snprintf(text, size, selection.verdict, selection.a, selection.b);
         return 1;
     }
-    const double phi = h / lu;
-    switch (p->topography_case) {
-    case TOPO_UPWIND:
-        if (!(phi > 0.05)) return Say(text, size, "ohne Einfluss: Ñ = %.3f ≤ 0.05"_cp, phi);
-        if (phi <= 0.3)
-            return Formula_Range_Reason(lu, h, x, z, lu / 2.0, "ohne Einfluss: X = %.2f m außerhalb Lu/2 = %.2f m"_cp,
-                                        text, size);
-        return Formula_Range_Reason(lu, h, x, z, 1.5 * lu, "ohne Einfluss: X = %.2f m außerhalb 1.5*Lu = %.2f m"_cp,
-                                    text, size);
-    case TOPO_CLIFF: {
-        if (!(phi > 0.05)) return Say(text, size, "ohne Einfluss: Ñ = %.3f ≤ 0.05"_cp, phi);
-        const double le = Effective_Slope_Length(lu, h);
-        if (phi < 0.3 && x > 1.5 * le)
-            return Say(text, size, "ohne Einfluss: X = %.2f m außerhalb 1.5*Le = %.2f m"_cp, x, 1.5 * le);
-        if (phi >= 0.3 && x >= 5.0 * h)
-            return Say(text, size, "ohne Einfluss: X = %.2f m außerhalb 5*H = %.2f m"_cp, x, 5.0 * h);
-        return Formula_Range_Reason(lu, h, x, z, 3.5 * le, "ohne Einfluss: X = %.2f m außerhalb 3.5*Le = %.2f m"_cp,
-                                    text, size);
-    }
-    default: {
-        const double phi_d = h / ld;
-        if (phi < 0.05 && phi_d < 0.05) return Say(text, size, "ohne Einfluss: Ñ = %.3f < 0.05"_cp, phi);
-        const bool applies = (phi > 0.05 && phi <= 0.3 && x <= lu / 2.0) ||
-                             (phi_d > 0.05 && phi_d <= 0.3 && x <= ld / 2.0) || (phi_d >= 0.3 && x <= 1.6 * h);
-        if (!applies)
-            return Say(text, size, "ohne Einfluss: X = %.2f m außerhalb Lu/2, Ld/2 und 1.6*H = %.2f m"_cp, x, 1.6 * h);
-        return Formula_Range_Reason(lu, h, x, z, 2.0 * ld, "ohne Einfluss: X = %.2f m außerhalb 2*Ld = %.2f m"_cp,
-                                    text, size);
-    }
-    }
+    // Beyond the bounds the selection names, (A.5) to (A.7) give no s at
+    // height z for the height above 2 Le, the distance beyond the formula's
+    // own range, or an s that is not positive.
+    const double x = p->topography_x;
+    const double le = Effective_Slope_Length(p->topography_lu, p->topography_h);
+    if (x > selection.x_max)
+        std::snprintf(text, size, selection.x_verdict, x, selection.x_max);
+    else if (z > 2.0 * le)
+        std::snprintf(text, size, "ohne Einfluss: z = %.2f m außerhalb 2*Le = %.2f m"_cp, z, 2.0 * le);
+    else
+        std::snprintf(text, size, "%s", "ohne Einfluss: s(z) = 0");
+    return 1;
 }
