@@ -10,6 +10,7 @@
 #include "sheetlib/decimal_format.h"
 #include "record/c_number_locale.h"
 #include "structures/building_resultant.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 
 namespace {
@@ -30,8 +31,8 @@ void Print_Building_Resultant_Page(FILE* fp, int32_t n)
     if (p->resultant_enabled == 0) return;
     const locale_t previous = Use_C_Number_Locale();
     char title[128];
-    Decimal_Snprintf(title, sizeof title, "%s%d.%d Resultierende Windkraft", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, n);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+    Format_Load_Case_Title(title, sizeof title, n, "Resultierende Windkraft");
+    Begin_Load_Case_Page(fp, title);
 
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 768);
     Decimal_Fprintf(fp, "#SETFLAGS\n%d\n", 256);
