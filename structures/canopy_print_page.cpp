@@ -10,6 +10,7 @@
 #include "sheetlib/decimal_format.h"
 #include "record/c_number_locale.h"
 #include "structures/canopy.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 
 void Print_Canopy_Page(FILE* fp, int32_t section)
@@ -18,8 +19,8 @@ void Print_Canopy_Page(FILE* fp, int32_t section)
     if (p->canopy_enabled == 0) return;
     const locale_t previous = Use_C_Number_Locale();
     char title[96];
-    Decimal_Snprintf(title, sizeof title, "%s%d.%d Windlasten auf Vordach", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, section);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+    Format_Load_Case_Title(title, sizeof title, section, "Windlasten auf Vordach");
+    Begin_Load_Case_Page(fp, title);
     Decimal_Fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 2000 1968 0\n27 0.0 0.0 %%FONT%%\\W_Vordach.ocm\n 7 4\n", title);
     // The canopy height as it is used: 0 <= h1 <= h.
     const double h = p->canopy_building_height;
