@@ -11,6 +11,7 @@
 #include "sheetlib/decimal_format.h"
 #include "record/c_number_locale.h"
 #include "structures/curved_roof.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"
 
@@ -50,15 +51,15 @@ void Print_Curved_Roof_Page(FILE* fp, int32_t section)
     if (p->curved_roof_enabled == 0) return;
     const locale_t previous = Use_C_Number_Locale();
     char hdr[32], title[96], a[32], b[32], c[32];
-    Decimal_Snprintf(hdr, sizeof hdr, "%s%d.%d", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, section);
+    Format_Load_Case_Prefix(hdr, sizeof hdr, section);
     // The page holds the section's ranges, so a sheet never built prints
     // what the section would show.
     Clamp_Curved_Roof_Inputs(p);
     Compute_Curved_Roof_Coefficients();
     const Curved_Roof_Coefficients& r = CURVED_ROOF;
     if (p->curved_roof_type == CURVED_ROOF_VAULT) {
-        Decimal_Snprintf(title, sizeof title, "%s Kreiszylindrisches Dach", hdr);
-        NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+        Format_Load_Case_Title(title, sizeof title, section, "Kreiszylindrisches Dach");
+        Begin_Load_Case_Page(fp, title);
         Decimal_Fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 2000 510 0\n", title);
         Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\ZylinderDach1.ocm\n7 4\n");
         Decimal_Fprintf(fp, "2 %d 130 «d = %.2f m»\n"_cp, X, p->curved_roof_span);
@@ -80,8 +81,8 @@ void Print_Curved_Roof_Page(FILE* fp, int32_t section)
         Decimal_Fprintf(fp, "#SHOWGRAFIC\n 0 0 0\n0 0 0\n-2\n0 660 235 0\n27 0.0 0.0 %%FONT%%\\ZylinderDach2.ocm\n -1\n");
         Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n", 257, 4);
     } else {
-        Decimal_Snprintf(title, sizeof title, "%s Kuppel mit kreisrunder Basis", hdr);
-        NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+        Format_Load_Case_Title(title, sizeof title, section, "Kuppel mit kreisrunder Basis");
+        Begin_Load_Case_Page(fp, title);
         Decimal_Fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 2000 435 0\n", title);
         Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\Kuppel1.ocm\n7 4\n");
         Decimal_Fprintf(fp, "2 %d  60 «d = %.2f m»\n"_cp, X, p->curved_roof_span);
