@@ -9,6 +9,7 @@
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "record/c_number_locale.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"
 #include "structures/sphere_cylinder.h"
@@ -34,9 +35,9 @@ void Print_Cylinder_Page(FILE* fp, int32_t section)
     const bool open = p->cylinder_open_top != 0, raised = p->cylinder_raised != 0;
     const bool large = p->cylinder_opening != CYLINDER_OPENING_SMALL;
     char prefix[32], title[64], q_text[32];
-    Decimal_Snprintf(prefix, sizeof prefix, "%s%d.%d", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, section);
-    Decimal_Snprintf(title, sizeof title, "%s Zylinder", prefix);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+    Format_Load_Case_Prefix(prefix, sizeof prefix, section);
+    Format_Load_Case_Title(title, sizeof title, section, "Zylinder");
+    Begin_Load_Case_Page(fp, title);
     if (valid) Decimal_Snprintf(q_text, sizeof q_text, "%.2f kN/m²"_cp, r.q);
     else Decimal_Snprintf(q_text, sizeof q_text, "%s", "unzulässig"_cp);
 
