@@ -8,6 +8,7 @@
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
 #include "record/c_number_locale.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/sphere_cylinder.h"
 #include "structures/norm_clause.h"
@@ -20,9 +21,9 @@ void Print_Sphere_Page(FILE* fp, int32_t section)
     const Sphere_Forces f = Compute_Sphere_Forces();
     const bool valid = Is_Valid_Gust_Pressure(f.q);
     char prefix[32], title[64], rx[32], rz[32];
-    Decimal_Snprintf(prefix, sizeof prefix, "%s%d.%d", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, section);
-    Decimal_Snprintf(title, sizeof title, "%s Kugel", prefix);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+    Format_Load_Case_Prefix(prefix, sizeof prefix, section);
+    Format_Load_Case_Title(title, sizeof title, section, "Kugel");
+    Begin_Load_Case_Page(fp, title);
     Decimal_Fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 1980 660 0\n", title);
     Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\Kugel.ocm\n7 5\n");
     Decimal_Fprintf(fp, "2 700 60 «%s.1 System und Kennwerte»\n7 4\n"_cp, prefix);
