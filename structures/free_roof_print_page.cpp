@@ -13,6 +13,7 @@
 #include "sheetlib/text_utils.h"
 #include "record/c_number_locale.h"
 #include "structures/free_roof_loads.h"
+#include "building/load_case_module.h"
 #include "structures/load_case_print_pages.h"
 #include "structures/norm_clause.h"
 
@@ -373,9 +374,9 @@ void Print_Free_Roof_Page(FILE* fp, int32_t section)
     if (p->free_roof_enabled == 0) return;
     const locale_t previous = Use_C_Number_Locale();
     char hdr[32], title[96];
-    Decimal_Snprintf(hdr, sizeof hdr, "%s%d.%d", PRINT_ESC_NUMBERED, PRINT_CHAPTER_NUMBER, section);
-    Decimal_Snprintf(title, sizeof title, "%s freistehendes Dach", hdr);
-    NUV_setBookmark_(fp, BOOKMARK_ENTRY, title);
+    Format_Load_Case_Prefix(hdr, sizeof hdr, section);
+    Format_Load_Case_Title(title, sizeof title, section, "freistehendes Dach");
+    Begin_Load_Case_Page(fp, title);
     // The print holds the section's ranges too, so that the system block and
     // the tables show the values that were used.
     if (p->free_roof_type < 0 || p->free_roof_type > 3) p->free_roof_type = FREE_ROOF_MONOPITCH;
