@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "basedata/gust_pressure.h"
-#include "desktop/quibgrft.h"
 #include "record/print_list.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "basedata/gust_pressure.h"
-#include "desktop/quibgrft.h"
 #include "record/print_list.h"
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
