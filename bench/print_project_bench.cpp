@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/nuv_render.h"
 #include "record/zone_values.h"
 #include "bench_folders.h"
+#include "bench_print_list.h"
 #include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
@@ -28,16 +28,7 @@ void Print_Whole_Project(benchmark::State& state)
     Compute_Altitude_Factor();
     Set_All_Print_Options(1);
 
-    const std::string list = (folder / "Q7-ZOLT.NUV").string();
-    const std::string pdf = (folder / "Q7-ZOLT.pdf").string();
-    const char* const headers[5] = {"Bauvorhaben", "Lastannahmen", "", "Q7-ZOLT", "39"};
-    for (auto _ : state) {
-        FILE* stream = std::fopen(list.c_str(), "w");
-        Write_Print_List(stream);
-        std::fclose(stream);
-        benchmark::DoNotOptimize(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), headers));
-    }
-    state.counters["list_bytes"] = static_cast<double>(std::filesystem::file_size(list));
+    Write_And_Render_Print_List(state, folder);
 }
 
 }  // namespace

@@ -14,9 +14,8 @@
 
 #include "record/zone_values.h"
 #include "bench_folders.h"
-#include "desktop/nuv_render.h"
+#include "bench_print_list.h"
 #include "frame/page_builders.h"
-#include "frame/print_driver.h"
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
@@ -94,15 +93,6 @@ static void Print_Of_Every_Case_Written_And_Rendered(benchmark::State& state)
     const std::filesystem::path folder = Use_Bench_Folders();
     Load_Bench_Tables();
     Switch_Every_Case_On();
-    const std::string list = (folder / "Q7-ZOLT.NUV").string();
-    const std::string pdf = (folder / "Q7-ZOLT.pdf").string();
-    const char* const headers[5] = {"Bauvorhaben", "Lastannahmen", "", "Q7-ZOLT", "39"};
-    for (auto _ : state) {
-        FILE* stream = std::fopen(list.c_str(), "w");
-        Write_Print_List(stream);
-        std::fclose(stream);
-        benchmark::DoNotOptimize(Render_NUV_To_PDF(list.c_str(), pdf.c_str(), headers));
-    }
-    state.counters["list_bytes"] = static_cast<double>(std::filesystem::file_size(list));
+    Write_And_Render_Print_List(state, folder);
 }
 BENCHMARK(Print_Of_Every_Case_Written_And_Rendered)->Unit(benchmark::kMillisecond);
