@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "pictures/button_face.h"
 #include "pictures/picture_registry.h"
 #include "quibwin.h"
 
@@ -139,17 +140,7 @@ struct Button_Art {
 void Draw_Button(const Button_Art& b, int look)
 {
     const int x1 = look * b.width, y1 = b.row, x2 = x1 + b.width - 2, y2 = y1 + b.height - 2;
-    const int face = look == 0 ? C(225, 225, 225) : look == 2 ? C(236, 244, 252) : look == 3 ? C(200, 214, 230)
-                                                                                              : C(244, 244, 244);
-    pxFgc_(face);
-    pxRect_(x1, y1, x2, y2);
-    const int light = C(252, 252, 252), dark = C(130, 130, 130);
-    pxFgc_(look == 3 ? dark : light);
-    pxLine_(x1, y1, x2, y1);
-    pxLine_(x1, y1, x1, y2);
-    pxFgc_(look == 3 ? light : dark);
-    pxLine_(x1, y2, x2, y2);
-    pxLine_(x2, y1, x2, y2);
+    Draw_Button_Face(x1, y1, x2, y2, look);
     const int ink = look == 0 ? C(150, 150, 150) : C(20, 20, 20);
     const int shift = look == 3 ? 1 : 0;
     const int font = b.height < 20 ? 0x1002 : 0x1000;

@@ -3,6 +3,7 @@
 // x = look * 28.  Rows: 0 the choice marker of the selection strip (a list
 // with a tick), 28 the editor (a sheet with a pencil), 56 the choice of
 // another annex (a flag with a pointer).
+#include "pictures/button_face.h"
 #include "pictures/picture_registry.h"
 #include "quibwin.h"
 
@@ -15,16 +16,7 @@ int C(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 void Face(int x1, int y1, int look)
 {
     const int x2 = x1 + CELL - 2, y2 = y1 + CELL - 2;
-    pxFgc_(look == 0 ? C(225, 225, 225) : look == 2 ? C(236, 244, 252) : look == 3 ? C(200, 214, 230)
-                                                                                    : C(244, 244, 244));
-    pxRect_(x1, y1, x2, y2);
-    const int light = C(252, 252, 252), dark = C(130, 130, 130);
-    pxFgc_(look == 3 ? dark : light);
-    pxLine_(x1, y1, x2, y1);
-    pxLine_(x1, y1, x1, y2);
-    pxFgc_(look == 3 ? light : dark);
-    pxLine_(x1, y2, x2, y2);
-    pxLine_(x2, y1, x2, y2);
+    Draw_Button_Face(x1, y1, x2, y2, look);
 }
 
 void Choice_Symbol(int x, int y, int ink, int accent)

@@ -4,6 +4,7 @@
 // the view area's background, so the picture fills every cell itself.
 #include <cmath>
 
+#include "pictures/button_face.h"
 #include "pictures/picture_registry.h"
 #include "quibwin.h"
 
@@ -29,16 +30,7 @@ void Disc(int cx, int cy, int radius)
 void Draw_Look(int look)
 {
     const int x1 = look * CELL, y1 = TOP, x2 = x1 + CELL - 2, y2 = y1 + CELL - 2;
-    pxFgc_(look == 0 ? C(225, 225, 225) : look == 2 ? C(236, 244, 252) : look == 3 ? C(200, 214, 230)
-                                                                                    : C(244, 244, 244));
-    pxRect_(x1, y1, x2, y2);
-    const int light = C(252, 252, 252), dark = C(130, 130, 130);
-    pxFgc_(look == 3 ? dark : light);
-    pxLine_(x1, y1, x2, y1);
-    pxLine_(x1, y1, x1, y2);
-    pxFgc_(look == 3 ? light : dark);
-    pxLine_(x1, y2, x2, y2);
-    pxLine_(x2, y1, x2, y2);
+    Draw_Button_Face(x1, y1, x2, y2, look);
 
     const int s = look == 3 ? 1 : 0;
     const int cx = x1 + 20 + s, cy = y1 + 15 + s;
