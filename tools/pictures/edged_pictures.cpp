@@ -25,13 +25,14 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "pictures/list_buttons_art.h"
 #include "pictures/picture_registry.h"
 #include "quibwin.h"
 #include "structures/edged_section.h"
 
 namespace {
 
-int BACK, LINE, FACE, DIM, WIND, GREY, RED, GREEN, PRESSED, TEXT;
+int BACK, LINE, FACE, DIM, WIND, GREY, RED, TEXT;
 
 void Text_At(int x, int y, const char* text, int colour, int font = 0x1003)
 {
@@ -218,43 +219,6 @@ void Small_Sketches()
     }
 }
 
-template <class Symbol>
-void Button_Row(int y, int w, int h, Symbol symbol)
-{
-    const int faces[4] = {GREY, FACE, Nearest_RGB_Color_(250, 240, 200), PRESSED};
-    for (int c = 0; c < 4; ++c) {
-        const int x = c * w;
-        Box(x, y, x + w - 2, y + h - 2, faces[c]);
-        symbol(x, y, c == 0 ? Nearest_RGB_Color_(150, 150, 150) : LINE);
-    }
-}
-
-void Buttons()
-{
-    Button_Row(592, 16, 19, [](int x, int y, int ink) {
-        pxFgc_(ink == LINE ? RED : ink);
-        for (int d = 0; d < 2; ++d) {
-            pxLine_(x + 3 + d, y + 4, x + 10 + d, y + 13);
-            pxLine_(x + 10 + d, y + 4, x + 3 + d, y + 13);
-        }
-    });
-    Button_Row(612, 14, 14, [](int x, int y, int ink) {
-        pxFgc_(ink == LINE ? GREEN : ink);
-        pxRect_(x + 3, y + 5, x + 9, y + 7);
-        pxRect_(x + 5, y + 3, x + 7, y + 9);
-    });
-    Button_Row(627, 15, 14, [](int x, int y, int ink) {
-        pxFgc_(ink);
-        const int xs[3] = {x + 3, x + 11, x + 7}, ys[3] = {y + 4, y + 4, y + 9};
-        pxFill_(3, xs, ys);
-    });
-    Button_Row(642, 15, 14, [](int x, int y, int ink) {
-        pxFgc_(ink);
-        const int xs[3] = {x + 3, x + 11, x + 7}, ys[3] = {y + 9, y + 9, y + 4};
-        pxFill_(3, xs, ys);
-    });
-}
-
 void Colours()
 {
     BACK = Nearest_RGB_Color_(255, 251, 240);
@@ -265,8 +229,6 @@ void Colours()
     WIND = Nearest_RGB_Color_(73, 132, 190);
     GREY = Nearest_RGB_Color_(128, 128, 128);
     RED = Nearest_RGB_Color_(200, 0, 0);
-    GREEN = Nearest_RGB_Color_(0, 140, 0);
-    PRESSED = Nearest_RGB_Color_(170, 170, 170);
 }
 
 void Draw_Edged_Sheet(int width, int height)
@@ -277,7 +239,7 @@ void Draw_Edged_Sheet(int width, int height)
     Shape_Background(0, 0);
     General_Background(0, 370);
     Small_Sketches();
-    Buttons();
+    Draw_List_Buttons(592, 16);
 }
 
 void Draw_Edged_Menu(int width, int height)

@@ -16,12 +16,13 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "pictures/list_buttons_art.h"
 #include "pictures/picture_registry.h"
 #include "quibwin.h"
 
 namespace {
 
-int BACK, LINE, FACE, DIM, WIND, GREY, RED, GREEN, PRESSED;
+int BACK, LINE, FACE, DIM, WIND, GREY;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -147,53 +148,6 @@ void Triangle_Directions(int ox, int oy)
     Text_At(ox + 238, oy + 30, "2", WIND);
 }
 
-// One list button in its four looks.
-template <class Symbol>
-void Button_Row(int y, int w, int h, Symbol symbol)
-{
-    const int faces[4] = {GREY, FACE, Nearest_RGB_Color_(250, 240, 200), PRESSED};
-    for (int c = 0; c < 4; ++c) {
-        const int x = c * w;
-        pxFgc_(faces[c]);
-        pxRect_(x, y, x + w - 2, y + h - 2);
-        pxFgc_(LINE);
-        pxLine_(x, y, x + w - 2, y);
-        pxLine_(x, y + h - 2, x + w - 2, y + h - 2);
-        pxLine_(x, y, x, y + h - 2);
-        pxLine_(x + w - 2, y, x + w - 2, y + h - 2);
-        symbol(x, y, c == 0 ? Nearest_RGB_Color_(150, 150, 150) : LINE);
-    }
-}
-
-void Buttons()
-{
-    // Delete: a red cross.
-    Button_Row(310, 17, 19, [](int x, int y, int ink) {
-        pxFgc_(ink == LINE ? RED : ink);
-        for (int d = 0; d < 2; ++d) {
-            pxLine_(x + 4 + d, y + 4, x + 11 + d, y + 13);
-            pxLine_(x + 11 + d, y + 4, x + 4 + d, y + 13);
-        }
-    });
-    // Append: a green plus.
-    Button_Row(330, 14, 14, [](int x, int y, int ink) {
-        pxFgc_(ink == LINE ? GREEN : ink);
-        pxRect_(x + 3, y + 5, x + 9, y + 7);
-        pxRect_(x + 5, y + 3, x + 7, y + 9);
-    });
-    // Move down and move up: triangles.
-    Button_Row(345, 15, 14, [](int x, int y, int ink) {
-        pxFgc_(ink);
-        const int xs[3] = {x + 3, x + 11, x + 7}, ys[3] = {y + 4, y + 4, y + 9};
-        pxFill_(3, xs, ys);
-    });
-    Button_Row(360, 15, 14, [](int x, int y, int ink) {
-        pxFgc_(ink);
-        const int xs[3] = {x + 3, x + 11, x + 7}, ys[3] = {y + 9, y + 9, y + 4};
-        pxFill_(3, xs, ys);
-    });
-}
-
 void Draw_Polygon_Sheet(int width, int height)
 {
     BACK = Nearest_RGB_Color_(255, 251, 240);
@@ -202,9 +156,6 @@ void Draw_Polygon_Sheet(int width, int height)
     DIM = Nearest_RGB_Color_(0, 0, 160);
     WIND = Nearest_RGB_Color_(73, 132, 190);
     GREY = Nearest_RGB_Color_(128, 128, 128);
-    RED = Nearest_RGB_Color_(200, 0, 0);
-    GREEN = Nearest_RGB_Color_(0, 140, 0);
-    PRESSED = Nearest_RGB_Color_(170, 170, 170);
     pxFgc_(BACK);
     pxRect_(0, 0, width - 1, height - 1);
     static const int SIDES[9] = {3, 4, 5, 6, 8, 10, 12, 16, 18};
@@ -217,7 +168,7 @@ void Draw_Polygon_Sheet(int width, int height)
     Corner_Cell(588, 240, 122, 85, 135.0);
     Icon(69, 310);
     Triangle_Directions(89, 310);
-    Buttons();
+    Draw_List_Buttons(310, 17);
 }
 
 const int REGISTERED = Register_Picture("Q7-ZOLT/DATA/Wind-Regelpoly.bmp", 733, 394, Draw_Polygon_Sheet);
