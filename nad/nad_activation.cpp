@@ -13,15 +13,15 @@ namespace {
 
 const char* const LOCAL_DEFINITIONS = "lokale Definitionen";
 
-void Set_Active_Name(const char* name)
+}  // namespace
+
+void Set_Active_NAD_Name(const char* name)
 {
     char* copy = NAD_Duplicate(name);
     if (!copy) return;
     std::free(ACTIVE_NAD_NAME);
     ACTIVE_NAD_NAME = copy;
 }
-
-}  // namespace
 
 void Load_EC_Standard_Defaults()
 {
@@ -53,7 +53,7 @@ void Load_Active_NAD()
     for (int i = 0; ACTIVE_NAD_NAME && i < NAD_COUNT; ++i)
         if (std::strcmp(NAD_NAMES[i], ACTIVE_NAD_NAME) == 0) { entry = i; break; }
     if (entry < 0) {
-        Set_Active_Name("Deutschland");
+        Set_Active_NAD_Name("Deutschland");
         entry = 1;
     }
     ACTIVE_NAD_CODE = NAD_CODES[entry];
@@ -68,7 +68,7 @@ void Activate_NAD_By_Name(const char* name)
     char* requested = NAD_Duplicate(name);
     Build_NAD_List();
     const bool local = requested && std::strcmp(requested, LOCAL_DEFINITIONS) == 0;
-    Set_Active_Name(!requested || local ? "Deutschland" : requested);
+    Set_Active_NAD_Name(!requested || local ? "Deutschland" : requested);
     Load_Active_NAD();
     if (requested && !local && std::strcmp(ACTIVE_NAD_NAME, requested) != 0 && NAD_MISSING_WARNING)
         NAD_MISSING_WARNING(requested, ACTIVE_NAD_NAME);

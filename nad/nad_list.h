@@ -26,6 +26,9 @@ void Build_NAD_List();
 // "Deutschland" with the sheet "Warnung".  Null or "lokale Definitionen"
 // activate "Deutschland" silently.
 void Activate_NAD_By_Name(const char* name);
+// ACTIVE_NAD_NAME becomes a copy of name; without memory for the copy it
+// stays as it was.
+void Set_Active_NAD_Name(const char* name);
 // Loads the NAD named by ACTIVE_NAD_NAME into ACTIVE_NAD over the EC
 // standard defaults, falling back to "Deutschland".
 void Load_Active_NAD();

@@ -36,14 +36,6 @@ void Set_Clicked(const char* name)
     NAD_LIST_CLICKED = NAD_Duplicate(name);
 }
 
-void Set_Active_Name(const char* name)
-{
-    char* copy = NAD_Duplicate(name);
-    if (!copy) return;
-    std::free(ACTIVE_NAD_NAME);
-    ACTIVE_NAD_NAME = copy;
-}
-
 }  // namespace
 
 const char* Measure_NAD_Name(const char* name)
@@ -78,7 +70,7 @@ void Draw_NAD_List(int32_t area)
 {
     if (NAD_LIST_CLICKED)
         for (int i = 0; i < NAD_COUNT; ++i)
-            if (std::strcmp(NAD_NAMES[i], NAD_LIST_CLICKED) == 0) Set_Active_Name(NAD_NAMES[i]);
+            if (std::strcmp(NAD_NAMES[i], NAD_LIST_CLICKED) == 0) Set_Active_NAD_Name(NAD_NAMES[i]);
     Clear_View_Area(area);
     const int width = VIEW_AREAS[area].x2 - VIEW_AREAS[area].x1 - 20;
     int active_row = 0;
@@ -177,7 +169,7 @@ void Run_NAD_Selection_Sheet()
         SHEET_CENTRE_X = x1 + SHEET_WIDTH / 2 + dx;
         SHEET_CENTRE_Y = y1 + SHEET_HEIGHT / 2 + dy;
     } else if (entry_name) {
-        Set_Active_Name(entry_name);
+        Set_Active_NAD_Name(entry_name);
     }
     Free_View_Area(list);
     Free_View_Area(strip);
