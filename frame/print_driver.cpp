@@ -16,6 +16,16 @@
 
 namespace {
 
+// The message of a print list that could not be opened or written.
+void Say_Print_List_Not_Written(const char* path)
+{
+    Init_Message_();
+    Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
+    Fill_Message_(path);
+    Fill_Message_("Die Position kann nicht gedruckt werden");
+    Draw_Message_();
+}
+
 void Write_Chapters(FILE* stream)
 {
     // The list's numbers have a decimal point whatever the user's locale.
@@ -72,22 +82,14 @@ void Print_Data_Sheet()
     Work_File list;
     FILE* stream = Begin_Work_File(&list, path, "w");
     if (!stream) {
-        Init_Message_();
-        Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
-        Fill_Message_(path);
-        Fill_Message_("Die Position kann nicht gedruckt werden");
-        Draw_Message_();
+        Say_Print_List_Not_Written(path);
         return;
     }
     PRINT_LIST_STREAM = stream;
     Write_Print_List(stream);
     PRINT_LIST_STREAM = nullptr;
     if (!Finish_Work_File(&list)) {
-        Init_Message_();
-        Fill_Message_("Dateieröffnungsfehler in Datei"_cp);
-        Fill_Message_(path);
-        Fill_Message_("Die Position kann nicht gedruckt werden");
-        Draw_Message_();
+        Say_Print_List_Not_Written(path);
         return;
     }
 
