@@ -2,10 +2,9 @@
 #include "wind1_bench_page.h"
 
 #include "bench_page_area.h"
+#include "bench_tables.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "building/roof_codes.h"
 #include "nad/ec1_tables.h"
@@ -24,14 +23,7 @@ int Open_Wind1_Bench_Page()
 {
     if (WIND1_BENCH_AREA >= 0) return WIND1_BENCH_AREA;
     WIND1_BENCH_AREA = Open_Bench_Page_Area();
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
-    const std::string nad = (source / "install/DATA/NAD").string();
-    Read_EC1_Table_Defs_From((nad + "/ZOLT-Tabs.def").c_str(), &WIND1_BENCH_TABLES);
-    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "EC-Standardparameter", &WIND1_BENCH_TABLES);
-    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "Deutschland", &WIND1_BENCH_TABLES);
-    CURRENT_EC1_BLOCK = &WIND1_BENCH_TABLES;
-    NORM_KIND = NORM_EC1_1_4_NA;
-    GERMAN_RULES = 1;
+    Use_Shipped_EC1_Tables(&WIND1_BENCH_TABLES);
 
     Project_Record& p = *CURRENT_PROJECT;
     p.building_enabled = 1;

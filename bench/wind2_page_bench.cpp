@@ -22,6 +22,7 @@
 #include "quibwin.h"
 #include "sheetlib/view_area.h"
 #include "bench_page_area.h"
+#include "bench_tables.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ void Load_Bench_Tables()
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    const std::string nad = ZOLT_BENCH_SOURCE_DIR "/install/DATA/NAD";
-    Read_EC1_Table_Defs_From((nad + "/ZOLT-Tabs.def").c_str(), &WIND2_BENCH_TABLES);
-    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "EC-Standardparameter", &WIND2_BENCH_TABLES);
-    Read_EC1_Value_Set((nad + "/ZOLT-Tabs.val").c_str(), "Deutschland", &WIND2_BENCH_TABLES);
-    CURRENT_EC1_BLOCK = &WIND2_BENCH_TABLES;
-    NORM_KIND = NORM_EC1_1_4_NA;
-    GERMAN_RULES = 1;
+    Use_Shipped_EC1_Tables(&WIND2_BENCH_TABLES);
 }
 
 // Every load case of both wind pages and every snow section on, the lists
