@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "quibwin.h"
+#include "sheetlib/sheet_place.h"
 #include "sheetlib/text_utils.h"
 #include "store/store_manager.h"
 #include "store/store_stream.h"
@@ -27,16 +28,9 @@ bool Refuse_Empty_Name(const char* name_field)
 
 void Edit_Name_Dialog(char* name, const char* title)
 {
-    static int centre_x = -1, centre_y = -1;
-    if (centre_x < 0) {
-        centre_x = _NPIXEL_X / 2;
-        centre_y = _NPIXEL_Y / 2;
-    }
-    int x1 = centre_x - DIALOG_WIDTH / 2, y1 = centre_y - DIALOG_HEIGHT / 2;
-    int x2 = x1 + DIALOG_WIDTH - 1, y2 = y1 + DIALOG_HEIGHT - 1;
-    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-    centre_x = x1 + DIALOG_WIDTH / 2;
-    centre_y = y1 + DIALOG_HEIGHT / 2;
+    static Sheet_Place place;
+    int x1, y1, x2, y2;
+    Frame_Sheet_At_Place(&place, DIALOG_WIDTH, DIALOG_HEIGHT, &x1, &y1, &x2, &y2);
 
     char field[STORE_NAME_SIZE];
     std::snprintf(field, sizeof field, "%-25.25s", name);
@@ -62,10 +56,7 @@ void Edit_Name_Dialog(char* name, const char* title)
         }
         if (r == CODE_BREAK) break;
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-    centre_x += dx;
-    centre_y += dy;
+    Keep_Sheet_Place(&place);
     Undefine_Prop_Sheet_();
     if (r != CODE_OK) return;
     const char* trimmed = Trim_Blanks(field);

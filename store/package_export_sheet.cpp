@@ -8,6 +8,7 @@
 #include "record/program_folders.h"
 #include "quibwin.h"
 #include "shell.h"
+#include "sheetlib/sheet_place.h"
 #include "sheetlib/text_utils.h"
 #include "store/package_file.h"
 
@@ -130,11 +131,7 @@ void Export_Package(const char* sheet_name, int32_t mode, int32_t target, const 
 
 void Run_Package_Export_Sheet(const char* sheet_name)
 {
-    static int centre_x = -1, centre_y = -1;
-    if (centre_x < 0) {
-        centre_x = _NPIXEL_X / 2;
-        centre_y = _NPIXEL_Y / 2;
-    }
+    static Sheet_Place place;
     const char* trimmed = Trim_Blanks(sheet_name != nullptr ? sheet_name : "");
     char name_field[100];
     std::snprintf(name_field, sizeof name_field, "%s",
@@ -145,11 +142,8 @@ void Run_Package_Export_Sheet(const char* sheet_name)
     std::snprintf(folder_field, sizeof folder_field, "%-200s",
                   Convert_Ansi_To_Dos(home != nullptr && home[0] != '\0' ? home : "/"));
 
-    int x1 = centre_x - SHEET_WIDTH / 2, y1 = centre_y - SHEET_HEIGHT / 2;
-    int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
-    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-    centre_x = x1 + SHEET_WIDTH / 2;
-    centre_y = y1 + SHEET_HEIGHT / 2;
+    int x1, y1, x2, y2;
+    Frame_Sheet_At_Place(&place, SHEET_WIDTH, SHEET_HEIGHT, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Bauvorhaben in Paketdatei exportieren", 33, 1);
 
     int32_t mode = MODE_MAIL, target = TARGET_DESKTOP;
@@ -201,10 +195,7 @@ void Run_Package_Export_Sheet(const char* sheet_name)
             }
         }
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-    centre_x += dx;
-    centre_y += dy;
+    Keep_Sheet_Place(&place);
     Undefine_Prop_Sheet_();
     if (r == CODE_OK) Export_Package(sheet_name, mode, target, name_field, folder_field);
 }

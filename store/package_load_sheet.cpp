@@ -7,6 +7,7 @@
 #include "cp437.h"
 #include "quibwin.h"
 #include "shell.h"
+#include "sheetlib/sheet_place.h"
 #include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 #include "store/package_file.h"
@@ -90,16 +91,9 @@ bool Can_Open(const char* field)
 
 void Run_Package_Load_Sheet()
 {
-    static int centre_x = -1, centre_y = -1;
-    if (centre_x < 0) {
-        centre_x = _NPIXEL_X / 2;
-        centre_y = _NPIXEL_Y / 2;
-    }
-    int x1 = centre_x - SHEET_WIDTH / 2, y1 = centre_y - SHEET_HEIGHT / 2;
-    int x2 = x1 + SHEET_WIDTH - 1, y2 = y1 + SHEET_HEIGHT - 1;
-    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-    centre_x = x1 + SHEET_WIDTH / 2;
-    centre_y = y1 + SHEET_HEIGHT / 2;
+    static Sheet_Place place;
+    int x1, y1, x2, y2;
+    Frame_Sheet_At_Place(&place, SHEET_WIDTH, SHEET_HEIGHT, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Paketdienst", 34, 1);
 
     char field[260];
@@ -161,10 +155,7 @@ void Run_Package_Load_Sheet()
             break;
         }
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-    centre_x += dx;
-    centre_y += dy;
+    Keep_Sheet_Place(&place);
     Free_View_Area(area);
     Undefine_Prop_Sheet_();
     if (!confirmed) return;
