@@ -26,21 +26,6 @@ int Collect_Candidate(const Zone_Record_Values* record, void* user)
     return 1;
 }
 
-struct Key_Lookup {
-    int32_t key;
-    int found;
-    Zone_Record_Values record;
-};
-
-int Find_Key(const Zone_Record_Values* record, void* user)
-{
-    Key_Lookup* lookup = static_cast<Key_Lookup*>(user);
-    if (record->key != lookup->key) return 1;
-    lookup->record = *record;
-    lookup->found = 1;
-    return 0;
-}
-
 void Set_Text(char* field, std::size_t size, const char* text)
 {
     std::snprintf(field, size, "%s", text);
@@ -103,13 +88,12 @@ int Search_Place_By_Name()
         return 0;
     }
     char district[REGION_NAME_SIZE], state[REGION_NAME_SIZE];
-    Key_Lookup lookup{};
-    lookup.key = Choose_Place(district, state);
-    if (lookup.key == 0) return 0;
-    Scan_Zone_Table(Find_Key, &lookup);
-    if (!lookup.found) return 0;
+    const int32_t key = Choose_Place(district, state);
+    if (key == 0) return 0;
+    Zone_Record_Values record{};
+    if (!Find_Zone_Record(key, &record)) return 0;
     Set_Text(r->district, sizeof r->district, district);
     Set_Text(r->federal_state, sizeof r->federal_state, state);
-    Transfer_Municipality(&lookup.record);
+    Transfer_Municipality(&record);
     return 1;
 }

@@ -55,31 +55,41 @@ int Visit_For_Key(const Zone_Record_Values* record, void* user)
     return 0;
 }
 
-int Find_Current_Municipality(Key_Search* search)
+}  // namespace
+
+int Find_Zone_Record(int32_t key, Zone_Record_Values* record)
+{
+    Key_Search search{};
+    search.key = key;
+    Scan_Zone_Table(Visit_For_Key, &search);
+    if (search.found) *record = search.record;
+    return search.found;
+}
+
+namespace {
+
+int Find_Current_Municipality(Zone_Record_Values* record)
 {
     if (CURRENT_PROJECT == nullptr) return 0;
-    search->key = CURRENT_PROJECT->municipality_key;
-    search->found = 0;
-    Scan_Zone_Table(Visit_For_Key, search);
-    return search->found;
+    return Find_Zone_Record(CURRENT_PROJECT->municipality_key, record);
 }
 
 }  // namespace
 
 void Refresh_Quake_Data()
 {
-    Key_Search search{};
-    if (!Find_Current_Municipality(&search)) return;
-    CURRENT_PROJECT->quake_zone = search.record.quake_zone;
-    CURRENT_PROJECT->subsoil_class = search.record.subsoil_class;
-    CURRENT_PROJECT->quake_sapr = search.record.sapr;
+    Zone_Record_Values record{};
+    if (!Find_Current_Municipality(&record)) return;
+    CURRENT_PROJECT->quake_zone = record.quake_zone;
+    CURRENT_PROJECT->subsoil_class = record.subsoil_class;
+    CURRENT_PROJECT->quake_sapr = record.sapr;
 }
 
 int Get_Place_Coordinates(int* longitude, int* latitude)
 {
-    Key_Search search{};
-    if (!Find_Current_Municipality(&search)) return 0;
-    if (longitude != nullptr) *longitude = search.record.longitude;
-    if (latitude != nullptr) *latitude = search.record.latitude;
+    Zone_Record_Values record{};
+    if (!Find_Current_Municipality(&record)) return 0;
+    if (longitude != nullptr) *longitude = record.longitude;
+    if (latitude != nullptr) *latitude = record.latitude;
     return 1;
 }

@@ -11,6 +11,10 @@ typedef int (*Zone_Record_Visitor)(const Zone_Record_Values* record, void* user)
 // visited, -1 when the table or the scratch file could not be opened.
 int Scan_Zone_Table(Zone_Record_Visitor visit, void* user);
 
+// The municipality of the key: 1 and its record when the table holds it,
+// 0 otherwise (record unchanged).
+int Find_Zone_Record(int32_t key, Zone_Record_Values* record);
+
 // Re-reads earthquake zone, subsoil class and S_aP,R of the current
 // project's municipality; nothing changes when the key is not found.
 void Refresh_Quake_Data();
