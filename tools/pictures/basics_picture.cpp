@@ -11,6 +11,7 @@
 #include "cp437.h"
 #include "pictures/button_face.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 
 namespace {
@@ -19,10 +20,7 @@ int C(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 
 void Text_At(int x, int y, const char* text, int colour, int font)
 {
-    Pop_RFont_(font);
-    pxFgc_(colour);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, colour, font);
 }
 
 int Text_Width(const char* text, int font)

@@ -27,6 +27,7 @@
 #include "cp437.h"
 #include "pictures/list_buttons_art.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 #include "structures/edged_section.h"
 
@@ -36,10 +37,7 @@ int BACK, LINE, FACE, DIM, WIND, GREY, RED, TEXT;
 
 void Text_At(int x, int y, const char* text, int colour, int font = 0x1003)
 {
-    Pop_RFont_(font);
-    pxFgc_(colour);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, colour, font);
 }
 
 // Text ending at x (font 0x1003 cells are about 6 pixels wide).

@@ -16,6 +16,7 @@
 
 #include "cp437.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 
 namespace {
@@ -24,10 +25,7 @@ int LINE, MEMBER, DIM, WIND, NOTE;
 
 void Text_At(int x, int y, const char* text, int colour, int font = 0x1000)
 {
-    Pop_RFont_(font);
-    pxFgc_(colour);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, colour, font);
 }
 
 // A plane truss from (x1, y1) to (x2, y2) with n panels: chords, posts and

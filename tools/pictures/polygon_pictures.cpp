@@ -18,6 +18,7 @@
 #include "cp437.h"
 #include "pictures/list_buttons_art.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 
 namespace {
@@ -28,10 +29,7 @@ constexpr double PI = 3.14159265358979323846;
 
 void Text_At(int x, int y, const char* text, int colour)
 {
-    Pop_RFont_(0x1003);
-    pxFgc_(colour);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, colour, 0x1003);
 }
 
 void Filled(int n, const int* xs, const int* ys, int fill)

@@ -8,6 +8,7 @@
 
 #include "cp437.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 
 namespace {
@@ -16,10 +17,7 @@ int C(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 
 void Text_At(int x, int y, const char* text, int colour, int font = 0x1000)
 {
-    Pop_RFont_(font);
-    pxFgc_(colour);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, colour, font);
 }
 
 void Tick_H(int x, int y) { pxLine_(x - 3, y + 3, x + 3, y - 3); }

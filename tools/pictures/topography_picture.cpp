@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 
 namespace {
@@ -17,10 +18,7 @@ int C(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 
 void Text_At(int x, int y, const char* text, int font = 0x1000)
 {
-    Pop_RFont_(font);
-    pxFgc_(C(0, 0, 0));
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, C(0, 0, 0), font);
 }
 
 void Ground(int n, const int* xs, const int* ys, int bottom)

@@ -7,16 +7,14 @@
 
 #include "cp437.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "quibwin.h"
 
 namespace {
 
 void Text_At(int x, int y, const char* text, int colour, int font)
 {
-    Pop_RFont_(font);
-    pxFgc_(colour);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, colour, font);
 }
 
 // A link: blue, underlined at the bottom row of its click area.

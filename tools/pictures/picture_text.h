@@ -1,0 +1,5 @@
+// A text of the installation's pictures: drawn in one of the desktop's
+// fonts and a colour, the font before it restored.
+#pragma once
+
+void Draw_Picture_Text(int x, int y, const char* text, int colour, int font);
