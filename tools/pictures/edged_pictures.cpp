@@ -26,6 +26,7 @@
 
 #include "cp437.h"
 #include "pictures/list_buttons_art.h"
+#include "pictures/picture_box.h"
 #include "pictures/picture_registry.h"
 #include "pictures/picture_text.h"
 #include "quibwin.h"
@@ -48,13 +49,7 @@ void Text_Right(int x, int y, const char* text, int colour)
 
 void Box(int x1, int y1, int x2, int y2, int fill)
 {
-    pxFgc_(fill);
-    pxRect_(x1, y1, x2, y2);
-    pxFgc_(LINE);
-    pxLine_(x1, y1, x2, y1);
-    pxLine_(x2, y1, x2, y2);
-    pxLine_(x2, y2, x1, y2);
-    pxLine_(x1, y2, x1, y1);
+    Draw_Framed_Box(x1, y1, x2, y2, fill, LINE);
 }
 
 // Outline b (vertical) x d (horizontal) of a shape, centred in a cell.

@@ -1,5 +1,6 @@
 #include "pictures/list_buttons_art.h"
 
+#include "pictures/picture_box.h"
 #include "quibwin.h"
 
 namespace {
@@ -13,13 +14,7 @@ void Button_Row(int y, int w, int h, int line, Symbol symbol)
                           Nearest_RGB_Color_(250, 240, 200), Nearest_RGB_Color_(170, 170, 170)};
     for (int c = 0; c < 4; ++c) {
         const int x = c * w;
-        pxFgc_(faces[c]);
-        pxRect_(x, y, x + w - 2, y + h - 2);
-        pxFgc_(line);
-        pxLine_(x, y, x + w - 2, y);
-        pxLine_(x + w - 2, y, x + w - 2, y + h - 2);
-        pxLine_(x + w - 2, y + h - 2, x, y + h - 2);
-        pxLine_(x, y + h - 2, x, y);
+        Draw_Framed_Box(x, y, x + w - 2, y + h - 2, faces[c], line);
         symbol(x, y, c == 0 ? Nearest_RGB_Color_(150, 150, 150) : line);
     }
 }

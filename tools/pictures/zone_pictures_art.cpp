@@ -15,7 +15,9 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "pictures/picture_box.h"
 #include "pictures/picture_registry.h"
+#include "pictures/picture_text.h"
 #include "pictures/terrain_sketches_art.h"
 #include "quibwin.h"
 
@@ -25,21 +27,12 @@ int LINE, HEAD, BAND, SUCTION, PRESSURE, WIND;
 
 void Text(int x, int y, const char* text, int font = 0x1000)
 {
-    Pop_RFont_(font);
-    pxFgc_(LINE);
-    pxText_(x, y, text, static_cast<int>(std::strlen(text)));
-    Push_RFont_();
+    Draw_Picture_Text(x, y, text, LINE, font);
 }
 
 void Box(int x1, int y1, int x2, int y2, int fill)
 {
-    pxFgc_(fill);
-    pxRect_(x1, y1, x2, y2);
-    pxFgc_(LINE);
-    pxLine_(x1, y1, x2, y1);
-    pxLine_(x2, y1, x2, y2);
-    pxLine_(x2, y2, x1, y2);
-    pxLine_(x1, y2, x1, y1);
+    Draw_Framed_Box(x1, y1, x2, y2, fill, LINE);
 }
 
 // A wind arrow pointing right, its tip at (x, y).
