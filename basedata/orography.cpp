@@ -22,13 +22,20 @@ static double Upwind_Factor_A(double u)
     return 0.1552 * u * u * u * u - 0.8575 * u * u * u + 1.8133 * u * u - 1.9115 * u + 1.0124;
 }
 
+// The range (A.5) to (A.7) share: a slope steeper than 0.05 and a height
+// up to 2 Le.
+static bool Within_Slope_Formula_Range(double lu, double h, double z)
+{
+    if (lu <= 0.0) return false;
+    if (h / lu <= 0.05) return false;
+    return !(z > 2.0 * Effective_Slope_Length(lu, h));
+}
+
 double Compute_S_Upwind(double lu, double h, double x, double z)
 {
-    if (lu <= 0.0) return 0.0;
-    if (h / lu <= 0.05) return 0.0;
+    if (!Within_Slope_Formula_Range(lu, h, z)) return 0.0;
     const double le = Effective_Slope_Length(lu, h);
     if (x > 1.5 * lu) return 0.0;
-    if (z > 2.0 * le) return 0.0;
     const double u = z / le;
     const double a = Upwind_Factor_A(u);
     const double b = 0.3542 * u * u - 1.0577 * u + 2.6456;
@@ -38,11 +45,9 @@ double Compute_S_Upwind(double lu, double h, double x, double z)
 
 double Compute_S_Downwind_Cliff(double lu, double h, double x, double z)
 {
-    if (lu <= 0.0) return 0.0;
-    if (h / lu <= 0.05) return 0.0;
+    if (!Within_Slope_Formula_Range(lu, h, z)) return 0.0;
     const double le = Effective_Slope_Length(lu, h);
     if (x > 3.5 * le) return 0.0;
-    if (z > 2.0 * le) return 0.0;
     if (z < 0.1 * le) z = 0.1 * le;
     const double v = std::log10(z / le);
     const double a = -1.342 * v * v * v - 0.8222 * v * v + 0.4609 * v - 0.0791;
@@ -61,11 +66,9 @@ double Compute_S_Downwind_Cliff(double lu, double h, double x, double z)
 
 double Compute_S_Downwind_Hill(double lu, double ld, double h, double x, double z)
 {
-    if (ld <= 0.0 || lu <= 0.0) return 0.0;
-    if (h / lu <= 0.05) return 0.0;
+    if (ld <= 0.0 || !Within_Slope_Formula_Range(lu, h, z)) return 0.0;
     const double le = Effective_Slope_Length(lu, h);
     if (x > 2.0 * ld) return 0.0;
-    if (z > 2.0 * le) return 0.0;
     const double u = z / le;
     const double a = Upwind_Factor_A(u);
     const double b = -0.3056 * u * u + 1.0212 * u - 1.7637;
