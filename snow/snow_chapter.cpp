@@ -232,7 +232,7 @@ void Roof_Block(FILE* fp, const Project_Record* p)
     case SNOW_VARIANT_BARREL:
         Drawing(fp, nullptr, nullptr, 1500, 622, "S_Tonnen",
                 {{" 880 140", "%6.2f kN/m²"_cp, r.load[0]},
-                 {" 755 335", "%6.2f kN/m²"_cp, r.load[1]},
+                 {" 720 335", "%6.2f kN/m²"_cp, r.load[1]},
                  {"1005 292", "%6.2f kN/m²"_cp, r.load[2]}});
         Snow_Print_Lines(fp, Barrel_Working_Lines(r.barrel, p, true));
         return;
