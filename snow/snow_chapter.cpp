@@ -280,8 +280,8 @@ void Guard_Section(FILE* fp, const Project_Record* p, int section)
     const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
     // The remark explains the μ1 of the force (at least 0.8).
     Begin_Drawing(fp, heading.c_str(), GUARD_REMARK, 1297, 411, "S_Fanggitter");
-    Values(fp, {{"472 212", "%6.2f kN/m", r.F}}, p->s_k > 0.0);
-    Value(fp, "229 408", "%6.2f m", p->snow_guard_width);
+    Value(fp, "402 212", "%6.2f m", p->snow_guard_width);
+    Values(fp, {{"402 300", "%6.2f kN/m", r.F}}, p->s_k > 0.0);
     End_Drawing(fp);
     Derivation_Or_Missing(fp, p, Guard_Derivation_Lines(r, p));
 }

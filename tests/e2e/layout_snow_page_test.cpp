@@ -141,17 +141,23 @@ TEST(Layout_Snow_Page, EverySectionAndRoofFormUnderBothNormsHasNoFinding)
 // b1 20, b2 4: mu_w,0 = (b1 + b2) / 2h = 4, mu_s + mu_w > 3, the high
 // coefficient of DIN 1055-5), then at large values (s_k 3.5, h 15, b1 = b2 =
 // b3 = 60, alpha 45, parapet 15, racks 5 high and 60 long, b_min 60, guards
-// 60 wide) every roof form, and the tall step again past the lower roof's
+// 60 wide) every roof form, the limits of the open canopy and of the alpine
+// region ticked on and off, and the tall step again past the lower roof's
 // end (b2 4); under the German annex and under DIN 1055, in Kiel (the North
 // German Plain).  No finding; the last state is printed.
 TEST(Layout_Snow_Page, EverySectionAtLowTallAndLargeValuesUnderBothNormsHasNoFinding)
 {
-    auto sweep = [] {
+    // The check boxes of the height jump with its sections open on the flat
+    // roof: the open canopy (under the annex below the note on sliding snow)
+    // and, for s_k > 3 under the annex, the alpine region below it.
+    auto sweep = [](bool din) {
+        const std::string canopy = din ? "click 21 842\n" : "click 21 880\n";
+        const std::string alpine = din ? "" : "click 21 918\n";
         std::string s = Type_Sections({{"6", "", "4", "", ""}, "3", "1.5", "40"}) + OPEN_ALL + CLOSE_ALL;
         s += Type_Sections({{"0.4", "", "8", "", ""}, "0.3", "0.3", "15"}) + OPEN_ALL + CLOSE_ALL;
         s += Type_Sections({{"3", "20", "4", "", ""}, "", "", ""}) + OPEN_ALL + CLOSE_ALL;
         s += Type_S_K("3.5") + Type_Sections({{"15", "60", "60", "60", "45"}, "15", "5", "60"}) + Type_B_Min("60") +
-             OPEN_ALL + FORMS_WITH_GUARDS + CLOSE_ALL;
+             OPEN_ALL + FORMS_WITH_GUARDS + alpine + canopy + canopy + alpine + CLOSE_ALL;
         s += Type_Sections({{"15", "12", "4", "6", "30"}, "", "", ""}) + OPEN_ALL + CLOSE_ALL;
         // Back to the defaults for the next norm, b_min first (it is above).
         s += Type_B_Min("10") + TAB_BASE + S_K_FLAG + TAB_SNOW +
@@ -159,8 +165,8 @@ TEST(Layout_Snow_Page, EverySectionAtLowTallAndLargeValuesUnderBothNormsHasNoFin
         return s;
     };
     Program_Run run = New_Program_Run("layout-snow-sweep");
-    const std::string script = FIND_KIEL + TAB_SNOW + TAKEOVER_OFF + sweep() + TAB_BASE + CHOOSE_DIN_1055 +
-                               TYPE_HEIGHT + TAB_SNOW + sweep() + Type_S_K("3.5") +
+    const std::string script = FIND_KIEL + TAB_SNOW + TAKEOVER_OFF + sweep(false) + TAB_BASE + CHOOSE_DIN_1055 +
+                               TYPE_HEIGHT + TAB_SNOW + sweep(true) + Type_S_K("3.5") +
                                Type_Sections({{"15", "60", "60", "60", "45"}, "", "", ""}) + OPEN_ALL +
                                PRINT_TO_SCREEN + "close\nkey Esc\n";
     Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}, {"VKD_WINDOW_SIZE", "548x3000"}});

@@ -454,7 +454,7 @@ TEST_F(Layout_Table, PrintedPagesOfTheSnowSweep)
     struct Snow_Values {
         const char* name;
         double s_k, jump_h, b1, b2, b3, upper_pitch, parapet_h, rack_h, rack_l, guard_b, b_min;
-        bool plain;
+        bool plain, canopy = false, alpine = false;
     };
     const Snow_Roof roofs[] = {
         {"flat", ROOF_FLAT, 1, 0, 0, 0},
@@ -479,6 +479,10 @@ TEST_F(Layout_Table, PrintedPagesOfTheSnowSweep)
         {"tall step", 0, 3, 20, 4, 6, 30, 1.5, 0.4, 15, 10, 15, false},
         {"tall step, large s_k", 3.5, 15, 12, 4, 6, 30, 15, 5, 60, 60, 60, true},
         {"tall step, flat upper roof", 0, 3, 20, 4, 6, 0, 1.5, 0.4, 15, 10, 15, true},
+        // The limits of mu by their notes: an open canopy (b2 <= 3 m) and the
+        // alpine region (s_k > 3).
+        {"open canopy", 0, 3, 20, 3, 6, 30, 1.5, 0.4, 15, 10, 15, true, true, false},
+        {"alpine region", 3.5, 15, 60, 4, 6, 30, 1.5, 0.4, 15, 10, 15, false, false, true},
     };
     auto check = [this](const Snow_Roof& roof, const Snow_Values& v, int32_t norm) {
         const std::string name = std::string(roof.name) + ", " + v.name;
@@ -501,6 +505,7 @@ TEST_F(Layout_Table, PrintedPagesOfTheSnowSweep)
                                     Compute_Altitude_Factor();
                                     if (v.s_k > 0) p.auto_s_k = 0, p.s_k = v.s_k;
                                     if (v.plain) p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+                                    p.snow_open_canopy = v.canopy, p.snow_alpine_region = v.alpine;
                                     p.height_jump_h = v.jump_h;
                                     p.height_jump_b1 = v.b1, p.height_jump_b2 = v.b2, p.height_jump_b3 = v.b3;
                                     p.height_jump_upper_pitch = v.upper_pitch;
