@@ -77,11 +77,12 @@ std::string Type_S_K(const std::string& s_k) { return TAB_BASE + S_K_FLAG + Fiel
 std::string Type_B_Min(const std::string& b) { return Field(250, 229, b); }
 // Every roof form with the sections open, from the flat roof back to it:
 // mono-pitch in a row with its snow guards opened and their b typed, the
-// duo-pitch row (unsymmetrical), the hipped roof (guards on two faces), the
+// duo-pitch row (unsymmetrical, alpha1 45 and alpha2 15), the hipped roof
+// (guards on two faces), the
 // trough, the barrel; the flags are set back on the way home.
 const std::string FORMS_WITH_GUARDS = Form(1) + "click 21 170\nclick 40 909\n" + Field(345, 990, "60") + Form(2) +
-                                      "click 21 146\n" + Form(4) + Form(3) + Form(5) + Form(2) + "click 21 146\n" +
-                                      Form(1) + "click 21 170\n" + Form(0);
+                                      "click 21 146\n" + Field(96, 167, "45") + Field(96, 191, "15") + Form(4) + Form(3) +
+                                      Form(5) + Form(2) + "click 21 146\n" + Form(1) + "click 21 170\n" + Form(0);
 
 // True when no pixel of rows y1..y2 between x1 and x2 is white.
 bool No_White(const Picture& p, int x1, int x2, int y1, int y2)
