@@ -232,7 +232,7 @@ void Roof_Block(FILE* fp, const Project_Record* p)
     case SNOW_VARIANT_BARREL:
         Drawing(fp, nullptr, nullptr, 1500, 622, "S_Tonnen",
                 {{" 880 140", "%6.2f kN/m²"_cp, r.load[0]},
-                 {" 755 335", "%6.2f kN/m²"_cp, r.load[1]},
+                 {" 720 335", "%6.2f kN/m²"_cp, r.load[1]},
                  {"1005 292", "%6.2f kN/m²"_cp, r.load[2]}});
         Snow_Print_Lines(fp, Barrel_Working_Lines(r.barrel, p, true));
         return;
@@ -280,8 +280,8 @@ void Guard_Section(FILE* fp, const Project_Record* p, int section)
     const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
     // The remark explains the μ1 of the force (at least 0.8).
     Begin_Drawing(fp, heading.c_str(), GUARD_REMARK, 1297, 411, "S_Fanggitter");
-    Values(fp, {{"472 212", "%6.2f kN/m", r.F}}, p->s_k > 0.0);
-    Value(fp, "229 408", "%6.2f m", p->snow_guard_width);
+    Value(fp, "402 212", "%6.2f m", p->snow_guard_width);
+    Values(fp, {{"402 300", "%6.2f kN/m", r.F}}, p->s_k > 0.0);
     End_Drawing(fp);
     Derivation_Or_Missing(fp, p, Guard_Derivation_Lines(r, p));
 }

@@ -39,6 +39,51 @@ const std::string EVERY_FORM = Form(1) + "click 21 170\nclick 40 909\n" + Form(2
 // The print-selection sheet stands in the middle of the window.
 const std::string PRINT_TO_SCREEN = "click 120 20\nclick 373 1731\nkey Enter\n";
 
+// The sweep of the sections' values.  A field is typed as the user does:
+// click, type, Enter, Esc.
+std::string Field(int x, int y, const std::string& value)
+{
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\ntype " + value + "\nkey Enter\nkey Esc\n";
+}
+// The flat roof with every section bar closed has its bars at fixed places:
+// overhang 514, height jump 540, drift 566, racks 592.  A section is opened
+// alone, its fields typed and closed again, from the bottom up, so that no
+// bar moves while the fields are typed; then every bar is opened from the
+// bottom up (and closed from the top down).
+constexpr int BAR_OVERHANG = 514, BAR_JUMP = 540, BAR_DRIFT = 566, BAR_RACKS = 592;
+std::string Bar(int y) { return "click 38 " + std::to_string(y) + "\n"; }
+struct Section_Values {
+    std::string jump[5];     // h, b1, b2, b3, alpha of the height jump ("" keeps it)
+    std::string parapet_h;   // drift at a parapet
+    std::string rack_h, rack_l;
+};
+std::string Type_Sections(const Section_Values& v)
+{
+    std::string s;
+    if (!v.rack_h.empty())
+        s += Bar(BAR_RACKS) + Field(330, BAR_RACKS + 60, v.rack_h) + Field(340, BAR_RACKS + 84, v.rack_l) + Bar(BAR_RACKS);
+    if (!v.parapet_h.empty()) s += Bar(BAR_DRIFT) + Field(330, BAR_DRIFT + 51, v.parapet_h) + Bar(BAR_DRIFT);
+    s += Bar(BAR_JUMP);
+    for (int i = 0; i < 5; ++i)
+        if (!v.jump[i].empty()) s += Field(90, BAR_JUMP + 32 + 24 * i, v.jump[i]);
+    return s + Bar(BAR_JUMP);
+}
+const std::string OPEN_ALL = Bar(BAR_RACKS) + Bar(BAR_DRIFT) + Bar(BAR_JUMP) + Bar(BAR_OVERHANG);
+const std::string CLOSE_ALL = Bar(BAR_OVERHANG) + Bar(BAR_JUMP) + Bar(BAR_DRIFT) + Bar(BAR_RACKS);
+// s_k typed on the base page (its automatic flag cleared), or the flag set
+// again; "kleinste Grundrissabmessung" b_min on the snow page.
+const std::string S_K_FLAG = "click 348 424\n";
+std::string Type_S_K(const std::string& s_k) { return TAB_BASE + S_K_FLAG + Field(410, 424, s_k) + TAB_SNOW; }
+std::string Type_B_Min(const std::string& b) { return Field(250, 229, b); }
+// Every roof form with the sections open, from the flat roof back to it:
+// mono-pitch in a row with its snow guards opened and their b typed, the
+// duo-pitch row (unsymmetrical, alpha1 45 and alpha2 15), the hipped roof
+// (guards on two faces), the
+// trough, the barrel; the flags are set back on the way home.
+const std::string FORMS_WITH_GUARDS = Form(1) + "click 21 170\nclick 40 909\n" + Field(345, 990, "60") + Form(2) +
+                                      "click 21 146\n" + Field(96, 167, "45") + Field(96, 191, "15") + Form(4) + Form(3) +
+                                      Form(5) + Form(2) + "click 21 146\n" + Form(1) + "click 21 170\n" + Form(0);
+
 // True when no pixel of rows y1..y2 between x1 and x2 is white.
 bool No_White(const Picture& p, int x1, int x2, int y1, int y2)
 {
@@ -89,4 +134,48 @@ TEST(Layout_Snow_Page, EverySectionAndRoofFormUnderBothNormsHasNoFinding)
     // below the sketch's ground at the left (y 1099..1112).
     EXPECT_GT(Ink(bars, 170, 205, 999, 1006), 60);
     EXPECT_EQ(Ink(bars, 36, 70, 1099, 1112), 0);
+}
+
+// The sweep of the sections' values, one program run: on the flat roof the
+// height jump with its drift past the lower roof's end (h 6: l_s = 2h = 12 m
+// > b2 4), a low step and a low parapet (h 0.4 and 0.3), a tall step (h 3,
+// b1 20, b2 4: mu_w,0 = (b1 + b2) / 2h = 4, mu_s + mu_w > 3, the high
+// coefficient of DIN 1055-5), then at large values (s_k 3.5, h 15, b1 = b2 =
+// b3 = 60, alpha 45, parapet 15, racks 5 high and 60 long, b_min 60, guards
+// 60 wide) every roof form, the limits of the open canopy and of the alpine
+// region ticked on and off, and the tall step again past the lower roof's
+// end (b2 4); under the German annex and under DIN 1055, in Kiel (the North
+// German Plain).  No finding; the last state is printed.
+TEST(Layout_Snow_Page, EverySectionAtLowTallAndLargeValuesUnderBothNormsHasNoFinding)
+{
+    // The check boxes of the height jump with its sections open on the flat
+    // roof: the open canopy (under the annex below the note on sliding snow)
+    // and, for s_k > 3 under the annex, the alpine region below it.
+    auto sweep = [](bool din) {
+        const std::string canopy = din ? "click 21 842\n" : "click 21 880\n";
+        const std::string alpine = din ? "" : "click 21 918\n";
+        std::string s = Type_Sections({{"6", "", "4", "", ""}, "3", "1.5", "40"}) + OPEN_ALL + CLOSE_ALL;
+        s += Type_Sections({{"0.4", "", "8", "", ""}, "0.3", "0.3", "15"}) + OPEN_ALL + CLOSE_ALL;
+        s += Type_Sections({{"3", "20", "4", "", ""}, "", "", ""}) + OPEN_ALL + CLOSE_ALL;
+        s += Type_S_K("3.5") + Type_Sections({{"15", "60", "60", "60", "45"}, "15", "5", "60"}) + Type_B_Min("60") +
+             OPEN_ALL + FORMS_WITH_GUARDS + alpine + canopy + canopy + alpine + CLOSE_ALL;
+        s += Type_Sections({{"15", "12", "4", "6", "30"}, "", "", ""}) + OPEN_ALL + CLOSE_ALL;
+        // Back to the defaults for the next norm, b_min first (it is above).
+        s += Type_B_Min("10") + TAB_BASE + S_K_FLAG + TAB_SNOW +
+             Type_Sections({{"1.2", "12", "8", "6", "30"}, "1.5", "0.4", "15"});
+        return s;
+    };
+    Program_Run run = New_Program_Run("layout-snow-sweep");
+    const std::string script = FIND_KIEL + TAB_SNOW + TAKEOVER_OFF + sweep(false) + TAB_BASE + CHOOSE_DIN_1055 +
+                               TYPE_HEIGHT + TAB_SNOW + sweep(true) + Type_S_K("3.5") +
+                               Type_Sections({{"15", "60", "60", "60", "45"}, "", "", ""}) + OPEN_ALL +
+                               PRINT_TO_SCREEN + "close\nkey Esc\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script, {{"VKD_LAYOUT_CHECK", "1"}, {"VKD_WINDOW_SIZE", "548x3000"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
+    // The script reached its last state: the large height jump under
+    // DIN 1055, its increased coefficient mu_h = min(mu_s + mu_w, 4.0) = 4.0.
+    const std::string text = Pdf_Layout_Text(run.temp + "/Q7-ZOLT.pdf");
+    EXPECT_NE(text.find("60.00 m"), std::string::npos) << text;
+    EXPECT_NE(text.find("h = 4.00"), std::string::npos) << text;
 }

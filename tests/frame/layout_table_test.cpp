@@ -29,6 +29,8 @@
 #include "record/program_folders.h"
 #include "record/project_record.h"
 #include "nad/ec1_tables.h"
+#include "nad/nad_list.h"
+#include "snow/snow_rules.h"
 #include "structures/curved_roof.h"
 #include "structures/edged_section.h"
 #include "structures/free_roof_loads.h"
@@ -432,6 +434,96 @@ TEST_F(Layout_Table, PrintedPagesOfTheLoadAreaLists)
                 EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
             }
         }
+}
+
+// The snow chapter with every section on (overhang, snow guards, height
+// jump, drift at a parapet, solar racks), for each snow roof form of the
+// "Schnee" page at the defaults and at large values (b 60, h 15, s_k 3.5),
+// and for the flat roof the height jumps: drift length l_s = 2h (5 .. 15 m)
+// within the lower roof (l_s < b2) and past its end (l_s > b2), a low step
+// (h < 0.5) and a tall one whose mu_s + mu_w exceeds 3 (the high
+// coefficient of DIN 1055-5 4.2.7), with and without the North German
+// Plain; under the German annex and under DIN 1055.
+TEST_F(Layout_Table, PrintedPagesOfTheSnowSweep)
+{
+    struct Snow_Roof {
+        const char* name;
+        int32_t form, symmetric, in_row;
+        double pitch, pitch2;
+    };
+    struct Snow_Values {
+        const char* name;
+        double s_k, jump_h, b1, b2, b3, upper_pitch, parapet_h, rack_h, rack_l, guard_b, b_min;
+        bool plain, canopy = false, alpine = false;
+    };
+    const Snow_Roof roofs[] = {
+        {"flat", ROOF_FLAT, 1, 0, 0, 0},
+        {"monopitch", ROOF_MONO_PITCH, 1, 0, 30, 30},
+        {"monopitch in a row", ROOF_MONO_PITCH, 1, 1, 30, 30},
+        {"duo", ROOF_DUO_PITCH, 1, 0, 30, 30},
+        {"unsymmetrical duo", ROOF_DUO_PITCH, 0, 0, 45, 15},
+        {"duo in a row", ROOF_DUO_PITCH, 1, 1, 30, 30},
+        {"unsymmetrical duo in a row", ROOF_DUO_PITCH, 0, 1, 45, 15},
+        {"trough", ROOF_TROUGH, 1, 0, 10, 10},
+        {"unsymmetrical trough", ROOF_TROUGH, 0, 0, 45, 15},
+        {"hipped", ROOF_HIPPED, 1, 0, 45, 20},
+        {"barrel", ROOF_BARREL, 1, 0, 0, 0},
+    };
+    //                        s_k  h   b1  b2  b3 alpha parapet rack h, l  guard b_min plain
+    const Snow_Values defaults{"defaults", 0, 1.2, 12, 8, 6, 30, 1.5, 0.4, 15, 10, 15, true};
+    const Snow_Values large{"large", 3.5, 15, 60, 60, 60, 45, 15, 5, 60, 60, 60, false};
+    const Snow_Values steps[] = {
+        {"l_s < b2", 0, 2, 12, 8, 6, 30, 1.5, 0.4, 15, 10, 15, false},
+        {"l_s > b2", 0, 6, 12, 4, 6, 30, 3, 1.5, 40, 10, 15, true},
+        {"low step", 0, 0.4, 12, 8, 6, 30, 0.3, 0.3, 15, 10, 15, true},
+        {"tall step", 0, 3, 20, 4, 6, 30, 1.5, 0.4, 15, 10, 15, false},
+        {"tall step, large s_k", 3.5, 15, 12, 4, 6, 30, 15, 5, 60, 60, 60, true},
+        {"tall step, flat upper roof", 0, 3, 20, 4, 6, 0, 1.5, 0.4, 15, 10, 15, true},
+        // The limits of mu by their notes: an open canopy (b2 <= 3 m) and the
+        // alpine region (s_k > 3).
+        {"open canopy", 0, 3, 20, 3, 6, 30, 1.5, 0.4, 15, 10, 15, true, true, false},
+        {"alpine region", 3.5, 15, 60, 4, 6, 30, 1.5, 0.4, 15, 10, 15, false, false, true},
+    };
+    auto check = [this](const Snow_Roof& roof, const Snow_Values& v, int32_t norm) {
+        const std::string name = std::string(roof.name) + ", " + v.name;
+        const Geometry geometry{name.c_str(), [&roof, &v](Project_Record& p) {
+                                    // DIN 1055 as the base page sets it: its value set over the
+                                    // active one (the snow switches of DIN 1055-5: the high
+                                    // coefficient, the bounds 0.8 .. 2.0 of the height jump).
+                                    if (p.base_norm == BASE_NORM_DIN_1055) Load_DIN_1055_Set(), Refresh_Current_NAD();
+                                    p.snow_like_wind = 0;
+                                    p.snow_roof_form = roof.form;
+                                    p.snow_symmetric = roof.symmetric;
+                                    p.snow_in_row = roof.in_row;
+                                    p.snow_pitch = roof.pitch;
+                                    p.snow_pitch2 = roof.pitch2;
+                                    p.snow_overhang_enabled = p.snow_guard_enabled = p.height_jump_enabled = 1;
+                                    p.drift_enabled = p.solar_racks_enabled = 1;
+                                    // s_k typed, or from the zone at a site 10 m above sea level.
+                                    p.altitude = 10;
+                                    Compute_Ground_Snow_Load();
+                                    Compute_Altitude_Factor();
+                                    if (v.s_k > 0) p.auto_s_k = 0, p.s_k = v.s_k;
+                                    if (v.plain) p.remark_no = REMARK_NORTH_GERMAN_PLAIN;
+                                    p.snow_open_canopy = v.canopy, p.snow_alpine_region = v.alpine;
+                                    p.height_jump_h = v.jump_h;
+                                    p.height_jump_b1 = v.b1, p.height_jump_b2 = v.b2, p.height_jump_b3 = v.b3;
+                                    p.height_jump_upper_pitch = v.upper_pitch;
+                                    p.drift_parapet_height = v.parapet_h;
+                                    p.solar_rack_height = v.rack_h, p.solar_rack_length = v.rack_l;
+                                    p.snow_guard_width = v.guard_b;
+                                    p.snow_min_plan_dimension = v.b_min;
+                                }};
+        const std::vector<std::string> found = Findings_Of(geometry, norm);
+        std::string all;
+        for (const std::string& f : found) all += "  " + f + "\n";
+        EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+    };
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4}) {
+        for (const Snow_Roof& roof : roofs)
+            for (const Snow_Values* v : {&defaults, &large}) check(roof, *v, norm);
+        for (const Snow_Values& v : steps) check(roofs[0], v, norm);
+    }
 }
 
 // The printed pages of the wind corrections, under each norm kind: the

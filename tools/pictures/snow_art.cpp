@@ -27,20 +27,22 @@ void Text(int x, int y, const char* text, int font)
     Push_RFont_();
 }
 
-int Text_With_Index(int x, int y, const char* text, const char* index, int font)
+int Text_Width(const char* text, int font)
 {
     Pop_RFont_(font);
     int corners[4] = {0, 0, 0, 0};
     pxQTxX_(text, static_cast<int>(std::strlen(text)), corners);
     Push_RFont_();
+    return corners[2] - corners[0];
+}
+
+int Text_With_Index(int x, int y, const char* text, const char* index, int font)
+{
     Text(x, y, text, font);
-    const int after = x + (corners[2] - corners[0]);
+    const int after = x + Text_Width(text, font);
     if (!index) return after;
     Text(after, y + 3, index, 0x1002);
-    Pop_RFont_(0x1002);
-    pxQTxX_(index, static_cast<int>(std::strlen(index)), corners);
-    Push_RFont_();
-    return after + (corners[2] - corners[0]) + 1;
+    return after + Text_Width(index, 0x1002) + 1;
 }
 
 void Thick_Line(int x1, int y1, int x2, int y2)

@@ -7,6 +7,8 @@ void Init_Colours();
 extern int INK, ROOF, WALL, LOAD, LOAD_DARK, NOTE;
 
 void Text(int x, int y, const char* text, int font = 0x1000);
+// The pixel width of a text in a font.
+int Text_Width(const char* text, int font = 0x1000);
 // A text with a small index after it: "μ" "1".
 int Text_With_Index(int x, int y, const char* text, const char* index, int font = 0x1000);
 void Thick_Line(int x1, int y1, int x2, int y2);

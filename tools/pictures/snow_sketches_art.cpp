@@ -9,6 +9,9 @@
 // follow right-aligned at x 400; the cover box of the page hides the
 // "- μs" of the L formula at (267, 72)-(290, 85), in cell 38 that of the
 // L' formula at (289, 32)-(312, 45).
+#include <algorithm>
+#include <cmath>
+
 #include "cp437.h"
 #include "pictures/picture_registry.h"
 #include "pictures/snow_art.h"
@@ -130,10 +133,28 @@ void Profile_With_Loads(int ox, int oy, int n, const int* xs, const int* ys, con
         ay[i] = oy + ys[i];
     }
     Building(n, ax, ay, oy + ground);
+    for (int i = 0; i + 1 < n; ++i) Load_Band(ax[i], ay[i], ax[i + 1], ay[i + 1], heights[2 * i], heights[2 * i + 1]);
+    if (!labels) return;
+    // The top of the bands at x (the highest where two meet).
+    auto band_top = [&](int x) {
+        int top = oy + ground;
+        for (int i = 0; i + 1 < n; ++i) {
+            if (x < ax[i] || x > ax[i + 1]) continue;
+            const double t = static_cast<double>(x - ax[i]) / (ax[i + 1] - ax[i]);
+            const double y = ay[i] - 2 - heights[2 * i] + t * (ay[i + 1] - ay[i] - heights[2 * i + 1] + heights[2 * i]);
+            top = std::min(top, static_cast<int>(std::floor(y)));
+        }
+        return top;
+    };
+    // Each label above its segment's middle, clear of the band along its
+    // whole width (a sloped band rises under a wide label).
     for (int i = 0; i + 1 < n; ++i) {
-        Load_Band(ax[i], ay[i], ax[i + 1], ay[i + 1], heights[2 * i], heights[2 * i + 1]);
-        if (labels && labels[i])
-            Text((ax[i] + ax[i + 1]) / 2 - 14, (ay[i] + ay[i + 1]) / 2 - 4 - heights[2 * i] - 4, labels[i], 0x1002);
+        if (!labels[i] || !labels[i][0]) continue;
+        const int x = (ax[i] + ax[i + 1]) / 2 - 14;
+        const int width = Text_Width(labels[i], 0x1002);
+        int top = oy + ground;
+        for (int k = x; k <= x + width; ++k) top = std::min(top, band_top(k));
+        Text(x, top - 6, labels[i], 0x1002);
     }
 }
 
