@@ -24,6 +24,7 @@ std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + st
 std::string Open_Save() { return Click(X1 + 345 + 20, Y1 + 354 + 10); }
 std::string Cancel() { return Click(X1 + 442 + 12, Y1 + 354 + 10); }
 std::string New_Sheet_Button() { return Click(X1 + 232 + 11, Y1 + 41 + 10); }
+std::string Name_Field() { return Click(X1 + 200, Y1 + 364); }
 std::string Name_Ok() { return Click(320 - 166 + 292 + 16, 240 - 62 + 96 + 12); }
 
 constexpr const char* QUESTION = "Soll der aktuelle Datenzustand gesichert werden?";
@@ -139,7 +140,8 @@ TEST_F(Saved_State, A_Hidden_Sheet_Is_Never_The_Target_Of_A_Save)
 TEST_F(Saved_State, An_Empty_Name_Is_Refused)
 {
     CURRENT_SHEET = nullptr;
-    Script(("key Backspace\n" + Open_Save() + "key Enter\ntype Halle\n" + Open_Save()).c_str());
+    // The message answered, the name is typed into the field clicked.
+    Script(("key Backspace\n" + Open_Save() + "key Enter\n" + Name_Field() + "type Halle\n" + Open_Save()).c_str());
     Run_Store_Manager(STORE_MANAGER_SAVE);
     EXPECT_NE(Messages().find("Bezeichnung fehlt"), std::string::npos);
     ASSERT_EQ(Sheet_Count(), 2);
