@@ -84,7 +84,7 @@ void Build_Cylinder_Section(int32_t area, int32_t* y)
         Text_At(area, 300, *y - 5, "lichter Abstand");
         Text_At(area, 300, *y + 10, "der Zylinder");
         Add_Number_Field(area, 403, *y + 2, &p->cylinder_spacing, "%7.2f", 0, c.black, &ONE_CELL);
-        Text_At(area, 460, *y + 2, "m");
+        Text_At(area, 470, *y + 2, "m");   // a blank behind 1000.00
     }
 
     *y = y0 + 250;
