@@ -95,7 +95,7 @@ TEST(Layout_Pages, StructuresAtLargeAndSmallValuesHaveNoFinding)
         const char *D = v.length, *H = v.height, *CM = v.section_cm;
         std::string s = "click 374 32\n";
         s += "click 33 117\nclick 34 156\n" + field(110, 184, H) + field(110, 208, D) + field(110, 232, D) +
-             field(110, 256, v.lower) + scroll_through() + "click 33 117\n";   // resultant, "wie oben" off
+             field(110, 256, v.lower) + scroll_through() + "click 34 156\nclick 33 117\n";   // resultant, "wie oben" off
         s += "click 33 192\n" + field(150, 233, D) + field(47, 334, H) + scroll_through() + "click 320 272\n" +
              field(252, 307, H) + scroll_through() + "click 320 292\n" + field(435, 366, D) + scroll_through() +
              "click 320 292\nclick 320 272\nclick 33 192\n";   // cylinder: standing, raised, in a group
