@@ -57,7 +57,8 @@ TEST(Layout_Pages, StructurePagesWithEverySectionOnHaveNoFinding)
 // user does, each form picked from its picture menu and the page scrolled
 // through: a big structure (100 m long, 50 m high, 500 cm sections), the
 // top of the fields' ranges (1000 m, 1000 cm: gust pressures above the
-// profile print "unzulässig") and the smallest sensible values (1 cm).  On
+// profile print "unzulässig") and the smallest sensible values (2 cm, the
+// least the resultant's fields take; sections of 0.01 cm).  On
 // "Wind(1)" the building resultant, the cylinder (standing, raised, in a
 // group) and the sphere; on "Wind(2)" the canopy, the facade element, each
 // flag type, the signboard above the ground and near it (loaded as a
@@ -74,7 +75,7 @@ TEST(Layout_Pages, StructuresAtLargeAndSmallValuesHaveNoFinding)
     };
     const Size BIG{"100", "50", "500", "10", "5", "5", "20", "8", "1"};
     const Size TOP{"1000", "1000", "1000", "10", "10", "100", "1000", "100", "10"};
-    const Size SMALL{"0.01", "0.01", "0.01", "0.1", "0.01", "0", "0.4", "0.1", "0.01"};
+    const Size SMALL{"0.02", "0.02", "0.01", "0.1", "0.01", "0", "0.4", "0.1", "0.01"};   // the resultant's least 0.02 m
     auto field = [](int x, int y, const char* value) {
         std::string s = "click " + std::to_string(x) + " " + std::to_string(y) + "\nkey End\n";
         for (int i = 0; i < 9; ++i) s += "key Backspace\n";
