@@ -16,7 +16,8 @@
 //                      page;
 //   "heading at foot"  a print page whose lowest text is a heading;
 //   "cut by clip"      a text whose ink box is not wholly inside the clip it
-//                      was drawn under;
+//                      was drawn under, or a field's number cut to its
+//                      format's width ("1000." of 1000.00 in "%5.2f");
 //   "UTF-8 read as code page 437"   a text whose code-page-437 bytes are
 //                      UTF-8 ("Dachfl├ñchen"): a literal without its
 //                      conversion;
@@ -183,6 +184,10 @@ inline constexpr int LAYOUT_UTF8_BYTES = 4;
 // third of the ink's height).  The words of one text are added between
 // Layout_Begin_Text_Run and Layout_End_Text_Run.
 void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const Layout_Box* clip, double blank = 0);
+// A number field that shows its value cut: the text recorded last (what
+// the field shows) is widened by cut_width, the ink of what was cut off,
+// and set under the field's box as its clip.
+void Layout_Cut_Last_Text(double cut_width, Layout_Box field);
 void Layout_Begin_Text_Run();
 void Layout_End_Text_Run();
 void Layout_Add_Line(double x1, double y1, double x2, double y2);

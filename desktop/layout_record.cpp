@@ -155,6 +155,19 @@ void Layout_Add_Text(Layout_Box ink, const std::string& utf8, int flags, const L
     Add(std::move(m));
 }
 
+void Layout_Cut_Last_Text(double cut_width, Layout_Box field)
+{
+    if (OPEN_PAGE < 0) return;
+    std::vector<Layout_Mark>& marks = PAGES[OPEN_PAGE].marks;
+    for (auto m = marks.rbegin(); m != marks.rend(); ++m)
+        if (m->kind == LAYOUT_TEXT) {
+            m->box.x2 += cut_width;
+            m->has_clip = true;
+            m->clip = Moved(field);
+            return;
+        }
+}
+
 void Layout_Begin_Text_Run() { TEXT_RUN = ++RUN_COUNT; }
 void Layout_End_Text_Run() { TEXT_RUN = 0; }
 

@@ -112,8 +112,14 @@ void Draw_Field_Item(const View_Item* item, int x, int y)
         std::memcpy(shown, src, n);
         shown[n] = '\0';
     }
-    if (item->aux >= 0 && static_cast<std::size_t>(item->aux) < std::strlen(shown))
+    // A number wider than its format shows cut to the format's width; the
+    // layout check sees the whole value under the field's box.
+    int cut_width = 0;
+    if (item->aux >= 0 && static_cast<std::size_t>(item->aux) < std::strlen(shown)) {
+        cut_width = Text_Width_In_Font(shown, item->style);
         shown[item->aux] = '\0';
+        cut_width -= Text_Width_In_Font(shown, item->style);
+    }
     const int enabled = Is_Enabled(item);
     // The frame holds the text it shows: the hint of a disabled field
     // ("unbekannt") may be wider than its number.
@@ -131,6 +137,8 @@ void Draw_Field_Item(const View_Item* item, int x, int y)
     } else {
         Pop_RFont_(item->style);
         Draw_Text_Run(x, y, shown, static_cast<int>(std::strlen(shown)), bold);
+        if (item->kind == ITEM_NUMBER_FIELD && cut_width > 0 && Layout_Page_Open())
+            Layout_Cut_Last_Text(cut_width, {double(x - 6), double(y - 13), double(x + Text_Width_In_Font(shown, item->style) + 1), double(y + 6)});
     }
     Push_RFont_();
     pxFgc_(enabled ? c.black : c.grey);

@@ -85,7 +85,7 @@ void Build_Building_Resultant_Section(int32_t area, int32_t* y)
     // h, b, d from 0.02 m, the underside from the ground; each up to what
     // the store holds.
     for (int i = 0; i < 4; ++i) {
-        Add_Number_Field(area, PICTURE_X + FIELD_X, y0 + FIELD_Y0 + FIELD_STEP * i, fields[i], "%6.2f", 0, c.black,
+        Add_Number_Field(area, PICTURE_X + FIELD_X, y0 + FIELD_Y0 + FIELD_STEP * i, fields[i], "%7.2f", 0, c.black,
                          i < 3 ? own : &ONE_CELL);
         Set_Field_Range(area, i < 3 ? 0.02 : 0.0, STRUCTURE_MAX_DIMENSION);
     }

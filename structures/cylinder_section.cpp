@@ -58,9 +58,9 @@ void Build_Cylinder_Section(int32_t area, int32_t* y)
     const bool open = p->cylinder_open_top != 0, raised = p->cylinder_raised != 0;
 
     Cell(area, 8, *y + 20, (open ? 1 : 0) + (raised ? 2 : 0), 280, 205);
-    Add_Number_Field(area, 18, *y + 143, &p->cylinder_height, "%5.2f", 0, c.black, &ONE_CELL);
-    Add_Number_Field(area, 120, *y + 41, &p->cylinder_diameter, "%5.2f", 0, c.black, &ONE_CELL);
-    if (raised) Add_Number_Field(area, 223, *y + 116, &p->cylinder_support_height, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 18, *y + 143, &p->cylinder_height, "%7.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 120, *y + 41, &p->cylinder_diameter, "%7.2f", 0, c.black, &ONE_CELL);
+    if (raised) Add_Number_Field(area, 223, *y + 116, &p->cylinder_support_height, "%7.2f", 0, c.black, &ONE_CELL);
     *y += 40;
     Text_At(area, 300, *y, "Der Kreiszylinder");
     *y += 20;
@@ -83,8 +83,8 @@ void Build_Cylinder_Section(int32_t area, int32_t* y)
     if (p->cylinder_in_group != 0) {
         Text_At(area, 300, *y - 5, "lichter Abstand");
         Text_At(area, 300, *y + 10, "der Zylinder");
-        Add_Number_Field(area, 403, *y + 2, &p->cylinder_spacing, "%5.2f", 0, c.black, &ONE_CELL);
-        Text_At(area, 460, *y + 2, "m");
+        Add_Number_Field(area, 403, *y + 2, &p->cylinder_spacing, "%7.2f", 0, c.black, &ONE_CELL);
+        Text_At(area, 470, *y + 2, "m");   // a blank behind 1000.00
     }
 
     *y = y0 + 250;

@@ -136,11 +136,11 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
     Add_Picture_Menu(area, x0 + 30, Y0 + 17, EDGED_MENU_PICTURE, 52, 48, EDGED_SHAPE_COUNT, 0,
                      &p->edged_profile_type[i], &LOAD_CASE_ENABLED_CELL);
 
-    Add_Number_Field(area, x0 + 204, Y0 + 21, &p->edged_profile_b[i], "%6.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, x0 + 204, Y0 + 46, &p->edged_profile_d[i], "%6.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, x0 + 204, Y0 + 71, &p->edged_profile_length[i], "%6.2f", 0, _BLACK_CI,
+    Add_Number_Field(area, x0 + 204, Y0 + 21, &p->edged_profile_b[i], "%7.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 204, Y0 + 46, &p->edged_profile_d[i], "%7.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 204, Y0 + 71, &p->edged_profile_length[i], "%7.2f", 0, _BLACK_CI,
                      &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, x0 + 204, Y0 + 96, &p->edged_profile_height[i], "%6.2f", 0, _BLACK_CI,
+    Add_Number_Field(area, x0 + 204, Y0 + 96, &p->edged_profile_height[i], "%7.2f", 0, _BLACK_CI,
                      &LOAD_CASE_ENABLED_CELL);
 
     if (t != EDGED_GENERAL) {

@@ -22,8 +22,10 @@ namespace {
 const char* const FACADE_PICTURE = "Wind-Fassaden.bmp";
 
 // Columns of the element rows: the fields' left edges and the right edges
-// of the number and the results.
-constexpr int32_t COL_NR = 40, COL_X = 52, COL_B = 112, COL_Z = 172, COL_H = 232, COL_T = 298;
+// of the number and the results.  A field shows 1000.00 whole in 60 pixels
+// of its frame: the fields stand a pixel apart, the check box of T clear of
+// the last one.
+constexpr int32_t COL_NR = 40, COL_X = 52, COL_B = 113, COL_Z = 174, COL_H = 235, COL_T = 309;
 constexpr int32_t COL_PRESSURE = 392, COL_SUCTION = 472;
 constexpr int32_t ROW_PITCH = 21;
 
@@ -64,9 +66,9 @@ void Build_Facade_Element_Section(int32_t area, int32_t* y)
     Add_Text(area, 250 + 38, y0 + 21, "pe,10", 0x1002, _BLACK_CI, 0);
 
     int32_t* dims_enabled = p->facade_dims_from_building ? &LOAD_CASE_DISABLED_CELL : &LOAD_CASE_ENABLED_CELL;
-    Add_Field(area, 60, y0 + 160, &p->facade_building_height, "%6.2f", dims_enabled);
-    Add_Field(area, 150, y0 + 300, &p->facade_building_width, "%6.2f", dims_enabled);
-    Add_Field(area, 370, y0 + 282, &p->facade_building_depth, "%6.2f", dims_enabled);
+    Add_Field(area, 60, y0 + 160, &p->facade_building_height, "%7.2f", dims_enabled);
+    Add_Field(area, 150, y0 + 300, &p->facade_building_width, "%7.2f", dims_enabled);
+    Add_Field(area, 370, y0 + 282, &p->facade_building_depth, "%7.2f", dims_enabled);
     Add_Field(area, 300, y0 + 346, &p->facade_element_count, "%2.0f", &LOAD_CASE_ENABLED_CELL);
 
     const int32_t rows = Facade_Element_Rows(p);
@@ -78,10 +80,10 @@ void Build_Facade_Element_Section(int32_t area, int32_t* y)
         Add_Line(area, 398, yr - 13, 398, yr + 6, _BLACK_CI);
         Decimal_Snprintf(text, sizeof text, "%d", i + 1);
         Add_Text(area, COL_NR, yr, text, LOAD_CASE_LINE_STYLE, _BLACK_CI, 1);
-        Add_Field(area, COL_X, yr, &p->facade_element_x[i], "%6.2f", &LOAD_CASE_ENABLED_CELL);
-        Add_Field(area, COL_B, yr, &p->facade_element_width[i], "%6.2f", &LOAD_CASE_ENABLED_CELL);
-        Add_Field(area, COL_Z, yr, &p->facade_element_z[i], "%6.2f", &LOAD_CASE_ENABLED_CELL);
-        Add_Field(area, COL_H, yr, &p->facade_element_height[i], "%6.2f", &LOAD_CASE_ENABLED_CELL);
+        Add_Field(area, COL_X, yr, &p->facade_element_x[i], "%7.2f", &LOAD_CASE_ENABLED_CELL);
+        Add_Field(area, COL_B, yr, &p->facade_element_width[i], "%7.2f", &LOAD_CASE_ENABLED_CELL);
+        Add_Field(area, COL_Z, yr, &p->facade_element_z[i], "%7.2f", &LOAD_CASE_ENABLED_CELL);
+        Add_Field(area, COL_H, yr, &p->facade_element_height[i], "%7.2f", &LOAD_CASE_ENABLED_CELL);
         Add_Check_Box(area, COL_T, yr, "", LOAD_CASE_LINE_STYLE, _BLACK_CI, &p->facade_element_transverse[i],
                       &LOAD_CASE_ENABLED_CELL);
         const Facade_Element_Result r = Compute_Facade_Element_Resultants(i);

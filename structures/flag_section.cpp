@@ -41,7 +41,7 @@ static void Add_Labelled_Field(int32_t area, int32_t x, int32_t y, const char* l
     Add_Text(area, x, y, label, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
     const int32_t field_x = x + 330;
     Add_Number_Field(area, field_x, y - 2, value, format, 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    Add_Text(area, field_x + 62, y, unit, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    Add_Text(area, field_x + 70, y, unit, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
 }
 
 void Build_Flag_Section(int32_t area, int32_t* y)
@@ -66,14 +66,14 @@ void Build_Flag_Section(int32_t area, int32_t* y)
                            "%6.3f");
         *y += 22;
     }
-    Add_Labelled_Field(area, x0, *y, "Höhe der Flaggenoberkante über Grund"_cp, "m", &p->flag_top_height, "%6.2f");
+    Add_Labelled_Field(area, x0, *y, "Höhe der Flaggenoberkante über Grund"_cp, "m", &p->flag_top_height, "%7.2f");
     *y += 22;
 
     // The sketch with the fields of h (beside the mast) and l (below the cloth).
     Add_Draw_Area(area, x0 + 60, *y, x0 + 60 + 230, *y + 162, &p->flag_type, Draw_Flag_Sketch);
     Clamp_Flag_Inputs(p);
-    Add_Number_Field(area, x0 + 300, *y + 50, &p->flag_height, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, x0 + 150, *y + 168, &p->flag_length, "%5.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 300, *y + 50, &p->flag_height, "%7.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
+    Add_Number_Field(area, x0 + 150, *y + 168, &p->flag_length, "%7.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
     *y += 200;
 
     Compute_Flag_Force();

@@ -15,10 +15,15 @@ const Option_Entry FRICTION_SURFACE_CHOICES[3] = {{0, "glatt"}, {0, "rau"}, {0, 
 
 static const char* const FRICTION_PICTURE = "WindReibung.bmp";
 
-int Draw_Friction_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+// The geometry a sketch was built for: a paint between a pick in the
+// picture menu and the page's rebuild draws the sketch its area was made
+// for, not the newly picked one at the old place.
+static const int32_t SKETCH_GEOMETRY[3] = {FRICTION_HORIZONTAL_SURFACE, FRICTION_VERTICAL_SURFACE, FRICTION_BUILDING};
+
+int Draw_Friction_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* geometry)
 {
     int sx, w;
-    switch (CURRENT_PROJECT->friction_geometry) {
+    switch (geometry ? *static_cast<const int32_t*>(geometry) : CURRENT_PROJECT->friction_geometry) {
     case FRICTION_HORIZONTAL_SURFACE: sx = 99; w = 476; break;
     case FRICTION_VERTICAL_SURFACE: sx = 575; w = 358; break;
     case FRICTION_BUILDING: sx = 933; w = 497; break;
@@ -52,28 +57,33 @@ void Build_Friction_Section(int32_t area, int32_t* y)
                     &p->friction_surface, &LOAD_CASE_ENABLED_CELL);
     Clamp_Friction_Inputs(p);
 
+    void* geometry = const_cast<int32_t*>(&SKETCH_GEOMETRY[p->friction_geometry]);
     switch (p->friction_geometry) {
     case FRICTION_HORIZONTAL_SURFACE:
-        Add_Draw_Area(area, x0 + 10, *y + 30, x0 + 10 + 476, *y + 30 + 252, nullptr, Draw_Friction_Sketch);
-        Add_Field(area, x0 + 353, *y + 188, &p->friction_length, "%6.2f");
-        Add_Field(area, x0 + 20, *y + 193, &p->friction_height, "%6.2f");
-        Add_Field(area, x0 + 357, *y + 88, &p->friction_width, "%6.2f");
+        Add_Draw_Area(area, x0 + 10, *y + 30, x0 + 10 + 476, *y + 30 + 252, geometry, Draw_Friction_Sketch);
+        Add_Field(area, x0 + 353, *y + 188, &p->friction_length, "%7.2f");
+        // h left of its dimension line and above its foot's tick, clear of
+        // them at 1000.00.
+        Add_Field(area, x0 - 8, *y + 189, &p->friction_height, "%7.2f");
+        Add_Field(area, x0 + 357, *y + 88, &p->friction_width, "%7.2f");
         *y += 275;
         break;
     case FRICTION_VERTICAL_SURFACE:
-        Add_Draw_Area(area, x0 + 120, *y, x0 + 120 + 358, *y + 252, nullptr, Draw_Friction_Sketch);
-        Add_Field(area, x0 + 253, *y + 205, &p->friction_length, "%6.2f");
-        Add_Field(area, x0 + 420, *y + 72, &p->friction_height, "%6.2f");
+        Add_Draw_Area(area, x0 + 120, *y, x0 + 120 + 358, *y + 252, geometry, Draw_Friction_Sketch);
+        // l under its dimension line, clear of it.
+        Add_Field(area, x0 + 253, *y + 219, &p->friction_length, "%7.2f");
+        Add_Field(area, x0 + 420, *y + 72, &p->friction_height, "%7.2f");
         *y += 275;
         break;
     default:
-        Add_Draw_Area(area, x0 - 5, *y + 85, x0 - 5 + 497, *y + 85 + 252, nullptr, Draw_Friction_Sketch);
-        Add_Field(area, x0 + 4, *y + 158, &p->friction_height, "%5.2f");
-        Add_Field(area, x0 + 56, *y + 184, &p->friction_lower_height, "%5.2f");
-        // l over the middle of the side view's dimension line, b on the
-        // gable end's.
-        Add_Field(area, x0 + 177, *y + 279, &p->friction_length, "%6.2f");
-        Add_Field(area, x0 + 396, *y + 271, &p->friction_width, "%6.2f");
+        Add_Draw_Area(area, x0 - 5, *y + 85, x0 - 5 + 497, *y + 85 + 252, geometry, Draw_Friction_Sketch);
+        // h left of its dimension line, clear of it at 1000.00.
+        Add_Field(area, x0 - 8, *y + 158, &p->friction_height, "%7.2f");
+        Add_Field(area, x0 + 56, *y + 184, &p->friction_lower_height, "%7.2f");
+        // l over the middle of the side view's dimension line, b under the
+        // gable end's (above it the ground line leaves no room).
+        Add_Field(area, x0 + 177, *y + 279, &p->friction_length, "%7.2f");
+        Add_Field(area, x0 + 396, *y + 294, &p->friction_width, "%7.2f");
         *y += 320;
         break;
     }

@@ -48,7 +48,8 @@ void Print_Lattice_Page(FILE* fp, int32_t n)
     Decimal_Fprintf(fp, "7 4\n2 0  40  «Fachwerktyp:»\n"_cp);
     Decimal_Fprintf(fp, "27 0 60 %%FONT%%\\Fachwerk%d.ocm\n", type + 1);
 
-    int32_t x = 360, y = 50;
+    // The values a blank and more right of the plan's label "Grundriss" (to x 355).
+    int32_t x = 385, y = 50;
     Decimal_Fprintf(fp, "7 3\n");
     if (circular) {
         Decimal_Fprintf(fp, "2 %d %d «Profile: kreisförmig»\n"_cp, x, y);

@@ -40,7 +40,7 @@ void Add_Sketch(int32_t area, int32_t x, int32_t y, int32_t k)
 
 void Add_Field(int32_t area, int32_t x, int32_t y, double* value, int32_t* enabled)
 {
-    Add_Number_Field(area, x, y, value, "%6.2f", 0, _BLACK_CI, enabled);
+    Add_Number_Field(area, x, y, value, "%7.2f", 0, _BLACK_CI, enabled);
 }
 
 // One result column: cf,0, F and the force per metre.

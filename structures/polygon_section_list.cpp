@@ -265,16 +265,16 @@ void Add_Row(int32_t area, int32_t x0, int32_t* y, int32_t i, int32_t count)
                   t == POLYGON_12 ? "Ecken abgerundet, glatte Oberfläche"_cp : "Ecken abgerundet", 0x1000, _BLACK_CI,
                   &p->polygon_profile_rounded[i], Cell(POLYGON_ROUNDING_ALLOWED[t] == 1));
 
-    Add_Number_Field(area, x0 + 214, Y0 + 40, &p->polygon_profile_side[i], "%6.2f", 0, _BLACK_CI,
+    Add_Number_Field(area, x0 + 214, Y0 + 40, &p->polygon_profile_side[i], "%7.2f", 0, _BLACK_CI,
                      Cell(*mode == POLYGON_GIVEN_SIDE));
-    Add_Number_Field(area, x0 + 214, Y0 + 63, &p->polygon_profile_diameter[i], "%6.2f", 0, _BLACK_CI,
+    Add_Number_Field(area, x0 + 214, Y0 + 63, &p->polygon_profile_diameter[i], "%7.2f", 0, _BLACK_CI,
                      Cell(*mode == POLYGON_GIVEN_DIAMETER));
-    Add_Number_Field(area, x0 + 214, Y0 + 86, &p->polygon_profile_length[i], "%6.2f", 0, _BLACK_CI,
+    Add_Number_Field(area, x0 + 214, Y0 + 86, &p->polygon_profile_length[i], "%7.2f", 0, _BLACK_CI,
                      &LOAD_CASE_ENABLED_CELL);
-    Add_Number_Field(area, x0 + 214, Y0 + 132, &p->polygon_profile_height[i], "%6.2f", 0, _BLACK_CI,
+    Add_Number_Field(area, x0 + 214, Y0 + 132, &p->polygon_profile_height[i], "%7.2f", 0, _BLACK_CI,
                      &LOAD_CASE_ENABLED_CELL);
     if (t != POLYGON_12) {
-        Add_Number_Field(area, x0 + 214, Y0 + 109, &p->polygon_profile_radius[i], "%6.2f", 0, _BLACK_CI,
+        Add_Number_Field(area, x0 + 214, Y0 + 109, &p->polygon_profile_radius[i], "%7.2f", 0, _BLACK_CI,
                          Cell(rounded && POLYGON_RADIUS_ALLOWED[t] == 1));
         Add_Label(area, x0, Y0 + 109, "r =", "cm");
     }

@@ -53,7 +53,9 @@ void Print_Signboard_Page(FILE* fp, int32_t n)
     char block_title[96];
     Decimal_Snprintf(block_title, sizeof block_title, "%.*s", static_cast<int>(std::strcspn(title, "\n")), title);
     Decimal_Fprintf(fp, "#SHOWGRAFIC\n 1 0 0\n %s\n0 0 0\n-2\n0 1800 990 0\n", block_title);
-    Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\Anzeigetafel.ocm\n");
+    // Near the ground the board is loaded as a wall: its drawing shows ze at
+    // the top edge and no resultant at an eccentricity.
+    Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\%s\n", r.as_wall ? "AnzeigetafelW.ocm" : "Anzeigetafel.ocm");
     Decimal_Fprintf(fp, "7 4\n");
     Decimal_Fprintf(fp, "2 %d  250 «b   = %.2f m»\n"_cp, x, p->signboard_width);
     Decimal_Fprintf(fp, "2 %d 300 «h   = %.2f m»\n"_cp, x, p->signboard_height);

@@ -46,17 +46,20 @@ void Build_Signboard_Section(int32_t area, int32_t* y)
     *y -= 15;
     Add_Picture(area, "WindAnzeigetafel.bmp", 18, *y, 18 + 365, *y + 351, LOAD_CASE_LABEL_COLOUR);
     Clamp_Signboard_Inputs(p);
+    Compute_Signboard_Force();
+    // Near the ground the board is loaded as a wall, not by a resultant at
+    // an eccentricity: the picture's F, e and the board's centre line are
+    // covered in the board's colour.
+    if (SIGNBOARD_RESULT.as_wall) Add_Filled_Box(area, 187, *y + 74, 346, *y + 218, Nearest_RGB_Color_(205, 224, 233));
     // Seven places show the largest dimension, 1000.00 m, whole; the unit
-    // stands a blank behind the value shown.
+    // stands a blank behind the widest value the field shows, so that it
+    // keeps its place while a value is typed.
     for (const auto& [x, dy, value] : {std::tuple{214, 32, &p->signboard_width}, std::tuple{57, 212, &p->signboard_height},
                                        std::tuple{57, 306, &p->signboard_clearance}}) {
         Add_Number_Field(area, x, *y + dy, value, "%7.2f", 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
-        char shown[32];
-        Decimal_Snprintf(shown, sizeof shown, "%7.2f", *value);
-        const int32_t unit_x = std::max(x + 48, x + Text_Width_In_Font(shown, 0) + 16);
+        const int32_t unit_x = std::max(x + 48, x + Text_Width_In_Font("1000.00", 0) + 16);
         Add_Text(area, unit_x, *y + dy, "m", LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
     }
-    Compute_Signboard_Force();
     *y += 368;
 
     const Signboard_Result& r = SIGNBOARD_RESULT;

@@ -41,9 +41,9 @@ void Build_Sphere_Section(int32_t area, int32_t* y)
     Add_Draw_Area(area, 8, *y + 20, 288, *y + 225, const_cast<int32_t*>(&SPHERE_CYLINDER_SKETCH_BASE[20]),
                   Draw_Sphere_Cylinder_Sketch);
     // The bounds of Clamp_Sphere_Inputs, refused at the field.
-    Add_Number_Field(area, 229, *y + 122, &p->sphere_diameter, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 229, *y + 122, &p->sphere_diameter, "%7.2f", 0, c.black, &ONE_CELL);
     Set_Field_Range(area, 0.01, STRUCTURE_MAX_DIMENSION);
-    Add_Number_Field(area, 229, *y + 201, &p->sphere_clearance, "%5.2f", 0, c.black, &ONE_CELL);
+    Add_Number_Field(area, 229, *y + 201, &p->sphere_clearance, "%7.2f", 0, c.black, &ONE_CELL);
     Set_Field_Range(area, 0.0, STRUCTURE_MAX_DIMENSION);
     Add_Text(area, 330, *y + 40, "Oberfläche"_cp, SPHERE_STYLE, c.black, 0);
     Add_Option_List(area, 337, *y + 60, SURFACE_CHOICES, SPHERE_STYLE, 17, 13, &p->sphere_surface, &ONE_CELL);

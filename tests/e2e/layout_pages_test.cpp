@@ -53,6 +53,90 @@ TEST(Layout_Pages, StructurePagesWithEverySectionOnHaveNoFinding)
     EXPECT_EQ(Layout_Finding_Lines(run.output), "");
 }
 
+// The structures at large and small values, typed into their fields as a
+// user does, each form picked from its picture menu and the page scrolled
+// through: a big structure (100 m long, 50 m high, 500 cm sections), the
+// top of the fields' ranges (1000 m, 1000 cm: gust pressures above the
+// profile print "unzulässig") and the smallest sensible values (2 cm, the
+// least the resultant's fields take; sections of 0.01 cm).  On
+// "Wind(1)" the building resultant, the cylinder (standing, raised, in a
+// group) and the sphere; on "Wind(2)" the canopy, the facade element, each
+// flag type, the signboard above the ground and near it (loaded as a
+// free-standing wall), each friction geometry, one edged and one polygonal
+// section, each lattice type with both member kinds.  One program run under
+// the German annex for the three sizes, one under DIN 1055 for the big one;
+// no finding may be reported (a number cut by its field's width is one).
+TEST(Layout_Pages, StructuresAtLargeAndSmallValuesHaveNoFinding)
+{
+    struct Size {
+        const char *length, *height, *section_cm, *depth, *mass;   // m, m, cm, m, kg/m²
+        const char* lower;                                         // the resultant's underside hu (m)
+        const char *near_b, *near_h, *near_zg;                     // a signboard near the ground
+    };
+    const Size BIG{"100", "50", "500", "10", "5", "5", "20", "8", "1"};
+    const Size TOP{"1000", "1000", "1000", "10", "10", "100", "1000", "100", "10"};
+    const Size SMALL{"0.02", "0.02", "0.01", "0.1", "0.01", "0", "0.4", "0.1", "0.01"};   // the resultant's least 0.02 m
+    auto field = [](int x, int y, const char* value) {
+        std::string s = "click " + std::to_string(x) + " " + std::to_string(y) + "\nkey End\n";
+        for (int i = 0; i < 9; ++i) s += "key Backspace\n";
+        return s + "type " + value + "\nkey Enter\n";
+    };
+    auto scroll_through = [] {
+        std::string s = "move 270 500\n";
+        for (int i = 0; i < 22; ++i) s += "wheel -8\n";
+        return s + "wheel 200\n";
+    };
+    auto pick = [](int menu_x, int menu_y, int x, int y) {
+        return "click " + std::to_string(menu_x) + " " + std::to_string(menu_y) + "\nclick " + std::to_string(x) + " " +
+               std::to_string(y) + "\n";
+    };
+    // Window pixels at 548 x 1000 with only the structure's section on (its
+    // bar at y on "Wind(1)" 117, 192, 217; on "Wind(2)" 142 .. 342).
+    auto structures = [&](const Size& v) {
+        const char *D = v.length, *H = v.height, *CM = v.section_cm;
+        std::string s = "click 374 32\n";
+        s += "click 33 117\nclick 34 156\n" + field(110, 184, H) + field(110, 208, D) + field(110, 232, D) +
+             field(110, 256, v.lower) + scroll_through() + "click 34 156\nclick 33 117\n";   // resultant, "wie oben" off
+        s += "click 33 192\n" + field(150, 233, D) + field(47, 334, H) + scroll_through() + "click 320 272\n" +
+             field(252, 307, H) + scroll_through() + "click 320 292\n" + field(435, 366, D) + scroll_through() +
+             "click 320 292\nclick 320 272\nclick 33 192\n";   // cylinder: standing, raised, in a group
+        s += "click 33 217\n" + field(258, 339, D) + field(258, 418, H) + scroll_through() + "click 33 217\n";
+        s += "click 440 32\n";
+        s += "click 33 142\n" + field(104, 221, D) + field(104, 245, v.depth) + field(104, 269, H) + field(104, 293, H) +
+             scroll_through() + "click 33 142\n";   // canopy b, d, h1, h
+        s += "click 33 167\nclick 18 193\n" + field(94, 353, H) + field(182, 493, D) + field(404, 475, D) +
+             field(85, 622, D) + field(145, 622, D) + field(205, 622, H) + field(265, 622, H) + scroll_through() +
+             "click 18 193\nclick 33 167\n";   // facade: its own building, one element
+        s += "click 33 217\n" + field(380, 333, v.mass) + field(380, 355, H) + field(348, 430, H) + field(197, 548, D);
+        for (int y : {355, 425, 490}) s += pick(130, 255, 80, y) + scroll_through();   // each flag type
+        s += pick(130, 255, 80, 425) + "click 33 217\n";
+        s += "click 33 242\n" + field(245, 285, D) + field(90, 465, H) + field(90, 559, H) + scroll_through() +
+             field(245, 285, v.near_b) + field(90, 465, v.near_h) + field(90, 559, v.near_zg) + scroll_through() +
+             "click 33 242\n";
+        s += "click 33 267\n" + field(408, 397, D) + field(404, 497, D) + field(70, 501, H) + scroll_through() +
+             pick(83, 337, 75, 462) + field(310, 530, D) + field(468, 382, H) + scroll_through() +
+             pick(83, 337, 75, 522) + field(52, 468, H) + field(105, 495, H) + field(232, 589, D) + field(452, 605, D) +
+             scroll_through() + pick(83, 337, 75, 395) + "click 33 267\n";   // friction: each geometry
+        s += "click 33 292\n" + field(247, 327, CM) + field(247, 352, CM) + field(247, 377, D) + field(247, 402, H) +
+             scroll_through() + "click 33 292\n";
+        s += "click 33 317\n" + field(256, 371, CM) + field(256, 417, D) + field(256, 463, H) + scroll_through() +
+             "click 33 317\n";
+        s += "click 33 342\n" + field(405, 442, H) + field(362, 518, v.depth) + field(446, 573, D) + field(196, 580, D) +
+             scroll_through() + "click 158 397\n" + field(405, 421, CM) + scroll_through();   // round members
+        for (int y : {605, 695}) s += pick(137, 390, 80, y) + scroll_through();   // the spatial lattices
+        return s + pick(137, 390, 80, 515) + "click 158 379\nclick 33 342\n";
+    };
+    const std::string CHOOSE_DIN_1055 = "click 185 82\nclick 170 100\n";
+    for (const bool din_1055 : {false, true}) {
+        std::string script = FIND_LOCATION + (din_1055 ? CHOOSE_DIN_1055 + structures(BIG)
+                                                       : structures(BIG) + structures(TOP) + structures(SMALL));
+        Program_Run run = New_Program_Run(din_1055 ? "layout-structure-sizes-din-1055" : "layout-structure-sizes");
+        Run_Program(&run, Q7_ZOLT_PATH, script + "close\nkey Enter\n", {{"VKD_LAYOUT_CHECK", "1"}});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Layout_Finding_Lines(run.output), "") << (din_1055 ? "DIN 1055" : "German annex");
+    }
+}
+
 // The print selection with the closed building on: its tree of print
 // options, with the longest labels ("Belastung der vertikalen Wände" at the
 // deepest indent), fits its view area.  Only the sheet's own view area (not

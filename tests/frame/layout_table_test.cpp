@@ -285,6 +285,146 @@ TEST_F(Layout_Table, PrintedPagesOfTheLists)
         for (const Geometry& row : capacity_rows) check(row, norm);
 }
 
+// The Wind(2) structures at large and small values: a big structure as an
+// engineer types it (100 m long, 50 m high: gust pressures still valid, so
+// many-digit forces print), the top of the fields' ranges (1000 m, 1000 cm:
+// above the gust profile's height, so "unzulässig" prints in the value
+// columns) and the smallest sensible values (1 cm, a flag of 1 cm).  Each
+// structure in its forms: the cylinder standing and raised in a group, each
+// flag type, the signboard above the ground and near it (zg < h/4 and b > h,
+// loaded as a free-standing wall), each lattice type and member kind, each
+// friction geometry, the edged and polygonal sections at one row and at
+// capacity.  All rows under the German annex, the big ones under the other
+// two norm kinds as well.
+TEST_F(Layout_Table, PrintedPagesOfTheStructuresAtLargeAndSmallValues)
+{
+    struct Size {
+        const char* name;
+        double length, height, section_cm, depth, small_part;   // m, m, cm, m, m
+    };
+    const Size sizes[] = {
+        {"big", 100, 50, 500, 10, 5},
+        {"top of range", 1000, 1000, 1000, 10, 100},
+        {"small", 0.01, 0.01, 0.01, 0.1, 0.01},
+    };
+    struct Structure {
+        const char* name;
+        std::function<void(Project_Record&, const Size&)> set;
+    };
+    auto edged = [](int rows) {
+        return [rows](Project_Record& p, const Size& v) {
+            p.edged_enabled = 1;
+            p.edged_profile_count = rows;
+            for (int i = 0; i < rows; ++i) {
+                p.edged_profile_type[i] = i % 9;
+                p.edged_profile_b[i] = v.section_cm, p.edged_profile_d[i] = i % 2 ? v.section_cm : 0.5 * v.section_cm;
+                p.edged_profile_length[i] = v.length, p.edged_profile_height[i] = v.height;
+            }
+        };
+    };
+    auto polygon = [](int rows) {
+        return [rows](Project_Record& p, const Size& v) {
+            p.polygon_enabled = 1;
+            p.polygon_profile_count = rows;
+            for (int i = 0; i < rows; ++i) {
+                p.polygon_profile_type[i] = i % 9;
+                p.polygon_profile_input_mode[i] = 1 + i % 2;
+                p.polygon_profile_side[i] = p.polygon_profile_diameter[i] = v.section_cm;
+                p.polygon_profile_length[i] = v.length, p.polygon_profile_height[i] = v.height;
+            }
+        };
+    };
+    auto lattice = [](int type, int members) {
+        return [=](Project_Record& p, const Size& v) {
+            p.lattice_enabled = 1;
+            p.lattice_type = type, p.lattice_member_kind = members;
+            p.lattice_member_diameter = v.section_cm;
+            p.lattice_height = v.height, p.lattice_length = v.length, p.lattice_width = v.depth;
+            p.lattice_member_area = 0.3 * v.length * v.depth;
+        };
+    };
+    auto friction = [](int geometry) {
+        return [=](Project_Record& p, const Size& v) {
+            p.friction_enabled = 1;
+            p.friction_geometry = geometry;
+            p.friction_length = v.length, p.friction_width = v.length;
+            p.friction_height = v.height, p.friction_lower_height = 0.5 * v.height;
+        };
+    };
+    auto flag = [](int type) {
+        return [=](Project_Record& p, const Size& v) {
+            p.flag_enabled = 1;
+            p.flag_type = type;
+            p.flag_height = v.height, p.flag_length = v.length, p.flag_top_height = v.height;
+            p.flag_mass_per_area = v.small_part;
+        };
+    };
+    const Structure structures[] = {
+        {"sphere", [](Project_Record& p, const Size& v) { p.sphere_enabled = 1, p.sphere_diameter = v.length, p.sphere_clearance = v.height; }},
+        {"cylinder", [](Project_Record& p, const Size& v) { p.cylinder_enabled = 1, p.cylinder_diameter = v.length, p.cylinder_height = v.height; }},
+        {"cylinder raised in a group",
+         [](Project_Record& p, const Size& v) {
+             p.cylinder_enabled = p.cylinder_raised = p.cylinder_in_group = 1;
+             p.cylinder_diameter = v.length, p.cylinder_height = v.height;
+             p.cylinder_support_height = 0.5 * v.height, p.cylinder_spacing = v.length;
+         }},
+        {"flag fixed", flag(0)},
+        {"flag free rectangular", flag(1)},
+        {"flag free triangular", flag(2)},
+        {"signboard", [](Project_Record& p, const Size& v) {
+             p.signboard_enabled = 1;
+             p.signboard_width = v.length, p.signboard_height = v.height, p.signboard_clearance = v.height;
+         }},
+        {"signboard near the ground", [](Project_Record& p, const Size& v) {
+             p.signboard_enabled = 1;
+             p.signboard_width = v.length, p.signboard_height = 0.1 * v.length, p.signboard_clearance = 0.01 * v.length;
+         }},
+        {"lattice plane, angled members", lattice(0, 1)},
+        {"lattice square, round members", lattice(1, 2)},
+        {"lattice triangular, angled members", lattice(2, 1)},
+        {"friction on a horizontal surface", friction(0)},
+        {"friction on a vertical surface", friction(1)},
+        {"friction on a building", friction(2)},
+        {"edged one row", edged(1)},
+        {"edged at capacity", edged(EDGED_PROFILE_CAPACITY)},
+        {"polygon one row", polygon(1)},
+        {"polygon at capacity", polygon(POLYGON_PROFILE_CAPACITY)},
+        {"canopy", [](Project_Record& p, const Size& v) {
+             p.canopy_enabled = 1;
+             p.canopy_building_height = v.height, p.canopy_height = 0.5 * v.height;
+             p.canopy_width = v.length, p.canopy_depth = v.depth;
+         }},
+        {"facade elements", [](Project_Record& p, const Size& v) {
+             p.facade_enabled = 1;
+             p.facade_dims_from_building = 0;
+             p.facade_building_height = v.height, p.facade_building_width = v.length, p.facade_building_depth = v.length;
+             p.facade_element_count = 3;
+             for (int i = 0; i < 3; ++i) {
+                 p.facade_element_transverse[i] = i == 2;
+                 p.facade_element_x[i] = i * 0.3 * v.length, p.facade_element_width[i] = 0.3 * v.length;
+                 p.facade_element_z[i] = 0.5 * v.height, p.facade_element_height[i] = 0.5 * v.height;
+             }
+         }},
+        {"building resultant", [](Project_Record& p, const Size& v) {
+             p.resultant_enabled = 1;
+             p.resultant_dims_from_building = 0;
+             p.resultant_height = v.height, p.resultant_width = v.length, p.resultant_depth = v.length;
+             p.resultant_lower_height = 0.1 * v.height;
+         }},
+    };
+    for (const Size& size : sizes)
+        for (const Structure& structure : structures)
+            for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4}) {
+                if (norm != NORM_EC1_1_4_NA && size.name != sizes[0].name) continue;
+                const std::string name = std::string(structure.name) + ", " + size.name;
+                const Geometry row{name.c_str(), [&](Project_Record& p) { structure.set(p, size); }};
+                const std::vector<std::string> found = Findings_Of(row, norm);
+                std::string all;
+                for (const std::string& f : found) all += "  " + f + "\n";
+                EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+            }
+}
+
 // The closed building with its standard roof: every roof form (the flat roof
 // with each eaves), narrow, deep and flat buildings and the pitches at the
 // ends of their ranges; every print option is on, so every wind direction

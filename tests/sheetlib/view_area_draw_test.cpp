@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cp437.h"
+#include "layout_check.h"
 #include "quibgrft.h"
 #include "sheet_test_support.h"
 #include "sheetlib/text_utils.h"
@@ -129,6 +130,36 @@ TEST_F(View_Area_Draw, NumberFieldEnabledDisabledAndWithHint)
     Finish_View_Area(area);
     EXPECT_EQ(Count_Pixels(x, y - 12, x + 12, y + 3, Rgb(0, 0, 160)), 0);
     EXPECT_GT(Count_Pixels(x + 12, y - 12, x + 100, y + 3, Rgb(0, 0, 160)), 3);
+}
+
+// A number wider than its field's format shows cut to the format's width
+// ("1000." of 1000.00 in "%5.2f"): the layout check reports it; a format
+// wide enough for the value, or a value that fits, is no finding.
+TEST_F(View_Area_Draw, NumberCutToItsFormatIsALayoutFinding)
+{
+    struct Case {
+        const char* format;
+        double value;
+        bool cut;
+    } cases[] = {
+        {"%5.2f", 1000.0, true}, {"%6.2f", 1000.0, true}, {"%5.2f", 100.5, true},
+        {"%7.2f", 1000.0, false}, {"%5.2f", 99.99, false}, {"%6.3f", 0.123, false},
+    };
+    for (const Case& c : cases) {
+        double value = c.value;
+        Layout_Forget_Pages();
+        Layout_Record(true);
+        Clear_View_Area(area);
+        Add_Number_Field(area, 100, 60, &value, c.format, 0, Colour(0, 0, 0), &on);
+        Finish_View_Area(area);
+        Layout_Record(false);
+        std::string cut;
+        for (const Layout_Page& page : Layout_Pages())
+            for (const Layout_Finding& f : Layout_Check_Page(page))
+                if (f.kind == "cut by clip") cut += f.what;
+        Layout_Forget_Pages();
+        EXPECT_EQ(!cut.empty(), c.cut) << c.format << " " << c.value << ": " << cut;
+    }
 }
 
 TEST_F(View_Area_Draw, OptionListShowsTheCurrentOptionInItsColour)
