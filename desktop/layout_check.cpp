@@ -337,8 +337,9 @@ bool Near_Zone(const std::vector<double>& z, double px, double py)
 }
 
 // A badge without a leader has its letter in its zone (the middle and the
-// corners of the letter's part, a pixel inward); one with a leader ends it
-// in the zone.
+// corners of the letter's part, a pixel inward, and no edge of the zone
+// through that part: the inner corner of a V-shaped zone reaching in
+// between the corners); one with a leader ends it in the zone.
 bool Badge_In_Its_Zone(const Layout_Mark& b)
 {
     if (b.zone.size() < 6) return true;
@@ -347,6 +348,9 @@ bool Badge_In_Its_Zone(const Layout_Mark& b)
     const double cx = (l.x1 + l.x2) / 2, cy = (l.y1 + l.y2) / 2;
     for (const auto& [x, y] : {std::pair{cx, cy}, {l.x1, l.y1}, {l.x2, l.y1}, {l.x1, l.y2}, {l.x2, l.y2}})
         if (!In_Zone(b.zone, x, y)) return false;
+    const std::vector<double>& z = b.zone;
+    for (std::size_t i = 0, j = z.size() - 2; i + 1 < z.size(); j = i, i += 2)
+        if (Segment_Meets_Box(z[j], z[j + 1], z[i], z[i + 1], l)) return false;
     return true;
 }
 
@@ -411,9 +415,13 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
             }
             if (b.kind == LAYOUT_FILL) continue;
             if (a.own_fill && j < i) continue;   // covered by the text's own fill
+            // Whether a circle or fills drawn later cover it is looked for
+            // only where the stroke meets the text (each search runs over
+            // the marks drawn after it).
+            if (!Stroke_Meets(b, ink)) continue;
             if (j < i && Covered_By_Circle(m, j, ink)) continue;
             if (j < i && Covered_By_Fills(m, j, i, ink)) continue;
-            if (Stroke_Meets(b, ink)) add("stroke through text", Named(b) + " through " + Named(a));
+            add("stroke through text", Named(b) + " through " + Named(a));
         }
     }
     // A print page whose lowest text in the text area is a heading.

@@ -94,6 +94,16 @@ Layout_Mark Badge(double x, double y, Layout_Box zone, double lx = 0, double ly 
     return m;
 }
 
+// A badge at (x, y) naming a V-shaped zone (the strip along a hip's two
+// edges): its outer corner at x 60, its arms to x 300, its inner corner at
+// (203, 198.5).
+Layout_Mark Badge_In_V_Zone(double x, double y)
+{
+    Layout_Mark m = Badge(x, y, {0, 0, 1, 1});
+    m.zone = {60, 198.5, 300, 100, 300, 120, 203, 198.5, 300, 277, 300, 297};
+    return m;
+}
+
 // The letter of the badge at marks[index - 1], drawn right after it.
 Layout_Mark Letter(double x, double y, const char* letter, int index)
 {
@@ -233,6 +243,10 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a leader ending outside its zone", "badge outside its zone",
          Page({Badge(150, 200, {210, 150, 300, 250}, 206, 200)}),
          Page({Badge(150, 200, {210, 150, 300, 250}, 211, 200)})},
+        // The inner corner of a V-shaped zone reaching into the letter
+        // between its corners and middle; mended, the badge 10 to the left.
+        {"a badge over the inner corner of a V-shaped zone", "badge outside its zone",
+         Page({Badge_In_V_Zone(200, 200)}), Page({Badge_In_V_Zone(190, 200)})},
         {"a note cut by the clip of its field", "cut by clip",
          Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
          Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},
