@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "desktop/cp437.h"
+#include "desktop/layout_check.h"
 #include "desktop/quibwin.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
@@ -26,6 +27,15 @@ int Draw_Friction_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     }
     pxDrawPartialTransparentDIB_(FRICTION_PICTURE, sx, 0, sx + w, 252, x1, y1, x1 + w, y1 + 252, 201, -1, 255, 255,
                                  255);
+    // The building's dimension lines in the picture, for the layout check
+    // of the fields set over them.
+    if (CURRENT_PROJECT->friction_geometry == FRICTION_BUILDING && Layout_Page_Open()) {
+        const double x = x1 + 0.5, y = y1 + 0.5;
+        Layout_Add_Dimension(x + 60, y + 205, x + 360, y + 205, "l");
+        Layout_Add_Dimension(x + 380, y + 190, x + 480, y + 190, "b");
+        Layout_Add_Dimension(x + 40, y + 50, x + 40, y + 165, "h");
+        Layout_Add_Dimension(x + 52, y + 100, x + 52, y + 165, "h_u");
+    }
     return 0;
 }
 
@@ -69,11 +79,15 @@ void Build_Friction_Section(int32_t area, int32_t* y)
     default:
         Add_Draw_Area(area, x0 - 5, *y + 85, x0 - 5 + 497, *y + 85 + 252, nullptr, Draw_Friction_Sketch);
         Add_Field(area, x0 + 4, *y + 158, &p->friction_height, "%5.2f");
+        Set_Field_Dimension(area, "h");
         Add_Field(area, x0 + 56, *y + 184, &p->friction_lower_height, "%5.2f");
+        Set_Field_Dimension(area, "h_u");
         // l over the middle of the side view's dimension line, b on the
         // gable end's.
         Add_Field(area, x0 + 177, *y + 279, &p->friction_length, "%6.2f");
+        Set_Field_Dimension(area, "l");
         Add_Field(area, x0 + 396, *y + 271, &p->friction_width, "%6.2f");
+        Set_Field_Dimension(area, "b");
         *y += 320;
         break;
     }
