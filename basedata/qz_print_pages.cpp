@@ -266,15 +266,15 @@ struct Topography_Drawing {
 // By case: upwind slope, cliff or escarpment, hill or ridge.
 const Topography_Drawing TOPOGRAPHY_DRAWINGS[3] = {
     {"TopoGr1.ocm",
-     {{" 2 368  70", &Project_Record::topography_lu}, {" 2 477 110", &Project_Record::topography_x},
+     {{" 2 368  65", &Project_Record::topography_lu}, {" 2 477 110", &Project_Record::topography_x},
       {" 2 960 290", &Project_Record::topography_h}},
      3},
     {"TopoGr2.ocm",
-     {{" 2  311  60", &Project_Record::topography_lu}, {" 2  760  60", &Project_Record::topography_x},
+     {{" 2  311  55", &Project_Record::topography_lu}, {" 2  760  60", &Project_Record::topography_x},
       {" 2 1060 280", &Project_Record::topography_h}},
      3},
     {"TopoGr3.ocm",
-     {{" 2  255  70", &Project_Record::topography_lu}, {" 2  770  70", &Project_Record::topography_ld},
+     {{" 2  255  65", &Project_Record::topography_lu}, {" 2  770  65", &Project_Record::topography_ld},
       {" 2  370 110", &Project_Record::topography_x}, {" 2 1177 275", &Project_Record::topography_h}},
      4},
 };

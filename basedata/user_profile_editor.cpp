@@ -1,6 +1,7 @@
 // The editor of the user-defined gust pressure profile on the base page:
 // the point count, the points (z_i, q_i), the help button and the graph of
 // the spline through the points.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -140,7 +141,9 @@ int Draw_User_Profile_Graph(int32_t x1, int32_t y1, int32_t x2, int32_t y2, void
             pxLine_(px + 6, py, px, py + 6);
             char number[16];
             std::snprintf(number, sizeof number, "%d", i + 1);
-            Draw_Text_At(px - 8, py + 5, number);
+            // The label of a point at the ground stands clear above the
+            // q axis.
+            Draw_Text_At(px - 8, std::min(py + 5, y2 - 2), number);
         }
     }
     Push_RFont_();

@@ -25,13 +25,39 @@ bool Inside_Polygon(const Sketch_Mark_Area& a, double x, double y)
     return Point_In_Zone_Polygon(a.n, a.x, a.y, x, y);
 }
 
-// The square of half side h around (x, y) lies in the area (its corners
-// and the middles of its sides).
+// The segment (ax, ay)-(bx, by) passes through the open box (x1, y1)-(x2, y2)
+// (clipped to it, Liang-Barsky, something of it is left).
+bool Segment_Through_Box(double ax, double ay, double bx, double by, double x1, double y1, double x2, double y2)
+{
+    double t0 = 0, t1 = 1;
+    const double p[4] = {ax - bx, bx - ax, ay - by, by - ay};
+    const double q[4] = {ax - x1, x2 - ax, ay - y1, y2 - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::fmax(t0, t);
+        else t1 = std::fmin(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// The square of half side h around (x, y) lies in the area: its corners and
+// the middles of its sides do, and no edge of the area passes through it
+// (the inner corner of a V-shaped zone, the zone's notch, reaching into
+// the square between those points).  An edge within half a pixel of the
+// square's sides does not count.
 bool Square_Inside(const Sketch_Mark_Area& a, double x, double y, double h, double ex = 0, double ey = 0)
 {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (!Inside_Polygon(a, x + dx * (h + ex), y + dy * (h + ey))) return false;
+    const double x1 = x - h - ex + 0.5, x2 = x + h + ex - 0.5, y1 = y - h - ey + 0.5, y2 = y + h + ey - 0.5;
+    for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++)
+        if (Segment_Through_Box(a.x[j], a.y[j], a.x[i], a.y[i], x1, y1, x2, y2)) return false;
     return true;
 }
 

@@ -337,8 +337,9 @@ bool Near_Zone(const std::vector<double>& z, double px, double py)
 }
 
 // A badge without a leader has its letter in its zone (the middle and the
-// corners of the letter's part, a pixel inward); one with a leader ends it
-// in the zone.
+// corners of the letter's part, a pixel inward, and no edge of the zone
+// through that part: the inner corner of a V-shaped zone reaching in
+// between the corners); one with a leader ends it in the zone.
 bool Badge_In_Its_Zone(const Layout_Mark& b)
 {
     if (b.zone.size() < 6) return true;
@@ -347,7 +348,68 @@ bool Badge_In_Its_Zone(const Layout_Mark& b)
     const double cx = (l.x1 + l.x2) / 2, cy = (l.y1 + l.y2) / 2;
     for (const auto& [x, y] : {std::pair{cx, cy}, {l.x1, l.y1}, {l.x2, l.y1}, {l.x1, l.y2}, {l.x2, l.y2}})
         if (!In_Zone(b.zone, x, y)) return false;
+    const std::vector<double>& z = b.zone;
+    for (std::size_t i = 0, j = z.size() - 2; i + 1 < z.size(); j = i, i += 2)
+        if (Segment_Meets_Box(z[j], z[j + 1], z[i], z[i + 1], l)) return false;
     return true;
+}
+
+// The band under a text's foot that a line standing under it meets: the
+// lowest part of its ink (within the overlap tolerance) and a pixel or
+// point below it (on screen the row right under the ink).
+Layout_Box Foot_Band(const Layout_Box& ink)
+{
+    return {ink.x1 + LAYOUT_OVERLAP, ink.y2 - LAYOUT_OVERLAP, ink.x2 - LAYOUT_OVERLAP, ink.y2 + 1.0};
+}
+
+// A line more along than across that runs through the foot band of a text
+// (a line through the rest of its ink is a stroke through it).  A badge's
+// own letter stands on the badge's disc, which covers the lines under it.
+bool Stands_On_Line(const Layout_Mark& line, const Layout_Mark& text)
+{
+    if (line.kind != LAYOUT_LINE || text.badge || std::fabs(line.by - line.ay) > std::fabs(line.bx - line.ax))
+        return false;
+    const Layout_Box band = Foot_Band(text.box);
+    return band.x1 < band.x2 && Segment_Meets_Box(line.ax, line.ay, line.bx, line.by, band);
+}
+
+// The distance of the segment (ax, ay)-(bx, by) from the box: 0 where it
+// meets it, else the least of its ends' distances from the box and the
+// box's corners' distances from it.
+double Segment_Box_Distance(double ax, double ay, double bx, double by, const Layout_Box& b)
+{
+    if (Segment_Meets_Box(ax, ay, bx, by, b)) return 0;
+    const auto to_box = [&](double x, double y) {
+        return std::hypot(x - std::clamp(x, b.x1, b.x2), y - std::clamp(y, b.y1, b.y2));
+    };
+    const double dx = bx - ax, dy = by - ay, len = dx * dx + dy * dy;
+    const auto to_segment = [&](double x, double y) {
+        const double t = len > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len, 0.0, 1.0) : 0.0;
+        return std::hypot(ax + t * dx - x, ay + t * dy - y);
+    };
+    double d = std::min(to_box(ax, ay), to_box(bx, by));
+    for (const auto& [x, y] : {std::pair{b.x1, b.y1}, {b.x2, b.y1}, {b.x1, b.y2}, {b.x2, b.y2}})
+        d = std::min(d, to_segment(x, y));
+    return d;
+}
+
+// A field nearer to the line of another dimension than to its own (where
+// the page records its own).
+template <typename Add>
+void Add_Field_Findings(const std::vector<Layout_Mark>& m, const Layout_Mark& field, const Add& add)
+{
+    double own = -1, other = -1;
+    const Layout_Mark* nearest = nullptr;
+    for (const Layout_Mark& d : m) {
+        if (d.kind != LAYOUT_DIMENSION) continue;
+        const double r = Segment_Box_Distance(d.ax, d.ay, d.bx, d.by, field.box);
+        if (d.text == field.text) own = own < 0 ? r : std::min(own, r);
+        else if (other < 0 || r < other) other = r, nearest = &d;
+    }
+    if (own >= 0 && nearest && other < own)
+        add("field on another dimension's line", "the field of " + field.text + " " + Where(field.box) +
+                                                     " nearer to the line of " + nearest->text + " " +
+                                                     Where(nearest->box) + " than to its own");
 }
 
 template <typename Add>
@@ -373,7 +435,11 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
         if (m[k].kind == LAYOUT_PICTURE) pictures.push_back(k);
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
-        if (a.kind == LAYOUT_FILL) continue;
+        if (a.kind == LAYOUT_FILL || a.kind == LAYOUT_DIMENSION) continue;
+        if (a.kind == LAYOUT_FIELD) {
+            Add_Field_Findings(m, a, add);
+            continue;
+        }
         const Layout_Box frame =
             a.frame >= 0 && static_cast<std::size_t>(a.frame) < page.frames.size() ? page.frames[a.frame] : page.bounds;
         if (!Inside(a.box, frame, LAYOUT_OUTSIDE)) add("outside", Named(a) + " leaves " + Where(frame));
@@ -409,11 +475,18 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
                     add("badge over text", Named(b) + (j < i ? " under " : " over ") + Named(a));
                 continue;
             }
-            if (b.kind == LAYOUT_FILL) continue;
+            if (b.kind != LAYOUT_LINE && b.kind != LAYOUT_CIRCLE) continue;
             if (a.own_fill && j < i) continue;   // covered by the text's own fill
-            if (j < i && Covered_By_Circle(m, j, ink)) continue;
-            if (j < i && Covered_By_Fills(m, j, i, ink)) continue;
-            if (Stroke_Meets(b, ink)) add("stroke through text", Named(b) + " through " + Named(a));
+            // Whether a circle or fills drawn later cover it is looked for
+            // only where the stroke meets the text (each search runs over
+            // the marks drawn after it).
+            const bool through = Stroke_Meets(b, ink), on = !through && Stands_On_Line(b, a);
+            if (!through && !on) continue;
+            const Layout_Box met = through ? ink : Foot_Band(a.box);
+            if (j < i && Covered_By_Circle(m, j, met)) continue;
+            if (j < i && Covered_By_Fills(m, j, i, met)) continue;
+            if (through) add("stroke through text", Named(b) + " through " + Named(a));
+            else add("text on a line", Named(a) + " on " + Named(b));
         }
     }
     // A print page whose lowest text in the text area is a heading.

@@ -34,7 +34,17 @@
 //                      badge;
 //   "badge outside its zone"   a badge whose letter does not lie in the zone
 //                      it names, or, set beside with a leader, whose
-//                      leader does not end in that zone.
+//                      leader does not end in that zone;
+//   "text on a line"   a text standing on a line that runs under its foot:
+//                      the line touches the lowest part of its ink, or runs
+//                      at most a pixel or point below it (a formula written
+//                      on a drawing's base line);
+//   "field on another dimension's line"   a field the page sets over a
+//                      sketch for one of its dimensions, nearer to the line
+//                      of another dimension of the sketch than to its own
+//                      (the field of l on the dimension line of b).
+// A sketch records where its dimension lines are, each with the name of
+// its dimension, and a field records the dimension it is the value of.
 // A badge (the ring of a zone's letter) is recorded by the drawing with the
 // zone it names, where the drawing knows it (the screen sketches), and with
 // the end of its leader; the texts recorded right after it, inside it, are
@@ -94,7 +104,9 @@ enum Layout_Mark_Kind {
     LAYOUT_CIRCLE = 3,
     LAYOUT_FILL = 4,
     LAYOUT_PICTURE = 5,
-    LAYOUT_BADGE = 6
+    LAYOUT_BADGE = 6,
+    LAYOUT_FIELD = 7,
+    LAYOUT_DIMENSION = 8
 };
 
 // The pixels of a picture's piece inside its ink box, row by row: on[y *
@@ -106,15 +118,17 @@ struct Layout_Ink {
 
 struct Layout_Mark {
     int kind;
-    Layout_Box box;             // text, picture: ink box; line: its extent; circle, badge: its square; fill: its box
-    double ax, ay, bx, by;      // line: its ends; circle: centre (ax, ay) and radius bx; badge: leader's end (ax, ay)
+    Layout_Box box;             // text, picture: ink box; line, dimension: its extent; circle, badge: its square;
+                                // fill, field: its box
+    double ax, ay, bx, by;      // line, dimension: its ends; circle: centre (ax, ay) and radius bx; badge: leader's
+                                // end (ax, ay)
     int frame;                  // index into the page's frames: the box it belongs in
     bool heading;               // a heading line of the print
     bool own_fill;              // a text on a background fill of its own
     bool utf8_bytes;            // its code-page-437 bytes hold UTF-8: a literal not converted
     bool has_clip;
     Layout_Box clip;            // the clip a text was drawn under
-    std::string text;           // UTF-8, for the report; picture: its file
+    std::string text;           // UTF-8, for the report; picture: its file; field, dimension: the dimension's name
     std::shared_ptr<const Layout_Ink> ink;   // picture: its pixels (none: the whole box is ink)
     double blank;               // text: the width of a blank in its font (0: not known)
     int run;                    // text: the text drawn at once it is a word of (0: not known)
@@ -203,3 +217,7 @@ void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr
 // known); leader_end: where its leader ends (null: none).  The texts added
 // right after it, inside its box, are its own letter.
 void Layout_Add_Badge(Layout_Box box, const double* zone_x, const double* zone_y, int n, const double* leader_end);
+// A dimension line of a sketch (not drawn: the sketch's picture holds it),
+// and a field set over a sketch as the value of the dimension named.
+void Layout_Add_Dimension(double x1, double y1, double x2, double y2, const std::string& name);
+void Layout_Add_Field(Layout_Box box, const std::string& dimension);

@@ -223,3 +223,22 @@ void Layout_Add_Badge(Layout_Box box, const double* zone_x, const double* zone_y
     }
     Add(std::move(m));
 }
+
+void Layout_Add_Dimension(double x1, double y1, double x2, double y2, const std::string& name)
+{
+    if (OPEN_PAGE < 0) return;
+    Layout_Mark m = New_Mark(LAYOUT_DIMENSION);
+    m.ax = x1 - ORIGIN_X, m.ay = y1 - ORIGIN_Y, m.bx = x2 - ORIGIN_X, m.by = y2 - ORIGIN_Y;
+    m.box = {std::min(m.ax, m.bx), std::min(m.ay, m.by), std::max(m.ax, m.bx), std::max(m.ay, m.by)};
+    m.text = name;
+    Add(std::move(m));
+}
+
+void Layout_Add_Field(Layout_Box box, const std::string& dimension)
+{
+    if (OPEN_PAGE < 0) return;
+    Layout_Mark m = New_Mark(LAYOUT_FIELD);
+    m.box = Moved(box);
+    m.text = dimension;
+    Add(std::move(m));
+}

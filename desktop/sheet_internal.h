@@ -108,9 +108,9 @@ inline constexpr int PS_SLIDER_WIDTH = 17;
 // Height of text, number and list fields.
 inline constexpr int PS_FIELD_HEIGHT = 18;
 // Where a field's text starts in its box, and its baseline: the editors put
-// their box at (x - 8, y - 14) of a text drawn at (x, y).
+// their box at (x - 8, y - 13) of a text drawn at (x, y).
 inline constexpr int PS_FIELD_TEXT_X = 8;
-inline constexpr int PS_FIELD_BASELINE = 14;
+inline constexpr int PS_FIELD_BASELINE = 13;
 
 // ---- lookup -------------------------------------------------------------------
 Ps_Sheet* Ps_Top();

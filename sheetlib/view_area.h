@@ -87,6 +87,9 @@ struct View_Item {
     // A number field's allowed values (Set_Field_Range); with_range 0: any.
     int32_t with_range;
     double low, high;
+    // A number field set over a sketch: the name of the sketch's dimension
+    // it is the value of (Set_Field_Dimension; null: none).
+    const char* dimension;
 };
 
 // One slot of VIEW_AREAS.
@@ -158,6 +161,11 @@ void Set_Field_Disabled_Text(int32_t area, const char* text);
 // The last number field takes only values from low to high: one typed
 // outside is refused at the field with the range, and the old value stays.
 void Set_Field_Range(int32_t area, double low, double high);
+// The last number field is the value of the dimension named (a literal) of
+// the sketch it is set over, which records its dimension lines under the
+// same names (Layout_Add_Dimension): the layout check finds the field
+// standing on another dimension's line.
+void Set_Field_Dimension(int32_t area, const char* name);
 // A text field left with Enter or Tab stores store_value in *target and
 // goes on to no other field (the owner acts on *target when it rebuilds).
 void Set_Text_Field_Enter_Action(int32_t area, int32_t store_value, int32_t* target);

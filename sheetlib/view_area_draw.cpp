@@ -143,6 +143,8 @@ void Draw_Field_Item(const View_Item* item, int x, int y)
     Push_RFont_();
     pxFgc_(enabled ? c.black : c.grey);
     Draw_Dotted_Frame(x - 7, y - 13, x + w + 7, y + 5);
+    if (item->dimension && Layout_Page_Open())
+        Layout_Add_Field({double(x - 7), double(y - 13), double(x + w + 8), double(y + 6)}, item->dimension);
 }
 
 void Draw_Option_List_Item(const View_Item* item, int x, int y, const Viewport& v)

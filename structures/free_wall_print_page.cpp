@@ -51,8 +51,11 @@ void Print_Free_Wall_Page(FILE* fp, int32_t n)
 
 void Print_Free_Wall_Zone_Rows(FILE* fp, const Free_Wall_Zones& z, bool q_ok, double q)
 {
-    Decimal_Fprintf(fp, " 1 0 -1 -1 3\n 25 34 45\n");
+    // A line of units under the heads: the rule under them keeps clear of
+    // the index of c.
+    Decimal_Fprintf(fp, " 1 1 -1 -1 3\n 25 34 45\n");
     Decimal_Fprintf(fp, " Bereich                   Breite   c╬\\p,net╬r(x)      q(x)\n"_cp);
+    Decimal_Fprintf(fp, "%s\n", "                             m         -           kN/m²"_cp);
     const double* X = z.bounds;
     for (int32_t i = 1; i < z.count; ++i) {
         const double cp = z.cp[i];

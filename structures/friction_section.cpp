@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "desktop/cp437.h"
+#include "desktop/layout_check.h"
 #include "desktop/quibwin.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
@@ -23,7 +24,8 @@ static const int32_t SKETCH_GEOMETRY[3] = {FRICTION_HORIZONTAL_SURFACE, FRICTION
 int Draw_Friction_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* geometry)
 {
     int sx, w;
-    switch (geometry ? *static_cast<const int32_t*>(geometry) : CURRENT_PROJECT->friction_geometry) {
+    const int32_t shown = geometry ? *static_cast<const int32_t*>(geometry) : CURRENT_PROJECT->friction_geometry;
+    switch (shown) {
     case FRICTION_HORIZONTAL_SURFACE: sx = 99; w = 476; break;
     case FRICTION_VERTICAL_SURFACE: sx = 575; w = 358; break;
     case FRICTION_BUILDING: sx = 933; w = 497; break;
@@ -31,6 +33,15 @@ int Draw_Friction_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void* geometr
     }
     pxDrawPartialTransparentDIB_(FRICTION_PICTURE, sx, 0, sx + w, 252, x1, y1, x1 + w, y1 + 252, 201, -1, 255, 255,
                                  255);
+    // The building's dimension lines in the picture, for the layout check
+    // of the fields set over them.
+    if (shown == FRICTION_BUILDING && Layout_Page_Open()) {
+        const double x = x1 + 0.5, y = y1 + 0.5;
+        Layout_Add_Dimension(x + 60, y + 205, x + 360, y + 205, "l");
+        Layout_Add_Dimension(x + 380, y + 190, x + 480, y + 190, "b");
+        Layout_Add_Dimension(x + 40, y + 50, x + 40, y + 165, "h");
+        Layout_Add_Dimension(x + 52, y + 100, x + 52, y + 165, "h_u");
+    }
     return 0;
 }
 
@@ -79,11 +90,15 @@ void Build_Friction_Section(int32_t area, int32_t* y)
         Add_Draw_Area(area, x0 - 5, *y + 85, x0 - 5 + 497, *y + 85 + 252, geometry, Draw_Friction_Sketch);
         // h left of its dimension line, clear of it at 1000.00.
         Add_Field(area, x0 - 8, *y + 158, &p->friction_height, "%7.2f");
+        Set_Field_Dimension(area, "h");
         Add_Field(area, x0 + 56, *y + 184, &p->friction_lower_height, "%7.2f");
+        Set_Field_Dimension(area, "h_u");
         // l over the middle of the side view's dimension line, b under the
         // gable end's (above it the ground line leaves no room).
         Add_Field(area, x0 + 177, *y + 279, &p->friction_length, "%7.2f");
+        Set_Field_Dimension(area, "l");
         Add_Field(area, x0 + 396, *y + 294, &p->friction_width, "%7.2f");
+        Set_Field_Dimension(area, "b");
         *y += 320;
         break;
     }

@@ -57,3 +57,19 @@ TEST(SketchZoneMarks, LetterKeepsClearOfADimensionTick)
     EXPECT_TRUE(marks[0].y - 6 >= tick.y2 || marks[0].y + 6 <= tick.y1) << marks[0].y;
     EXPECT_EQ(marks[0].x, 120);   // the nearest such place: straight up or down
 }
+
+TEST(SketchZoneMarks, LetterKeepsClearOfTheInnerCornerOfAVShapedZone)
+{
+    // The strip along a hip's two edges (the leeward hip's J) as a V: its
+    // inner corner at (15.5, 47.5) lies inside the letter's square (half side
+    // 5) around the mark's own point (12, 50), though the square's corners,
+    // the middles of its sides and its centre all lie in the arms.  The
+    // mark moves until the corner is outside its square, in its own zone.
+    const Sketch_Mark_Area areas[1] = {{6, {-40, 100, 100, 15.5, 100, 100}, {47.5, 0, 7.5, 47.5, 87.5, 95}}};
+    Sketch_Mark marks[1] = {{"J", 0, 12, 50, 0, 0, false}};
+    Place_Sketch_Marks(marks, 1, areas, 1, 1, nullptr, 0);
+    EXPECT_FALSE(marks[0].leader);
+    EXPECT_FALSE(std::fabs(marks[0].x - 15.5) < 4.5 && std::fabs(marks[0].y - 47.5) < 4.5)
+        << marks[0].x << " " << marks[0].y;
+    EXPECT_LT(std::hypot(marks[0].x - 12, marks[0].y - 50), 5);   // near its own point
+}

@@ -94,6 +94,16 @@ Layout_Mark Badge(double x, double y, Layout_Box zone, double lx = 0, double ly 
     return m;
 }
 
+// A badge at (x, y) naming a V-shaped zone (the strip along a hip's two
+// edges): its outer corner at x 60, its arms to x 300, its inner corner at
+// (203, 198.5).
+Layout_Mark Badge_In_V_Zone(double x, double y)
+{
+    Layout_Mark m = Badge(x, y, {0, 0, 1, 1});
+    m.zone = {60, 198.5, 300, 100, 300, 120, 203, 198.5, 300, 277, 300, 297};
+    return m;
+}
+
 // The letter of the badge at marks[index - 1], drawn right after it.
 Layout_Mark Letter(double x, double y, const char* letter, int index)
 {
@@ -108,6 +118,23 @@ Layout_Mark Fill(double x1, double y1, double x2, double y2)
     m.kind = LAYOUT_FILL;
     m.box = {x1, y1, x2, y2};
     m.frame = 1;
+    return m;
+}
+
+// A dimension line of a sketch, named by its dimension, and a field set
+// over the sketch as the value of the dimension named.
+Layout_Mark Dimension(double x1, double y1, double x2, double y2, const char* name)
+{
+    Layout_Mark m = Line(x1, y1, x2, y2);
+    m.kind = LAYOUT_DIMENSION;
+    m.text = name;
+    return m;
+}
+
+Layout_Mark Field_Of(double x1, double y1, double x2, double y2, const char* dimension)
+{
+    Layout_Mark m = Text(x1, y1, x2, y2, dimension);
+    m.kind = LAYOUT_FIELD;
     return m;
 }
 
@@ -233,6 +260,31 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a leader ending outside its zone", "badge outside its zone",
          Page({Badge(150, 200, {210, 150, 300, 250}, 206, 200)}),
          Page({Badge(150, 200, {210, 150, 300, 250}, 211, 200)})},
+        // The inner corner of a V-shaped zone reaching into the letter
+        // between its corners and middle; mended, the badge 10 to the left.
+        {"a badge over the inner corner of a V-shaped zone", "badge outside its zone",
+         Page({Badge_In_V_Zone(200, 200)}), Page({Badge_In_V_Zone(190, 200)})},
+        // A formula of a drawing written on the drawing's base line at y 320:
+        // the line touches its ink's lowest row; a blank under it, half a
+        // unit (both are found); mended, 3 units above it.  A line slanting
+        // under its foot within the band counts too.
+        {"a formula standing on the drawing's base line", "text on a line",
+         Page({Text(100, 310, 180, 320.5, "s = 0.8 sk"), Line(60, 320, 300, 320)}),
+         Page({Text(100, 307, 180, 317, "s = 0.8 sk"), Line(60, 320, 300, 320)})},
+        {"a formula half a unit above the base line", "text on a line",
+         Page({Text(100, 309, 180, 319.5, "s = 0.8 sk"), Line(60, 320, 300, 320)}),
+         Page({Text(100, 307, 180, 317, "s = 0.8 sk"), Line(60, 320, 300, 320)})},
+        {"a label on a slanted roof line under its foot", "text on a line",
+         Page({Text(100, 310, 140, 319.5, "Dach"), Line(60, 326, 300, 306)}),
+         Page({Text(100, 300, 140, 309.5, "Dach"), Line(60, 326, 300, 306)})},
+        // The friction sketch's side view (l along its dimension line at
+        // y 300, x 100..300) and gable end (b along y 290, x 350..450): the
+        // field of l set on the gable end's line; mended, on its own.
+        {"the field of l on the dimension line of b", "field on another dimension's line",
+         Page({Dimension(100, 300, 300, 300, "l"), Dimension(350, 290, 450, 290, "b"),
+               Field_Of(370, 282, 420, 300, "l"), Field_Of(380, 250, 430, 268, "b")}),
+         Page({Dimension(100, 300, 300, 300, "l"), Dimension(350, 290, 450, 290, "b"),
+               Field_Of(175, 292, 225, 310, "l"), Field_Of(375, 282, 425, 300, "b")})},
         {"a note cut by the clip of its field", "cut by clip",
          Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
          Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},

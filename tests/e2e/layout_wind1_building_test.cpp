@@ -105,19 +105,15 @@ TEST_P(Layout_Wind1_Building, EveryRoofFormAndDirectionHasNoFinding)
 // The sweep over shapes: the default building h 16, b 10, d 14, a narrow
 // (b 4, d 40), a deep (b 10, d 30), a flat (h 2, d 60) and a tall one (h 60,
 // b 10, d 12), each with every roof case, under the German annex and under
-// DIN 1055; three program runs for each.  Left out: the deep building's
-// hipped roof at 45° with 20° and 10° and at 75° (a mark of the front plan
-// outside its zone), and the tall building under DIN 1055 (it passes, but
-// its run under the check takes two minutes).
+// DIN 1055; three program runs for each.
 const std::vector<int> EVERY_ROOF = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-const std::vector<int> DEEP_ROOFS = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 16, 17};
-const Shape DEFAULT{"16", "10", "14", EVERY_ROOF}, NARROW{"16", "4", "40", EVERY_ROOF}, DEEP{"16", "10", "30", DEEP_ROOFS},
+const Shape DEFAULT{"16", "10", "14", EVERY_ROOF}, NARROW{"16", "4", "40", EVERY_ROOF}, DEEP{"16", "10", "30", EVERY_ROOF},
     FLAT{"2", "10", "60", EVERY_ROOF}, TALL{"60", "10", "12", EVERY_ROOF};
 INSTANTIATE_TEST_SUITE_P(Buildings, Layout_Wind1_Building,
                          testing::Values(Building{"default_and_tall", {DEFAULT, TALL}},
                                          Building{"narrow_and_flat", {NARROW, FLAT}},
                                          Building{"deep", {DEEP}},
-                                         Building{"default_din_1055", {DEFAULT}, true},
+                                         Building{"default_and_tall_din_1055", {DEFAULT, TALL}, true},
                                          Building{"narrow_and_flat_din_1055", {NARROW, FLAT}, true},
                                          Building{"deep_din_1055", {DEEP}, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "../sheetlib/sheet_test_support.h"
 #include "cp437.h"
+#include "layout_check.h"
 #include "structure_test_support.h"
 #include "record/print_list.h"
 #include "record/project_record.h"
@@ -159,6 +161,36 @@ TEST_F(Friction_Section, Clamps_The_Record_And_Shows_Each_Geometry)
         EXPECT_TRUE(Has_Text("Absatz 7.5"));
         EXPECT_EQ(Has_Text("x = "), g == FRICTION_BUILDING) << g;
     }
+}
+
+// The building's fields over its sketch: each is the value of its own
+// dimension (h, h_u, l, b), and the layout check finds none of them nearer
+// to another dimension's line than to its own (the fields of l and b read
+// swapped where each stood on the other's line).
+TEST_F(Friction_Section, FieldsOfTheBuildingStandOnTheirOwnDimensionLines)
+{
+    CURRENT_PROJECT->friction_enabled = 1;
+    CURRENT_PROJECT->friction_geometry = FRICTION_BUILDING;
+    Layout_Forget_Pages();
+    Layout_Record(true);
+    int32_t y = 40;
+    Clear_View_Area(area);
+    Build_Friction_Section(area, &y);
+    Finish_View_Area(area);
+    Layout_Record(false);
+    std::multiset<std::string> fields, dimensions;
+    for (const Layout_Page& page : Layout_Pages()) {
+        for (const Layout_Mark& m : page.marks) {
+            if (m.kind == LAYOUT_FIELD) fields.insert(m.text);
+            if (m.kind == LAYOUT_DIMENSION) dimensions.insert(m.text);
+        }
+        for (const Layout_Finding& f : Layout_Check_Page(page))
+            EXPECT_NE(f.kind, "field on another dimension's line") << Layout_Finding_Text(f);
+    }
+    Layout_Forget_Pages();
+    const std::multiset<std::string> names{"b", "h", "h_u", "l"};
+    EXPECT_EQ(fields, names);
+    EXPECT_EQ(dimensions, names);
 }
 
 }  // namespace
