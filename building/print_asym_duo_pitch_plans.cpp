@@ -9,6 +9,7 @@
 #include "building/print_graphics.h"
 #include "building/print_roof_plan_setup.h"
 #include "building/print_zone_polygon.h"
+#include "building/print_zone_values.h"
 #include "building/roof_sections.h"
 #include "desktop/cp437.h"
 #include "record/print_list.h"
@@ -260,7 +261,11 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
         const Roof_Zone_Result* h_zones[2] = {&right[2], &left[2]};
         const Roof_Zone_Result* i_zones[2] = {&right[3], &left[3]};
         const double bounds[4] = {0, hr.u1, hr.with_h ? hr.u2 : hr.u1, Dd};
-        const double least[3] = {Roof_Plan_Least_Width(edge, 4), hr.with_h ? Roof_Plan_Least_Width(h_zones, 2) : 0,
+        // An F strip too low for its values under its ring has them beside it.
+        const double edge_least = std::max({Roof_Plan_Least_Width(edge, 4),
+                                            Zone_Box_Least_Width(fR * s, right[0].ordinate, right[0].ordinate_alt),
+                                            Zone_Box_Least_Width(fL * s, left[0].ordinate, left[0].ordinate_alt)});
+        const double least[3] = {edge_least, hr.with_h ? Roof_Plan_Least_Width(h_zones, 2) : 0,
                                  hr.with_i ? Roof_Plan_Least_Width(i_zones, 2) : 0};
         Set_Roof_Plan_Columns(&g, bounds, least, 3);
     }

@@ -127,7 +127,7 @@ void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g)
     // An edge zone that vanishes (e = 0) gets no dimension.
     if (e4 > 0) Print_Dimension_Line_Vertical(fp, x, g->y0, y_low, e4);
     Print_Dimension_Line_Vertical(fp, x, y_low, y_high, g->ly - g->e / 2);
-    if (e4 > 0) Print_Dimension_Line_Vertical(fp, x, y_high, y_top, e4);
+    if (e4 > 0) Print_Dimension_Line_Vertical_Top(fp, x, y_high, y_top, e4);
 }
 
 void Print_Roof_Plan_Wind_Symbol(FILE* fp)

@@ -522,16 +522,10 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
         {"troughed 10", ROOF_TROUGH, EAVES_SHARP, 1, 10, 30},
         {"hipped 30-20", ROOF_HIPPED, EAVES_SHARP, 1, 30, 20},
     };
-    // Still open: the narrow hipped roof's side plan (its chain value "8.00"
-    // on the dimension line), the flat building's parapet plan (the
-    // dimension "0.55" above the plan's frame) and its unsymmetrical
-    // duo-pitch plan (a zone border through "-0.64").
-    const std::vector<std::string> open = {"narrow, hipped 30-20", "flat, flat parapet", "flat, unsymmetrical duo 30-15"};
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
         for (const Shape& shape : shapes)
             for (const Roof& roof : roofs) {
                 const std::string name = std::string(shape.name) + ", " + roof.name;
-                if (std::find(open.begin(), open.end(), name) != open.end()) continue;
                 const Geometry geometry{name.c_str(), [&shape, &roof](Project_Record& p) {
                                             p.building_enabled = 1;
                                             p.roof_form = roof.form;
