@@ -98,7 +98,8 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     const double e = std::min(D, 2.0 * z.h);
     const bool cut = 1.5 * e < D;
     const double Dd = cut ? 1.2 * e : D;
-    const double s = 6.0 / Dd;
+    // 6 units across the wind, less where the width along it would exceed 12.
+    const double s = std::min(6.0 / Dd, 12.0 / B);
     const double x0 = 3.7, y0 = 1.2;
     const Roof_Zone_Result* r = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
     const double w1 = std::min(0.1 * e, a), w2 = std::min(0.1 * e, B - a);
@@ -172,7 +173,7 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp, xr - 0.1, yc, xr - 0.1, yc,
                        SEGMENT_TEXT_UPRIGHT);
-    if (cut) Print_Dash_Band_Horizontal(fp, y0 + 0.5 * Dd * s + 0.7, x0, xe);
+    if (cut) Print_Dash_Band_Horizontal(fp, Roof_Plan_Cut_Band_Y(&g), x0, xe);
     for (const Zone_Rect& q : zones)
         if (q.drawn) Box(fp, q.x, q.y, q.name, r[q.zone]);
 
