@@ -40,8 +40,17 @@ bool Compute_Hipped_Plan(int32_t front, double max_length_units, Hipped_Plan* g)
     g->u = g->c - g->c * g->e / (10.0 * B);
     g->s = 6.0 / B;
     g->Dd = D;
-    if (max_length_units > 0 && g->s * D > max_length_units)
-        g->Dd = std::min(D, std::max(max_length_units / g->s, 2.0 * g->c));   // keep both hip ends whole
+    if (max_length_units > 0 && g->s * D > max_length_units) {
+        // Shortened, the plan keeps whole what lies at its ends along the
+        // ridge, with room between them for the break band: from the front
+        // the windward zones up to M or L and the leeward hip; from the
+        // right the hips, the strips F (e/4) and the strips J at both ends,
+        // the band at 0.4 of the drawn length clear beyond them.
+        const double e = g->e, c = g->c;
+        const double ends = front ? 1.15 * (std::max(e / 10 + c, e / 2) + c)
+                                  : 3.0 * std::max({c, e / 4, g->u + e / 10});
+        g->Dd = std::min(D, std::max({max_length_units / g->s, 2.0 * c, ends}));
+    }
     // Hip ends longer than the room: the plan is drawn shorter along the
     // ridge than across it, so that it keeps to its frame.
     g->s_along = g->s;

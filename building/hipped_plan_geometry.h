@@ -20,8 +20,9 @@ struct Hipped_Plan {
 // The quantities of the live record's roof for wind from the front (front
 // 1) or from the right (0); max_length_units > 0 shortens the drawn length
 // to that many units of 6/B per metre (the print plans), keeping both hip
-// ends whole and drawing the plan shorter along the ridge (s_along) where
-// they alone are longer; 0 draws it whole.
+// ends and the edge strips at the ends whole, with room for the break band
+// between them, and drawing the plan shorter along the ridge (s_along)
+// where they alone are longer; 0 draws it whole.
 // Pitches are limited locally: α1 to 5..89.5°, α2 to at most 89.5°.  False
 // when the plan cannot be drawn: α2 not above 0, B, D or h not positive, or
 // any value not finite.

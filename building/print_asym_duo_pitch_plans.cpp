@@ -9,6 +9,7 @@
 #include "building/print_graphics.h"
 #include "building/print_roof_plan_setup.h"
 #include "building/print_zone_polygon.h"
+#include "building/print_zone_values.h"
 #include "building/roof_sections.h"
 #include "desktop/cp437.h"
 #include "record/print_list.h"
@@ -16,6 +17,10 @@
 #include "sheetlib/decimal_format.h"
 
 namespace {
+
+// The least drawn height of a row of zones across the ridge (units): a ring
+// with a margin above and below.
+constexpr double ROW_LEAST_HEIGHT = 0.7;
 
 struct Asym_Plan_Size {
     double B, D, a, h;   // a: the ridge from the left edge (m)
@@ -97,7 +102,8 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     const double e = std::min(D, 2.0 * z.h);
     const bool cut = 1.5 * e < D;
     const double Dd = cut ? 1.2 * e : D;
-    const double s = 6.0 / Dd;
+    // 6 units across the wind, less where the width along it would exceed 12.
+    const double s = std::min(6.0 / Dd, 12.0 / B);
     const double x0 = 3.7, y0 = 1.2;
     const Roof_Zone_Result* r = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
     const double w1 = std::min(0.1 * e, a), w2 = std::min(0.1 * e, B - a);
@@ -171,7 +177,7 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp, xr - 0.1, yc, xr - 0.1, yc,
                        SEGMENT_TEXT_UPRIGHT);
-    if (cut) Print_Dash_Band_Horizontal(fp, y0 + 0.5 * Dd * s + 0.7, x0, xe);
+    if (cut) Print_Dash_Band_Horizontal(fp, Roof_Plan_Cut_Band_Y(&g), x0, xe);
     for (const Zone_Rect& q : zones)
         if (q.drawn) Box(fp, q.x, q.y, q.name, r[q.zone]);
 
@@ -200,13 +206,11 @@ Half_Plan Plan_Half(double e, double Dd)
     return {e, std::min(0.1 * e, Dd), std::min(0.5 * e, Dd), 0.1 * e < Dd, 0.1 * e < Dd && 0.5 * e < Dd};
 }
 
-void Half_Rects(const Half_Plan& h, double f_width, const Roof_Plan_Geometry* g, double xe, double y_eave,
+void Half_Rects(const Half_Plan& h, const Roof_Plan_Geometry* g, double xe, double y_eave, double y_f,
                 double y_ridge, double rect[4][4], bool drawn[4])
 {
-    const double x0 = g->x0, s = g->s;
-    // rect: x0, x1, y0, y1 of F, G, H, I; F reaches f_width from the eave.
-    const double dir = y_ridge > y_eave ? 1.0 : -1.0;
-    const double y_f = y_eave + dir * f_width * s;
+    const double x0 = g->x0;
+    // rect: x0, x1, y0, y1 of F, G, H, I; F reaches from the eave to y_f.
     auto set = [&](int i, double xa, double xb, double ya, double yb) {
         rect[i][0] = xa;
         rect[i][1] = xb;
@@ -238,13 +242,26 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     const bool cut = s * D > 11.5;
     const double Dd = cut ? 11.5 / s : D;
     const double x0 = 3.8, y0 = 1.2;
-    const double yr = y0 + (B - a) * s, yt = y0 + B * s;
     // Figure 7.8, wind along the ridge: e = min(b, 2h) with b the crosswind
     // dimension of the whole building (both halves), the same on both halves.
     const double eR = std::min(B, 2.0 * z.h);
     const double eL = eR;
     // The F strips, e/4 from each eave, end at the ridge of a narrow half.
     const double fR = std::min(0.25 * eR, B - a), fL = std::min(0.25 * eL, a);
+    // Across the ridge the rows F, G of the right half and G, F of the left
+    // one are drawn at least as high as a mark, the room taken from the
+    // higher rows: a narrow half is drawn wider than to scale, with its true
+    // dimensions written.
+    Roof_Plan_Geometry across{};
+    across.x0 = y0;
+    across.s = s;
+    {
+        const double bounds[5] = {0, fR, B - a, B - fL, B};
+        const double least[4] = {ROW_LEAST_HEIGHT, ROW_LEAST_HEIGHT, ROW_LEAST_HEIGHT, ROW_LEAST_HEIGHT};
+        Set_Roof_Plan_Columns(&across, bounds, least, 4);
+    }
+    auto Y = [&](double v) { return Roof_Plan_X(&across, v); };
+    const double yr = Y(B - a), yt = Y(B), yf_r = Y(fR), yf_l = Y(B - fL);
     const Roof_Zone_Result* right = ASYM_ZONES_FRONT_RIGHT;
     const Roof_Zone_Result* left = ASYM_ZONES_FRONT_LEFT;
 
@@ -260,7 +277,13 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
         const Roof_Zone_Result* h_zones[2] = {&right[2], &left[2]};
         const Roof_Zone_Result* i_zones[2] = {&right[3], &left[3]};
         const double bounds[4] = {0, hr.u1, hr.with_h ? hr.u2 : hr.u1, Dd};
-        const double least[3] = {Roof_Plan_Least_Width(edge, 4), hr.with_h ? Roof_Plan_Least_Width(h_zones, 2) : 0,
+        // An F or G strip too low for its values under its ring has them beside it.
+        const double edge_least = std::max({Roof_Plan_Least_Width(edge, 4),
+                                            Zone_Box_Least_Width(yf_r - y0, right[0].ordinate, right[0].ordinate_alt),
+                                            Zone_Box_Least_Width(yr - yf_r, right[1].ordinate, right[1].ordinate_alt),
+                                            Zone_Box_Least_Width(yf_l - yr, left[1].ordinate, left[1].ordinate_alt),
+                                            Zone_Box_Least_Width(yt - yf_l, left[0].ordinate, left[0].ordinate_alt)});
+        const double least[3] = {edge_least, hr.with_h ? Roof_Plan_Least_Width(h_zones, 2) : 0,
                                  hr.with_i ? Roof_Plan_Least_Width(i_zones, 2) : 0};
         Set_Roof_Plan_Columns(&g, bounds, least, 3);
     }
@@ -284,8 +307,8 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
 
     double rr[4][4], rl[4][4];
     bool dr[4], dl[4];
-    Half_Rects(hr, fR, &g, xe, y0, yr, rr, dr);
-    Half_Rects(hl, fL, &g, xe, yt, yr, rl, dl);
+    Half_Rects(hr, &g, xe, y0, yf_r, yr, rr, dr);
+    Half_Rects(hl, &g, xe, yt, yf_l, yr, rl, dl);
     static const char* const NAMES[4] = {"F", "G", "H", "I"};
     for (int half = 0; half < 2; ++half) {
         const Roof_Zone_Result* r = half == 0 ? right : left;
@@ -324,10 +347,10 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
             line(fp, y, Roof_Plan_X(&g, h.u1), Roof_Plan_X(&g, h.u2), 0.5 * h.e >= D ? D - 0.1 * h.e : 0.4 * h.e);
         if (0.5 * h.e < Dd) line(fp, y, Roof_Plan_X(&g, h.u2), xe, D - 0.5 * h.e);
     }
-    Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0, y0 + fR * s, fR);
-    if ((B - a) - fR > 1e-9) Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0 + fR * s, yr, (B - a) - fR);
-    if (a - fL > 1e-9) Print_Dimension_Line_Vertical(fp, x0 - 0.9, yr, yt - fL * s, a - fL);
-    Print_Dimension_Line_Vertical(fp, x0 - 0.9, yt - fL * s, yt, fL);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, y0, yf_r, fR);
+    if ((B - a) - fR > 1e-9) Print_Dimension_Line_Vertical(fp, x0 - 0.9, yf_r, yr, (B - a) - fR);
+    if (a - fL > 1e-9) Print_Dimension_Line_Vertical(fp, x0 - 0.9, yr, yf_l, a - fL);
+    Print_Dimension_Line_Vertical(fp, x0 - 0.9, yf_l, yt, fL);
     Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
     Print_Dimension_Line_Vertical(fp, xe + 0.9, y0, yr, B - a);
     Print_Dimension_Line_Vertical(fp, xe + 0.9, yr, yt, a);

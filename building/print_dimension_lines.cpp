@@ -17,7 +17,7 @@ static void Print_Dimension_Value(FILE* fp, double x1, double y1, double x2, dou
     Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «%.2f»\n"_cp, x1, y1, x2, y2, code, value);
 }
 
-void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, double value)
+static void Print_Dimension_Line_Vertical_At(FILE* fp, double x, double y1, double y2, double value, bool below)
 {
     Print_Graphic_Line(fp, " 4 1\n");
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x, y1 - 0.1, x, y2 + 0.1);
@@ -27,10 +27,22 @@ void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, dou
     Print_Graphic_Line(fp, "34 %f %f ML_DOT\n", x, y2);
     // A value on the line needs its own height (0.23) clear of the 0.1 by
     // which the neighbouring dimension lines run past their ends.
-    if (y2 - y1 < 0.5)
+    if (y2 - y1 < 0.5 && below)
+        Print_Dimension_Value(fp, x - 0.4, y1 - 0.3, x - 0.1, y1 - 0.3, SEGMENT_TEXT_BESIDE, value);
+    else if (y2 - y1 < 0.5)
         Print_Dimension_Value(fp, x - 0.4, y2 + 0.2, x - 0.1, y2 + 0.1, SEGMENT_TEXT_BESIDE, value);
     else
         Print_Dimension_Value(fp, x - 0.2, y2, x + 0.2, y1, SEGMENT_TEXT_ALONG, value);
+}
+
+void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, double value)
+{
+    Print_Dimension_Line_Vertical_At(fp, x, y1, y2, value, false);
+}
+
+void Print_Dimension_Line_Vertical_Top(FILE* fp, double x, double y1, double y2, double value)
+{
+    Print_Dimension_Line_Vertical_At(fp, x, y1, y2, value, true);
 }
 
 void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, double value)

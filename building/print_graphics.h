@@ -64,6 +64,10 @@ void Print_Zone_Quad(FILE* fp, const double x[2], const double y[2], Zone_Colour
 // on the line, or beside its upper end when the line is shorter than 0.5.
 void Print_Dimension_Line_Vertical(FILE* fp, double x, double y1, double y2, double value);
 
+// The same for the top line of a chain that ends at its drawing's frame: a
+// short one has its value beside its lower end, inside the frame.
+void Print_Dimension_Line_Vertical_Top(FILE* fp, double x, double y1, double y2, double value);
+
 // Dimension line from (x1, y) to (x2, y) labelled with value; nothing unless value > 0.
 // The value stands on the line, or beside it where the line is shorter than
 // the value's width and 0.3 (at least 0.65).

@@ -72,12 +72,29 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
     if (ridged) {
         Print_Graphic_Line(fp, " 4 2\n");
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", g.x0, y_mid, x_end, y_mid);
-        Print_Graphic_Line(fp, " 7 4\n");
-        Print_Graphic_Line(fp, form == ROOF_TROUGH ? " 2 %.3f %.3f «Kehle»\n"_cp : " 2 %.3f %.3f «First»\n"_cp,
-                           x_end - 0.9, y_mid + 0.1);
     }
     if (g.cut_along) Print_Dash_Band_Vertical(fp, x_end - 2.0, g.y0, y_top);
     Print_Roof_Plan_Boxes(fp, &g, zones, 5);
+    if (ridged) {
+        // Clear of the zone marks at their boxes' middles and of their
+        // edges, on a white ground over the diagonals.
+        double cx[5], cy[5], edges[10];
+        int32_t marks = 0;
+        for (const Roof_Plan_Zone& z : zones) {
+            if (!Is_Roof_Plan_Zone_Drawn(&z)) continue;
+            edges[2 * marks] = Roof_Plan_X(&g, z.u0);
+            edges[2 * marks + 1] = Roof_Plan_X(&g, z.u1);
+            cx[marks] = (edges[2 * marks] + edges[2 * marks + 1]) / 2;
+            cy[marks++] = g.y0 + (z.v0 + z.v1) / 2 * g.s;
+        }
+        double lx = 0, ly = 0;
+        Roof_Plan_Ridge_Label_Place(&g, cx, cy, marks, edges, 2 * marks, y_mid, x_end - 0.9,
+                                    form == ROOF_TROUGH ? 0.8 : 0.65, &lx, &ly);
+        Print_Graphic_Line(fp, " 7 4\n");
+        Print_Graphic_Line(fp, " 23 1 15\n");
+        Print_Graphic_Line(fp, form == ROOF_TROUGH ? " 2 %.3f %.3f «Kehle»\n"_cp : " 2 %.3f %.3f «First»\n"_cp, lx,
+                           ly);
+    }
 
     Print_Dimension_Line_Horizontal(fp, 0.2, g.x0, Roof_Plan_X(&g, w1), e / 10);
     Print_Dimension_Line_Horizontal(fp, 0.2, Roof_Plan_X(&g, w1), Roof_Plan_X(&g, w2),

@@ -127,7 +127,7 @@ void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g)
     // An edge zone that vanishes (e = 0) gets no dimension.
     if (e4 > 0) Print_Dimension_Line_Vertical(fp, x, g->y0, y_low, e4);
     Print_Dimension_Line_Vertical(fp, x, y_low, y_high, g->ly - g->e / 2);
-    if (e4 > 0) Print_Dimension_Line_Vertical(fp, x, y_high, y_top, e4);
+    if (e4 > 0) Print_Dimension_Line_Vertical_Top(fp, x, y_high, y_top, e4);
 }
 
 void Print_Roof_Plan_Wind_Symbol(FILE* fp)
@@ -181,11 +181,17 @@ double Roof_Plan_Least_Width(const Roof_Zone_Result* const* zones, int32_t count
     return least;
 }
 
+double Roof_Plan_Cut_Band_Y(const Roof_Plan_Geometry* g)
+{
+    const double height = g->ly_d * g->s;
+    return g->y0 + height / 2 + 0.7 * height / PLAN_HEIGHT;
+}
+
 double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
                                double x_mid, double preferred, double length)
 {
     const double y_top = g->y0 + g->ly_d * g->s;
-    const double band = g->y0 + g->ly_d * g->s / 2 + 0.7;
+    const double band = Roof_Plan_Cut_Band_Y(g);
     auto free_at = [&](double y) {
         const double lx0 = x_mid - 0.36, lx1 = x_mid - 0.06, ly0 = y - 0.05, ly1 = y + length + 0.05;
         if (ly0 < g->y0 || ly1 > y_top) return false;
@@ -198,4 +204,32 @@ double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, co
     for (double y = y_top - length - 0.1; y > g->y0; y -= 0.05)
         if (free_at(y)) return y;
     return preferred;
+}
+
+void Roof_Plan_Ridge_Label_Place(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
+                                 const double* edges, int32_t edge_count, double y_ridge, double preferred,
+                                 double length, double* x, double* y)
+{
+    const double x_end = Roof_Plan_X(g, g->lx_d);
+    const double band = x_end - 2.0;
+    auto free_at = [&](double lx, double foot) {
+        const double lx0 = lx - 0.05, lx1 = lx + length + 0.05, ly0 = foot - 0.05, ly1 = foot + 0.3;
+        if (lx0 < g->x0 || lx1 > x_end) return false;
+        if (g->cut_along && lx0 < band + 0.12 && lx1 > band - 0.12) return false;
+        for (int32_t i = 0; i < marks; ++i)
+            if (lx0 < cx[i] + 0.5 && lx1 > cx[i] - 0.45 && ly0 < cy[i] + 0.3 && ly1 > cy[i] - 0.82) return false;
+        for (int32_t i = 0; i < edge_count; ++i)
+            if (lx0 < edges[i] && lx1 > edges[i]) return false;
+        return true;
+    };
+    // On the line, else lifted clear of the rings on it.
+    for (double foot : {y_ridge + 0.1, y_ridge + 0.4})
+        for (double lx = preferred; lx > g->x0; lx -= 0.05)
+            if (free_at(lx, foot)) {
+                *x = lx;
+                *y = foot;
+                return;
+            }
+    *x = preferred;
+    *y = y_ridge + 0.1;
 }

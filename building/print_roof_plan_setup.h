@@ -68,12 +68,24 @@ void Print_Roof_Plan_Boxes(FILE* fp, const Roof_Plan_Geometry* g, const Roof_Pla
 // The three dimension lines left of the plan: e/4, Ly - e/2, e/4.
 void Print_Roof_Plan_Edge_Dimensions(FILE* fp, const Roof_Plan_Geometry* g);
 
+// The height of the break band of a plan shortened across the wind: a
+// little above its middle, in the strip between the edge zones.
+double Roof_Plan_Cut_Band_Y(const Roof_Plan_Geometry* g);
+
 // The foot of the upright ridge or valley label of the given length (units)
 // left of the line at x_mid: at `preferred` unless a zone mark (rings at
 // cx, cy with their values below) or the break band lies there, else the
 // highest free place along the line.
 double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
                                double x_mid, double preferred, double length);
+
+// The foot (*x, *y) of the ridge or valley label of the given length
+// (units) written along the line at y_ridge: at `preferred` unless a zone
+// mark, a zone's edge (at edges[]) or the break band lies there, else the
+// nearest free place to its left, else that lifted above the rings.
+void Roof_Plan_Ridge_Label_Place(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
+                                 const double* edges, int32_t edge_count, double y_ridge, double preferred,
+                                 double length, double* x, double* y);
 
 // The wind-direction drawing.
 void Print_Roof_Plan_Wind_Symbol(FILE* fp);

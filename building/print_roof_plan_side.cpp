@@ -105,7 +105,7 @@ void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
                                       : " 9 %.3f %.3f %.3f %.3f %d «First»\n"_cp,
                            x_mid - 0.1, yc, x_mid - 0.1, yc, SEGMENT_TEXT_UPRIGHT);
     }
-    if (g.cut_across) Print_Dash_Band_Horizontal(fp, g.y0 + g.ly_d * g.s / 2 + 0.7, g.x0, x_end);
+    if (g.cut_across) Print_Dash_Band_Horizontal(fp, Roof_Plan_Cut_Band_Y(&g), g.x0, x_end);
     if (g.cut_along) {
         if (ridged) Print_Dash_Band_Vertical(fp, x_mid - 1.0, g.y0, y_top);
         Print_Dash_Band_Vertical(fp, x_end - 1.0, g.y0, y_top);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/print_zone_values.h"
 #include "building/roof_codes.h"
 #include "record/project_record.h"
 
@@ -33,6 +34,32 @@ static int32_t Parallel_Wall_Zones(double e, double length, double bounds[WALL_V
     bounds[2] = e;
     bounds[3] = length;
     return 3;
+}
+
+// A zone of the parallel wall drawn narrower than its ring and value need
+// (zone A of a low, long wall) is drawn that wide, the room taken from the
+// widest zone; the dimensions keep the true lengths.
+static void Widen_Narrow_Wall_Zones(Wall_View_Geometry* g)
+{
+    if (g->zone_count < 2 || !(g->s > 0)) return;
+    double width[WALL_VIEW_MAX_ZONES], least[WALL_VIEW_MAX_ZONES];
+    double deficit = 0;
+    int32_t widest = 0;
+    for (int32_t k = 0; k < g->zone_count; ++k) {
+        const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
+        least[k] = std::max(Zone_Values_Least_Width(z.ordinate_upper, 0), Zone_Values_Least_Width(z.ordinate_lower, 0)) /
+                   g->s;
+        width[k] = g->zone_drawn[k + 1] - g->zone_drawn[k];
+        if (width[k] > width[widest]) widest = k;
+    }
+    for (int32_t k = 0; k < g->zone_count; ++k)
+        if (k != widest && width[k] < least[k]) deficit += least[k] - width[k];
+    if (!(deficit > 0) || width[widest] - deficit < least[widest]) return;
+    for (int32_t k = 0; k < g->zone_count; ++k) {
+        if (k == widest) width[k] -= deficit;
+        else width[k] = std::max(width[k], least[k]);
+        g->zone_drawn[k + 1] = g->zone_drawn[k] + width[k];
+    }
 }
 
 static void Compute_Rises(Wall_View_Geometry* g)
@@ -127,6 +154,7 @@ int32_t Compute_Wall_View_Geometry(int32_t view, Wall_View_Geometry* g)
 
     g->s = 14.6 / (2 * g->w_d + g->l_d);
     if (2.4 + g->s * g->h_d > 12.0) g->s = 9.6 / g->h_d;
+    Widen_Narrow_Wall_Zones(g);
     g->y_top = 2.4 + g->s * g->h_d;
     g->y_ground = 2.2;
     g->y_t = 2.2 + g->s * g->h_d;

@@ -38,11 +38,9 @@ void Print_Zone_Box(FILE* fp, const double x[2], const double y[2], const char* 
     // ground of its own, so that the hatch line stops at them.  A box too
     // low for them there (the top strip of a wall) has them beside the ring
     // where it is wide enough.
-    const bool two = alt_value != 0 && alt_value != main_value;
-    const double below = cy - y[0];
-    if (main_value != 0 && below < (two ? 0.85 : 0.58) && below >= (two ? 0.42 : 0.15) &&
-        x[1] - (cx + 0.32) >= Zone_Values_Width(main_value, alt_value) + 0.05)
-        Print_Zone_Values_Beside(fp, cx + 0.32, cy, main_value, alt_value);
+    if (Zone_Values_Fit_Only_Beside(cy - y[0], main_value, alt_value) &&
+        x[1] - (cx + ZONE_VALUES_BESIDE_X) >= Zone_Values_Width(main_value, alt_value) + 0.05)
+        Print_Zone_Values_Beside(fp, cx + ZONE_VALUES_BESIDE_X, cy, main_value, alt_value);
     else
         Print_Zone_Values(fp, cx, cy, x[0], x[1], main_value, alt_value);
 }

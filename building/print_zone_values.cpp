@@ -125,6 +125,19 @@ double Zone_Values_Least_Width(double main_value, double alt_value)
     return std::max(ring, std::min(at_default, centred));
 }
 
+bool Zone_Values_Fit_Only_Beside(double below, double main_value, double alt_value)
+{
+    const bool two = alt_value != 0 && alt_value != main_value;
+    return main_value != 0 && below < (two ? 0.85 : 0.58) && below >= (two ? 0.42 : 0.15);
+}
+
+double Zone_Box_Least_Width(double height, double main_value, double alt_value)
+{
+    const double least = Zone_Values_Least_Width(main_value, alt_value);
+    if (!Zone_Values_Fit_Only_Beside(height / 2, main_value, alt_value)) return least;
+    return std::max(least, 2 * (ZONE_VALUES_BESIDE_X + Zone_Values_Width(main_value, alt_value) + ROOM_MARGIN) + 0.01);
+}
+
 double Zone_Values_Width(double main_value, double alt_value)
 {
     if (main_value == 0) return 0;

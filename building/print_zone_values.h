@@ -25,6 +25,17 @@ void Zone_Values_Band(double cy, double* bottom, double* top);
 // with their margins (world units).
 double Zone_Values_Least_Width(double main_value, double alt_value);
 
+// A zone box whose ring stands `below` above its foot is too low for the
+// values under the ring but high enough for them beside it, where they
+// start ZONE_VALUES_BESIDE_X right of the ring's centre.
+inline constexpr double ZONE_VALUES_BESIDE_X = 0.32;
+bool Zone_Values_Fit_Only_Beside(double below, double main_value, double alt_value);
+
+// The least width of a zone box of that height (world units) that holds its
+// values as Print_Zone_Box sets them: below the ring, or, in a box too low
+// for that, beside it.
+double Zone_Box_Least_Width(double height, double main_value, double alt_value);
+
 // The values of a zone too low to hold them below its ring: beside the ring
 // on its right, from x, the first on the ring's middle, the second below it.
 void Print_Zone_Values_Beside(FILE* fp, double x, double cy, double main_value, double alt_value);

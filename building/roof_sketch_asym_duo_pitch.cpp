@@ -221,7 +221,10 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
     const double sides[3] = {0, a, B};
     Draw_Cross_Chain_Right(f, sides, 3);
     Draw_Wind_Arrows(f);
-    Draw_Sketch_Caption(xt, yr + 10, "First", 0);   // below the ridge, clear of the upper zone's diagonal
+    // Below the ridge, clear of the upper zone's diagonal; on a box of the
+    // page's ground, since on a short plan the lower zone's border and
+    // diagonal pass there.
+    Draw_Sketch_Caption_On_Ground(xt, yr + 10, "First", 0);
     Draw_Sketch_Caption(xt + 85, yr - 25, "linke", 0);
     Draw_Sketch_Caption(xt + 85, yr - 15, "Dachhälfte"_cp, 0);
     Draw_Sketch_Caption(xt + 85, yr + 15, "rechte", 0);

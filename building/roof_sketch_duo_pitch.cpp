@@ -128,8 +128,10 @@ int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
 
     // Just below the ridge line at the leeward end, where the diagonal of the
     // lower half's zone has gone down: the diagonal of the upper half ends
-    // on the ridge line right there.
-    Draw_Sketch_Caption(Sketch_Pixel(f.scale * f.length + f.x0 - 30), Sketch_Pixel(f.scale * f.width / 2.0 + f.y0 + 10),
-                        Ridge_Caption(r), 0);
+    // on the ridge line right there.  On a box of the page's ground: on a
+    // short plan the last zone is narrow, and its border and diagonal would
+    // run through it.
+    Draw_Sketch_Caption_On_Ground(Sketch_Pixel(f.scale * f.length + f.x0 - 30),
+                                  Sketch_Pixel(f.scale * f.width / 2.0 + f.y0 + 10), Ridge_Caption(r), 0);
     return 0;
 }

@@ -167,7 +167,7 @@ const Roof_Case CASES[] = {
          {123, 169, FLAT_G, "G on the lower half"},
          {187, 169, FLAT_H, "H on the lower half"},
          {150, 165, BLACK, "the halves' common edge on the ridge"},
-         {259, 176, HATCH, "I hatched on the lower half"},
+         {259, 184, HATCH, "I hatched on the lower half, below the ridge caption's ground"},
          {300, 100, DIMENSION, "second cross-wind chain at trunc(s·L + X0 + 30)"},
      })},
 };

@@ -117,3 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Buildings, Layout_Wind1_Building,
                                          Building{"narrow_and_flat_din_1055", {NARROW, FLAT}, true},
                                          Building{"deep_din_1055", {DEEP}, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Buildings wider than deep (b 14, d 10), each with every roof case: at
+// h 16 under the German annex, flat at h 2 under DIN 1055; one program run
+// for each.
+const Shape WIDE{"16", "14", "10", EVERY_ROOF}, WIDE_FLAT{"2", "14", "10", EVERY_ROOF};
+INSTANTIATE_TEST_SUITE_P(WiderThanDeep, Layout_Wind1_Building,
+                         testing::Values(Building{"wide", {WIDE}}, Building{"wide_flat_din_1055", {WIDE_FLAT}, true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });

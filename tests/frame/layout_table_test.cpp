@@ -724,8 +724,9 @@ TEST_F(Layout_Table, PrintedPagesOfTheWindCorrections)
 }
 
 // The sweep over shapes of the closed building: narrow (b 4, d 40), deep
-// (b 10, d 30), flat (h 2, d 60), tall (h 60, b 10, d 12) and typical
-// (h 16, b 10, d 14), each with every roof form (the flat roof with each
+// (b 10, d 30), flat (h 2, d 60), tall (h 60, b 10, d 12), typical
+// (h 16, b 10, d 14) and wider than deep (b 14, d 10, at h 16 and h 2),
+// each with every roof form (the flat roof with each
 // eaves type, monopitch, duo-pitch, unsymmetrical duo-pitch, troughed,
 // hipped), under the German annex and under DIN 1055: every plan and wall
 // view of the print has no finding.
@@ -741,7 +742,7 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
         double pitch, pitch2;
     };
     const Shape shapes[] = {
-        {"narrow", 16, 4, 40}, {"deep", 16, 10, 30}, {"flat", 2, 10, 60}, {"tall", 60, 10, 12}, {"typical", 16, 10, 14},
+        {"narrow", 16, 4, 40}, {"deep", 16, 10, 30}, {"flat", 2, 10, 60}, {"tall", 60, 10, 12}, {"typical", 16, 10, 14}, {"wide", 16, 14, 10}, {"wide flat", 2, 14, 10},
     };
     const Roof roofs[] = {
         {"flat sharp", ROOF_FLAT, EAVES_SHARP, 1, 30, 30},
@@ -754,16 +755,10 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
         {"troughed 10", ROOF_TROUGH, EAVES_SHARP, 1, 10, 30},
         {"hipped 30-20", ROOF_HIPPED, EAVES_SHARP, 1, 30, 20},
     };
-    // Still open: the narrow hipped roof's side plan (its chain value "8.00"
-    // on the dimension line), the flat building's parapet plan (the
-    // dimension "0.55" above the plan's frame) and its unsymmetrical
-    // duo-pitch plan (a zone border through "-0.64").
-    const std::vector<std::string> open = {"narrow, hipped 30-20", "flat, flat parapet", "flat, unsymmetrical duo 30-15"};
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
         for (const Shape& shape : shapes)
             for (const Roof& roof : roofs) {
                 const std::string name = std::string(shape.name) + ", " + roof.name;
-                if (std::find(open.begin(), open.end(), name) != open.end()) continue;
                 const Geometry geometry{name.c_str(), [&shape, &roof](Project_Record& p) {
                                             p.building_enabled = 1;
                                             p.roof_form = roof.form;
