@@ -327,18 +327,38 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
 
 // A table under its own heading (a titled table) keeps the drawing right
 // after it (the roof plan of its ordinates) on its page, where the two fit
-// on one.  The drawing's height, or 0.
+// on one.  A drawing set beside the table (after a return to the mark at
+// the table's top) comes along, and so does the drawing below the two (after
+// the move to the lowest position).  The height beyond the table's, or 0.
 double Keep_Drawing_With_Table(const Layout& l, const Nuv_Document& doc, std::size_t i)
 {
     const Nuv_Block& b = doc.blocks[i];
     if (b.kind != NUV_BLOCK_TABLE || !b.has_body || b.titles.empty() || b.titles[0].style != 0) return 0;
+    const double table = Block_Height(l, b);
+    double y = table, lowest = table;   // from the table's top
+    bool beside = false;
     for (std::size_t k = i + 1; k < doc.blocks.size(); ++k) {
         const Nuv_Block& next = doc.blocks[k];
-        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) continue;
+        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) {
+            y += next.value * NUV_PT_PER_CM;
+            continue;
+        }
+        if (next.kind == NUV_BLOCK_YPOS && next.mode == 1024) {
+            beside = true;
+            y = 0;
+            continue;
+        }
+        if (next.kind == NUV_BLOCK_YPOS && next.mode == 4 && beside) {
+            beside = false;
+            y = lowest;
+            continue;
+        }
         if (next.kind == NUV_BLOCK_BOOKMARK || next.kind == NUV_BLOCK_MARGINS) continue;
         if (next.kind != NUV_BLOCK_GRAPHIC) return 0;
-        const double h = Block_Height(l, next);
-        return Block_Height(l, b) + h <= Body_Bottom(l) - Body_Top(l) ? h : 0;
+        y += Block_Height(l, next);
+        lowest = std::max(lowest, y);
+        if (beside) continue;
+        return lowest <= Body_Bottom(l) - Body_Top(l) ? lowest - table : 0;
     }
     return 0;
 }
