@@ -136,13 +136,14 @@ protected:
             for (const Layout_Finding& f : Layout_Check_Page(page)) out.push_back(Layout_Finding_Text(f));
             page_texts.emplace_back();
             for (const Layout_Mark& m : page.marks)
-                if (m.kind == LAYOUT_TEXT) page_texts.back() += m.text + " ";
+                if (m.kind == LAYOUT_TEXT) page_texts.back() += (m.heading ? "^" : "") + m.text + " ";
         }
         Layout_Forget_Pages();
         return out;
     }
 
-    // The texts of each page of the last print, one string a page.
+    // The texts of each page of the last print, one string a page; a
+    // heading's texts begin with "^".
     static std::vector<std::string> page_texts;
 
     // The page of the last print whose texts hold what, -1 when none.
@@ -489,28 +490,35 @@ TEST_F(Layout_Table, PrintedPagesOfTheStructuresAtTheirEnds)
 }
 
 // The free-standing roof's headings "Resultierende Windkraft und zu
-// untersuchende Lastanordnungen" and "Druckverteilung ..." each stay on the
-// page of their drawing (the load arrangements with their note, the zone
-// plan with "Skizze unmaßstäblich"), although a text is set beside each
-// table (the friction force, the sign legend): every type, blocked and
-// unblocked, under the German annex and DIN 1055, the section's start moved
-// down by a free-standing wall printed before it and not.
+// untersuchende Lastanordnungen", "Druckverteilung ..." and
+// "Abminderungsfaktoren" each stay on the page of their drawing (the load
+// arrangements with their note, the zone plan with "Skizze unmaßstäblich",
+// the numbered areas with the table of factors), although a text is set
+// beside the first two tables (the friction force, the sign legend): every
+// type, blocked and unblocked, under the German annex and DIN 1055, at the
+// defaults, after a free-standing wall printed before it and at 1000 m with
+// 1000 areas.
 TEST_F(Layout_Table, FreeRoofHeadingsStayOnThePageOfTheirDrawings)
 {
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
         for (int32_t type : {FREE_ROOF_MONOPITCH, FREE_ROOF_DUOPITCH, FREE_ROOF_TROUGHED, FREE_ROOF_MULTIBAY})
             for (int32_t blocked : {0, 1})
-                for (int32_t wall : {0, 1}) {
-                    const Geometry row{"free roof headings", [=](Project_Record& p) {
+                for (const char* variant : {"", " after a wall", " of 1000 m"}) {
+                    const std::string name = "free roof of type " + std::to_string(type) + (blocked ? " blocked" : "") +
+                                             variant + " (norm kind " + std::to_string(norm) + ")";
+                    const Geometry row{name.c_str(), [=](Project_Record& p) {
                                            p.free_roof_enabled = 1;
                                            p.free_roof_type = type;
                                            p.free_roof_blocked = blocked;
                                            p.free_roof_blockage = 0.5;
-                                           p.free_wall_enabled = wall;
+                                           p.free_wall_enabled = variant[1] == 'a';
+                                           if (variant[1] == 'o') {
+                                               p.free_roof_width = p.free_roof_depth = 1000;
+                                               p.free_roof_height = 100;
+                                               p.free_roof_bay_count = 1000;
+                                           }
                                        }};
                     const std::vector<std::string> found = Findings_Of(row, norm);
-                    const std::string name = "type " + std::to_string(type) + (blocked ? " blocked" : "") +
-                                             (wall ? " after a wall" : "") + " (norm kind " + std::to_string(norm) + ")";
                     EXPECT_TRUE(found.empty()) << name << ": " << (found.empty() ? "" : found[0]);
                     const int forces = Page_With("Lastanordnungen");
                     EXPECT_GE(forces, 0) << name;
@@ -518,6 +526,11 @@ TEST_F(Layout_Table, FreeRoofHeadingsStayOnThePageOfTheirDrawings)
                     const int zones = Page_With("Verankerungen");
                     EXPECT_GE(zones, 0) << name;
                     EXPECT_EQ(Page_With("unmaßstäblich"), zones) << name;
+                    if (type == FREE_ROOF_MULTIBAY) {
+                        const int factors = Page_With("^Abminderungsfaktoren");
+                        EXPECT_GE(factors, 0) << name;
+                        EXPECT_EQ(Page_With("Flächennumerierung"), factors) << name;
+                    }
                 }
 }
 
