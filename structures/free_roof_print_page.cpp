@@ -124,8 +124,9 @@ void Friction_Block(FILE* fp, const Project_Record* p, bool valid)
     Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\FreidachT1.ocm\n7 4\n");
     Decimal_Fprintf(fp, "%s", "2 3 100 «Außerdem ist in der Dachflächenebene eine resultierende Kraft aus Reibung»\n"_cp);
     Decimal_Fprintf(fp, "%s", "2 3 150 «in ungünstiger Richtung anzusetzen:»\n"_cp);
-    if (valid) Decimal_Fprintf(fp, "2 540 42 «%.2f»\n"_cp, FREE_ROOF_Q);
-    else Decimal_Fprintf(fp, "2 540 42 «%s»\n"_cp, INVALID);
+    // q(h) with its unit; "unzulässig" is wider than a value and its unit.
+    if (valid) Decimal_Fprintf(fp, "2 540 42 «%.2f»\n2 640 42 «kN/m²,   A╬\\ref╬r =»\n"_cp, FREE_ROOF_Q);
+    else Decimal_Fprintf(fp, "2 540 42 «%s,»\n2 800 42 «A╬\\ref╬r =»\n"_cp, INVALID);
     Decimal_Fprintf(fp, "2 1180 42 «%.2f m²»\n"_cp, FREE_ROOF_AREF);
     for (int x : {1190, 1192}) {
         if (valid) Decimal_Fprintf(fp, "2 %d 150 «%.2f kN»\n"_cp, x, FREE_ROOF_F_FR);
@@ -417,9 +418,10 @@ void Print_Free_Roof_Page(FILE* fp, int32_t section)
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 768);
     const int zones = p->free_roof_type == FREE_ROOF_MONOPITCH ? 3 : 4;
     Net_Pressure_Table(fp, hdr, zones, print_blocked, valid);
-    // The legend a blank behind the table's last column (D of four zones).
+    // The legend a blank behind the table's last column (D of four zones);
+    // below the table where "unzulässig" stands in its columns.
     const double legend_margin = print_blocked ? 9.0 : zones == 4 ? 7.6 : 7.0;
-    Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n257 1.00\n", 257, legend_margin, 1024);
+    if (valid) Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n257 1.00\n", 257, legend_margin, 1024);
     Sign_Legend(fp, print_blocked);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n#SETYPOS\n257 -0.3\n", 257, 4);
     Zone_Drawing(fp, p, bu, print_blocked, valid);

@@ -446,6 +446,18 @@ TEST_F(Layout_Table, PrintedPagesOfTheStructuresAtTheirEnds)
                         p.free_roof_pitch = v == 1000 ? (type > FREE_ROOF_DUOPITCH ? 20 : 30) : 0;
                         p.free_roof_bay_count = v == 1000 ? 1000 : 4;
                     });
+        // Too high for the gust-pressure profile: q(h) is "unzulässig".
+        if (v == 1000)
+            for (int32_t type : {FREE_ROOF_MONOPITCH, FREE_ROOF_DUOPITCH, FREE_ROOF_TROUGHED, FREE_ROOF_MULTIBAY})
+                for (int32_t blocked : {0, 1})
+                    add("free roof of type " + std::to_string(type) + (blocked ? " blocked" : "") + " 1000 m high",
+                        [=](Project_Record& p) {
+                            p.free_roof_enabled = 1;
+                            p.free_roof_type = type;
+                            p.free_roof_blocked = blocked;
+                            p.free_roof_blockage = 1;
+                            p.free_roof_height = 1000;
+                        });
         for (int32_t type : {CURVED_ROOF_VAULT, CURVED_ROOF_DOME})
             add(std::string(end.name) + " curved roof of type " + std::to_string(type), [=](Project_Record& p) {
                 p.curved_roof_enabled = 1;
