@@ -10,6 +10,10 @@
 
 static constexpr int32_t TOPO_FONT = 0x1000;
 static const char* const TOPO_PICTURE = "Topographie.bmp";
+// The case the area was last built with: its picture is drawn, so that a
+// paint between picking another case and the next build keeps the picture
+// that the fields were placed for.
+static int32_t TOPO_SKETCH_CASE = 0;
 
 static int32_t Black()
 {
@@ -54,6 +58,7 @@ void Build_Topography_Area(int32_t area, int32_t* y)
     const double ld = p->topography_ld;
     const double h = p->topography_h;
     const double x = p->topography_x;
+    TOPO_SKETCH_CASE = p->topography_case;
     switch (p->topography_case) {
     case TOPO_NONE:
         *y += 20;
@@ -61,9 +66,10 @@ void Build_Topography_Area(int32_t area, int32_t* y)
         *y += 30;
         break;
     case TOPO_UPWIND:
-        Add_Draw_Area(area, 200, *y, 510, *y + 190, &p->topography_case, Draw_Topography_Picture);
+        Add_Draw_Area(area, 200, *y, 510, *y + 190, &TOPO_SKETCH_CASE, Draw_Topography_Picture);
         Add_Topo_Field(area, 323, *y + 18, &p->topography_lu);
-        Add_Topo_Field(area, 349, *y + 47, &p->topography_x);
+        // Right of the end of X's dimension line, under the line of Lu.
+        Add_Topo_Field(area, 413, *y + 70, &p->topography_x);
         Add_Topo_Field(area, 212, *y + 122, &p->topography_h);
         if (lu > 0.0) {
             const double phi = h / lu;
@@ -82,7 +88,7 @@ void Build_Topography_Area(int32_t area, int32_t* y)
         *y += 190;
         break;
     case TOPO_CLIFF:
-        Add_Draw_Area(area, 160, *y, 450, *y + 190, &p->topography_case, Draw_Topography_Picture);
+        Add_Draw_Area(area, 160, *y, 450, *y + 190, &TOPO_SKETCH_CASE, Draw_Topography_Picture);
         Add_Topo_Field(area, 277, *y + 18, &p->topography_lu);
         Add_Topo_Field(area, 375, *y + 18, &p->topography_x);
         Add_Topo_Field(area, 172, *y + 116, &p->topography_h);
@@ -99,10 +105,11 @@ void Build_Topography_Area(int32_t area, int32_t* y)
         *y += 170;
         break;
     case TOPO_HILL:
-        Add_Draw_Area(area, 160, *y, 450, *y + 190, &p->topography_case, Draw_Topography_Picture);
+        Add_Draw_Area(area, 160, *y, 450, *y + 190, &TOPO_SKETCH_CASE, Draw_Topography_Picture);
         Add_Topo_Field(area, 283, *y + 17, &p->topography_lu);
         Add_Topo_Field(area, 406, *y + 16, &p->topography_ld);
-        Add_Topo_Field(area, 309, *y + 46, &p->topography_x);
+        // Right of the end of X's dimension line, under the lines of Lu and Ld.
+        Add_Topo_Field(area, 388, *y + 68, &p->topography_x);
         Add_Topo_Field(area, 172, *y + 121, &p->topography_h);
         if (lu > 0.0 && ld > 0.0) {
             const double phi = h / lu;

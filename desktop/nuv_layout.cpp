@@ -306,12 +306,15 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
         // A table under the heading with the drawing that shows it (a roof
         // plan below its table of ordinates): the drawing comes too, where
         // the three fit on a page.
-        if (next.kind == NUV_BLOCK_TABLE && !Is_Heading(next) && h <= page) {
+        // So does a drawing under the heading with the table that refers to
+        // it (the numbered areas above their table of factors).
+        const bool table_first = next.kind == NUV_BLOCK_TABLE && !Is_Heading(next);
+        if ((table_first || next.kind == NUV_BLOCK_GRAPHIC) && h <= page) {
             for (std::size_t m = k + 1; m < doc.blocks.size(); ++m) {
                 const Nuv_Block& after = doc.blocks[m];
                 if (after.kind == NUV_BLOCK_YPOS && (after.mode == 256 || after.mode == 257)) continue;
                 if (after.kind == NUV_BLOCK_BOOKMARK || after.kind == NUV_BLOCK_MARGINS) continue;
-                if (after.kind == NUV_BLOCK_GRAPHIC) {
+                if (table_first ? after.kind == NUV_BLOCK_GRAPHIC : after.kind == NUV_BLOCK_TABLE && !Is_Heading(after)) {
                     const double together = h + Block_Height(l, after);
                     if (together + Block_Height(l, doc.blocks[i]) <= page) keep = together;
                 }
@@ -327,18 +330,44 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
 
 // A table under its own heading (a titled table) keeps the drawing right
 // after it (the roof plan of its ordinates) on its page, where the two fit
-// on one.  The drawing's height, or 0.
+// on one.  A drawing set beside the table (after a return to the mark at
+// the table's top) or right below it (a text that had no room beside) comes
+// along, and so does the drawing after the move to the lowest position
+// that follows it.  The height beyond the table's, or 0.
 double Keep_Drawing_With_Table(const Layout& l, const Nuv_Document& doc, std::size_t i)
 {
     const Nuv_Block& b = doc.blocks[i];
     if (b.kind != NUV_BLOCK_TABLE || !b.has_body || b.titles.empty() || b.titles[0].style != 0) return 0;
+    const double table = Block_Height(l, b);
+    double y = table, lowest = table;   // from the table's top
+    bool beside = false;   // a drawing beside or below, before the move to the lowest position
     for (std::size_t k = i + 1; k < doc.blocks.size(); ++k) {
         const Nuv_Block& next = doc.blocks[k];
-        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) continue;
+        if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) {
+            y += next.value * NUV_PT_PER_CM;
+            continue;
+        }
+        if (next.kind == NUV_BLOCK_YPOS && next.mode == 1024) {
+            beside = true;
+            y = 0;
+            continue;
+        }
+        if (next.kind == NUV_BLOCK_YPOS && next.mode == 4 && beside) {
+            beside = false;
+            y = lowest;
+            continue;
+        }
         if (next.kind == NUV_BLOCK_BOOKMARK || next.kind == NUV_BLOCK_MARGINS) continue;
         if (next.kind != NUV_BLOCK_GRAPHIC) return 0;
-        const double h = Block_Height(l, next);
-        return Block_Height(l, b) + h <= Body_Bottom(l) - Body_Top(l) ? h : 0;
+        y += Block_Height(l, next);
+        lowest = std::max(lowest, y);
+        std::size_t m = k + 1;
+        while (m < doc.blocks.size() && doc.blocks[m].kind == NUV_BLOCK_MARGINS) ++m;
+        if (beside || (m < doc.blocks.size() && doc.blocks[m].kind == NUV_BLOCK_YPOS && doc.blocks[m].mode == 4)) {
+            beside = true;
+            continue;
+        }
+        return lowest <= Body_Bottom(l) - Body_Top(l) ? lowest - table : 0;
     }
     return 0;
 }

@@ -63,19 +63,21 @@ void Build_Curved_Roof_Section(int32_t area, int32_t* y)
     *y += 8;
     Add_Picture_Menu(area, 13, *y, SPRITES, 79, 64, 2, 0, &p->curved_roof_type, &ONE_CELL);
     const int32_t y1 = *y;
+    // The fields show 1000.00, the largest dimension, whole.
+    const char* const DIMENSION = "%7.2f";
     Clamp_Curved_Roof_Inputs(p);
     const bool vault = p->curved_roof_type == CURVED_ROOF_VAULT;
     if (vault) {
         Add_Draw_Area(area, 28, y1, 489, y1 + 613, nullptr, Draw_Curved_Roof_Sketch);
-        Add_Number_Field(area, 75, y1 + 188, &p->curved_roof_length, "%6.2f", 0, c.black, &ONE_CELL);
-        Add_Number_Field(area, 421, y1 + 90, &p->curved_roof_rise, "%6.2f", 0, c.black, &ONE_CELL);
-        Add_Number_Field(area, 421, y1 + 144, &p->curved_roof_wall_height, "%6.2f", 0, c.black, &ONE_CELL);
-        Add_Number_Field(area, 329, y1 + 243, &p->curved_roof_span, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 62, y1 + 188, &p->curved_roof_length, DIMENSION, 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 421, y1 + 90, &p->curved_roof_rise, DIMENSION, 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 421, y1 + 144, &p->curved_roof_wall_height, DIMENSION, 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 329, y1 + 243, &p->curved_roof_span, DIMENSION, 0, c.black, &ONE_CELL);
     } else {
         Add_Draw_Area(area, 118, y1, 489, y1 + 613, nullptr, Draw_Curved_Roof_Sketch);
-        Add_Number_Field(area, 384, y1 + 57, &p->curved_roof_rise, "%6.2f", 0, c.black, &ONE_CELL);
-        Add_Number_Field(area, 384, y1 + 134, &p->curved_roof_wall_height, "%6.2f", 0, c.black, &ONE_CELL);
-        Add_Number_Field(area, 210, y1 + 250, &p->curved_roof_span, "%6.2f", 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 384, y1 + 57, &p->curved_roof_rise, DIMENSION, 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 384, y1 + 134, &p->curved_roof_wall_height, DIMENSION, 0, c.black, &ONE_CELL);
+        Add_Number_Field(area, 210, y1 + 250, &p->curved_roof_span, DIMENSION, 0, c.black, &ONE_CELL);
     }
     Compute_Curved_Roof_Coefficients();
     const Curved_Roof_Coefficients& r = CURVED_ROOF;

@@ -2,6 +2,7 @@
 // the load arrangements, the friction force, the net pressures of the roof
 // zones with the zone drawing and, for a multibay roof, the reduction
 // factors of DIN EN 1991-1-4 Table 7.8 (downward and upward columns).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -81,7 +82,8 @@ const char* F6(char* out, size_t size, double v, bool valid)
     return out;
 }
 
-void Force_Table(FILE* fp, const char* hdr, const Project_Record* p, double bu, bool print_blocked, bool valid)
+// The table of the forces; the characters of its force row (the widest).
+int Force_Table(FILE* fp, const char* hdr, const Project_Record* p, double bu, bool print_blocked, bool valid)
 {
     Decimal_Fprintf(fp, "#SHOWTABLE\n");
     if (p->free_roof_type == FREE_ROOF_MULTIBAY) {
@@ -94,11 +96,13 @@ void Force_Table(FILE* fp, const char* hdr, const Project_Record* p, double bu, 
     Decimal_Fprintf(fp, " 1 1 -1 -1 1\n 4\n");
     char a[32], b[32], c[32];
     const double (&f)[4][2] = FREE_ROOF_FORCES;
+    int width;
     if (!print_blocked) {
         Decimal_Fprintf(fp, "%s", " ╬b       Fo      Fu╬r\n"_cp);
         Decimal_Fprintf(fp, "%s", "  ┌    alle     0\n"_cp);
         Decimal_Fprintf(fp, "  c╬\\f╬r  %+6.2f  %+6.2f\n"_cp, f[0][0], f[1][0]);
         Decimal_Fprintf(fp, "  ╬bF   %s  %s╬r\n"_cp, F6(a, sizeof a, f[0][1], valid), F6(b, sizeof b, f[1][1], valid));
+        width = static_cast<int>(8 + std::strlen(a) + std::strlen(b));
     } else {
         Decimal_Fprintf(fp, "%s", " ╬b       Fo      Fu      Fu╬r\n"_cp);
         Decimal_Fprintf(fp, "  ┌    alle     0      %.3f\n"_cp, p->free_roof_blockage);
@@ -108,8 +112,10 @@ void Force_Table(FILE* fp, const char* hdr, const Project_Record* p, double bu, 
         F6(c, sizeof c, f[2][1], valid);
         if (f[1][1] > f[2][1]) Decimal_Fprintf(fp, "  ╬bF  %s╬r  %s  ╬b%s╬r\n"_cp, a, b, c);
         else Decimal_Fprintf(fp, "  ╬bF  %s  %s╬r  %s\n"_cp, a, b, c);
+        width = static_cast<int>(9 + std::strlen(a) + std::strlen(b) + std::strlen(c));
     }
     Decimal_Fprintf(fp, "#END_OF_TEXT\n");
+    return width;
 }
 
 void Friction_Block(FILE* fp, const Project_Record* p, bool valid)
@@ -118,8 +124,9 @@ void Friction_Block(FILE* fp, const Project_Record* p, bool valid)
     Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\FreidachT1.ocm\n7 4\n");
     Decimal_Fprintf(fp, "%s", "2 3 100 «Außerdem ist in der Dachflächenebene eine resultierende Kraft aus Reibung»\n"_cp);
     Decimal_Fprintf(fp, "%s", "2 3 150 «in ungünstiger Richtung anzusetzen:»\n"_cp);
-    if (valid) Decimal_Fprintf(fp, "2 540 42 «%.2f»\n"_cp, FREE_ROOF_Q);
-    else Decimal_Fprintf(fp, "2 540 42 «%s»\n"_cp, INVALID);
+    // q(h) with its unit; "unzulässig" is wider than a value and its unit.
+    if (valid) Decimal_Fprintf(fp, "2 540 42 «%.2f»\n2 640 42 «kN/m²,   A╬\\ref╬r =»\n"_cp, FREE_ROOF_Q);
+    else Decimal_Fprintf(fp, "2 540 42 «%s,»\n2 800 42 «A╬\\ref╬r =»\n"_cp, INVALID);
     Decimal_Fprintf(fp, "2 1180 42 «%.2f m²»\n"_cp, FREE_ROOF_AREF);
     for (int x : {1190, 1192}) {
         if (valid) Decimal_Fprintf(fp, "2 %d 150 «%.2f kN»\n"_cp, x, FREE_ROOF_F_FR);
@@ -150,7 +157,10 @@ void Load_Arrangements(FILE* fp, int type, double bu, bool valid)
         for (int x : {125, 470, 810, 1150}) Decimal_Fprintf(fp, "2 %4d 310 «%.2f»\n"_cp, x, bu);
         for (int x : {120, 490, 810, 1170}) Decimal_Fprintf(fp, "2 %4d 250 «%.2f»\n"_cp, x, bu * 0.25);
         Decimal_Fprintf(fp, "2  112 100 «%s»\n"_cp, t1);
-        Decimal_Fprintf(fp, "2  445 100 «%s»\n"_cp, t1);
+        // Left of the second sketch's arrow (x 580), however long the force
+        // (about 16 units a character).
+        const int x2 = std::min(445, 580 - 8 - 16 * static_cast<int>(std::strlen(t1)));
+        Decimal_Fprintf(fp, "2 %4d 100 «%s»\n"_cp, x2, t1);
         Decimal_Fprintf(fp, "2  765 100 «%s»\n"_cp, t2);
         Decimal_Fprintf(fp, "2 1140 100 «%s»\n"_cp, t2);
     } else {
@@ -165,9 +175,12 @@ void Load_Arrangements(FILE* fp, int type, double bu, bool valid)
         char quarter[32];
         Decimal_Snprintf(quarter, sizeof quarter, "%.2f", bu * 0.25);
         const int half_width = static_cast<int>(6.5 * static_cast<double>(std::strlen(quarter)));
+        // The last one no further right than the frame's edge (1830, about
+        // 14.5 units a character).
+        const int rightmost = 1830 - static_cast<int>(14.5 * static_cast<double>(std::strlen(quarter)));
         for (int s : duo ? duo_s : trough_s)
             for (double centre : {s + 28.75, s + 201.25})
-                Decimal_Fprintf(fp, "2 %4d 222 «%s»\n"_cp, static_cast<int>(centre) - half_width, quarter);
+                Decimal_Fprintf(fp, "2 %4d 222 «%s»\n"_cp, std::min(static_cast<int>(centre) - half_width, rightmost), quarter);
         // Both slopes with their halves, then one slope loaded with its
         // share c_f q A_slope (the half again), the other unloaded (7.3 (6)).
         if (duo) {
@@ -285,7 +298,9 @@ void Zone_Drawing(FILE* fp, const Project_Record* p, double bu, bool print_block
     if (p->free_roof_type == FREE_ROOF_MONOPITCH) {
         Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\Freidachpult.ocm\n7 4\n");
         Decimal_Fprintf(fp, "2 360  50 «%.2f»\n2  55  90 «%.2f»\n2 800  90 «%.2f»\n2 360 120 «%.2f»\n"_cp, b, b * 0.1, b * 0.1, b * 0.8);
-        Decimal_Fprintf(fp, "2 969 565 «%.2f»\n2 850 250 «%.2f»\n2 850 870 «%.2f»\n2 828 560 «%.2f»\n"_cp, d, d * 0.1, d * 0.1, d * 0.8);
+        // d right of its dimension line at x 1000, which leaves room for
+        // d/10 and 0.8 d of up to seven characters (1000 m) left of it.
+        Decimal_Fprintf(fp, "2 1039 565 «%.2f»\n2 850 250 «%.2f»\n2 850 870 «%.2f»\n2 828 560 «%.2f»\n"_cp, d, d * 0.1, d * 0.1, d * 0.8);
         Decimal_Fprintf(fp, "2 1250 350 «%s»\n2 1252 350 «%s»\n2 1250 410 «%s»\n2 1252 410 «%s»\n"_cp, SKETCH_TEXTS[0],
                 SKETCH_TEXTS[0], SKETCH_TEXTS[1], SKETCH_TEXTS[1]);
         Decimal_Fprintf(fp, "%s", "2 1250 700 «Skizze»\n2 1250 760 «unmaßstäblich»\n7 3\n"_cp);
@@ -299,7 +314,7 @@ void Zone_Drawing(FILE* fp, const Project_Record* p, double bu, bool print_block
         Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\Freidachrest.ocm\n7 4\n");
         Decimal_Fprintf(fp, "2 484  50 «%.2f»\n2  58  90 «%.2f»\n2 938  90 «%.2f»\n2 490 120 «%.2f»\n"_cp, bu, bu * 0.1, bu * 0.1, bu * 0.2);
         Decimal_Fprintf(fp, "2 240 120 «%.2f»\n2 730 120 «%.2f»\n"_cp, bu * 0.3, bu * 0.3);
-        Decimal_Fprintf(fp, "2 1220 565 «%.2f»\n2 1110 250 «%.2f»\n2 1110 870 «%.2f»\n2 1110 560 «%.2f»\n"_cp, d, d * 0.1, d * 0.1, d * 0.8);
+        Decimal_Fprintf(fp, "2 1270 565 «%.2f»\n2 1110 250 «%.2f»\n2 1110 870 «%.2f»\n2 1110 560 «%.2f»\n"_cp, d, d * 0.1, d * 0.1, d * 0.8);
         Decimal_Fprintf(fp, "2 1430 350 «%s»\n2 1432 350 «%s»\n2 1430 410 «%s»\n2 1432 410 «%s»\n"_cp, SKETCH_TEXTS[0],
                 SKETCH_TEXTS[0], SKETCH_TEXTS[1], SKETCH_TEXTS[1]);
         Decimal_Fprintf(fp, "%s", "2 1430 700 «Skizze»\n2 1430 760 «unmaßstäblich»\n"_cp);
@@ -388,10 +403,14 @@ void Print_Free_Roof_Page(FILE* fp, int32_t section)
     const double bu = Free_Roof_Unit_Width(p);
     const bool multibay = p->free_roof_type == FREE_ROOF_MULTIBAY;
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n#SETFLAGS\n%d\n", 768, 256);
-    Force_Table(fp, hdr, p, bu, print_blocked, valid);
-    Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n", 257, 5.5, 1024);
-    Decimal_Fprintf(fp, "#SETYPOS\n257 0.75\n");
-    if (multibay) Decimal_Fprintf(fp, "#SETYPOS\n257 0.75\n");
+    // The friction text beside the table, 5.5 cm from the left, where the
+    // table's force row (31 characters of the table's type, 4.93 pt each)
+    // ends before it; below the table where the forces are long.
+    if (Force_Table(fp, hdr, p, bu, print_blocked, valid) <= 31) {
+        Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n", 257, 5.5, 1024);
+        Decimal_Fprintf(fp, "#SETYPOS\n257 0.75\n");
+        if (multibay) Decimal_Fprintf(fp, "#SETYPOS\n257 0.75\n");
+    }
     Decimal_Fprintf(fp, "#SETFLAGS\n %d\n", 768);
     Friction_Block(fp, p, valid);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n#SETYPOS\n257 -0.3\n", 257, 4);
@@ -399,9 +418,10 @@ void Print_Free_Roof_Page(FILE* fp, int32_t section)
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n", 768);
     const int zones = p->free_roof_type == FREE_ROOF_MONOPITCH ? 3 : 4;
     Net_Pressure_Table(fp, hdr, zones, print_blocked, valid);
-    // The legend a blank behind the table's last column (D of four zones).
+    // The legend a blank behind the table's last column (D of four zones);
+    // below the table where "unzulässig" stands in its columns.
     const double legend_margin = print_blocked ? 9.0 : zones == 4 ? 7.6 : 7.0;
-    Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n257 1.00\n", 257, legend_margin, 1024);
+    if (valid) Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n257 1.00\n", 257, legend_margin, 1024);
     Sign_Legend(fp, print_blocked);
     Decimal_Fprintf(fp, "#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n#SETYPOS\n257 -0.3\n", 257, 4);
     Zone_Drawing(fp, p, bu, print_blocked, valid);

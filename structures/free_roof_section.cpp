@@ -3,6 +3,7 @@
 // arrangements with their forces, the result panel, the net pressures of the
 // roof zones and, for a multibay roof, the reduction factors of Table 7.8.
 #include <cmath>
+#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 
@@ -61,12 +62,26 @@ void Label(int32_t area, int32_t x, int32_t y, double v, int32_t align)
     Add_Text(area, x, y, text, CLAUSE_STYLE, Section_Colours().black, align);
 }
 
+// The style's font, or a smaller one (10, 9, 8 pixels), whichever is the
+// first in which the text is no wider than width; a bold text a pixel wider.
+int32_t Style_That_Fits(const char* text, int32_t style, int32_t width)
+{
+    const int32_t flags = style & ~0xffff, bold = (style & TEXT_BOLD) != 0 ? 1 : 0;
+    for (int32_t font : {style & 0xffff, 0x1005, 0x1002})
+        if (Text_Width_In_Font(text, font) + bold <= width) return font | flags;
+    return 0x1006 | flags;
+}
+
+// A force beside its arrow: the labels of neighbouring arrows are 122
+// pixels apart at the closest, the last one ends inside the page, the
+// half force left of the second sketch's arrow (303) ends right of the
+// result panel (253).
 void Force(int32_t area, int32_t x, int32_t y, double v, int32_t align)
 {
     char text[32];
     if (Is_Valid_Gust_Pressure(FREE_ROOF_Q)) Decimal_Snprintf(text, sizeof text, FREE_ROOF_FORCE_FORMAT, Finite(v));
     else Decimal_Snprintf(text, sizeof text, "---");
-    Add_Text(area, x, y, text, LINE_STYLE, Section_Colours().black, align);
+    Add_Text(area, x, y, text, Style_That_Fits(text, LINE_STYLE, 45), Section_Colours().black, align);
 }
 
 // Step 6: the sketches of the load arrangements, with the dimension in the
@@ -156,7 +171,8 @@ int32_t Add_Result_Panel(int32_t area, int32_t y4, const Project_Record* p)
     } else {
         Decimal_Snprintf(text, sizeof text, "%s", "unzulässig"_cp);
     }
-    Add_Text(area, 18 + 175, y4 + 200, text, 0x1000 | TEXT_BOLD, valid ? c.black : c.red, 0);
+    // Inside the panel's frame, which ends at 253.
+    Add_Text(area, 18 + 175, y4 + 200, text, Style_That_Fits(text, 0x1000 | TEXT_BOLD, 58), valid ? c.black : c.red, 0);
     if (multibay_unit) Add_Text(area, 18 + 23, y4 + 215, "(pro Trogdach)", CLAUSE_STYLE, c.black, 0);
     const int columns = blocked ? 3 : 2;
     const int pair[3] = {0, 1, 2};
@@ -170,7 +186,8 @@ int32_t Add_Result_Panel(int32_t area, int32_t y4, const Project_Record* p)
         // Under its c_f, clear of the label "F [kN]" whatever its size.
         if (valid) Format_Panel_Force(text, sizeof text, Finite(f), true);
         else Decimal_Snprintf(text, sizeof text, "---");
-        Add_Text(area, 18 + 60 + 60 * j, y4 + 131, text, bold ? TEXT_BOLD : 0, c.black, 0);
+        // The columns are 60 pixels apart, the last one ends in the frame.
+        Add_Text(area, 18 + 60 + 60 * j, y4 + 131, text, Style_That_Fits(text, bold ? TEXT_BOLD : 0, 55), c.black, 0);
     }
     if (blocked) {
         Decimal_Snprintf(text, sizeof text, "%.3f", p->free_roof_blockage);

@@ -92,6 +92,9 @@ int Draw_Free_Wall_Zones(int32_t x1, int32_t y1, int32_t x2, int32_t, void*)
     return 0;
 }
 
+// The dimensions' fields show 1000.00, the largest value, whole.
+static const char* const DIMENSION = "%7.2f";
+
 static void Add_Field(int32_t area, int32_t x, int32_t y, double* value, const char* format)
 {
     Add_Number_Field(area, x, y, value, format, 0, _BLACK_CI, &LOAD_CASE_ENABLED_CELL);
@@ -113,8 +116,8 @@ void Build_Free_Wall_Section(int32_t area, int32_t* y)
     Add_Field(area, 308, y2, &p->free_wall_solidity, "%6.2f");
     const int32_t y3 = y2 + 25;
     Add_Text(area, 168, y3, "Höhe Wandunterkante"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
-    Add_Field(area, 308, y3, &p->free_wall_base_height, "%6.2f");
-    Add_Text(area, 370, y3, "m über Grund"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
+    Add_Field(area, 308, y3, &p->free_wall_base_height, DIMENSION);
+    Add_Text(area, 385, y3, "m über Grund"_cp, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
     const int32_t y4 = y3 + 18;
     Add_Text(area, 168, y4, "(nur für Brüstungen und Geländer auf Gebäuden)"_cp, LOAD_CASE_CLAUSE_STYLE, FREE_WALL_GREY, 0);
     Add_Text(area, 168, y4 + 35, "alle Maßangaben in m"_cp, LOAD_CASE_CLAUSE_STYLE, FREE_WALL_GREY, 0);
@@ -124,21 +127,21 @@ void Build_Free_Wall_Section(int32_t area, int32_t* y)
     int32_t y6;
     switch (p->free_wall_form) {
     case FREE_WALL_STRAIGHT:
-        Add_Field(area, 283, y5 + 117, &p->free_wall_length, "%5.2f");
-        Add_Field(area, 388, y5 + 40, &p->free_wall_height, "%5.2f");
+        Add_Field(area, 283, y5 + 117, &p->free_wall_length, DIMENSION);
+        Add_Field(area, 388, y5 + 40, &p->free_wall_height, DIMENSION);
         y6 = y5 + 165;
         break;
     case FREE_WALL_ONE_RETURN:
-        Add_Field(area, 283, y5 + 120, &p->free_wall_length, "%5.2f");
-        Add_Field(area, 388, y5 + 40, &p->free_wall_height, "%5.2f");
-        Add_Field(area, 68, y5 + 120, &p->free_wall_return1, "%5.2f");
+        Add_Field(area, 283, y5 + 120, &p->free_wall_length, DIMENSION);
+        Add_Field(area, 388, y5 + 40, &p->free_wall_height, DIMENSION);
+        Add_Field(area, 68, y5 + 120, &p->free_wall_return1, DIMENSION);
         y6 = y5 + 165;
         break;
     default:
-        Add_Field(area, 288, y5 + 155, &p->free_wall_length, "%5.2f");
-        Add_Field(area, 388, y5 + 75, &p->free_wall_height, "%5.2f");
-        Add_Field(area, 68, y5 + 157, &p->free_wall_return1, "%5.2f");
-        Add_Field(area, 348, y5 + 23, &p->free_wall_return2, "%5.2f");
+        Add_Field(area, 288, y5 + 155, &p->free_wall_length, DIMENSION);
+        Add_Field(area, 388, y5 + 75, &p->free_wall_height, DIMENSION);
+        Add_Field(area, 68, y5 + 157, &p->free_wall_return1, DIMENSION);
+        Add_Field(area, 348, y5 + 23, &p->free_wall_return2, DIMENSION);
         y6 = y5 + 205;
         break;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_run.h"
 
@@ -134,6 +135,96 @@ TEST(Layout_Pages, StructuresAtLargeAndSmallValuesHaveNoFinding)
         Run_Program(&run, Q7_ZOLT_PATH, script + "close\nkey Enter\n", {{"VKD_LAYOUT_CHECK", "1"}});
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(Layout_Finding_Lines(run.output), "") << (din_1055 ? "DIN 1055" : "German annex");
+    }
+}
+
+// The structures of both wind pages at the small and the large ends of
+// their fields, typed in as a user does, one program run for all: on
+// "Wind(1)" each type of the free-standing roof (picked from its picture
+// menu) unblocked and blocked, with h 0.01 and b, d 0.01 (pitch 0, phi
+// 0.01), then h 100 and b, d 1000 (the largest pitch, phi 1); the vaulted
+// roof and the dome with every dimension 0.01 and 1000.  On "Wind(2)" each
+// form of the free-standing wall with its dimensions 0.01 and 1000 (phi 0.8
+// and a lower edge 1000 m up), the permeable walls with openings of 0.01 m²,
+// of 9999 m² (the fields' largest) and in one wall only, and each case of
+// open walls.  Each state is scrolled through; no finding may be reported.
+// One run under the German annex, one under DIN 1055 (its base-norm list
+// at 185 82, the entry at 170 100).
+TEST(Layout_Pages, StructuresAtTheEndsOfTheirFieldsHaveNoFinding)
+{
+    for (const char* norm : {"", "click 185 82\nclick 170 100\n"}) {
+        std::string script = FIND_LOCATION + norm + "click 374 32\nclick 33 142\n";
+        auto field = [&](int x, int y, const std::string& value) {
+            script += "click " + std::to_string(x) + " " + std::to_string(y) + "\nkey End\n";
+            for (int i = 0; i < 10; ++i) script += "key Backspace\n";
+            script += "type " + value + "\nkey Enter\n";
+        };
+        auto scroll_through = [&] {
+            script += "move 270 500\n";
+            for (int i = 0; i < 22; ++i) script += "wheel -8\n";
+            script += "wheel 200\n";
+        };
+        // The free-standing roof: its type menu (100, 210) with the cells
+        // monopitch, duopitch, troughed, multibay; "unversperrt", "versperrt";
+        // the fields h, b, d, the pitch and phi.
+        for (int cell : {291, 373, 456, 538})
+            for (bool blocked : {false, true})
+                for (bool large : {false, true}) {
+                    const std::string v = large ? "1000" : "0.01";
+                    script += "click 100 210\nclick 100 " + std::to_string(cell) + "\n";
+                    script += blocked ? "click 38 354\n" : "click 38 337\n";
+                    field(420, 220, large ? "100" : "0.01");
+                    field(311, 304, v);
+                    field(422, 372, v);
+                    field(158, 271, large ? (cell > 373 ? "20" : "30") : "0");
+                    if (blocked) field(160, 494, large ? "1" : "0.01");
+                    scroll_through();
+                }
+        // The curved roofs: the type menu (50, 225) with the vault (305) and the
+        // dome (385); the vault's f, h, d, l, the dome's f, h, d.
+        script += "click 33 142\nclick 33 167\n";
+        for (bool dome : {false, true})
+            for (const char* v : {"0.01", "1000"}) {
+                script += std::string("click 50 225\nclick 65 ") + (dome ? "385" : "305") + "\n";
+                if (dome) field(414, 257, v), field(414, 334, v), field(240, 450, v);
+                else field(451, 290, v), field(451, 344, v), field(362, 444, v), field(106, 387, v);
+                scroll_through();
+            }
+        // The free-standing wall on "Wind(2)": its form menu (90, 260) with the
+        // cells straight, one return, two returns; phi, the lower edge, then l,
+        // h, s1, s2 where the form has them.
+        script += "click 33 167\nclick 440 32\nclick 33 192\n";
+        for (int form : {0, 1, 2})
+            for (bool large : {false, true}) {
+                const std::string v = large ? "1000" : "0.01";
+                script += "click 90 260\nclick 90 " + std::to_string(327 + 58 * form) + "\n";
+                field(340, 241, large ? "0.8" : "1");
+                field(340, 265, large ? "1000" : "0");
+                if (form == 0) field(316, 420, v), field(421, 343, v);
+                if (form == 1) field(316, 423, v), field(421, 343, v), field(101, 423, v);
+                if (form == 2) field(321, 458, v), field(421, 378, v), field(101, 460, v), field(381, 326, v);
+                scroll_through();
+            }
+        // The permeable walls: the opening areas of "vorne", "rechts", "hinten",
+        // "links".
+        script += "click 33 192\nclick 33 92\n";
+        for (const auto& areas : {std::vector<std::string>{"0.01", "0.01", "0", "0.01"},
+                                  std::vector<std::string>{"9999", "3000", "0", "9999"},
+                                  std::vector<std::string>{"0", "0", "5", "0"}}) {
+            const int rows[4] = {255, 277, 298, 321};
+            for (int i = 0; i < 4; ++i) field(147, rows[i], areas[i]);
+            scroll_through();
+        }
+        // The open walls: the menu (88, 290) with its four combinations.
+        script += "click 33 92\nclick 33 117\n";
+        for (int cell : {350, 429, 504, 579}) {
+            script += "click 88 290\nclick 71 " + std::to_string(cell) + "\n";
+            scroll_through();
+        }
+        Program_Run run = New_Program_Run(std::string("layout-structure-ends") + (*norm ? "-din-1055" : ""));
+        Run_Program(&run, Q7_ZOLT_PATH, script + "close\n", {{"VKD_LAYOUT_CHECK", "1"}});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Layout_Finding_Lines(run.output), "") << (*norm ? "DIN 1055" : "German annex");
     }
 }
 

@@ -34,6 +34,20 @@ std::string Findings_Left_Of(const std::string& lines, double x_max)
 
 }  // namespace
 
+// The fields of Lu, Ld and X clear of every dimension line and of the
+// letters of the sketch (the field of X stood across the line of Lu, and
+// the hill's "X" under its field's corner): the three sketches chosen one
+// after the other in one run, no finding at all.
+TEST(Layout_Topography, FieldsOfLuLdAndXStandClearOfTheLinesAndLetters)
+{
+    std::string script = FIND_LOCATION;
+    for (int cell_y : {790, 850, 910}) script += "click 140 650\nclick 90 " + std::to_string(cell_y) + "\n";
+    Program_Run run = New_Program_Run("layout-topography-fields");
+    Run_Program(&run, Q7_ZOLT_PATH, script + "close\nkey Esc\n", {{"VKD_LAYOUT_CHECK", "1"}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Layout_Finding_Lines(run.output), "");
+}
+
 TEST(Layout_Topography, LabelHOfEachSketchIsClearOfItsField)
 {
     // The menu cell and the x of the sketch's H dimension line (its area's

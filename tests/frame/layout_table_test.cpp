@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -130,17 +131,35 @@ protected:
         Layout_Record(false);
         EXPECT_EQ(rendered, 1) << row.name;
         if (const char* keep = std::getenv("ZOLT_LAYOUT_KEEP"))   // to look at the pages
-            std::filesystem::copy_file(pdf, std::string(keep) + "/" + row.name + ".pdf",
+            std::filesystem::copy_file(pdf, std::string(keep) + "/" + row.name + " " + std::to_string(norm_kind) + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
-        for (const Layout_Page& page : Layout_Pages())
+        page_texts.clear();
+        for (const Layout_Page& page : Layout_Pages()) {
             for (const Layout_Finding& f : Layout_Check_Page(page)) out.push_back(Layout_Finding_Text(f));
+            page_texts.emplace_back();
+            for (const Layout_Mark& m : page.marks)
+                if (m.kind == LAYOUT_TEXT) page_texts.back() += (m.heading ? "^" : "") + m.text + " ";
+        }
         Layout_Forget_Pages();
         return out;
+    }
+
+    // The texts of each page of the last print, one string a page; a
+    // heading's texts begin with "^".
+    static std::vector<std::string> page_texts;
+
+    // The page of the last print whose texts hold what, -1 when none.
+    static int Page_With(const std::string& what)
+    {
+        for (std::size_t i = 0; i < page_texts.size(); ++i)
+            if (page_texts[i].find(what) != std::string::npos) return static_cast<int>(i);
+        return -1;
     }
 
 };
 
 std::string Layout_Table::folder;
+std::vector<std::string> Layout_Table::page_texts;
 
 }  // namespace
 
@@ -525,6 +544,148 @@ TEST_F(Layout_Table, PrintedPagesOfTheFreeStandingRoofs)
             for (const std::string& f : found) all += "  " + f + "\n";
             EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
         }
+}
+
+// The structures of the free-standing wall, the free-standing roof, the
+// curved roofs and the internal pressure at the small and the large ends of
+// their fields (a dimension of 0.01 m, the store's smallest, and of 1000 m,
+// the fields' largest): every form of the wall, every type of the roof
+// blocked and unblocked, the vaulted roof and the dome, the permeable walls
+// with tiny and huge openings and each case of open walls on narrow, flat and
+// tall buildings.  Under each norm kind.
+TEST_F(Layout_Table, PrintedPagesOfTheStructuresAtTheirEnds)
+{
+    std::vector<Geometry> rows;
+    std::deque<std::string> names;   // rows keep pointers into names
+    auto add = [&](const std::string& name, std::function<void(Project_Record&)> set) {
+        names.push_back(name);
+        rows.push_back({names.back().c_str(), std::move(set)});
+    };
+    const struct {
+        const char* name;
+        double v;
+    } ends[] = {{"small", 0.01}, {"large", 1000}};
+    for (const auto& end : ends) {
+        const double v = end.v;
+        for (int32_t form : {FREE_WALL_STRAIGHT, FREE_WALL_ONE_RETURN, FREE_WALL_TWO_RETURNS})
+            add(std::string(end.name) + " free wall of form " + std::to_string(form), [=](Project_Record& p) {
+                p.free_wall_enabled = 1;
+                p.free_wall_form = form;
+                p.free_wall_height = p.free_wall_length = p.free_wall_return1 = p.free_wall_return2 = v;
+                p.free_wall_base_height = v == 1000 ? v : 0;
+                p.free_wall_solidity = v == 1000 ? 0.8 : 1.0;
+            });
+        for (int32_t type : {FREE_ROOF_MONOPITCH, FREE_ROOF_DUOPITCH, FREE_ROOF_TROUGHED, FREE_ROOF_MULTIBAY})
+            for (int32_t blocked : {0, 1})
+                add(std::string(end.name) + " free roof of type " + std::to_string(type) + (blocked ? " blocked" : ""),
+                    [=](Project_Record& p) {
+                        p.free_roof_enabled = 1;
+                        p.free_roof_type = type;
+                        p.free_roof_blocked = blocked;
+                        p.free_roof_blockage = v == 1000 ? 1 : 0.01;
+                        p.free_roof_depth = p.free_roof_width = v;
+                        p.free_roof_height = std::min(v, 100.0);   // q(h) of its profile
+                        p.free_roof_pitch = v == 1000 ? (type > FREE_ROOF_DUOPITCH ? 20 : 30) : 0;
+                        p.free_roof_bay_count = v == 1000 ? 1000 : 4;
+                    });
+        // Too high for the gust-pressure profile: q(h) is "unzulässig".
+        if (v == 1000)
+            for (int32_t type : {FREE_ROOF_MONOPITCH, FREE_ROOF_DUOPITCH, FREE_ROOF_TROUGHED, FREE_ROOF_MULTIBAY})
+                for (int32_t blocked : {0, 1})
+                    add("free roof of type " + std::to_string(type) + (blocked ? " blocked" : "") + " 1000 m high",
+                        [=](Project_Record& p) {
+                            p.free_roof_enabled = 1;
+                            p.free_roof_type = type;
+                            p.free_roof_blocked = blocked;
+                            p.free_roof_blockage = 1;
+                            p.free_roof_height = 1000;
+                        });
+        for (int32_t type : {CURVED_ROOF_VAULT, CURVED_ROOF_DOME})
+            add(std::string(end.name) + " curved roof of type " + std::to_string(type), [=](Project_Record& p) {
+                p.curved_roof_enabled = 1;
+                p.curved_roof_type = type;
+                p.curved_roof_span = p.curved_roof_length = p.curved_roof_wall_height = p.curved_roof_rise = v;
+            });
+    }
+    const struct {
+        const char* name;
+        double h, b, d;
+    } shapes[] = {{"narrow", 16, 4, 40}, {"flat", 2, 10, 60}, {"tall", 60, 10, 12}};
+    for (const auto& shape : shapes) {
+        auto building = [=](Project_Record& p) {
+            p.building_enabled = 1;
+            p.building_height = shape.h, p.building_width = shape.b, p.building_depth = shape.d;
+        };
+        for (double area : {0.01, 100000.0})
+            add(std::string(shape.name) + " permeable walls, openings of " + std::to_string(area), [=](Project_Record& p) {
+                building(p);
+                p.permeability_enabled = 1;
+                p.opening_area_front = area, p.opening_area_right = area / 3, p.opening_area_back = 0, p.opening_area_left = area;
+            });
+        add(std::string(shape.name) + " permeable walls, one opening", [=](Project_Record& p) {
+            building(p);
+            p.permeability_enabled = 1;
+            p.opening_area_front = 0, p.opening_area_right = 0, p.opening_area_back = 5, p.opening_area_left = 0;
+        });
+        for (int32_t c : {0, 1, 2, 3})
+            add(std::string(shape.name) + " open walls case " + std::to_string(c), [=](Project_Record& p) {
+                building(p);
+                p.open_walls_enabled = 1;
+                p.open_walls_case = c;
+            });
+    }
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
+        for (const Geometry& row : rows) {
+            const std::vector<std::string> found = Findings_Of(row, norm);
+            std::string all;
+            for (const std::string& f : found) all += "  " + f + "\n";
+            EXPECT_TRUE(found.empty()) << row.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+        }
+}
+
+// The free-standing roof's headings "Resultierende Windkraft und zu
+// untersuchende Lastanordnungen", "Druckverteilung ..." and
+// "Abminderungsfaktoren" each stay on the page of their drawing (the load
+// arrangements with their note, the zone plan with "Skizze unmaßstäblich",
+// the numbered areas with the table of factors), although a text is set
+// beside the first two tables (the friction force, the sign legend): every
+// type, blocked and unblocked, under the German annex and DIN 1055, at the
+// defaults, after a free-standing wall printed before it and at 1000 m with
+// 1000 areas.
+TEST_F(Layout_Table, FreeRoofHeadingsStayOnThePageOfTheirDrawings)
+{
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
+        for (int32_t type : {FREE_ROOF_MONOPITCH, FREE_ROOF_DUOPITCH, FREE_ROOF_TROUGHED, FREE_ROOF_MULTIBAY})
+            for (int32_t blocked : {0, 1})
+                for (const char* variant : {"", " after a wall", " of 1000 m"}) {
+                    const std::string name = "free roof of type " + std::to_string(type) + (blocked ? " blocked" : "") +
+                                             variant + " (norm kind " + std::to_string(norm) + ")";
+                    const Geometry row{name.c_str(), [=](Project_Record& p) {
+                                           p.free_roof_enabled = 1;
+                                           p.free_roof_type = type;
+                                           p.free_roof_blocked = blocked;
+                                           p.free_roof_blockage = 0.5;
+                                           p.free_wall_enabled = variant[1] == 'a';
+                                           if (variant[1] == 'o') {
+                                               p.free_roof_width = p.free_roof_depth = 1000;
+                                               p.free_roof_height = 100;
+                                               p.free_roof_bay_count = 1000;
+                                           }
+                                       }};
+                    const std::vector<std::string> found = Findings_Of(row, norm);
+                    EXPECT_TRUE(found.empty()) << name << ": " << (found.empty() ? "" : found[0]);
+                    const int forces = Page_With("Lastanordnungen");
+                    EXPECT_GE(forces, 0) << name;
+                    EXPECT_EQ(Page_With(type == FREE_ROOF_MONOPITCH ? "7.16)" : "7.17)"), forces) << name;
+                    const int zones = Page_With("Verankerungen");
+                    EXPECT_GE(zones, 0) << name;
+                    EXPECT_EQ(Page_With("unmaßstäblich"), zones) << name;
+                    if (type == FREE_ROOF_MULTIBAY) {
+                        const int factors = Page_With("^Abminderungsfaktoren");
+                        EXPECT_GE(factors, 0) << name;
+                        EXPECT_EQ(Page_With("Flächennumerierung"), factors) << name;
+                    }
+                }
 }
 
 // The load-area lists of the closed building ("Ausgabe erhöhter

@@ -285,7 +285,7 @@ TEST_F(Free_Roof_Test, PrintPageTablesAndInvalidPressure)
     p.free_roof_height = 30;
     lines = Page_Lines([](FILE* fp) { Print_Free_Roof_Page(fp, 2); });
     const std::string all = All(lines);
-    EXPECT_NE(all.find("2 540 42 «unzulässig»"), std::string::npos) << all;
+    EXPECT_NE(all.find("2 540 42 «unzulässig,»"), std::string::npos) << all;
     EXPECT_EQ(all.find("99.9"), std::string::npos) << all;
     EXPECT_EQ(all.find("nan"), std::string::npos) << all;
     p.free_roof_enabled = 0;

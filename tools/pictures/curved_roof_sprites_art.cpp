@@ -84,7 +84,7 @@ void Vault_Cell()
     Text(L - 16, 134, "A", 0x1000 | 0x10000);
     Text((L + R) / 2 - 4, 82, "B", 0x1000 | 0x10000);
     Text(R + 6, 134, "C", 0x1000 | 0x10000);
-    Text(x0 + 20, 188 + 2, "l =");
+    Text(x0 + 8, 188 + 2, "l =");   // left of the field l, wide enough for 1000.00
     Text(x0 + 4, 290, "Zonen: A luvseitig (d/4), B Mitte (d/2), C leeseitig (d/4)");
     const char* heads[5] = {"Bereich", "A", "A alt.", "B", "C"};
     Table_Frame(x0, 340, heads, 4, 155);

@@ -140,14 +140,17 @@ void Half_Loads(int x0, int y0, int w, int type)
 
 void Blockage_Cell()
 {
-    const int x0 = 1, y0 = 436;
-    Roof_Line(x0 + 160, y0 + 30, 200, 0, 14);
-    Column(x0 + 170, y0 + 28, y0 + 95);
-    Column(x0 + 350, y0 + 17, y0 + 95);
+    // The roof begins right of the end of "Versperrung unter dem Dach"
+    // (x0 + 180 against the text's 170), the wind arrow ends inside the
+    // cell's 412.
+    const int x0 = 1, y0 = 436, dx = 22;
+    Roof_Line(x0 + dx + 160, y0 + 30, 200, 0, 14);
+    Column(x0 + dx + 170, y0 + 28, y0 + 95);
+    Column(x0 + dx + 350, y0 + 17, y0 + 95);
     pxFgc_(C(170, 150, 120));
-    pxRect_(x0 + 300, y0 + 50, x0 + 345, y0 + 95);
-    Ground(x0 + 150, x0 + 380, y0 + 95);
-    Arrow(x0 + 390, y0 + 70, x0 + 352, y0 + 70, 0, 150, 0);
+    pxRect_(x0 + dx + 300, y0 + 50, x0 + dx + 345, y0 + 95);
+    Ground(x0 + dx + 150, x0 + dx + 380, y0 + 95);
+    Arrow(x0 + dx + 386, y0 + 70, x0 + dx + 352, y0 + 70, 0, 150, 0);
     Text(x0 + 10, y0 + 30, "Versperrung unter dem Dach");
     Text(x0 + 10, y0 + 50, "(Lagergut, Fahrzeuge)");
     Text(x0 + 60, y0 + 84, "┌ ="_cp);

@@ -3,9 +3,11 @@
 // "Regelfall", site on the upwind slope, cliff or escarpment, hill or ridge.
 // The case pictures (keyed on 255/251/240) lie at (97, 0) 273 x 190, (97,
 // 190) 318 x 170 and (97, 371) 345 x 188; the page lays its fields for Lu,
-// Ld, X and H over them, so the labels of Lu, Ld and X stand just left of
-// those places; the field of H lies left of its dimension line, with no
-// room for a letter before it, so "H" stands right of that line.
+// Ld, X and H over them, so the labels of Lu and Ld stand just left of
+// those places, above their dimension lines; the field of X lies right of
+// the end of its dimension line, clear of the line of Lu above it, with "X"
+// over the line's middle; the field of H lies left of its dimension line,
+// with no room for a letter before it, so "H" stands right of that line.
 #include <cstring>
 
 #include "pictures/picture_registry.h"
@@ -99,7 +101,7 @@ void Upwind_Picture(int x0, int y0)   // 273 x 190
     Dimension_Across(x0 + 10, x0 + 200, y0 + 40);
     Text_At(x0 + 98, y0 + 31, "Lu");
     Dimension_Across(x0 + 150, x0 + 200, y0 + 66);
-    Text_At(x0 + 128, y0 + 60, "X");
+    Text_At(x0 + 172, y0 + 60, "X");
     Dimension_H(x0 + 62, y0 + 80, y0 + 170);
     Text_At(x0 + 67, y0 + 104, "H");
 }
@@ -131,7 +133,7 @@ void Hill_Picture(int x0, int y0)   // 345 x 188
     Dimension_Across(x0 + 180, x0 + 330, y0 + 40);
     Text_At(x0 + 222, y0 + 30, "Ld");
     Dimension_Across(x0 + 180, x0 + 215, y0 + 64);
-    Text_At(x0 + 136, y0 + 59, "X");
+    Text_At(x0 + 194, y0 + 60, "X");
     Dimension_H(x0 + 62, y0 + 70, y0 + 170);
     Text_At(x0 + 67, y0 + 104, "H");
 }
