@@ -404,9 +404,10 @@ void Print_Free_Roof_Page(FILE* fp, int32_t section)
     const bool multibay = p->free_roof_type == FREE_ROOF_MULTIBAY;
     Decimal_Fprintf(fp, "#SETYPOS\n%d 1\n#SETFLAGS\n%d\n", 768, 256);
     // The friction text beside the table, 5.5 cm from the left, where the
-    // table's force row (31 characters of the table's type, 4.93 pt each)
-    // ends before it; below the table where the forces are long.
-    if (Force_Table(fp, hdr, p, bu, print_blocked, valid) <= 31) {
+    // table's force row (up to 30 characters of the table's type, 4.93 pt
+    // each, with the table's rules) ends before it; below the table where
+    // the forces are longer (a blocked roof's four-digit force).
+    if (Force_Table(fp, hdr, p, bu, print_blocked, valid) <= 30) {
         Decimal_Fprintf(fp, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n", 257, 5.5, 1024);
         Decimal_Fprintf(fp, "#SETYPOS\n257 0.75\n");
         if (multibay) Decimal_Fprintf(fp, "#SETYPOS\n257 0.75\n");

@@ -128,14 +128,24 @@ void Profile(FILE* fp, const char* prefix, const Project_Record* p, int32_t i)
     switch (t) {
     case POLYGON_3:
         // Triangles: only the German annex to DIN EN 1991-1-4 gives a rule.
+        // Under DIN 1055 the clause takes three lines within the frame.
         if (Din_1055_Basis())
-            fputs("2 400 50  «Die Ermittlung erfolgt " NOT_IN_DIN_1055_4_TEXT " nach Abs. 7.8 sowie»\n"_cp, fp);
-        else fputs("2 400 50  «Die Ermittlung erfolgt nach DIN EN 1991-1-4:2010-12 Abs. 7.8 sowie»\n"_cp, fp);
-        fputs("2 400 85  «DIN EN 1991-1-4/NA:2010-12 NDP zu 7.8 (Ecken nicht abgerundet).»\n"_cp, fp);
+            fputs("2 400 50  «Die Ermittlung erfolgt nach DIN EN 1991-1-4 Abs. 7.8 (in DIN 1055-4»\n"
+                  "2 400 85  «nicht geregelt) sowie DIN EN 1991-1-4/NA:2010-12 NDP zu 7.8»\n"
+                  "2 400 120  «(Ecken nicht abgerundet).»\n"_cp,
+                  fp);
+        else
+            fputs("2 400 50  «Die Ermittlung erfolgt nach DIN EN 1991-1-4:2010-12 Abs. 7.8 sowie»\n"
+                  "2 400 85  «DIN EN 1991-1-4/NA:2010-12 NDP zu 7.8 (Ecken nicht abgerundet).»\n"_cp,
+                  fp);
         Decimal_Fprintf(fp, "7 4\n");
-        fputs("2 400 150  «Anströmung auf die»\n2 400 190  «Dreiecksspitze:»\n"_cp, fp);
-        Coefficient_Rows(fp, 400, 250, 300, r.cf_1, r.load_1, r.q_valid);
-        fputs("2 850 150  «Anströmung auf die»\n2 850 190  «Dreiecksseite:»\n"_cp, fp);
+        {
+            // Below the clause's third line under DIN 1055.
+            const int32_t top = Din_1055_Basis() ? 162 : 150;
+            Decimal_Fprintf(fp, "2 400 %d  «Anströmung auf die»\n2 400 %d  «Dreiecksspitze:»\n"_cp, top, top + 40);
+            Coefficient_Rows(fp, 400, 250, 300, r.cf_1, r.load_1, r.q_valid);
+            Decimal_Fprintf(fp, "2 850 %d  «Anströmung auf die»\n2 850 %d  «Dreiecksseite:»\n"_cp, top, top + 40);
+        }
         Coefficient_Rows(fp, 850, 250, 300, r.cf_2, r.load_2, r.q_valid);
         Decimal_Fprintf(fp, "7 3\n");
         fputs("2 425 258  «f,0»\n2 875 258  «f,0»\n"_cp, fp);

@@ -98,11 +98,22 @@ protected:
     // The findings of the print of the row's project, one line each.
     static std::vector<std::string> Findings_Of(const Geometry& row, int32_t norm_kind = NORM_EC1_1_4_NA)
     {
-        NORM_KIND = norm_kind;
-        GERMAN_RULES = norm_kind == NORM_EC1_1_4_NA ? 1 : 0;
         Project_Record& p = *CURRENT_PROJECT;
         Location_Only(p);
+        // The norm as the program sets it: the reset activated the German
+        // annex; the Eurocode without annex is its standard parameters, DIN 1055
+        // its value set over the active one (as the base page loads them).
+        if (norm_kind == NORM_EC1_1_4) {
+            std::snprintf(p.nad_name, sizeof p.nad_name, "%s", "EC-Standardparameter");
+            Activate_NAD_By_Name(p.nad_name);
+        }
         p.base_norm = norm_kind == NORM_DIN_1055_4 ? BASE_NORM_DIN_1055 : BASE_NORM_EUROCODE;
+        if (norm_kind == NORM_DIN_1055_4) Load_DIN_1055_Set();
+        Refresh_Current_NAD();
+        EXPECT_EQ(NORM_KIND, norm_kind) << row.name;
+        Set_Wind_Zone_Values();
+        Compute_Ground_Snow_Load();
+        Compute_Altitude_Factor();
         Set_All_Print_Options(1);
         row.set(p);
         const std::string list = folder + "/Q7-ZOLT.NUV";
@@ -788,10 +799,6 @@ TEST_F(Layout_Table, PrintedPagesOfTheSnowSweep)
     auto check = [this](const Snow_Roof& roof, const Snow_Values& v, int32_t norm) {
         const std::string name = std::string(roof.name) + ", " + v.name;
         const Geometry geometry{name.c_str(), [&roof, &v](Project_Record& p) {
-                                    // DIN 1055 as the base page sets it: its value set over the
-                                    // active one (the snow switches of DIN 1055-5: the high
-                                    // coefficient, the bounds 0.8 .. 2.0 of the height jump).
-                                    if (p.base_norm == BASE_NORM_DIN_1055) Load_DIN_1055_Set(), Refresh_Current_NAD();
                                     p.snow_like_wind = 0;
                                     p.snow_roof_form = roof.form;
                                     p.snow_symmetric = roof.symmetric;
