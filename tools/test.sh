@@ -35,10 +35,14 @@ if [ "${CI:-}" = "true" ] || [ "${ZOLT_SANITIZE:-}" = "1" ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # The layout sweeps (every page, sketch and print page for a table of
-  # buildings) and the field-leaving sweep check what is drawn where; the
-  # release suite runs them, the sanitizer suite skips them for time.
-  (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" \
-     -E 'Layout_(Table|Wind1_Building|Pages|Lists|Load_Areas|Snow_Page|Base_Page|Zone_Database)\.|Field_Leaving_Sweep\.')
+  # buildings) and the field-leaving sweep check what is drawn where, the
+  # second half of the record-field sweep (the zone values typed) what is
+  # printed; the release suite runs them, the sanitizer suite skips them for
+  # time.  Under CI the fuzz targets run coverage-guided below, so not here.
+  skip='Layout_(Table|Wind1_Building|Wind1_Notes|Topography|Pages|Lists|Load_Areas|Snow_Page|Base_Page|Zone_Database)\.'
+  skip+='|Field_Leaving_Sweep\.|Record_Field_Sweep\.[A-Za-z]+/([89]|1[0-5])$'
+  if [ "${CI:-}" = "true" ] || [ "${ZOLT_FUZZ:-}" = "1" ]; then skip+='|^Fuzz\.'; fi
+  (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" -E "$skip")
 fi
 
 if [ "${CI:-}" = "true" ] || [ "${ZOLT_FUZZ:-}" = "1" ]; then
