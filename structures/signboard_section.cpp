@@ -39,6 +39,22 @@ static void Add_Signboard_Wall_Lines(int32_t area, int32_t* y, const Signboard_R
     *y += 20;
 }
 
+// The wall is loaded at the board's top edge: the picture's ze to the
+// board's centre ("zg+h/2", picture x 350 from y 145 down to the ground at
+// 320) becomes ze to the top edge at y 70 with "zg+h" left of the line.  The picture's
+// pixel (0, 0) lands at (19, top + 1) of the area.
+static void Add_Wall_Height_Dimension(int32_t area, int32_t top)
+{
+    const int32_t x = 19 + 350, board_top = top + 71, centre = top + 146, ground = top + 321;
+    Add_Filled_Box(area, 19 + 332, centre - 4, 19 + 354, centre + 4, VIEW_AREA_BACKGROUND);
+    Add_Filled_Box(area, 19 + 326, top + 230, 19 + 364, top + 243, VIEW_AREA_BACKGROUND);
+    const int32_t dim = Nearest_RGB_Color_(90, 90, 90);
+    Add_Line(area, x, board_top, x, ground, dim);
+    Add_Line(area, 19 + 332, board_top, x + 4, board_top, dim);
+    Add_Line(area, x - 3, board_top + 3, x + 3, board_top - 3, dim);
+    Add_Text(area, 19 + 321, top + 240, "zg+h", 0x1002, _BLACK_CI, 0);
+}
+
 void Build_Signboard_Section(int32_t area, int32_t* y)
 {
     Project_Record* p = CURRENT_PROJECT;
@@ -50,7 +66,10 @@ void Build_Signboard_Section(int32_t area, int32_t* y)
     // Near the ground the board is loaded as a wall, not by a resultant at
     // an eccentricity: the picture's F, e and the board's centre line are
     // covered in the board's colour.
-    if (SIGNBOARD_RESULT.as_wall) Add_Filled_Box(area, 187, *y + 74, 346, *y + 218, Nearest_RGB_Color_(205, 224, 233));
+    if (SIGNBOARD_RESULT.as_wall) {
+        Add_Filled_Box(area, 187, *y + 74, 346, *y + 218, Nearest_RGB_Color_(205, 224, 233));
+        Add_Wall_Height_Dimension(area, *y);
+    }
     // Seven places show the largest dimension, 1000.00 m, whole; the unit
     // stands a blank behind the widest value the field shows, so that it
     // keeps its place while a value is typed.

@@ -101,6 +101,39 @@ TEST(Wind2Page, SectionsOnThePageAndTheirPrintPages)
 // The list of polygonal sections by script: row 1 gets a side of 7 cm, a
 // row is appended (it shows its slot's 5 cm), row 1 moves down, then the new
 // row 1 (5 cm) is deleted; the print holds one profile with a = 7.00 cm.
+// Near the ground (DIN EN 1991-1-4 7.4.3: zg 0.2 < h/4 = 0.5, b 3 > h 2)
+// the board is a free-standing wall up to its top, q at ze = zg + h = 2.20 m:
+// the picture's ze dimension reaches from the ground to the board's top
+// edge (shot row 328, its extension line from the board at x 366 on) and
+// reads "zg+h" left of the line; the "/2" of the centre's "zg+h/2" (right
+// of the line at x 382) is gone.
+TEST(Wind2Page, SignboardNearTheGroundDimensionsZeToTheBoardsTop)
+{
+    Program_Run run = New_Program_Run("wind2-signboard-wall");
+    std::string script = "click 165 153\ntype Köln\nkey Enter\nkey Esc\nclick 416 155\n"
+                         "click 374 32\nclick 77 92\nclick 440 32\nclick 33 242\n"
+                         "click 95 559\nkey End\n";
+    for (int i = 0; i < 8; ++i) script += "key Backspace\n";
+    script += "type 0.2\nkey Enter\nshot wall.png\n";
+    Run_Program(&run, Q7_ZOLT_PATH, script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture shot = Read_Picture(run.folder + "/wall.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    const auto dark_in = [&](int x1, int y1, int x2, int y2) {
+        int n = 0, r, g, b;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                shot.At(x, y, &r, &g, &b);
+                n += r + g + b < 400;
+            }
+        return n;
+    };
+    EXPECT_EQ(dark_in(382, 330, 382, 400), 71);   // the line above the board's centre
+    EXPECT_GT(dark_in(366, 328, 386, 328), 15);   // the extension line at the top edge
+    EXPECT_EQ(dark_in(386, 488, 397, 498), 0);    // no "/2"
+    EXPECT_GT(dark_in(352, 488, 380, 498), 30);   // "zg+h"
+}
+
 TEST(Wind2Page, PolygonListRowsAreAppendedMovedAndDeleted)
 {
     Program_Run run = New_Program_Run("wind2-polygon-list");
