@@ -345,13 +345,11 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
         Value(fp, "540 465", "╞   = %.2f"_cp, r.mu_h);
         std::fprintf(fp, " 7 3\n 2 570 473 %ch%c\n 7 4\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
         Value(fp, "940 465", "q   = %.2f kN/m²"_cp, r.q1);
-        std::fprintf(fp, " 2 942 465 %cq%c\n 7 3\n 2 970 473 %c1%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE,
-                     PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+        std::fprintf(fp, " 7 3\n 2 970 473 %c1%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
         if (r.q2 > 0.0) {
             std::fprintf(fp, " 7 4\n");
             Value(fp, "1340 465", "q   = %.2f kN/m²"_cp, r.q2);
-            std::fprintf(fp, " 2 1342 465 %cq%c\n 7 3\n 2 1370 473 %c2%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE,
-                         PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+            std::fprintf(fp, " 7 3\n 2 1370 473 %c2%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
         }
         if (plain) {
             std::fprintf(fp, " 7 4\n 2 440 690 %c%s%c\n", PRINT_TEXT_OPEN, "4.0 · s╬\\k╬r ="_cp, PRINT_TEXT_CLOSE);

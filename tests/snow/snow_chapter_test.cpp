@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "cp437.h"
 #include "record/print_list.h"
@@ -329,5 +330,43 @@ TEST_F(Snow_Chapter, HighSiteSnowLoadCarriesItsNote)
         const std::string text = Chapter();
         EXPECT_TRUE(Has(text, Utf8_To_Cp437(c.s_k).c_str())) << c.altitude;
         EXPECT_EQ(Has(text, note), c.note) << c.altitude;
+    }
+}
+
+// The drawing of the increased coefficient (DIN 1055-5 4.2.7, μ_h = 4.0 at
+// s_k 0.5, h 1.2, b3 6, α 30°, l_s = 5) writes each load's "q" once, its
+// index beside it: q1 = (μ_h − 0.8) · s_k = 3.2 · 0.5 = 1.60 at the wall;
+// with b2 2 < l_s the drift is cut at the lower roof's end, q2 = 1.60 ·
+// (1 − 2/5) = 0.96; with b2 8 > l_s it ends on the roof (no q2).
+TEST_F(Snow_Chapter, IncreasedCoefficientDrawingWritesEachLoadSymbolOnce)
+{
+    const int32_t din[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1};   // the set "DIN 1055-(4+5)"
+    for (int i = 0; i < 10; ++i) block.switches[i] = din[i];
+    block.kind = NORM_DIN_1055_4;
+    NORM_KIND = NORM_DIN_1055_4;
+    Project_Record& p = *CURRENT_PROJECT;
+    p.s_k = 0.5;
+    p.height_jump_enabled = 1;
+    p.height_jump_h = 1.2;
+    p.height_jump_b1 = 12;
+    p.height_jump_b3 = 6;
+    p.height_jump_upper_pitch = 30;
+    const struct {
+        double b2;
+        const char* drawing;
+        std::vector<std::string> loads;
+    } cases[] = {
+        {2, "S_FlaDa_Abrutsch4.ocm", {" 2 940 465 «q   = 1.60 kN/m²»", " 2 1340 465 «q   = 0.96 kN/m²»"}},
+        {8, "S_FlaDa_Abrutsch4k.ocm", {" 2 940 465 «q   = 1.60 kN/m²»"}},
+    };
+    for (const auto& c : cases) {
+        p.height_jump_b2 = c.b2;
+        const std::string text = Chapter();
+        const size_t start = text.find(c.drawing);
+        ASSERT_NE(start, std::string::npos) << c.b2;
+        const std::string drawing = text.substr(start, text.find("\n -1\n", start) - start);
+        for (const std::string& load : c.loads) EXPECT_TRUE(Has(drawing, Utf8_To_Cp437(load).c_str())) << load;
+        const std::string symbol = Utf8_To_Cp437(" «q»\n");
+        EXPECT_EQ(drawing.find(symbol), std::string::npos) << c.b2 << "\n" << Cp437_To_Utf8(drawing);
     }
 }
