@@ -7,12 +7,14 @@
 // the sheet give the inputs below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_run.h"
 
@@ -137,4 +139,46 @@ TEST(SnowPage, SketchBitmapsAreInstalled)
 {
     for (const char* name : {"ZOLT-SkizzenS.bmp", "ZOLT-SkizzenS2.bmp"})
         EXPECT_TRUE(File_Exists(std::string(ZOLT_STAGE_DIR) + "/Q7-ZOLT/DATA/" + name)) << name;
+}
+
+// The duo-pitch roof's result sketch: the case mark "(a)" at the eaves of
+// the first case stands on the row of "0.5 s = 0.26 kN/m²" (shot rows 320
+// to 336).  Between the value's end and the mark lie at least 10 empty
+// columns (more than two blanks), so that the mark reads as the sketch's
+// and not as a note to the value; the sketch's load band starts at x 265.
+TEST(SnowPage, CaseMarkStandsClearOfTheValueBesideIt)
+{
+    Program_Run run = New_Program_Run("snow-case-mark");
+    Run_Program(&run, Q7_ZOLT_PATH,
+                FIND_KOELN + CLICK_TAB_SNOW + OPEN_SECTIONS + TAKEOVER_OFF + Choose_Form(2) + "shot duo.png\n" +
+                    CLOSE_WITHOUT_SAVING);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture shot = Read_Picture(run.folder + "/duo.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    std::vector<bool> inked;
+    for (int x = 150; x < 262; ++x) {
+        bool ink = false;
+        for (int y = 320; y <= 336 && !ink; ++y) {
+            int r, g, b;
+            shot.At(x, y, &r, &g, &b);
+            ink = r + g + b < 450;
+        }
+        inked.push_back(ink);
+    }
+    int last = static_cast<int>(inked.size()) - 1;
+    while (last >= 0 && !inked[last]) --last;
+    ASSERT_GE(last, 0) << "no value and no mark";
+    // The widest run of empty columns between the value and the mark.
+    int widest = 0, run_length = 0;
+    bool after_ink = false;
+    for (int i = 0; i <= last; ++i) {
+        if (inked[i]) {
+            if (after_ink) widest = std::max(widest, run_length);
+            after_ink = true;
+            run_length = 0;
+        } else {
+            ++run_length;
+        }
+    }
+    EXPECT_GE(widest, 10);
 }

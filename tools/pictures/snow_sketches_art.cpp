@@ -122,6 +122,16 @@ constexpr int DX = 215;   // left edge of the drawing inside a result cell
 
 void Caption(int ox, int oy, const char* text) { Text(ox + DX, oy + 14, text, 0x1002); }
 
+// The mark "(a)", "(b)" or "(c)" of load case c at height y of its cell:
+// the page's values end at x 196 of the cell, so the mark keeps 14 pixels
+// from them and stands nearer the sketch, as the sketch's mark and not as a
+// note to the value beside it.
+void Case_Mark(int ox, int oy, int y, int c)
+{
+    const char* marks[3] = {"(a)", "(b)", "(c)"};
+    Text(ox + DX - 6, oy + y, marks[c], 0x1002);
+}
+
 // A roof profile with one load band over each of its segments; h_left and
 // h_right give the band heights segment by segment.
 void Profile_With_Loads(int ox, int oy, int n, const int* xs, const int* ys, const int* heights, int ground,
@@ -186,7 +196,7 @@ void Duo_Cases(int ox, int oy, int ridge, const int* tops, const char* left, con
         const int h[4] = {hl, hl, hr, hr};
         const char* labels[2] = {c == 1 ? half_l : left, c == 2 ? half_l : right};
         Profile_With_Loads(ox, oy, 3, xs, ys, h, y0 + 50, labels);
-        Text(ox + DX - 14, oy + y0 + 30, c == 0 ? "(a)" : c == 1 ? "(b)" : "(c)", 0x1002);
+        Case_Mark(ox, oy, y0 + 30, c);
     }
 }
 
@@ -200,7 +210,7 @@ void Trough_Cases(int ox, int oy, int valley, int step, bool unsym)
         const char* l1[2] = {unsym ? "╞1(α1) sk"_cp : "╞1 sk"_cp, unsym ? "╞1(α2) sk"_cp : "╞1 sk"_cp};
         const char* l2[2] = {"", unsym ? "╞2(αm) sk"_cp : "╞2 sk"_cp};
         Profile_With_Loads(ox, oy, 3, xs, ys, c == 0 ? h1 : h2, y0 + 80, c == 0 ? l1 : l2);
-        Text(ox + DX - 14, oy + y0 + 30, c == 0 ? "(a)" : "(b)", 0x1002);
+        Case_Mark(ox, oy, y0 + 30, c);
     }
 }
 
@@ -239,7 +249,7 @@ void Row_Cases(int ox, int oy, int kind, int step)
             }
             Profile_With_Loads(ox, oy, n, xs, ys, h, y0 + 70, nullptr);
         }
-        Text(ox + DX - 14, oy + y0 + 30, c == 0 ? "(a)" : "(b)", 0x1002);
+        Case_Mark(ox, oy, y0 + 30, c);
         Text(ox + DX + 20, oy + y0 - 22, c == 0 ? "╞1 sk"_cp : "╞2 sk in den Kehlen"_cp, 0x1002);
     }
 }
