@@ -248,24 +248,32 @@ TEST_F(Snow_Chapter, DerivationsClausesAndTotalsForTheChecker)
     EXPECT_TRUE(Has(Chapter(), "Die Regel gilt nur für Dächer bis 10° Neigung (hier: 30.00°): nicht berechnet."_cp));
 }
 
-// DIN 1055-5 4.2.7 with the Musterliste: μ (0.8 ≤ μ ≤ 2.0) is the persistent
-// and transient situation, μ_h = μ_s + μ_w (3.0 < μ_h ≤ 4.0) the accidental.
-// s_k = 0.5, h = 1.2, b2 = 2, α = 30°, b3 = 6: μ_s = 0.96, L = 4.8 − 0.96 = 3.84,
-// μ_s + μ_w = 4.8 → μ_h = 4.0; at the wall 4.0 · 0.5 = 2.00 and μ = 2.0: 1.00.
-TEST_F(Snow_Chapter, DinHeightJumpNamesItsDesignSituations)
+// The norm set "DIN 1055-(4+5)" and the height jump of s_k 0.5, h 1.2,
+// b1 12, b3 6, α 30° (b2 is each case's own).
+Project_Record& Din_Height_Jump(NAD_EC1_Block* block)
 {
-    const int32_t din[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1};   // the set "DIN 1055-(4+5)"
-    for (int i = 0; i < 10; ++i) block.switches[i] = din[i];
-    block.kind = NORM_DIN_1055_4;
+    const int32_t din[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 10; ++i) block->switches[i] = din[i];
+    block->kind = NORM_DIN_1055_4;
     NORM_KIND = NORM_DIN_1055_4;
     Project_Record& p = *CURRENT_PROJECT;
     p.s_k = 0.5;
     p.height_jump_enabled = 1;
     p.height_jump_h = 1.2;
     p.height_jump_b1 = 12;
-    p.height_jump_b2 = 2;
     p.height_jump_b3 = 6;
     p.height_jump_upper_pitch = 30;
+    return p;
+}
+
+// DIN 1055-5 4.2.7 with the Musterliste: μ (0.8 ≤ μ ≤ 2.0) is the persistent
+// and transient situation, μ_h = μ_s + μ_w (3.0 < μ_h ≤ 4.0) the accidental.
+// s_k = 0.5, h = 1.2, b2 = 2, α = 30°, b3 = 6: μ_s = 0.96, L = 4.8 − 0.96 = 3.84,
+// μ_s + μ_w = 4.8 → μ_h = 4.0; at the wall 4.0 · 0.5 = 2.00 and μ = 2.0: 1.00.
+TEST_F(Snow_Chapter, DinHeightJumpNamesItsDesignSituations)
+{
+    Project_Record& p = Din_Height_Jump(&block);
+    p.height_jump_b2 = 2;
     const std::string text = Chapter();
     EXPECT_TRUE(Has(text, "Gesamtlast an der Wand: ╞ · s╬\\k╬r = 2.00 · 0.50 = ╬b1.00╬r kN/m²  (= 0.8 · s╬\\k╬r + q = 0.40 + 0.60)  (ständige und vorübergehende Bemessungssituation)"_cp));
     EXPECT_TRUE(Has(text, " ╬HAußergewöhnliche Bemessungssituation╬r (DIN 1055-5, 4.2.7"_cp));
@@ -340,17 +348,7 @@ TEST_F(Snow_Chapter, HighSiteSnowLoadCarriesItsNote)
 // (1 − 2/5) = 0.96; with b2 8 > l_s it ends on the roof (no q2).
 TEST_F(Snow_Chapter, IncreasedCoefficientDrawingWritesEachLoadSymbolOnce)
 {
-    const int32_t din[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 1};   // the set "DIN 1055-(4+5)"
-    for (int i = 0; i < 10; ++i) block.switches[i] = din[i];
-    block.kind = NORM_DIN_1055_4;
-    NORM_KIND = NORM_DIN_1055_4;
-    Project_Record& p = *CURRENT_PROJECT;
-    p.s_k = 0.5;
-    p.height_jump_enabled = 1;
-    p.height_jump_h = 1.2;
-    p.height_jump_b1 = 12;
-    p.height_jump_b3 = 6;
-    p.height_jump_upper_pitch = 30;
+    Project_Record& p = Din_Height_Jump(&block);
     const struct {
         double b2;
         const char* drawing;
