@@ -36,6 +36,14 @@ static int32_t Parallel_Wall_Zones(double e, double length, double bounds[WALL_V
     return 3;
 }
 
+// The least drawn width (units) of zone k of the parallel wall: its ring
+// and its values below it.
+static double Wall_Zone_Least_Width(const Wall_View_Geometry* g, int32_t k)
+{
+    const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
+    return std::max(Zone_Values_Least_Width(z.ordinate_upper, 0), Zone_Values_Least_Width(z.ordinate_lower, 0));
+}
+
 // A zone of the parallel wall drawn narrower than its ring and value need
 // (zone A of a low, long wall) is drawn that wide, the room taken from the
 // widest zone; the dimensions keep the true lengths.
@@ -46,9 +54,7 @@ static void Widen_Narrow_Wall_Zones(Wall_View_Geometry* g)
     double deficit = 0;
     int32_t widest = 0;
     for (int32_t k = 0; k < g->zone_count; ++k) {
-        const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
-        least[k] = std::max(Zone_Values_Least_Width(z.ordinate_upper, 0), Zone_Values_Least_Width(z.ordinate_lower, 0)) /
-                   g->s;
+        least[k] = Wall_Zone_Least_Width(g, k) / g->s;
         width[k] = g->zone_drawn[k + 1] - g->zone_drawn[k];
         if (width[k] > width[widest]) widest = k;
     }
@@ -73,8 +79,7 @@ static bool Widen_Short_Parallel_Wall(Wall_View_Geometry* g)
     double scale_width[WALL_VIEW_MAX_ZONES], least[WALL_VIEW_MAX_ZONES];   // metres at scale, units
     double need = 0;
     for (int32_t k = 0; k < g->zone_count; ++k) {
-        const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
-        least[k] = std::max(Zone_Values_Least_Width(z.ordinate_upper, 0), Zone_Values_Least_Width(z.ordinate_lower, 0));
+        least[k] = Wall_Zone_Least_Width(g, k);
         scale_width[k] = g->zone_drawn[k + 1] - g->zone_drawn[k];
         need += least[k];
     }

@@ -359,3 +359,24 @@ TEST_F(PrintWallViews, ShortParallelWallIsDrawnLongerWithItsTrueLengths)
     EXPECT_LE(fills[3].second, 18.0);                      // the leeward wall within the frame
     EXPECT_GT(fills[0].second - fills[0].first, 5.0);      // the long walls still long
 }
+
+TEST_F(PrintWallViews, LowWallHasItsHeightWrittenWithinTheFrame)
+{
+    // h = 2 on a wall 40 long: drawn about 0.35 high, too low for the
+    // value "2.00" on its line; it stands below the line's foot, not above
+    // the frame's top (the fourth number of the frame line).
+    Building(ROOF_FLAT, 2, 40, 4);
+    const Lines l = Front();
+    double top = 0;
+    ASSERT_GE(l.size(), 6u);
+    ASSERT_EQ(std::sscanf(l[5].c_str(), "0.0 18.0 1.0 %lf", &top), 1) << l[5];
+    int found = 0;
+    for (const std::string& line : l) {
+        double x1, y1, x2, y2;
+        if (line.find(Utf8_To_Cp437("«2.00»")) == std::string::npos) continue;
+        ASSERT_EQ(std::sscanf(line.c_str(), " 9 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4) << line;
+        EXPECT_LE(std::max(y1, y2) + 0.25, top) << line;   // the text's height above its foot
+        ++found;
+    }
+    EXPECT_EQ(found, 1);
+}
