@@ -22,6 +22,14 @@ namespace {
 // with a margin above and below.
 constexpr double ROW_LEAST_HEIGHT = 0.7;
 
+// The least drawn height of a row whose zone has two values: high enough
+// for them to stand beside the ring (Zone_Values_Fit_Only_Beside).
+double Row_Least_Height(const Roof_Zone_Result& z)
+{
+    const bool two = z.ordinate != 0 && z.ordinate_alt != 0 && z.ordinate_alt != z.ordinate;
+    return two ? 0.9 : ROW_LEAST_HEIGHT;
+}
+
 struct Asym_Plan_Size {
     double B, D, a, h;   // a: the ridge from the left edge (m)
 };
@@ -110,12 +118,27 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     const bool with_h = 0.1 * e < a;
     const bool with_i = w2 < B - a;
 
+    // Across the wind the rows F, G, F are drawn at least as high as a mark,
+    // the room taken from G: a shallow plan (s set by its width along the
+    // wind) is drawn higher than to scale, with its true dimensions written.
+    Roof_Plan_Geometry across{};
+    across.x0 = y0;
+    across.s = s;
+    {
+        const double bounds[4] = {0, 0.25 * e, Dd - 0.25 * e, Dd};
+        const double f = Row_Least_Height(r[ROOF_ZONE_F]);
+        const double least[3] = {f, Row_Least_Height(r[ROOF_ZONE_G]), f};
+        Set_Roof_Plan_Columns(&across, bounds, least, 3);
+    }
+    auto Y = [&](double v) { return Roof_Plan_X(&across, v); };
+    const double ya = Y(0.25 * e), yb = Y(Dd - 0.25 * e), yt = Y(Dd);
+
     // The columns F/G, H, J, I along the wind, each wide enough for its marks.
     Roof_Plan_Geometry g{};
     g.x0 = x0;
     g.y0 = y0;
     g.s = s;
-    g.ly_d = Dd;
+    g.ly_d = (yt - y0) / s;   // the drawn height, the rows widened, in metres at scale
     g.cut_across = cut;
     {
         const Roof_Zone_Result* edge[2] = {&r[ROOF_ZONE_F], &r[ROOF_ZONE_G]};
@@ -123,12 +146,18 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
         const Roof_Zone_Result* j_zone = &r[ROOF_ZONE_J];
         const Roof_Zone_Result* i_zone = &r[ROOF_ZONE_I];
         const double bounds[5] = {0, w1, a, a + w2, B};
-        const double least[4] = {Roof_Plan_Least_Width(edge, 2), with_h ? Roof_Plan_Least_Width(&h_zone, 1) : 0,
+        // An F or G row too low for its values under its ring has them beside it.
+        const double edge_least = std::max({Roof_Plan_Least_Width(edge, 2),
+                                            Zone_Box_Least_Width(ya - y0, r[ROOF_ZONE_F].ordinate,
+                                                                 r[ROOF_ZONE_F].ordinate_alt),
+                                            Zone_Box_Least_Width(yb - ya, r[ROOF_ZONE_G].ordinate,
+                                                                 r[ROOF_ZONE_G].ordinate_alt)});
+        const double least[4] = {edge_least, with_h ? Roof_Plan_Least_Width(&h_zone, 1) : 0,
                                  Roof_Plan_Least_Width(&j_zone, 1), with_i ? Roof_Plan_Least_Width(&i_zone, 1) : 0};
         Set_Roof_Plan_Columns(&g, bounds, least, 4);
     }
     auto X = [&](double u) { return Roof_Plan_X(&g, u); };
-    const double xr = X(a), xe = X(B), yt = y0 + Dd * s;
+    const double xr = X(a), xe = X(B);
 
     Print_Plan_Head(fp, 7.3);
     const double ox[4] = {x0, xe, xe, x0};
@@ -142,7 +171,6 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     }
     const Zone_Colour_Scale scale = Zone_Polygon_Colour_Scale(values, 2 * ZONE_RESULT_COUNT);
 
-    const double ya = y0 + 0.25 * e * s, yb = y0 + (Dd - 0.25 * e) * s;
     struct Zone_Rect {
         double x[2], y[2];
         const char* name;
@@ -323,9 +351,32 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     Print_Graphic_Line(fp, " 4 2\n");
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x0, yr, xe, yr);
     Print_Graphic_Line(fp, " 7 4\n");
-    // Below the ridge, where the right half's I box has its diagonal far
-    // down at the eaves end; above it only when the right half is too narrow.
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «First»\n"_cp, xe - 0.9, yr - y0 >= 0.6 ? yr - 0.33 : yr + 0.1);
+    // On the ridge clear of the marks and the zones' edges, else beside the
+    // plan, where the dimension lines and names right of it move past it.
+    g.lx_d = Dd;
+    g.cut_along = cut;
+    double lx = 0, ly = 0;
+    {
+        double cx[8], cy[8], edges[16];
+        int32_t marks = 0;
+        for (int half = 0; half < 2; ++half)
+            for (int i = 0; i < 4; ++i) {
+                const double* q = half == 0 ? rr[i] : rl[i];
+                if (!(half == 0 ? dr : dl)[i]) continue;
+                edges[2 * marks] = q[0];
+                edges[2 * marks + 1] = q[1];
+                cx[marks] = (q[0] + q[1]) / 2;
+                cy[marks++] = (q[2] + q[3]) / 2;
+            }
+        // First below the ridge at the downwind end, where the right half's
+        // I box has its diagonal far down at the eaves.
+        Roof_Plan_Ridge_Label_Place(&g, cx, cy, marks, edges, 2 * marks, yr - 0.43, xe - 0.9, 0.65, &lx, &ly);
+        const bool below = yr - y0 >= 0.6 && lx == xe - 0.9 && std::fabs(ly - (yr - 0.33)) < 1e-9;
+        if (!below) Roof_Plan_Ridge_Label_Place(&g, cx, cy, marks, edges, 2 * marks, yr, xe - 0.9, 0.65, &lx, &ly);
+    }
+    const double right_shift = lx > xe ? lx + 0.65 + 0.55 - (xe + 0.9) : 0.0;
+    Print_Graphic_Line(fp, " 23 1 15\n");
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «First»\n"_cp, lx, ly);
     if (cut) Print_Dash_Band_Vertical(fp, xe - 2.0, y0, yt);
     for (int half = 0; half < 2; ++half) {
         const Roof_Zone_Result* r = half == 0 ? right : left;
@@ -352,12 +403,13 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     if (a - fL > 1e-9) Print_Dimension_Line_Vertical(fp, x0 - 0.9, yr, yf_l, a - fL);
     Print_Dimension_Line_Vertical(fp, x0 - 0.9, yf_l, yt, fL);
     Print_Graphic_Line(fp, "27 0.1 7.3 %%FONT%%\\Windrichtung.ocm\n");
-    Print_Dimension_Line_Vertical(fp, xe + 0.9, y0, yr, B - a);
-    Print_Dimension_Line_Vertical(fp, xe + 0.9, yr, yt, a);
+    const double xd = xe + 0.9 + right_shift, xn = xe + 1.4 + right_shift;
+    Print_Dimension_Line_Vertical(fp, xd, y0, yr, B - a);
+    Print_Dimension_Line_Vertical(fp, xd, yr, yt, a);
     Print_Graphic_Line(fp, " 7 3\n");
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «linke»\n"_cp, xe + 1.4, yr + 0.8);
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.4, yr + 0.5);
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «rechte»\n"_cp, xe + 1.4, yr - 0.7);
-    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xe + 1.4, yr - 1.0);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «linke»\n"_cp, xn, yr + 0.8);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xn, yr + 0.5);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «rechte»\n"_cp, xn, yr - 0.7);
+    Print_Graphic_Line(fp, " 2 %.3f %.3f «Dachhälfte»\n"_cp, xn, yr - 1.0);
     Print_Graphic_Line(fp, " -1\n");
 }

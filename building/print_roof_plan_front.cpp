@@ -75,6 +75,10 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
     }
     if (g.cut_along) Print_Dash_Band_Vertical(fp, x_end - 2.0, g.y0, y_top);
     Print_Roof_Plan_Boxes(fp, &g, zones, 5);
+    // The ridge label's foot; beside the plan it takes the room of the
+    // dimension lines right of it, which move past it.
+    double lx = 0, ly = 0;
+    const double label_length = form == ROOF_TROUGH ? 0.8 : 0.65;
     if (ridged) {
         // Clear of the zone marks at their boxes' middles and of their
         // edges, on a white ground over the diagonals.
@@ -87,9 +91,8 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
             cx[marks] = (edges[2 * marks] + edges[2 * marks + 1]) / 2;
             cy[marks++] = g.y0 + (z.v0 + z.v1) / 2 * g.s;
         }
-        double lx = 0, ly = 0;
-        Roof_Plan_Ridge_Label_Place(&g, cx, cy, marks, edges, 2 * marks, y_mid, x_end - 0.9,
-                                    form == ROOF_TROUGH ? 0.8 : 0.65, &lx, &ly);
+        Roof_Plan_Ridge_Label_Place(&g, cx, cy, marks, edges, 2 * marks, y_mid, x_end - 0.9, label_length,
+                                    &lx, &ly);
         Print_Graphic_Line(fp, " 7 4\n");
         Print_Graphic_Line(fp, " 23 1 15\n");
         Print_Graphic_Line(fp, form == ROOF_TROUGH ? " 2 %.3f %.3f «Kehle»\n"_cp : " 2 %.3f %.3f «First»\n"_cp, lx,
@@ -111,8 +114,9 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
         Print_Graphic_Line(fp, " 2 %.3f %.3f «niedrige»\n"_cp, xr, g.y0 + 0.3);
         Print_Graphic_Line(fp, " 2 %.3f %.3f «Traufe»\n"_cp, xr, g.y0);
     } else if (ridged) {
-        Print_Dimension_Line_Vertical(fp, x_end + 1.0, g.y0, y_mid, g.ly / 2);
-        Print_Dimension_Line_Vertical(fp, x_end + 1.0, y_mid, y_top, g.ly / 2);
+        const double xd = lx > x_end ? lx + label_length + 0.55 : x_end + 1.0;
+        Print_Dimension_Line_Vertical(fp, xd, g.y0, y_mid, g.ly / 2);
+        Print_Dimension_Line_Vertical(fp, xd, y_mid, y_top, g.ly / 2);
     }
     Print_Graphic_Line(fp, " -1\n");
 }

@@ -230,6 +230,7 @@ void Roof_Plan_Ridge_Label_Place(const Roof_Plan_Geometry* g, const double* cx, 
                 *y = foot;
                 return;
             }
-    *x = preferred;
-    *y = y_ridge + 0.1;
+    // Else beside the plan, on the line's prolongation past its end.
+    *x = x_end + 0.15;
+    *y = y_ridge - 0.1;
 }

@@ -82,7 +82,8 @@ double Roof_Plan_Ridge_Label_Y(const Roof_Plan_Geometry* g, const double* cx, co
 // The foot (*x, *y) of the ridge or valley label of the given length
 // (units) written along the line at y_ridge: at `preferred` unless a zone
 // mark, a zone's edge (at edges[]) or the break band lies there, else the
-// nearest free place to its left, else that lifted above the rings.
+// nearest free place to its left, else that lifted above the rings, else
+// beside the plan's downwind end on the line's prolongation (*x past it).
 void Roof_Plan_Ridge_Label_Place(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
                                  const double* edges, int32_t edge_count, double y_ridge, double preferred,
                                  double length, double* x, double* y);

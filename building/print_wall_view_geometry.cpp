@@ -36,6 +36,14 @@ static int32_t Parallel_Wall_Zones(double e, double length, double bounds[WALL_V
     return 3;
 }
 
+// The least drawn width (units) of zone k of the parallel wall: its ring
+// and its values below it.
+static double Wall_Zone_Least_Width(const Wall_View_Geometry* g, int32_t k)
+{
+    const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
+    return std::max(Zone_Values_Least_Width(z.ordinate_upper, 0), Zone_Values_Least_Width(z.ordinate_lower, 0));
+}
+
 // A zone of the parallel wall drawn narrower than its ring and value need
 // (zone A of a low, long wall) is drawn that wide, the room taken from the
 // widest zone; the dimensions keep the true lengths.
@@ -46,9 +54,7 @@ static void Widen_Narrow_Wall_Zones(Wall_View_Geometry* g)
     double deficit = 0;
     int32_t widest = 0;
     for (int32_t k = 0; k < g->zone_count; ++k) {
-        const Wall_Zone_Result& z = g->results[WALL_ZONE_A + k];
-        least[k] = std::max(Zone_Values_Least_Width(z.ordinate_upper, 0), Zone_Values_Least_Width(z.ordinate_lower, 0)) /
-                   g->s;
+        least[k] = Wall_Zone_Least_Width(g, k) / g->s;
         width[k] = g->zone_drawn[k + 1] - g->zone_drawn[k];
         if (width[k] > width[widest]) widest = k;
     }
@@ -60,6 +66,37 @@ static void Widen_Narrow_Wall_Zones(Wall_View_Geometry* g)
         else width[k] = std::max(width[k], least[k]);
         g->zone_drawn[k + 1] = g->zone_drawn[k] + width[k];
     }
+}
+
+// A parallel wall too short for its zones' rings and values even as a
+// whole (the side wall of a very wide, shallow building) is drawn longer
+// than to scale, each zone at least as wide as its marks need, the scale of
+// the three walls made smaller to keep them in the frame; the dimensions
+// keep the true lengths.  Returns false when the wall holds them at scale.
+static bool Widen_Short_Parallel_Wall(Wall_View_Geometry* g)
+{
+    if (g->zone_count < 1 || !(g->s > 0)) return false;
+    double scale_width[WALL_VIEW_MAX_ZONES], least[WALL_VIEW_MAX_ZONES];   // metres at scale, units
+    double need = 0;
+    for (int32_t k = 0; k < g->zone_count; ++k) {
+        least[k] = Wall_Zone_Least_Width(g, k);
+        scale_width[k] = g->zone_drawn[k + 1] - g->zone_drawn[k];
+        need += least[k];
+    }
+    if (need <= g->l_d * g->s) return false;
+    const double total = 14.6;   // the drawn length of the three walls, as Compute_Wall_View_Geometry sets it
+    if (!(total - need > 0)) return false;
+    double s = g->s, length = g->l_d;
+    for (int iteration = 0; iteration < 8; ++iteration) {
+        length = 0;
+        for (int32_t k = 0; k < g->zone_count; ++k) length += std::max(scale_width[k], least[k] / s);
+        s = std::min(g->s, total / (2 * g->w_d + length));
+    }
+    g->s = s;
+    for (int32_t k = 0; k < g->zone_count; ++k)
+        g->zone_drawn[k + 1] = g->zone_drawn[k] + std::max(scale_width[k], least[k] / s);
+    g->l_d = g->zone_drawn[g->zone_count];
+    return true;
 }
 
 static void Compute_Rises(Wall_View_Geometry* g)
@@ -154,7 +191,7 @@ int32_t Compute_Wall_View_Geometry(int32_t view, Wall_View_Geometry* g)
 
     g->s = 14.6 / (2 * g->w_d + g->l_d);
     if (2.4 + g->s * g->h_d > 12.0) g->s = 9.6 / g->h_d;
-    Widen_Narrow_Wall_Zones(g);
+    if (!Widen_Short_Parallel_Wall(g)) Widen_Narrow_Wall_Zones(g);
     g->y_top = 2.4 + g->s * g->h_d;
     g->y_ground = 2.2;
     g->y_t = 2.2 + g->s * g->h_d;

@@ -229,9 +229,12 @@ static void Print_Labels_Boxes_Dimensions(FILE* fp, const Wall_View_Geometry* g)
     for (int32_t k = 0; k < g->zone_count; ++k)
         Print_Dimension_Line_Horizontal(fp, 1.2, xz[k][0], xz[k][1], g->zone_true_length[k]);
     const double x_dim = 2.2 + g->s * (g->w_d + g->l_d);
+    // A single low strip has its height written below the line's foot,
+    // clear of the frame's top.
+    auto line = g->strip_count == 1 ? Print_Dimension_Line_Vertical_Top : Print_Dimension_Line_Vertical;
     for (int32_t i = 0; i < g->strip_count; ++i)
-        Print_Dimension_Line_Vertical(fp, x_dim, Drawn_Y(g, g->strip_drawn[i]), Drawn_Y(g, g->strip_drawn[i + 1]),
-                                      g->strip_true[i + 1] - g->strip_true[i]);
+        line(fp, x_dim, Drawn_Y(g, g->strip_drawn[i]), Drawn_Y(g, g->strip_drawn[i + 1]),
+             g->strip_true[i + 1] - g->strip_true[i]);
 }
 
 static void Print_Wall_Zone_View(FILE* fp, int32_t view)

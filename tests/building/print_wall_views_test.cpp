@@ -7,9 +7,11 @@
 // y = 2.2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "building/print_wall_views.h"
@@ -324,4 +326,57 @@ TEST_F(PrintWallViews, DegenerateBuildings)
             EXPECT_EQ(Count_Print_Lines_With(l, "nan"), 0) << c.form;
         }
     }
+}
+
+TEST_F(PrintWallViews, ShortParallelWallIsDrawnLongerWithItsTrueLengths)
+{
+    // b = 40 across (W), d = 4 along (L), h = 8: e = min(40, 16) = 16 >= L
+    // and < 5 L: zones A (e/5 = 3.2) and B (0.8).  At the scale
+    // 14.6/(2·40 + 4) = 0.174 they would be 0.56 and 0.14 units wide,
+    // too narrow for a ring each: each is drawn at least a ring wide, the
+    // three walls within the frame, the written lengths the true ones.
+    Building(ROOF_FLAT, 8, 40, 4);
+    const Lines l = Front();
+    for (const char* value : {"«3.20»", "«0.80»", "«40.00»"}) {
+        bool found = false;
+        for (const std::string& line : l) found = found || line.find(Utf8_To_Cp437(value)) != std::string::npos;
+        EXPECT_TRUE(found) << value;
+    }
+    // The fills of the parallel wall's two zones, between the two walls'.
+    std::vector<std::pair<double, double>> fills;
+    for (const std::string& line : l) {
+        double x[4], y[4];
+        if (std::sscanf(line.c_str(), "18 4 %lf %lf %lf %lf %lf %lf %lf %lf", &x[0], &y[0], &x[1], &y[1], &x[2],
+                        &y[2], &x[3], &y[3]) == 8)
+            fills.emplace_back(x[0], x[1]);
+    }
+    ASSERT_EQ(fills.size(), 4u);   // D, E, A, B
+    std::sort(fills.begin(), fills.end());
+    const double ring = 0.5;
+    EXPECT_GE(fills[1].second - fills[1].first, ring) << "A";
+    EXPECT_GE(fills[2].second - fills[2].first, ring) << "B";
+    EXPECT_NEAR(fills[1].second, fills[2].first, 1e-6);   // A then B, no gap
+    EXPECT_LE(fills[3].second, 18.0);                      // the leeward wall within the frame
+    EXPECT_GT(fills[0].second - fills[0].first, 5.0);      // the long walls still long
+}
+
+TEST_F(PrintWallViews, LowWallHasItsHeightWrittenWithinTheFrame)
+{
+    // h = 2 on a wall 40 long: drawn about 0.35 high, too low for the
+    // value "2.00" on its line; it stands below the line's foot, not above
+    // the frame's top (the fourth number of the frame line).
+    Building(ROOF_FLAT, 2, 40, 4);
+    const Lines l = Front();
+    double top = 0;
+    ASSERT_GE(l.size(), 6u);
+    ASSERT_EQ(std::sscanf(l[5].c_str(), "0.0 18.0 1.0 %lf", &top), 1) << l[5];
+    int found = 0;
+    for (const std::string& line : l) {
+        double x1, y1, x2, y2;
+        if (line.find(Utf8_To_Cp437("«2.00»")) == std::string::npos) continue;
+        ASSERT_EQ(std::sscanf(line.c_str(), " 9 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4) << line;
+        EXPECT_LE(std::max(y1, y2) + 0.25, top) << line;   // the text's height above its foot
+        ++found;
+    }
+    EXPECT_EQ(found, 1);
 }

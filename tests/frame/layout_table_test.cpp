@@ -893,7 +893,8 @@ TEST_F(Layout_Table, PrintedPagesOfTheWindCorrections)
 
 // The sweep over shapes of the closed building: narrow (b 4, d 40), deep
 // (b 10, d 30), flat (h 2, d 60), tall (h 60, b 10, d 12), typical
-// (h 16, b 10, d 14) and wider than deep (b 14, d 10, at h 16 and h 2),
+// (h 16, b 10, d 14), wider than deep (b 14, d 10, at h 16 and h 2) and
+// very wide and shallow (h 8, b 40, d 4),
 // each with every roof form (the flat roof with each
 // eaves type, monopitch, duo-pitch, unsymmetrical duo-pitch, troughed,
 // hipped), under the German annex and under DIN 1055: every plan and wall
@@ -911,6 +912,7 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
     };
     const Shape shapes[] = {
         {"narrow", 16, 4, 40}, {"deep", 16, 10, 30}, {"flat", 2, 10, 60}, {"tall", 60, 10, 12}, {"typical", 16, 10, 14}, {"wide", 16, 14, 10}, {"wide flat", 2, 14, 10},
+        {"very wide", 8, 40, 4},
     };
     const Roof roofs[] = {
         {"flat sharp", ROOF_FLAT, EAVES_SHARP, 1, 30, 30},
