@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "pictures/picture_box.h"
 #include "pictures/picture_registry.h"
 #include "pictures/picture_text.h"
 #include "quibwin.h"
@@ -151,13 +152,7 @@ void Row_Label(int row, int y, int black, int wind)
 {
     static const char* const NAMES[4] = {"vorne", "rechts", "hinten", "links"};
     const int x0 = 10, x1 = 30, y0 = y - 24, y1 = y + 2;
-    pxFgc_(C(236, 240, 244));
-    pxRect_(x0, y0, x1, y1);
-    pxFgc_(black);
-    pxLine_(x0, y0, x1, y0);
-    pxLine_(x1, y0, x1, y1);
-    pxLine_(x1, y1, x0, y1);
-    pxLine_(x0, y1, x0, y0);
+    Draw_Framed_Box(x0, y0, x1, y1, C(236, 240, 244), black);
     pxFgc_(wind);
     const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     switch (row) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cp437.h"
+#include "pictures/picture_box.h"
 #include "pictures/picture_registry.h"
 #include "pictures/picture_text.h"
 #include "quibwin.h"
@@ -32,13 +33,7 @@ void Draw_Signboard(int width, int height)
     pxFgc_(C(120, 120, 120));
     pxRect_(bx0 + 30, by1, bx0 + 36, ground);
     pxRect_(bx1 - 36, by1, bx1 - 30, ground);
-    pxFgc_(C(205, 224, 233));
-    pxRect_(bx0, by0, bx1, by1);
-    pxFgc_(black);
-    pxLine_(bx0, by0, bx1, by0);
-    pxLine_(bx1, by0, bx1, by1);
-    pxLine_(bx1, by1, bx0, by1);
-    pxLine_(bx0, by1, bx0, by0);
+    Draw_Framed_Box(bx0, by0, bx1, by1, C(205, 224, 233), black);
     pxFgc_(C(110, 80, 40));
     for (int x = 90; x < 360; x += 12) pxLine_(x, ground + 8, x + 8, ground);
     pxLine_(90, ground, 360, ground);
