@@ -141,9 +141,11 @@ const char* High_Site_Snow_Note(const Project_Record* r)
     if (!Above_Rule_Limit(r, r ? r->auto_s_k : 0, SNOW_ALTITUDE_RULE_LIMIT)) return nullptr;
     const Ground_Snow_Terms t = Ground_Snow_Load_Terms(r->snow_zone, r->remark_no);
     if (!t.known || t.equation == 0) return nullptr;
+    // The annex's rule for sites above 1500 m stands with its scope (NDP zu
+    // 1.1(2)): the authority fixes the value in each case.
     return NORM_KIND == NORM_DIN_1055_4
                ? "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN 1055-5, 4.1)."_cp
-               : "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA, NDP zu 4.1(1))."_cp;
+               : "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN EN 1991-1-3/NA:2019-04, NDP zu 1.1(2))."_cp;
 }
 
 void Set_Wind_Zone_Values()

@@ -107,6 +107,19 @@ std::vector<std::string> Alpine_Bounds_Lines(const Height_Jump_Result& r, const 
                       lead, sk)};
 }
 
+std::string Upper_Slope_Mu1_Source(const Height_Jump_Result& r, const Project_Record* p, bool print)
+{
+    const double alpha = p->height_jump_upper_pitch;
+    const std::string mu1 = Snow_Text("%s(%s°)"_cp, print ? "╞╬\\1╬r"_cp : "╞1"_cp, Snow_Number(alpha).c_str());
+    const bool din = Snow_Din_Wording();
+    // The raise for large plan dimensions acts on the slope's μ1 as on the
+    // roof's (α ≤ 30°), and the label says so.
+    if (Snow_Plan_Raise_Applies(p, alpha))
+        return Snow_Text("%s = %s erhöht nach %s%s"_cp, mu1.c_str(), Snow_Number(r.mu1_upper).c_str(), Plan_Raise_Source(),
+                         din ? "; DIN 1055-5 ohne Erhöhung, übernommen"_cp : "");
+    return Snow_Text("%s nach Tab. %s"_cp, mu1.c_str(), din ? "1" : "5.2");
+}
+
 std::vector<std::string> Height_Jump_Derivation_Lines(const Height_Jump_Result& r, const Project_Record* p,
                                                       const int32_t* S)
 {
@@ -132,8 +145,9 @@ std::vector<std::string> Height_Jump_Derivation_Lines(const Height_Jump_Result& 
         lines.push_back(Snow_Text(" ╞╬\\s╬r = ╞╬\\1╬r(α) · b╬\\3╬r / l╬\\s╬r = %s · %s / %s = %s"_cp,
                                   Snow_Number(r.mu1_upper).c_str(), Snow_Number(p->height_jump_b3).c_str(),
                                   Snow_Number(r.l_s).c_str(), Snow_Number(r.mu_s).c_str()));
-        lines.push_back(Snow_Text(" (50 %% der Schneelast der oberen Dachfläche, ╞╬\\1╬r(%s°) nach Tab. %s)"_cp,
-                                  Snow_Number(p->height_jump_upper_pitch).c_str(), din ? "1" : "5.2"));
+        // A sentence of its own, so that a wrapped line does not run on.
+        lines.push_back(Snow_Text(" (50 %% der Schneelast der oberen Dachfläche, %s)."_cp,
+                                  Upper_Slope_Mu1_Source(r, p, true).c_str()));
     }
     lines.push_back(Drift_Limit_Line(r.persistent, r, p, S, false));
     // Each a sentence of its own: a line the print wraps runs on into the

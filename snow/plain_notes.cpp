@@ -98,22 +98,25 @@ const char* Row_Limit_Clause()
 
 std::string Saw_Tooth_Sentence(const Roof_Snow_Result& r, bool print)
 {
-    const char* mu2 = print ? "╞╬\\2╬r"_cp : "╞2"_cp;
     const char* mean = print ? "α╬\\m╬r"_cp : "αm"_cp;
+    // Where the row's limit cuts it, the figure's value is μ2(α_m), not the
+    // μ2 of the table.
+    const char* plain = print ? "╞╬\\2╬r"_cp : "╞2"_cp;
+    const std::string mu2 = plain + (r.row_cut ? "(" + std::string(mean) + ")" : std::string());
     const bool din = Snow_Din_Wording();
     // The mean pitch of the valley within the table's range (α < 30°): its
     // μ2 of 30° < α_m < 60°.
     if (r.saw_tooth_mean < 60.0)
         return Snow_Text("%s = 1.60: Kehle zwischen Dachfläche und senkrechter Wand des nächsten Dachs, %s = (α + 90°)/2 = %s° ≥ 45° (%s)"_cp,
-                         mu2, mean, Snow_Number(r.saw_tooth_mean).c_str(),
+                         mu2.c_str(), mean, Snow_Number(r.saw_tooth_mean).c_str(),
                          din ? "DIN 1055-5, 4.2.4 und Tab. 1" : "DIN EN 1991-1-3, 5.3.4, Bild 5.4 und Tab. 5.2");
     // From α = 30° the mean pitch leaves the table (60° and more), while the
     // slope (α < 60°) still holds snow that slides into the valley and the
     // vertical face holds none: the valley keeps the value μ2 takes for every
     // mean pitch of the table from 30° up to 60°.
     return Snow_Text("%s = 1.60: Kehle zwischen Dachfläche (α = %s° < 60°) und senkrechter Wand des nächsten Dachs, %s = (α + 90°)/2 = %s° ≥ 60°, wofür %s kein %s angibt: angesetzt ist der Wert der Kehle bis %s = 60°, %s = 1.6, da die Dachfläche Schnee trägt, der in die Kehle abgleitet, die Wand keinen (%s)"_cp,
-                     mu2, Snow_Number(r.alpha1).c_str(), mean, Snow_Number(r.saw_tooth_mean).c_str(),
-                     din ? "Tab. 1" : "Tab. 5.2", mu2, mean, mu2,
+                     mu2.c_str(), Snow_Number(r.alpha1).c_str(), mean, Snow_Number(r.saw_tooth_mean).c_str(),
+                     din ? "Tab. 1" : "Tab. 5.2", plain, mean, plain,
                      din ? "DIN 1055-5, 4.2.4" : "DIN EN 1991-1-3, 5.3.4, Bild 5.4");
 }
 

@@ -455,9 +455,19 @@ void Drift_Section(FILE* fp, const Project_Record* p, int section)
     const Parapet_Drift_Result r = Compute_Parapet_Drift(p);
     const std::string heading = Open_Section(fp, "Verwehung", section);
     const bool known = !r.missing_s_k;
-    // Below the drawing: the low parapet's message, why no values, the working.
+    // A parapet lower than 0.5 m under DIN 1055-5: the message with its
+    // clause and the parapet with its height, no drift values, so that no
+    // value that is not to be applied stands on the page.
+    if (r.low_parapet) {
+        Begin_Drawing(fp, heading.c_str(),
+                      {" Zusatzlasten aus Verwehung brauchen bei h<0.5 nicht angesetzt zu werden!", Low_Parapet_Sentence(p, true)},
+                      nullptr, 1721, 450, "S_Verwehung_niedrig");
+        Value(fp, "140 42", "%6.2f m", p->drift_parapet_height);
+        End_Drawing(fp);
+        return;
+    }
+    // Below the drawing: why no values, the working.
     std::vector<std::string> lines;
-    if (r.low_parapet) lines.push_back(" Zusatzlasten aus Verwehung brauchen bei h<0.5 nicht angesetzt zu werden!");
     if (!known) lines.push_back(*Missing_S_K(p));
     for (const std::string& line : Drift_Derivation_Lines(r, p)) lines.push_back(line);
     Begin_Drawing(fp, heading.c_str(), lines, nullptr, 1721, 473, "S_Verwehung");

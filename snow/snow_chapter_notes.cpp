@@ -84,14 +84,15 @@ bool Snow_Din_Wording() { return NORM_KIND == NORM_DIN_1055_4; }
 std::string Snow_High_Site_Note(const Project_Record* p)
 {
     if (const char* note = High_Site_Snow_Note(p)) return note;
-    // The recommended values: s_k by the zones' equations of the annex,
-    // taken over, and with them their bound of 1500 m.
+    // The recommended values: DIN EN 1991-1-3 does not hold above 1500 m
+    // (1.1(2)); s_k by the zones' equations of the annex, taken over, which
+    // hold up to there.
     if (!Snow_Recommended_Values() || !p->auto_s_k || !Is_Known_Altitude(p->altitude) ||
         !(p->altitude > SNOW_ALTITUDE_RULE_LIMIT))
         return std::string();
     const Ground_Snow_Terms t = Ground_Snow_Load_Terms(p->snow_zone, p->remark_no);
     if (!t.known || t.equation == 0) return std::string();
-    return Snow_Text("Über 1500 m ü. NN ist die Schneelast gesondert festzulegen: die Gleichungen der Schneelastzonen sind aus %s (NDP zu 4.1(1)) übernommen und gelten bis 1500 m."_cp,
+    return Snow_Text("Über 1500 m ü. NN gilt DIN EN 1991-1-3 nicht (1.1(2)), die Schneelast ist gesondert festzulegen: die Gleichungen der Schneelastzonen sind aus %s (NDP zu 4.1(1)) übernommen und gelten bis 1500 m."_cp,
                      NA);
 }
 
@@ -190,6 +191,12 @@ const char* Drift_Clause()
     // adds, the accidental situation of the plain, cites its own clause.
     if (Snow_Din_Wording()) return "DIN 1055-5, 4.2.8 (Verwehungen an Wänden und Aufbauten)"_cp;
     return "DIN EN 1991-1-3, 6.2(2)";
+}
+
+std::string Low_Parapet_Sentence(const Project_Record* p, bool print)
+{
+    return Snow_Text("%sh = %s m < 0.5 m: keine Zusatzlast aus Verwehung an der Attika, es gilt die Grundbelastung; nach %s."_cp,
+                     print ? " " : "", Snow_Number(p->drift_parapet_height).c_str(), Drift_Clause());
 }
 
 std::vector<std::string> Drift_Derivation_Lines(const Parapet_Drift_Result& r, const Project_Record* p)

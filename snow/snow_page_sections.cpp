@@ -120,6 +120,8 @@ int Guard_Section(int area, int y, Project_Record* p)
         for (int i = 0; i < (r.two_faces ? 2 : 1); ++i) {
             const std::string mu1 = Guard_Mu1_Sentence(r, p, i, false);
             if (!mu1.empty()) y = Add_Wrapped_Text(area, y, mu1.c_str(), SNOW_NOTE_COLOUR) - 4;
+            const std::string level = Guard_Level_Face_Sentence(r, p, i, false);
+            if (!level.empty()) y = Add_Wrapped_Text(area, y, level.c_str(), SNOW_NOTE_COLOUR) - 4;
         }
     if (known && r.accidental) {
         // North German Plain: the same force with s_Ad.
@@ -216,6 +218,7 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
     Snow_Value(area, vx, sy + 182, "%.2f kN/m²"_cp, r.q, true, 1);
     y = sy + 200 + 4;
     // μ1 of the upper slope in μ_s, the total load at the wall and the clause.
+    const bool raised = p->height_jump_upper_pitch > 15.0 && Snow_Plan_Raise_Applies(p, p->height_jump_upper_pitch);
     if (p->height_jump_upper_pitch > 15.0) {
         Snow_Label(area, sx + 196, y + 12, "╞"_cp, "1", "(α) ="_cp);
         Snow_Value(area, vx, y + 12, "%.2f", r.mu1_upper, false, 1);
@@ -232,6 +235,7 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
                  _BLACK_CI, 0);
         y += 22;
     }
+    if (raised) y = Clause_Note(area, y + 12, Upper_Slope_Mu1_Source(r, p, false).c_str()) - 12;
     if (r.l_s_raw != r.l_s)
         y = Clause_Note(area, y + 12, Length_Bound_Sentence(r.l_s_raw, r.l_s, false).c_str()) - 12;
     y = Clause_Note(area, y + 12, ("nach " + Height_Jump_Clause(S, false) + " (γ = 2 kN/m³)"_cp).c_str());
@@ -320,7 +324,7 @@ int Drift_Section(int area, int y, Project_Record* p)
         y = sy + 127 + 6;
         Add_Text(area, SNOW_X0, y, "Zusatzlasten aus Verwehung brauchen bei h<0.5 nicht angesetzt zu werden!", 0x1000,
                  _BLACK_CI, 0);
-        return Clause_Note(area, y + 18, Snow_Text("nach %s"_cp, Drift_Clause()).c_str()) + 6;
+        return Add_Wrapped_Text(area, y + 18, Low_Parapet_Sentence(p, false).c_str(), SNOW_NOTE_COLOUR) + 6;
     }
     const bool known = !r.missing_s_k;
     Result(area, sx + 250, sy + 150, "╞"_cp, "", "%.2f", r.mu, false, known);

@@ -81,6 +81,10 @@ std::vector<std::string> Overhang_Page_Lines(const Snow_Overhang_Result& r, cons
 // "Hauptflächen"/"Walmflächen" of the hipped roof, "Dachfläche 1"/"2" else.
 const char* Snow_Guard_Face_Name(const Project_Record* p, int face);
 std::vector<std::string> Guard_Derivation_Lines(const Snow_Guard_Result& r, const Project_Record* p);
+// A level face (α = 0) of a pitched roof form with snow guards: why its
+// force is 0, one sentence ("" for a pitched face, the flat and the barrel
+// roof, which say it in Guard_Roof_Sentence).
+std::string Guard_Level_Face_Sentence(const Snow_Guard_Result& r, const Project_Record* p, int face, bool print);
 // The clause of the force on snow guards (DIN EN 1991-1-3, 6.4; DIN 1055-5, 5.2).
 const char* Snow_Guard_Force_Clause();
 // Snow guards set on a roof form that carries none: the flat roof's F = 0,
@@ -122,6 +126,9 @@ std::string Bounded_Total_Sentence(const Height_Jump_Result& r, bool print);
 std::string Height_Jump_Clause(const int32_t* switches, bool print);
 // The low step (switch 0, h < 0.5 m) with the clause of the active set.
 std::string Low_Step_Sentence(const Project_Record* p, const int32_t* switches);
+// μ1 of the upper slope in μ_s with its source: "μ1(30.00°) nach Tab. 5.2",
+// or its value raised for b_min > 50 m with the raise's clause.
+std::string Upper_Slope_Mu1_Source(const Height_Jump_Result& r, const Project_Record* p, bool print);
 std::vector<std::string> Height_Jump_Derivation_Lines(const Height_Jump_Result& r, const Project_Record* p,
                                                       const int32_t* switches);
 std::vector<std::string> Height_Jump_Accidental_Lines(const Height_Jump_Result& r, const Project_Record* p,
@@ -133,6 +140,9 @@ std::string Height_Jump_Governing_Line(const Height_Jump_Result& r, const Projec
 // 0.01 kN/m²); nullptr when the greatest loads are equal.
 const char* Height_Jump_Governing_Situation(const Height_Jump_Result& r, double s_k);
 std::vector<std::string> High_Coefficient_Lines(const Height_Jump_Result& r, const Project_Record* p);
+// A parapet lower than 0.5 m under DIN 1055-5: "h = 0.30 m < 0.5 m: keine
+// Zusatzlast aus Verwehung ..." with the clause.
+std::string Low_Parapet_Sentence(const Project_Record* p, bool print);
 std::vector<std::string> Drift_Derivation_Lines(const Parapet_Drift_Result& r, const Project_Record* p);
 // The clause of the drift at a parapet in the wording of the active set.
 const char* Drift_Clause();

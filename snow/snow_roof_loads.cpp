@@ -250,11 +250,15 @@ Snow_Overhang_Result Compute_Snow_Overhang_Load(const Project_Record* p)
         double alpha = 0.0, mu1;
         if (r.barrel) {
             // The undrifted case (i) of Figure 5.6, 0.8; none at eaves
-            // steeper than 60°, none for a barrel that is none.
+            // steeper than 60°, none for a barrel that is none.  Snow guards
+            // hold the snow at steep eaves as well: μ at least 0.8 there, the
+            // value their force takes (one rule for the guards and the
+            // overhang, as on the pitched roofs).
             const Barrel_Snow b = Compute_Barrel_Snow(p);
             r.barrel_steep = b.steep_edges;
+            r.barrel_guarded = b.steep_edges && p->snow_guard_enabled != 0;
             r.refused = b.not_circular;
-            mu1 = b.steep_edges || b.not_circular ? 0.0 : 0.8;
+            mu1 = b.not_circular || (b.steep_edges && !r.barrel_guarded) ? 0.0 : 0.8;
         } else {
             if (form == ROOF_MONO_PITCH || form == ROOF_DUO_PITCH || form == ROOF_TROUGH || form == ROOF_HIPPED)
                 alpha = i == 0 ? p->snow_pitch : p->snow_pitch2;

@@ -50,8 +50,10 @@ std::vector<std::string> Barrel_Working_Lines(const Barrel_Snow& b, const Projec
     }
     lines.push_back(Snow_Text("%sFall (i): 0.8 · %s, Fall (ii): 0.5 · %s · %s und %s · %s  (DIN EN 1991-1-3, 5.3.5, Bild 5.6)"_cp,
                               lead, sk, mu3, sk, mu3, sk));
+    // DIN 1055-5 gives no rule for barrel roofs: the Eurocode's is applied,
+    // said so as for the other rules one set lacks.
     if (Snow_Din_Wording())
-        lines.push_back(Snow_Text("%sUnter DIN 1055-5 mit der Regel für Tonnendächer nach DIN EN 1991-1-3, 5.3.5 berechnet."_cp, lead));
+        lines.push_back(Snow_Text("%sDIN 1055-5 enthält für Tonnendächer keine Regel; angesetzt ist die Regel nach DIN EN 1991-1-3, 5.3.5 (Bild 5.6)."_cp, lead));
     return lines;
 }
 
@@ -83,11 +85,16 @@ std::vector<std::string> Steep_Valley_Lines(const Roof_Snow_Result& r)
     // The saw-tooth valley with a slope of 60° or more: both its sides are
     // steeper than 60° (the slope holds no snow of its own, μ1 = 0), so the
     // value of the valley with one vertical face does not hold either.
-    if (r.mu2_undefined && r.saw_tooth)
-        return {Snow_Text("Kehle zwischen zwei Seiten steiler als 60°, der Dachfläche (α = %s° ≥ 60°, ╞1 = 0 nach %s) und der senkrechten Wand des nächsten Dachs: kein ╞2 der Kehle nach %s; die Schneelast in der Kehle ist nicht berechnet."_cp,
-                          Snow_Number(r.alpha1).c_str(), Snow_Din_Wording() ? "DIN 1055-5, Tab. 1" : "DIN EN 1991-1-3, Tab. 5.2",
-                          Snow_Din_Wording() ? "DIN 1055-5, 4.2.4" : "Bild 5.4"),
+    // With snow guards the slope's μ1 is held at 0.8, as its load shows.
+    if (r.mu2_undefined && r.saw_tooth) {
+        const std::string mu1 =
+            r.guards_raised ? Snow_Text("╞1 = max(0.00; 0.8) = %s wegen Schneefanggitter, %s"_cp, Snow_Number(r.mu[0]).c_str(),
+                                        Snow_Guard_Mu1_Clause())
+                            : Snow_Text("╞1 = 0 nach %s"_cp, Snow_Din_Wording() ? "DIN 1055-5, Tab. 1" : "DIN EN 1991-1-3, Tab. 5.2");
+        return {Snow_Text("Kehle zwischen zwei Seiten steiler als 60°, der Dachfläche (α = %s° ≥ 60°, %s) und der senkrechten Wand des nächsten Dachs: kein ╞2 der Kehle nach %s; die Schneelast in der Kehle ist nicht berechnet."_cp,
+                          Snow_Number(r.alpha1).c_str(), mu1.c_str(), Snow_Din_Wording() ? "DIN 1055-5, 4.2.4" : "Bild 5.4"),
                 steep_sides};
+    }
     if (r.mu2_undefined)
         return {Mu2_Undefined_Note(r.mu2_alpha),
                 steep_sides};
@@ -175,10 +182,20 @@ std::string Face_Mu1(const Snow_Overhang_Result& r, const Project_Record* p, int
     return Snow_Number(r.face_mu1[i]);
 }
 
-const char* Barrel_Eaves_Line(const Snow_Overhang_Result& r)
+// The barrel's eaves: case (i), no snow where steeper than 60°, or the snow
+// that guards hold there (print: sentences with a leading blank).
+std::vector<std::string> Barrel_Eaves_Lines(const Snow_Overhang_Result& r, bool print)
 {
-    return r.barrel_steep ? "Tonnendach, an der Traufe steiler als 60°: ╞ = 0 (DIN EN 1991-1-3, 5.3.5)"_cp
-                          : "Tonnendach, Fall (i) an der Traufe: ╞ = 0.8 (DIN EN 1991-1-3, 5.3.5, Bild 5.6)"_cp;
+    const char* lead = print ? " " : "";
+    const char* end = print ? "." : "";
+    if (!r.barrel_steep)
+        return {Snow_Text("%sTonnendach, Fall (i) an der Traufe: ╞ = 0.8 (DIN EN 1991-1-3, 5.3.5, Bild 5.6)%s"_cp, lead, end)};
+    if (!r.barrel_guarded)
+        return {Snow_Text("%sTonnendach, an der Traufe steiler als 60°: ╞ = 0 (DIN EN 1991-1-3, 5.3.5)%s"_cp, lead, end)};
+    return {Snow_Text("%sTonnendach, an der Traufe steiler als 60°: ohne Schneefanggitter ╞ = 0 (DIN EN 1991-1-3, 5.3.5)%s"_cp,
+                      lead, end),
+            Snow_Text("%sMit Schneefanggittern ╞ = max(0.00; 0.8) = 0.80 wie für die Kraft auf die Gitter (Fall (i), Bild 5.6), da ╞ mit Schneefanggittern nicht unter 0.8 liegt (%s)%s"_cp,
+                      lead, Snow_Guard_Mu1_Clause(), end)};
 }
 
 // k as the working writes it: 0.4, else two decimals.
@@ -221,7 +238,7 @@ std::vector<std::string> Overhang_Derivation_Lines(const Snow_Overhang_Result& r
         if (r.recommended_k) lines.push_back(lead + Overhang_K_Working(r.face_s[i], true));
     };
     if (r.barrel) {
-        lines.push_back(std::string(" ") + Barrel_Eaves_Line(r));
+        for (const std::string& line : Barrel_Eaves_Lines(r, true)) lines.push_back(line);
         lines.push_back(" " + load(0));
         k_line(0, " ");
         lines.push_back(" " + overhang(0, true));
@@ -252,7 +269,7 @@ std::vector<std::string> Overhang_Page_Lines(const Snow_Overhang_Result& r, cons
     if (r.refused) return {REFUSED_OVERHANG};
     std::vector<std::string> lines;
     if (r.barrel) {
-        lines.push_back(Barrel_Eaves_Line(r));
+        lines = Barrel_Eaves_Lines(r, false);
     } else if (!r.two_faces) {
         // The flat roof's μ1 stands with its roof load.
         if (p->snow_roof_form != ROOF_FLAT)
@@ -293,6 +310,15 @@ std::string Guard_Mu1_Sentence(const Snow_Guard_Result& r, const Project_Record*
     return Snow_Text("%s = max(%s; 0.8) = %s (α = %s°): mit Schneefanggittern nicht unter 0.8 (%s)"_cp,
                      print ? "╞╬\\1╬r"_cp : "╞1"_cp, Snow_Number(table).c_str(), Snow_Number(r.face_mu1[face]).c_str(),
                      Snow_Number(r.face_alpha[face]).c_str(), Snow_Guard_Mu1_Clause());
+}
+
+std::string Guard_Level_Face_Sentence(const Snow_Guard_Result& r, const Project_Record* p, int face, bool print)
+{
+    if (r.flat || r.barrel || r.face_alpha[face] != 0.0) return std::string();
+    const std::string where =
+        r.two_faces ? Snow_Text(print ? "%s (α╬\\%d╬r = 0°)"_cp : "%s (α%d = 0°)"_cp, Snow_Guard_Face_Name(p, face), face + 1)
+                    : std::string("α = 0°"_cp);
+    return where + ": sin 0° = 0, auf der ebenen Dachfläche gleitet kein Schnee ab, die Schneefanggitter erhalten keine Last."_cp;
 }
 
 const char* Snow_Guard_Force_Clause() { return Snow_Din_Wording() ? "DIN 1055-5, 5.2" : "DIN EN 1991-1-3, 6.4"; }
@@ -338,6 +364,8 @@ std::vector<std::string> Guard_Derivation_Lines(const Snow_Guard_Result& r, cons
     for (int i = 0; i < faces && !r.barrel; ++i) {
         const std::string mu1 = Guard_Mu1_Sentence(r, p, i, true);
         if (!mu1.empty()) lines.push_back(" " + mu1 + ".");
+        const std::string level = Guard_Level_Face_Sentence(r, p, i, true);
+        if (!level.empty()) lines.push_back(" " + level);
     }
     // A line the print may wrap ends a sentence where another follows it.
     const char* end = r.accidental ? "." : "";

@@ -178,7 +178,8 @@ Roof_Snow_Result Compute_Roof_Snow_Loads(const Project_Record* p);
 // The snow overhang at the eaves (DIN EN 1991-1-3, 6.3(2); DIN 1055-5, 5.1):
 // s_e = k · s² / γ with γ = 3 kN/m³, s the roof's own undrifted load at the
 // eave: μ1 of the eave's face as the roof load takes it, raised by snow
-// guards; the barrel's case (i) 0.8.  k = 0.4 by the German annex (NDP zu
+// guards; the barrel's case (i) 0.8, at eaves steeper than 60° 0, or 0.8
+// where snow guards hold the snow there (as their force takes it).  k = 0.4 by the German annex (NDP zu
 // 6.3) and DIN 1055-5; the recommended k = 3/d, but k ≤ d · γ, with d = s/γ
 // the depth of the snow on the roof in m.
 inline constexpr double SNOW_OVERHANG_K = 0.4;
@@ -202,6 +203,7 @@ struct Snow_Overhang_Result {
     int32_t governing_face;   // 0 or 1
     int32_t barrel;           // the barrel roof: case (i), no pitch
     int32_t barrel_steep;     // its eaves steeper than 60°: no snow there
+    int32_t barrel_guarded;   // ... but snow guards hold it: μ = 0.8 there
     int32_t refused;          // a barrel that is no circular barrel: no values
 };
 Snow_Overhang_Result Compute_Snow_Overhang_Load(const Project_Record* p);

@@ -9,6 +9,8 @@
 #include "desktop/cp437.h"
 #include "location_fixture.h"
 #include "nad/ec1_tables.h"
+#include "desktop/quibwin.h"
+#include "sheetlib/text_utils.h"
 #include "sheetlib/view_area.h"
 
 namespace {
@@ -193,7 +195,8 @@ TEST_F(Base_Page, SimplifiedConstantNamesItsHeightBand)
 
 // A site at 1600 m in snow zone 3: the page keeps the factor 0.2 + 1.6 =
 // 1.80 (NA.A.2 gives it up to 1100 m) and s_k = 0.31 + 2.91 (1740/760)² =
-// 15.56 (NA.3, up to 1500 m) and says that both are to be fixed separately.
+// 15.56 (NA.3, up to 1500 m) and says that both are to be fixed separately
+// (the snow with the annex's scope, NDP zu 1.1(2)), each note within the page.
 TEST_F(Base_Page, HighSiteValuesCarryTheirNotes)
 {
     Project_Record* r = CURRENT_PROJECT;
@@ -208,7 +211,14 @@ TEST_F(Base_Page, HighSiteValuesCarryTheirNotes)
     EXPECT_NEAR(r->s_k, 0.31 + 2.91 * (1740.0 / 760.0) * (1740.0 / 760.0), 1e-9);
     int notes = 0;
     for (const View_Item* i = VIEW_AREAS[area].first_item; i; i = i->next)
-        if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, "gesondert festzulegen")) ++notes;
+        if (i->kind == ITEM_TEXT && i->text && std::strstr(i->text, "gesondert festzulegen")) {
+            ++notes;
+            // Each note ends within the page (620 px wide).
+            Pop_RFont_(i->style & 0xFFFF);
+            const int width = Text_Pixel_Width(i->text);
+            Push_RFont_();
+            EXPECT_LE(i->x1 + width, 620) << i->text;
+        }
     EXPECT_EQ(notes, 2);
 }
 

@@ -187,7 +187,7 @@ TEST(ZoneValues, HighSitesKeepTheirValuesWithANote)
     r->snow_zone = 5;
     r->altitude = 1600.0;
     EXPECT_STREQ(High_Site_Wind_Note(r), "Über 1100 m ü. NN ist der Erhöhungsfaktor gesondert festzulegen (EC1-1-4/NA, NA.A.2)."_cp);
-    EXPECT_STREQ(High_Site_Snow_Note(r), "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA, NDP zu 4.1(1))."_cp);
+    EXPECT_STREQ(High_Site_Snow_Note(r), "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN EN 1991-1-3/NA:2019-04, NDP zu 1.1(2))."_cp);
     r->auto_s_k = r->auto_altitude_factor = 0;   // typed values
     EXPECT_EQ(High_Site_Wind_Note(r), nullptr);
     EXPECT_EQ(High_Site_Snow_Note(r), nullptr);

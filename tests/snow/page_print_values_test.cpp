@@ -101,16 +101,17 @@ TEST_F(Page_And_Print, BarrelLoadsFollowTheRise)
 // (NA.3): 1500 m: 0.31 + 2.91 (1640/760)² = 13.86; 1501 m: 0.31 + 2.91
 // (1641/760)² = 13.88; 1600 m: 0.31 + 2.91 (1740/760)² = 15.56 kN/m².  Each
 // set keeps the value and, above 1500 m only, page and print say that it is
-// to be fixed separately; under the recommended values s_k comes from the
+// to be fixed separately, with the clause of the set's scope (the annex's
+// NDP zu 1.1(2); DIN EN 1991-1-3, 1.1(2)); under the recommended values s_k comes from the
 // annex's equations, taken over, and the note says so.  A typed s_k has no
 // note.
 TEST_F(Page_And_Print, HighSiteSnowLoadCarriesItsNoteOnPageAndPrint)
 {
     ASSERT_GE(area, 0);
     const char* const notes[] = {
-        "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA, NDP zu 4.1(1)).",
+        "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN EN 1991-1-3/NA:2019-04, NDP zu 1.1(2)).",
         "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN 1055-5, 4.1).",
-        "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen: die Gleichungen der Schneelastzonen sind aus "
+        "Über 1500 m ü. NN gilt DIN EN 1991-1-3 nicht (1.1(2)), die Schneelast ist gesondert festzulegen: die Gleichungen der Schneelastzonen sind aus "
         "DIN EN 1991-1-3/NA:2019-04 (NDP zu 4.1(1)) übernommen und gelten bis 1500 m."};
     const struct {
         double altitude, s_k;

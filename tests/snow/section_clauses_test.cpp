@@ -91,7 +91,8 @@ TEST_F(Page_And_Print, EverySectionCitesItsSetsClause)
 }
 
 // The drift at a parapet over h 0.3 .. 3.0 m: μ and μ · s_k against the
-// formula, with its set's clause.
+// formula, with its set's clause; under DIN 1055-5 below 0.5 m the sentence
+// that no drift is needed, and no values.
 TEST_F(Page_And_Print, DriftAtAParapetOverItsHeightUnderTheThreeSets)
 {
     ASSERT_GE(area, 0);
@@ -105,16 +106,20 @@ TEST_F(Page_And_Print, DriftAtAParapetOverItsHeightUnderTheThreeSets)
             std::string text = Cp437_To_Utf8(Chapter());
             text = std::regex_replace(text, std::regex("╬[\\\\/rbH]"), "");
             const std::string where = std::string(n.name) + ", h = " + std::to_string(h);
+            EXPECT_NE(text.find(n.drift), std::string::npos) << where;
+            // DIN 1055-5 needs no drift below 0.5 m and says so, without
+            // values that are not to be applied.
+            const bool low = n.norm == SNOW_NORM_DIN && h < 0.5 - 1e-9;
+            EXPECT_EQ(text.find("Zusatzlasten aus Verwehung brauchen bei h<0.5") != std::string::npos, low) << where;
             std::smatch m;
+            if (low) {
+                EXPECT_FALSE(std::regex_search(text, m, wall)) << where;
+                continue;
+            }
             ASSERT_TRUE(std::regex_search(text, m, wall)) << where;
             const double mu = Norm_Drift_Mu(h, 0.85);
             EXPECT_NEAR(std::stod(m[1]), mu, 0.005 + 1e-9) << where;
             EXPECT_NEAR(std::stod(m[2]), mu * 0.85, 0.005 + 1e-9) << where;
-            EXPECT_NE(text.find(n.drift), std::string::npos) << where;
-            // DIN 1055-5 needs no drift below 0.5 m and says so.
-            EXPECT_EQ(text.find("Zusatzlasten aus Verwehung brauchen bei h<0.5") != std::string::npos,
-                      n.norm == SNOW_NORM_DIN && h < 0.5 - 1e-9)
-                << where;
         }
     }
 }

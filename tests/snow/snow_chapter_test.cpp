@@ -367,7 +367,7 @@ TEST_F(Snow_Chapter, HighSiteSnowLoadCarriesItsNote)
     Project_Record& p = *CURRENT_PROJECT;
     p.auto_s_k = 1;
     p.remark_no = 0;
-    const char* note = "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (EC1-1-3/NA, NDP zu 4.1(1))."_cp;
+    const char* note = "Über 1500 m ü. NN ist die Schneelast gesondert festzulegen (DIN EN 1991-1-3/NA:2019-04, NDP zu 1.1(2))."_cp;
     const struct {
         int32_t zone;
         double altitude;
