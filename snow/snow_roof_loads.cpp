@@ -298,11 +298,17 @@ Snow_Guard_Result Compute_Snow_Guard_Force(const Project_Record* p)
         r.barrel_edge_angle = b.edge_angle;
         r.barrel_radius = b.radius;
         r.barrel_steep = b.steep_edges;
-        barrel_alpha = r.not_computed ? NAN : std::min(b.edge_angle, 60.0);
+        // The guards stand at the eaves and hold the snow there (μ 0.8, as
+        // the overhang takes it), on the slope of the tangent at the eaves,
+        // steeper than 60° or not.
+        barrel_alpha = r.not_computed ? NAN : b.edge_angle;
     }
     const int faces = r.two_faces ? 2 : 1;
     for (int i = 0; i < faces; ++i) {
-        const double alpha = r.flat ? 0.0 : r.barrel ? barrel_alpha : i == 0 ? p->snow_pitch : p->snow_pitch2;
+        double alpha = r.flat ? 0.0 : r.barrel ? barrel_alpha : i == 0 ? p->snow_pitch : p->snow_pitch2;
+        // A pitch typed below 0° counts as 0°, as the shape coefficients take
+        // it: no force pointing up the slope.
+        if (alpha < 0.0) alpha = 0.0;
         const double b_sin = p->snow_guard_width * std::sin(alpha * 0.017453292519);
         r.face_alpha[i] = alpha;
         // The barrel's undrifted case (i) of Figure 5.6.

@@ -335,8 +335,9 @@ std::string Guard_Roof_Sentence(const Snow_Guard_Result& r, const Project_Record
         return "Tonnendach ohne Stich h und Breite b: die Neigung an der Traufe ist nicht bekannt, die Kraft auf Schneefanggitter ist nicht berechnet (bitte h und b eingeben)."_cp;
     }
     if (r.barrel_steep)
-        return Snow_Text("Tonnendach: die Tangente an der Traufe ist %s° steil (R = %s m), steiler als 60° liegt kein Schnee (DIN EN 1991-1-3, 5.3.5): angesetzt α = 60°, %s = 0.8 (Fall (i), Bild 5.6)."_cp,
-                         Snow_Number(r.barrel_edge_angle).c_str(), Snow_Number(r.barrel_radius).c_str(), mu1);
+        return Snow_Text("Tonnendach: die Tangente an der Traufe ist %s° steil (R = %s m); steiler als 60° läge ohne Schneefanggitter kein Schnee (DIN EN 1991-1-3, 5.3.5), die Gitter an der Traufe halten ihn: α = %s°, %s = 0.8 (Fall (i), Bild 5.6)."_cp,
+                         Snow_Number(r.barrel_edge_angle).c_str(), Snow_Number(r.barrel_radius).c_str(),
+                         Snow_Number(r.barrel_edge_angle).c_str(), mu1);
     return Snow_Text("Tonnendach: α = Neigung der Tangente an der Traufe = %s° (R = %s m), %s = 0.8 (Fall (i), DIN EN 1991-1-3, 5.3.5, Bild 5.6)."_cp,
                      Snow_Number(r.barrel_edge_angle).c_str(), Snow_Number(r.barrel_radius).c_str(), mu1);
 }

@@ -705,8 +705,9 @@ const Print_Case CASES[] = {
      },
      {"Tonnendach: α = Neigung der Tangente an der Traufe = 43.60° (R = 7.25 m), μ1 = 0.8 (Fall (i), DIN EN 1991-1-3, 5.3.5, Bild 5.6).",
       "F = μ1 · sk · b · sin α = 0.80 · 0.89 · 2.00 · sin 43.60° = 0.98 kN/m (DIN EN 1991-1-3, 6.4)"}},
-    // Own case, under DIN: h 3, b 10: R = 5.67 m, β = 61.93° > 60°, α = 60°:
-    // F = 0.8 · 0.8902 · 2 · sin 60° = 1.23 kN/m; without a rise no force.
+    // Own case, under DIN: h 3, b 10: R = 5.67 m, β = 61.93° > 60°; the guards
+    // at the eaves hold the snow there, α = β: F = 0.8 · 0.8902 · 2 · (1.875 /
+    // 2.125) = 1.26 kN/m; without a rise no force.
     {"barrel-guards-steep-din", DIN,
      [](Project_Record& p) {
          Zone_2_At_300(p);
@@ -714,8 +715,8 @@ const Print_Case CASES[] = {
          p.snow_barrel_rise = 3, p.snow_barrel_width = 10;
          Guards(p, 2);
      },
-     {"die Tangente an der Traufe ist 61.93° steil (R = 5.67 m), steiler als 60° liegt kein Schnee (DIN EN 1991-1-3, 5.3.5): angesetzt α = 60°",
-      "0.80 · 0.89 · 2.00 · sin 60.00° = 1.23 kN/m (DIN 1055-5, 5.2)"}},
+     {"die Tangente an der Traufe ist 61.93° steil (R = 5.67 m); steiler als 60° läge ohne Schneefanggitter kein Schnee (DIN EN 1991-1-3, 5.3.5), die Gitter an der Traufe halten ihn: α = 61.93°",
+      "0.80 · 0.89 · 2.00 · sin 61.93° = 1.26 kN/m (DIN 1055-5, 5.2)"}},
     {"barrel-guards-unknown-en", EN,
      [](Project_Record& p) { Zone_2_At_300(p); p.snow_roof_form = ROOF_BARREL; Guards(p, 2); },
      {"Tonnendach ohne Stich h und Breite b: die Neigung an der Traufe ist nicht bekannt, die Kraft auf Schneefanggitter ist nicht berechnet"}},

@@ -28,10 +28,11 @@ void Steep_Barrel_With_Guards(Project_Record& p)
 
 // With guards the eaves' snow is held as on the guards' own slope: μ = 0.8
 // (case (i), as the force on the guards takes it), s = 0.8 · 0.85 = 0.68
-// kN/m²; F = 0.8 · 0.85 · 2 · sin 60° = 1.18 kN/m (6.4, the slope held to 60°).
+// kN/m²; F = 0.8 · 0.85 · 2 · sin 61.93° = 1.20 kN/m (6.4, the guards at the
+// eaves hold the snow on the slope β there).
 const char* BARREL_GUARDED_MU = "Mit Schneefanggittern μ = max(0.00; 0.8) = 0.80 wie für die Kraft auf die Gitter";
 const char* BARREL_GUARDED_LOAD = "s = μ · sk = 0.80 · 0.85 = 0.68 kN/m²";
-const char* BARREL_GUARD_FORCE = "0.80 · 0.85 · 2.00 · sin 60.00° = 1.18 kN/m";
+const char* BARREL_GUARD_FORCE = "0.80 · 0.85 · 2.00 · sin 61.93° = 1.20 kN/m";
 
 // A mono-pitch roof of 0° with snow guards b 2, zone 2 at 300 m (s_k
 // 0.8902): F = 0.8 · 0.89 · 2 · sin 0° = 0 (6.4): nothing slides off a level

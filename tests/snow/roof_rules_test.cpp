@@ -303,6 +303,7 @@ TEST_F(Snow_Record, GuardForceUsesTheGoverningMu1)
         {ROOF_MONO_PITCH, 1, 20, 0, 150, 2.61645},     // 0.9·0.85·10·0.34202
         {ROOF_DUO_PITCH, 0, 20, 40, 15, 4.37098},      // greater pitch 40°: 0.8·0.85·10·0.64279
         {ROOF_HIPPED, 0, 20, 40, 15, 4.37098},         // the hip ends at 40° govern (before: α1 only, 2.33)
+        {ROOF_MONO_PITCH, 1, -30, 0, 15, 0.0},         // a pitch below 0° counts as 0°, as μ1 takes it: no force
     };
     for (const Case& c : cases) {
         p.snow_roof_form = c.form;
@@ -319,9 +320,11 @@ TEST_F(Snow_Record, GuardForceUsesTheGoverningMu1)
 // record holds; the barrel with the slope β of its tangent at the eaves and
 // μ = 0.8 of case (i) (Figure 5.6): h 2, b 10: R = (25 + 4)/4 = 7.25 m,
 // sin β = 5/7.25, F = 0.8 · 0.85 · 2 · 0.68966 = 0.9379 kN/m (β = 43.60°);
-// h 3, b 10: R = 34/6 = 5.667 m, β = atan(5/2.667) = 61.93° > 60°: no snow
-// beyond 60° (5.3.5), α = 60°, F = 0.8 · 0.85 · 2 · 0.86603 = 1.1778; no rise
-// and width, or a rise above b/2: no slope, no force.
+// h 3, b 10: R = 34/6 = 5.667 m, tan β = 5/2.667 = 1.875, β = 61.93° > 60°:
+// without guards no snow beyond 60° (5.3.5), but the guards at the eaves hold
+// it there on the slope β: F = 0.8 · 0.85 · 2 · (1.875/2.125) = 1.2000; h 5,
+// b 10 (a half circle): β = 90°, F = 0.8 · 0.85 · 2 · 1 = 1.36; no rise and
+// width, or a rise above b/2: no slope, no force.
 TEST_F(Snow_Record, GuardsOnAFlatOrBarrelRoofTakeItsSlope)
 {
     p.snow_guard_enabled = 1;
@@ -330,7 +333,8 @@ TEST_F(Snow_Record, GuardsOnAFlatOrBarrelRoofTakeItsSlope)
     struct Case { int32_t form; double rise, width, alpha, F; bool flat, computed; } cases[] = {
         {ROOF_FLAT, 0, 0, 0, 0, true, true},
         {ROOF_BARREL, 2, 10, 43.6028, 0.937931, false, true},
-        {ROOF_BARREL, 3, 10, 60, 1.177795, false, true},
+        {ROOF_BARREL, 3, 10, 61.9275, 1.2, false, true},
+        {ROOF_BARREL, 5, 10, 90, 1.36, false, true},
         {ROOF_BARREL, 0, 10, NAN, NAN, false, false},
         {ROOF_BARREL, 8, 10, NAN, NAN, false, false},
     };
