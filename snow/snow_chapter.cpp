@@ -410,8 +410,11 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
                       r.q2 > 0.0 ? "S_FlaDa_Abrutsch4" : "S_FlaDa_Abrutsch4k");
         Value(fp, "540 465", "╞   = %.2f"_cp, r.mu_h);
         std::fprintf(fp, " 7 3\n 2 570 473 %ch%c\n 7 4\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
-        Value(fp, "940 465", "q   = %.2f kN/m²"_cp, r.q1);
-        std::fprintf(fp, " 7 3\n 2 970 473 %c1%c\n", PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
+        // Where the drift ends within the lower roof, l_s ends at 1100 with
+        // its tick: q1 then stands right of the tick, not across it.
+        const int q1_x = r.q2 > 0.0 ? 940 : 1120;
+        Value(fp, (std::to_string(q1_x) + " 465").c_str(), "q   = %.2f kN/m²"_cp, r.q1);
+        std::fprintf(fp, " 7 3\n 2 %d 473 %c1%c\n", q1_x + 30, PRINT_TEXT_OPEN, PRINT_TEXT_CLOSE);
         if (r.q2 > 0.0) {
             std::fprintf(fp, " 7 4\n");
             Value(fp, "1340 465", "q   = %.2f kN/m²"_cp, r.q2);

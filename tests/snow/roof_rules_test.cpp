@@ -334,6 +334,7 @@ TEST_F(Snow_Record, GuardsOnAFlatOrBarrelRoofTakeItsSlope)
         {ROOF_FLAT, 0, 0, 0, 0, true, true},
         {ROOF_BARREL, 2, 10, 43.6028, 0.937931, false, true},
         {ROOF_BARREL, 3, 10, 61.9275, 1.2, false, true},
+        {ROOF_BARREL, 4, 10, 77.3196, 1.326829, false, true},  // R 5.125, tan β = 5/1.125, sin β = 0.97561
         {ROOF_BARREL, 5, 10, 90, 1.36, false, true},
         {ROOF_BARREL, 0, 10, NAN, NAN, false, false},
         {ROOF_BARREL, 8, 10, NAN, NAN, false, false},
