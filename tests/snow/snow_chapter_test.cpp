@@ -398,7 +398,8 @@ TEST_F(Snow_Chapter, IncreasedCoefficientDrawingWritesEachLoadSymbolOnce)
         std::vector<std::string> loads;
     } cases[] = {
         {2, "S_FlaDa_Abrutsch4.ocm", {" 2 940 465 «q   = 1.60 kN/m²»", " 2 1340 465 «q   = 0.96 kN/m²»"}},
-        {8, "S_FlaDa_Abrutsch4k.ocm", {" 2 940 465 «q   = 1.60 kN/m²»"}},
+        // l_s ends at 1100 with its tick: q1 stands right of it.
+        {8, "S_FlaDa_Abrutsch4k.ocm", {" 2 1120 465 «q   = 1.60 kN/m²»"}},
     };
     for (const auto& c : cases) {
         p.height_jump_b2 = c.b2;
