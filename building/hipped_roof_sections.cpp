@@ -5,6 +5,7 @@
 #include "basedata/gust_pressure.h"
 #include "building/cpe_hipped_roof.h"
 #include "building/cpe_kernels.h"
+#include "building/hipped_sketch_plan.h"
 #include "building/roof_section_grid.h"
 #include "building/roof_sections.h"
 #include "building/wind1_page.h"
@@ -54,10 +55,10 @@ void Build_Hipped_Section(int32_t area, double q, int32_t* y_pos, bool front)
     if (q_ok && !missing) {
         const double B = Roof_Plan_Width(p), D = Roof_Plan_Depth(p);
         Roof_Section_Sketch s = front ? Roof_Section_Sketch_Size(D, B, 30) : Roof_Section_Sketch_Size(B, D, 5);
-        if (front)   // a narrow plan drawn taller across the ridge (roof_sketch_hipped.cpp)
-            s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Across(s.scale, B) - s.scale) * B);
-        else         // a short one taller along it
-            s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Along(s.scale, D) - s.scale) * D);
+        // A narrow plan drawn taller across the ridge, a short one taller
+        // along it, a long narrow one at one scale and shortened
+        // (hipped_sketch_plan.h).
+        s.height = Hipped_Sketch_Height(front, s.scale, s.height);
         if (front) ROOF_FRONT_SKETCH_SCALE = s.scale;
         else ROOF_SIDE_SKETCH_SCALE = s.scale;
         SKETCH_SCALE = s.scale;

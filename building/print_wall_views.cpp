@@ -11,6 +11,7 @@
 #include "building/roof_codes.h"
 #include "building/wall_middle_strip.h"
 #include "desktop/cp437.h"
+#include "desktop/layout_check.h"
 
 enum : int32_t { STRIP_SINGLE = 0, STRIP_BOTTOM = 1, STRIP_TOP = 2, STRIP_MIDDLE = 3 };
 
@@ -256,6 +257,7 @@ static void Print_Wall_Zone_View(FILE* fp, int32_t view)
 {
     Wall_View_Geometry g;
     if (!Compute_Wall_View_Geometry(view, &g)) return;
+    Layout_Note_Plan();
     Print_Graphic_Line(fp, "#SHOWGRAFIC\n");
     Print_Graphic_Line(fp, "0 0 0\n");
     Print_Graphic_Line(fp, "0 0 1\n");

@@ -8,13 +8,17 @@
 #include "building/print_zone_polygon.h"
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
+#include "desktop/layout_check.h"
 #include "quibwin.h"
+#include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
 
 namespace {
 
-// Half the side of a badge (15 x 15 pixels) and of the letter in it.
+// Half the side of a badge (15 x 15 pixels), of its disc less the rim that
+// may touch a zone's line, and of the letter in it.
 constexpr double BADGE = 7.5;
+constexpr double DISC = 6.5;
 constexpr double LETTER = 5.0;
 // The longest leader, and the longer one tried only where no short fits.
 constexpr double SHORT_REACH = 30.0;
@@ -79,7 +83,40 @@ struct Placing {
     int32_t obstacle_count;
     double clearance;   // least distance of two badges' centres across or down
     int32_t current;    // the mark being placed
+    const Sketch_Mark_Area* areas;
+    int32_t zone_count;   // areas[0 .. zone_count - 1] are zones
 };
+
+// The distance of (x, y) from the area's outline.
+double Outline_Distance(const Sketch_Mark_Area& a, double x, double y)
+{
+    double d = 1e30;
+    for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++) {
+        const double dx = a.x[i] - a.x[j], dy = a.y[i] - a.y[j], len = dx * dx + dy * dy;
+        const double t = len > 0 ? std::fmax(0.0, std::fmin(1.0, ((x - a.x[j]) * dx + (y - a.y[j]) * dy) / len)) : 0.0;
+        d = std::fmin(d, std::hypot(a.x[j] + t * dx - x, a.y[j] + t * dy - y));
+    }
+    return d;
+}
+
+// The leader from (x0, y0) in area `host` to (x1, y1) in the mark's own zone
+// passes through no other zone (within a pixel of a zone's line it runs
+// along it, or over a corner: half a pixel stricter than the layout check,
+// for the badge drawn at a whole pixel).
+bool Leader_Passes_No_Zone(const Placing& p, int32_t host, double x0, double y0, double x1, double y1)
+{
+    const int32_t own = p.marks[p.current].area;
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    const int steps = static_cast<int>(std::ceil(length / 0.5));
+    for (int32_t z = 0; z < p.zone_count; ++z) {
+        if (z == own || z == host) continue;
+        for (int k = 1; k < steps; ++k) {
+            const double t = double(k) / steps, x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+            if (Inside_Polygon(p.areas[z], x, y) && Outline_Distance(p.areas[z], x, y) > 1.0) return false;
+        }
+    }
+    return true;
+}
 
 // The badge at (x, y) is clear of the placed badges, and its letter of the
 // obstacles.
@@ -92,6 +129,19 @@ bool Clear_At(const Placing& p, double x, double y)
             return false;
     for (int32_t o = 0; o < p.obstacle_count; ++o)
         if (Square_Meets_Box(x, y, LETTER + 1, p.obstacles[o])) return false;
+    return true;
+}
+
+// The whole badge at (x, y) is clear of the obstacles (in a margin, where
+// the chains' ticks and values are).
+bool Badge_Clear_Of_Obstacles(const Placing& p, double x, double y)
+{
+    const Sketch_Mark& c = p.marks[p.current];
+    const double hx = BADGE + Extra_X(c), hy = BADGE + Extra_Y(c);
+    for (int32_t o = 0; o < p.obstacle_count; ++o) {
+        const Sketch_Mark_Obstacle& b = p.obstacles[o];
+        if (x - hx < b.x2 && b.x1 < x + hx && y - hy < b.y2 && b.y1 < y + hy) return false;
+    }
     return true;
 }
 
@@ -111,12 +161,13 @@ bool Leader_Clear(const Placing& p, double x0, double y0, double x1, double y1)
     return true;
 }
 
-// The nearest point to (x, y) within reach where a badge fits in area a
-// (its letter in a zone, the whole badge in a margin), clear of the others;
-// false when there is none.
-bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool leader, double reach, double* x,
-                  double* y)
+// The nearest point to (x, y) within reach where a badge fits in area
+// `host` (its disc in a zone, clear of the zone's lines; the whole badge in
+// a margin), clear of the others, with a leader back to (x, y) that passes
+// no badge and no other zone where `leader`; false when there is none.
+bool Nearest_Free(const Placing& p, int32_t host, double half, bool leader, double reach, double* x, double* y)
 {
+    const Sketch_Mark_Area& a = p.areas[host];
     double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
     for (int32_t i = 1; i < a.n; ++i) {
         x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
@@ -132,6 +183,11 @@ bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
             const Sketch_Mark& k = p.marks[p.current];
             if (d >= best || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy)) continue;
+            if (host >= p.zone_count && !Badge_Clear_Of_Obstacles(p, cx, cy)) continue;   // in a margin
+            // Beside its zone the badge keeps a leader that shows beyond its
+            // rim, passing through no other zone.
+            if (host != k.area && (d < (BADGE + 3) * (BADGE + 3) || !Leader_Passes_No_Zone(p, host, cx, cy, *x, *y)))
+                continue;
             if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
             best = d, bx = cx, by = cy, found = true;
         }
@@ -164,14 +220,83 @@ void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* 
     *x = bx, *y = by;
 }
 
+// The ends a leader may have in the zone: the points of a grid inside it
+// that no placed badge covers (a zone thinner than 3 pixels: its middle
+// line); returns their count, at most `most`.
+int32_t Leader_Ends(const Placing& p, const Sketch_Mark_Area& a, double* xs, double* ys, int32_t most)
+{
+    double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
+    for (int32_t i = 1; i < a.n; ++i) {
+        x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
+        y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
+    }
+    const bool thin_x = x1 - x0 < 3, thin_y = y1 - y0 < 3;
+    int32_t n = 0;
+    for (double cx = thin_x ? (x0 + x1) / 2 : std::floor(x0); cx <= x1 && n < most; cx += 2)
+        for (double cy = thin_y ? (y0 + y1) / 2 : std::floor(y0); cy <= y1 && n < most; cy += 2) {
+            if (!thin_x && !thin_y && !Inside_Polygon(a, cx, cy)) continue;
+            bool covered = false;
+            for (int32_t m = 0; m < p.count && !covered; ++m)
+                covered = p.placed[m] && std::fabs(cx - p.marks[m].x) < 1 + BADGE + Extra_X(p.marks[m]) &&
+                          std::fabs(cy - p.marks[m].y) < 1 + BADGE + Extra_Y(p.marks[m]);
+            if (!covered) xs[n] = cx, ys[n] = cy, ++n;
+        }
+    return n;
+}
+
+// A place beside the zone, in another zone or a margin, where the badge
+// fits clear of the others, with a leader to any point of its zone that
+// shows beyond its rim and passes no badge, no obstacle and no other zone:
+// the shortest such leader, half its end's way from (*x, *y) added, within
+// reach.  The badge's place goes to (*bx, *by), the leader's end to
+// (*x, *y); false where there is none.
+bool Beside_With_Any_End(const Placing& p, int32_t area_count, double reach, double* x, double* y, double* bx,
+                         double* by)
+{
+    const Sketch_Mark& k = p.marks[p.current];
+    constexpr int32_t MOST = 400;
+    double ex[MOST], ey[MOST];
+    const int32_t ends = Leader_Ends(p, p.areas[k.area], ex, ey, MOST);
+    if (ends == 0) return false;
+    double x0 = ex[0], x1 = ex[0], y0 = ey[0], y1 = ey[0];
+    for (int32_t e = 1; e < ends; ++e) {
+        x0 = std::fmin(x0, ex[e]), x1 = std::fmax(x1, ex[e]);
+        y0 = std::fmin(y0, ey[e]), y1 = std::fmax(y1, ey[e]);
+    }
+    double best = 1e30, end_x = 0, end_y = 0;
+    bool found = false;
+    for (double cx = std::floor(x0 - reach); cx <= x1 + reach; cx += 1)
+        for (double cy = std::floor(y0 - reach); cy <= y1 + reach; cy += 1) {
+            int32_t host = -1;
+            for (int32_t h = 0; h < area_count && host < 0; ++h)
+                if (h != k.area && Inside_Polygon(p.areas[h], cx, cy)) host = h;
+            if (host < 0) continue;
+            const double half = host < p.zone_count ? DISC : BADGE;
+            if (!Square_Inside(p.areas[host], cx, cy, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy)) continue;
+            if (host >= p.zone_count && !Badge_Clear_Of_Obstacles(p, cx, cy)) continue;
+            for (int32_t e = 0; e < ends; ++e) {
+                const double d = std::hypot(ex[e] - cx, ey[e] - cy);
+                const double cost = d + 0.5 * std::hypot(ex[e] - *x, ey[e] - *y);
+                if (d < BADGE + 3 || d > reach || cost >= best) continue;
+                if (!Leader_Passes_No_Zone(p, host, cx, cy, ex[e], ey[e]) || !Leader_Clear(p, cx, cy, ex[e], ey[e]))
+                    continue;
+                best = cost, found = true;
+                *bx = cx, *by = cy, end_x = ex[e], end_y = ey[e];
+            }
+        }
+    if (found) *x = end_x, *y = end_y;
+    return found;
+}
+
 }  // namespace
 
-void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
-                        int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
+int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
 {
+    int32_t without = 0;
     bool placed[32] = {};
     if (count > 32) count = 32;
-    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0};
+    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0, areas, zone_count};
     // The marks of the wider zones first, so that those of narrow zones are
     // the ones that move.
     int32_t order[32];
@@ -195,8 +320,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
         Sketch_Mark& k = marks[m];
         k.leader = false;
         p.current = m;
-        if ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
-            Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
+        if ((Square_Inside(areas[k.area], k.x, k.y, DISC, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
+            Nearest_Free(p, k.area, DISC, false, LONG_REACH, &k.x, &k.y))
             placed[m] = true;
     }
     // The rest beside, in the nearest margin or other zone with room, with a
@@ -218,8 +343,8 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
             p.clearance = clearance;
             k.x = own_x, k.y = own_y;
             if (stage == 1 &&
-                ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
-                 Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
+                ((Square_Inside(areas[k.area], k.x, k.y, DISC, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
+                 Nearest_Free(p, k.area, DISC, false, LONG_REACH, &k.x, &k.y))) {
                 done = true;
                 break;
             }
@@ -229,8 +354,7 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
                 for (int32_t h = 0; h < area_count; ++h) {
                     if (h == k.area) continue;
                     double x = k.x, y = k.y;
-                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y))
-                        continue;
+                    if (!Nearest_Free(p, h, h < zone_count ? DISC : BADGE, stage < 2, reach, &x, &y)) continue;
                     const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
                     if (d < best) best = d, bx = x, by = y;
                 }
@@ -242,14 +366,36 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
             }
             if (done) break;
         }
+        // Else beside with a leader to any point of its zone, the badges
+        // again kept clear of one another as in the first stage.
         p.clearance = 2 * BADGE;
-        if (!done) k.x = own_x, k.y = own_y;
+        if (!done) {
+            k.x = own_x, k.y = own_y;
+            for (const double reach : {SHORT_REACH, LONG_REACH}) {
+                double x = own_x, y = own_y, bx = 0, by = 0;
+                if (Beside_With_Any_End(p, area_count, reach, &x, &y, &bx, &by)) {
+                    k.ax = x, k.ay = y, k.x = bx, k.y = by, k.leader = true;
+                    done = true;
+                    break;
+                }
+            }
+        }
+        if (!done) k.x = own_x, k.y = own_y, ++without;
         placed[m] = true;
     }
+    return without;
 }
 
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas)
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count)
 {
+    // The zones, for the layout check: where the badges stand and where
+    // their leaders pass.
+    for (int32_t i = 0; i < zone_count && Layout_Page_Open(); ++i) {
+        const Sketch_Mark_Area& a = areas[i];
+        double twice_area = 0;
+        for (int32_t k = 0, j = a.n - 1; k < a.n; j = k++) twice_area += a.x[j] * a.y[k] - a.x[k] * a.y[j];
+        if (std::fabs(twice_area) > 0) Layout_Add_Zone(a.x, a.y, a.n);
+    }
     pxFgc_(_BLACK_CI);
     for (int32_t m = 0; m < count; ++m) {
         const Sketch_Mark& k = marks[m];
@@ -283,9 +429,9 @@ void Add_Plan_Zone_Mark(const Roof_Plan_Frame& f, Sketch_Mark_Area* areas, Sketc
     ++*n;
 }
 
-Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f)
+Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f, double width, double inner)
 {
-    const double xa = f.x0 - 19, xb = f.x0 - 1, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);
+    const double xa = f.x0 + inner - width, xb = f.x0 + inner, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);
     return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
 }
 
@@ -295,18 +441,107 @@ Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f)
     return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
 }
 
-int32_t Ridge_Caption_Foot(const Roof_Plan_Frame& f, int32_t x, const char* caption, const Sketch_Mark* marks,
-                           int32_t count)
+Ridge_Caption_Spot Ridge_Caption_Place(const Roof_Plan_Frame& f, int32_t x_ridge, const char* caption,
+                                  const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                  int32_t zone_count)
 {
     Pop_RFont_(4098);
     const int32_t w = Text_Pixel_Width(caption);
     Push_RFont_();
     const int32_t bottom = Plan_Y(f, f.width);
-    for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot) {
-        const Sketch_Mark_Obstacle box{double(x - 10), double(foot - w - 2), double(x + 3), double(foot + 2)};
-        bool clear = true;
-        for (int32_t m = 0; m < count && clear; ++m) clear = !Square_Meets_Box(marks[m].x, marks[m].y, BADGE, box);
-        if (clear) return foot;
+    // Left of the ridge, right of it, right of the plan's leeward edge.
+    const int32_t xs[3] = {x_ridge - 4, x_ridge + 13, Plan_X(f, f.length) + 14};
+    for (const int32_t x : xs)
+        for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot) {
+            // The caption's ground box (Draw_Sketch_Caption_On_Ground).
+            const double x1 = x - 10, y1 = foot - w - 2, x2 = x + 3, y2 = foot + 2;
+            const Sketch_Mark_Obstacle box{x1, y1, x2, y2};
+            bool clear = true;
+            for (int32_t m = 0; m < count && clear; ++m) clear = !Square_Meets_Box(marks[m].x, marks[m].y, BADGE, box);
+            for (int32_t z = 0; z < zone_count && clear; ++z) {
+                const Sketch_Mark_Area& a = zones[z];
+                for (int32_t i = 0, j = a.n - 1; i < a.n && clear; j = i++)
+                    clear = !Segment_Through_Box(a.x[j], a.y[j], a.x[i], a.y[i], x1, y1, x2, y2);
+            }
+            if (clear) return {x, foot};
+        }
+    return {xs[0], f.y0 + 30};
+}
+
+namespace {
+
+// The ground box (x1, y1)-(x2, y2) meets no badge, no line of a zone and no
+// obstacle.
+bool Caption_Box_Clear(double x1, double y1, double x2, double y2, const Sketch_Mark* marks, int32_t count,
+                       const Sketch_Mark_Area* zones, int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                       int32_t obstacle_count)
+{
+    const Sketch_Mark_Obstacle box{x1, y1, x2, y2};
+    for (int32_t m = 0; m < count; ++m)
+        if (marks[m].x - BADGE - Extra_X(marks[m]) < x2 && x1 < marks[m].x + BADGE + Extra_X(marks[m]) &&
+            marks[m].y - BADGE - Extra_Y(marks[m]) < y2 && y1 < marks[m].y + BADGE + Extra_Y(marks[m]))
+            return false;
+    for (int32_t o = 0; o < obstacle_count; ++o) {
+        const Sketch_Mark_Obstacle& b = obstacles[o];
+        if (b.x1 < box.x2 && box.x1 < b.x2 && b.y1 < box.y2 && box.y1 < b.y2) return false;
     }
-    return f.y0 + 30;
+    for (int32_t z = 0; z < zone_count; ++z) {
+        const Sketch_Mark_Area& a = zones[z];
+        for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++)
+            if (Segment_Through_Box(a.x[j], a.y[j], a.x[i], a.y[i], x1, y1, x2, y2)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Ridge_Caption_Spot Level_Caption_Place(const Roof_Plan_Frame& f, int32_t y_ridge, int32_t x_start, const char* caption,
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count)
+{
+    Pop_RFont_(4098);
+    const int32_t w = Text_Pixel_Width(caption);
+    Push_RFont_();
+    const int32_t left = f.x0, right = Plan_X(f, f.length);
+    auto clear = [&](int32_t x, int32_t foot) {
+        return Caption_Box_Clear(x - 2, foot - 10, x + w + 2, foot + 3, marks, count, zones, zone_count, obstacles,
+                                 obstacle_count);
+    };
+    // Below the ridge (the ground's top a pixel under it), then above it
+    // (the ground's foot a pixel over it).
+    for (const int32_t foot : {y_ridge + 11, y_ridge - 4})
+        for (int32_t x = std::min(x_start, right - w - 3); x >= left + 3; --x)
+            if (clear(x, foot)) return {x, foot};
+    // Beside the plan: at the ridge's height, else just below or above it.
+    for (const int32_t foot : {y_ridge + 4, y_ridge + 11, y_ridge - 4})
+        for (int32_t x = right + 4; x <= right + 120; ++x)
+            if (clear(x, foot)) return {x, foot};
+    return {x_start, y_ridge + 10};
+}
+
+int32_t Cross_Chain_Obstacles(const Roof_Plan_Frame& f, bool right, const double* v, int32_t n,
+                              Sketch_Mark_Obstacle* out)
+{
+    // Draw_Cross_Chain: the line cross_chain_gap pixels left of the plan,
+    // its ticks from 5 pixels beyond it to 15 pixels towards the plan, a
+    // value centred on the line between two ticks.
+    const double x = right ? Sketch_Pixel(Plan_U(f, f.length) + 30) : f.x0 - f.cross_chain_gap;
+    const double inward = right ? -15 : 15, outward = right ? 5 : -5;
+    int32_t k = 0;
+    out[k++] = {x - 1, double(Plan_Y(f, 0.0) - 5), x + 1, double(Plan_Y(f, f.width) + 5)};
+    for (int32_t i = 0; i < n; ++i) {
+        const double y = Plan_Y(f, v[i]);
+        out[k++] = {std::min(x + inward, x + outward), y - 1, std::max(x + inward, x + outward), y + 1};
+    }
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        if (v[i + 1] - v[i] < 0.005) continue;
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", v[i + 1] - v[i]);
+        Pop_RFont_(4098);   // Draw_Sketch_Label's font
+        const double half = Text_Pixel_Width(text) / 2.0 + 2, y = (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2.0;
+        Push_RFont_();
+        out[k++] = {x - half, y - 4, x + half, y + 4};   // Draw_Sketch_Label's ground
+    }
+    return k;
 }

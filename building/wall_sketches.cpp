@@ -101,7 +101,7 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const double* ua, const double*
     const double xm = v.xv - 28, ya = View_Y(v, 0.0) - 16, yb = View_Y(v, s.z[s.count]);
     areas[n] = {4, {xm, xm + 26, xm + 26, xm}, {ya, ya, yb, yb}};
     Place_Sketch_Marks(marks, n, areas, n, n + 1, nullptr, 0);
-    Draw_Sketch_Marks(marks, n, areas);
+    Draw_Sketch_Marks(marks, n, areas, n);
 }
 
 // The view's caption below its foot, drawn twice one pixel apart (bold).

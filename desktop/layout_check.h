@@ -70,6 +70,20 @@
 //                      (a narrow zone may be drawn wider than to scale, so
 //                      that its marks fit, but never a wide zone narrower
 //                      than a small one).
+//   "mark on a zone's line"   a badge whose disc, or a text (a value, a
+//                      caption; not a badge's own letter), that a border of
+//                      a zone of the plan crosses: the line between two
+//                      zones or the plan's outline runs under it, though
+//                      the badge's white disc or the value's white ground
+//                      hides it there (layout_zone_lines.cpp);
+//   "leader across other zones"   a badge set beside its zone whose leader
+//                      passes through a zone that is neither the one it
+//                      names nor the one the badge stands in, so that it
+//                      reads as pointing there (layout_leaders.cpp).
+// A plan records its zones as polygons (Layout_Add_Zone) where it knows
+// them: the screen sketches as they place their marks, the print plans as
+// they write them (Layout_Note_Zone: the renderer records them with the
+// ring of the plan that it draws first).
 // A plan records its zones along each axis, each with where it is drawn
 // and how wide it is to scale (m): the rows or columns of zones the drawing
 // lays out.
@@ -142,7 +156,8 @@ enum Layout_Mark_Kind {
     LAYOUT_DIMENSION = 8,
     LAYOUT_AREA = 9,
     LAYOUT_PLAN = 10,
-    LAYOUT_DIMENSION_LABEL = 16
+    LAYOUT_DIMENSION_LABEL = 16,
+    LAYOUT_ZONE = 21
 };
 
 // The pixels of a picture's piece inside its ink box, row by row: on[y *
@@ -172,8 +187,8 @@ struct Layout_Mark {
     int badge;                  // text: 1 + the index of the badge whose letter it is (0: none)
     bool leader;                // badge: set beside its zone with a leader to (ax, ay); area: shows its name
                                 // on hover
-    std::vector<double> zone;   // badge: its zone's corners x0, y0, x1, y1, ... (none: not known);
-                                // plan: each zone's drawn width and its width to scale (m), in pairs
+    std::vector<double> zone;   // badge, zone: its zone's corners x0, y0, x1, y1, ... (badge, none: not
+                                // known); plan: each zone's drawn width and its width to scale (m), in pairs
 };
 
 struct Layout_Page {
@@ -207,6 +222,10 @@ inline constexpr int LAYOUT_SMALL_PIECE = 14;
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page);
 // The findings of one dimension label of the page (layout_dimension_labels.cpp).
 void Add_Dimension_Label_Findings(const Layout_Page& page, const Layout_Mark& label, std::vector<Layout_Finding>* out);
+// The findings of the marks on the lines of the page's zones
+// (layout_zone_lines.cpp) and of the leaders across them (layout_leaders.cpp).
+void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
+void Add_Leader_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
 std::string Layout_Finding_Text(const Layout_Finding& f);
 
 // ---- recording ---------------------------------------------------------------
@@ -278,6 +297,24 @@ void Layout_Add_Dimension_Label(std::size_t first, const std::string& dimension)
 // drawn from edges[k] to edges[k + 1] (the page's units) and is
 // widths[k] metres wide to scale.  A zone of no width to scale is none.
 void Layout_Add_Plan_Zones(const double* edges, const double* widths, int n);
+// A zone of a plan: its corners (n of them) in order.  The zones of a page
+// are where its badges name theirs and where they stand.
+void Layout_Add_Zone(const double* x, const double* y, int n);
+// The print plans write their zones and rings into the print list before
+// it is set: each plan notes its zones (Layout_Note_Plan starts the next
+// plan) and each ring with the corners of the zone it names and the end of
+// its leader (null: none), all in the world units of the graphic.  The
+// renderer, drawing a ring at (x, y) world units, takes its note
+// (Layout_Add_Noted_Badge: the ring's box on the page, and how world units
+// map to the page) and records its badge with its zone, and the zones of
+// its plan with the first ring of that plan it draws.  A ring without a
+// note is recorded without its zone.
+void Layout_Note_Plan();
+void Layout_Forget_Notes();   // with Layout_Forget_Pages
+void Layout_Note_Zone(const double* x, const double* y, int n);
+void Layout_Note_Ring(double x, double y, const double* zone_x, const double* zone_y, int n, const double* leader_end);
+void Layout_Add_Noted_Badge(Layout_Box box, double x, double y, double page_x0, double page_sx, double page_y0,
+                            double page_sy);
 // A named area: a disc filled in its own colour (a place's circle on a
 // map), drawn over the areas added before it; name is what its label reads;
 // named_on_hover: the area shows its name while the mouse rests on it.

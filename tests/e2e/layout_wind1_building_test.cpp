@@ -80,6 +80,11 @@ const std::vector<std::string>& Roof_Cases()
         // face's rule: hip ends at 4°, a roof half at 3°.
         Roof_Form(4) + Field(240, "30") + Field(264, "4"),
         Roof_Form(2) + ASYMMETRIC + Field(285, "10") + Field(309, "3"),
+        // Where marks stood beside their small zones without leaders or on
+        // a zone's line: the hipped roof 45°/60° and the unsymmetrical roof
+        // 40°/20° with its ridge 1 m from the left.
+        Roof_Form(4) + Field(240, "45") + Field(264, "60"),
+        Roof_Form(2) + ASYMMETRIC + Field(285, "40") + Field(309, "20") + Field(333, "1"),
     };
     return cases;
 }
@@ -157,6 +162,17 @@ const Shape HAND{"8", "20", "12", FLAT_PITCHES}, NARROW_FLAT_PITCHES{"16", "4", 
 INSTANTIATE_TEST_SUITE_P(FlatPitchesAndVeryNarrow, Layout_Wind1_Building,
                          testing::Values(Building{"flat_pitches", {HAND, NARROW_FLAT_PITCHES, VERY_NARROW}},
                                          Building{"flat_pitches_din_1055", {HAND, NARROW_FLAT_PITCHES, VERY_NARROW}, true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Marks of small zones beside them on leaders that cross no other zone,
+// and no mark on a zone's line: the long narrow building h 6, b 3, d 60
+// with the hipped roof 45°/60° and the unsymmetrical roof 40°/20° (ridge
+// 1 m from the left), and the pyramid roof h 10, b 12, d 12 at 30°/30°;
+// under the German annex and under DIN 1055, one program run for each.
+const Shape LONG_NARROW{"6", "3", "60", {30, 31}}, SQUARE_PYRAMID{"10", "12", "12", {21}};
+INSTANTIATE_TEST_SUITE_P(MarksOfSmallZones, Layout_Wind1_Building,
+                         testing::Values(Building{"long_narrow_and_pyramid", {LONG_NARROW, SQUARE_PYRAMID}},
+                                         Building{"long_narrow_and_pyramid_din_1055", {LONG_NARROW, SQUARE_PYRAMID}, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
 
 // The shapes at the ends of the ranges, each with every roof case (the

@@ -582,6 +582,13 @@ TEST_F(Layout_Table, PrintedPagesOfTheClosedBuilding)
         {"hipped wide b20 d14 45-60", ROOF_HIPPED, EAVES_SHARP, 1, 20, 14, 16, 45, 60, 5, false},
         // A building taller than twice its width: three wall strips.
         {"flat tall h50 b20 d20", ROOF_FLAT, EAVES_SHARP, 1, 20, 20, 50, 30, 30, 5, true},
+        // Marks of small zones beside them on leaders that cross no other
+        // zone, no mark on a zone's line: the pyramid roof (its hips meet
+        // at the apex), a long narrow hipped roof whose e/10 is 0.3 m, and a
+        // long narrow unsymmetrical roof with its ridge 1 m from the left.
+        {"hipped pyramid h10 b12 d12 30-30", ROOF_HIPPED, EAVES_SHARP, 1, 12, 12, 10, 30, 30, 5, true},
+        {"hipped b3 d60 h6 45-60", ROOF_HIPPED, EAVES_SHARP, 1, 3, 60, 6, 45, 60, 5, true},
+        {"unsymmetrical duo b3 d60 h6 40-20 a 1", ROOF_DUO_PITCH, EAVES_SHARP, 0, 3, 60, 6, 40, 20, 1, true},
     };
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
         for (const Building& row : rows) {
