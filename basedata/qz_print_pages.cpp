@@ -220,13 +220,33 @@ static void Print_Profile_Value_Line(FILE* fp, const char* name, double y, doubl
         Decimal_Fprintf(fp, " 2 10.0 %.1f «q(%s)  = q(%5.2f)  =  %s»\n"_cp, y, name, z, INVALID_Q_TEXT);
 }
 
+// The clause of a site profile's formulas: the German annex's equations of
+// its Annex NA.B (the usual case of NA.B.3.3 for the islands, the coast and
+// the inland, Table NA.B.2 for one terrain category), DIN 1055-4 10.3 and
+// Annex B.
+static const char* Profile_Clause(int32_t profile)
+{
+    if (NORM_KIND == NORM_DIN_1055_4)
+        return profile == 2 || profile == 4 || profile == 5 ? "nach DIN 1055-4 Anhang B"
+                                                             : "nach DIN 1055-4 10.3";
+    switch (profile) {
+    case 0: return "nach EC1-1-4/NA NA.B.3.3, (NA.B.7) und (NA.B.8)";
+    case 1: return "nach EC1-1-4/NA NA.B.3.3, (NA.B.4) bis (NA.B.6)";
+    case 3: return "nach EC1-1-4/NA NA.B.3.3, (NA.B.1) bis (NA.B.3)";
+    default: return "nach EC1-1-4/NA Tab. NA.B.2";
+    }
+}
+
 void Print_Profile_Formula_Graphic(FILE* fp)
 {
     const locale_t previous = Use_C_Number_Locale();
     const Project_Record* p = CURRENT_PROJECT;
-    Decimal_Fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 17.5 %.1f 0.0\n", 2.2);
-    if (p->site_profile >= 0 && p->site_profile <= 5)
+    const bool known = p->site_profile >= 0 && p->site_profile <= 5;
+    Decimal_Fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 17.5 %.1f 0.0\n", known ? 2.7 : 2.2);
+    if (known) {
         Decimal_Fprintf(fp, "27 0.0 0.0 %%FONT%%\\W_Formeln%d.ocm\n", p->site_profile);
+        Decimal_Fprintf(fp, " 7 4\n 2 0.3 2.3 %c%s%c\n", PRINT_TEXT_OPEN, Profile_Clause(p->site_profile), PRINT_TEXT_CLOSE);
+    }
     Decimal_Fprintf(fp, " 7 4\n");
     Decimal_Fprintf(fp, " 2 9.0 0.3 %c%c%c\n", PRINT_TEXT_OPEN, PRINT_ARROW, PRINT_TEXT_CLOSE);
     double y = 0.3;
@@ -271,11 +291,17 @@ static void Print_Topography_Rule_Lines(FILE* fp, double slope)
     const bool din = NORM_KIND == NORM_DIN_1055_4;
     const char* c = din ? "c╬\\t╬r"_cp : "c╬\\o╬r"_cp;
     const double le = p->topography_lu > 0.0 ? Effective_Slope_Length(p->topography_lu, p->topography_h) : 0.0;
-    Decimal_Fprintf(fp, "#SHOWTABLE\n 0 2 0\n");
+    const bool behind_crest = p->topography_case == TOPO_CLIFF && le > 0.0 && p->topography_x < 0.1 * le;
+    Decimal_Fprintf(fp, "#SHOWTABLE\n 0 %d 0\n", behind_crest ? 3 : 2);
     if (p->topography_case == TOPO_UPWIND)
         Decimal_Fprintf(fp, " %s\n", "Standort im Luvhang: s nach (A.5) für -1.5 ≤ X/L╬\\u╬r ≤ 0"_cp);
+    else if (behind_crest)
+        // Just behind the crest (A.6) does not hold yet: s runs from the
+        // crest's value by (A.5) to that of (A.6) at X = 0.1 Le.
+        Decimal_Fprintf(fp, " %s\n %s\n", "Standort im Lee einer Klippe oder Böschung, X < 0.1·L╬\\e╬r:"_cp,
+                        "s linear zwischen (A.5) bei X = 0 und (A.6) bei X = 0.1·L╬\\e╬r"_cp);
     else if (p->topography_case == TOPO_CLIFF)
-        Decimal_Fprintf(fp, " %s\n", "Standort im Lee einer Klippe oder Böschung: s nach (A.6) für 0 ≤ X/L╬\\e╬r ≤ 3.5"_cp);
+        Decimal_Fprintf(fp, " %s\n", "Standort im Lee einer Klippe oder Böschung: s nach (A.6) für 0.1 ≤ X/L╬\\e╬r ≤ 3.5"_cp);
     else
         Decimal_Fprintf(fp, " %s %s\n", "Standort an einem Hügel oder Grat, Luv oder Lee: s = max((A.5); (A.7)),"_cp,
                         Hill_Side_Text());

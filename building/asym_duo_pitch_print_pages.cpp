@@ -8,6 +8,7 @@
 #include "building/asym_hipped_plans.h"
 #include "building/cpe_hipped_roof.h"
 #include "building/cpe_kernels.h"
+#include "building/flat_roof_rule.h"
 #include "building/load_areas.h"
 #include "building/roof_page_rows.h"
 #include "building/roof_sections.h"
@@ -115,11 +116,14 @@ void Print_Asym_Duo_Pitch_Front_Page(FILE* fp, double q_h, int32_t n, int32_t* k
     Print_Roof_Face_Rules(fp, rules, rule_count);
     Decimal_Fprintf(fp, "%s\n", " Ordinate = c╬\\pe,10╬r * q(h),   (+) = Druck"_cp);
     Print_Zone_Columns(fp, ZONE_RESULT_COUNT);
-    Decimal_Fprintf(fp, " %s %slinke Dachhälfte:%s   Tabelleneingangswert α=%.0f°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,
-            PRINT_ESC_NORMAL, p->roof_pitch);
+    char pitch1[16], pitch2[16];
+    Pitch_Text(p->roof_pitch, pitch1, sizeof pitch1);
+    Pitch_Text(p->roof_pitch2, pitch2, sizeof pitch2);
+    Decimal_Fprintf(fp, " %s %slinke Dachhälfte:%s   Tabelleneingangswert α=%s°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,
+            PRINT_ESC_NORMAL, pitch1);
     Print_Zone_Value_Rows(fp, ASYM_ZONES_FRONT_LEFT, ZONE_RESULT_COUNT, -1, one_set);
-    Decimal_Fprintf(fp, " %s %srechte Dachhälfte:%s  Tabelleneingangswert α=%.0f°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,
-            PRINT_ESC_NORMAL, p->roof_pitch2);
+    Decimal_Fprintf(fp, " %s %srechte Dachhälfte:%s  Tabelleneingangswert α=%s°\n"_cp, PRINT_ESC_RED, PRINT_ESC_BOLD,
+            PRINT_ESC_NORMAL, pitch2);
     Print_Zone_Value_Rows(fp, ASYM_ZONES_FRONT_RIGHT, ZONE_RESULT_COUNT, -1, one_set);
     Decimal_Fprintf(fp, "%s\n", PRINT_END_OF_TEXT);
     Print_Asym_Duo_Pitch_Plan_Front(fp);

@@ -51,6 +51,8 @@ int32_t Compute_Asym_Duo_Pitch_Zones(int32_t direction, double q)
         missing = missing || !Apply_Flat_Halves(direction, ASYM_ZONES_FRONT_LEFT, ASYM_ZONES_FRONT_RIGHT);
         const bool two = Zones_Have_Two_Sets(ASYM_ZONES_FRONT_LEFT, ZONE_RESULT_COUNT) ||
                          Zones_Have_Two_Sets(ASYM_ZONES_FRONT_RIGHT, ZONE_RESULT_COUNT);
+        Give_Lone_Alternatives_Both_Sets(ASYM_ZONES_FRONT_LEFT, ZONE_RESULT_COUNT, two);
+        Give_Lone_Alternatives_Both_Sets(ASYM_ZONES_FRONT_RIGHT, ZONE_RESULT_COUNT, two);
         Finish_Roof_Zones(ASYM_ZONES_FRONT_LEFT, ZONE_RESULT_COUNT, two, q);
         Finish_Roof_Zones(ASYM_ZONES_FRONT_RIGHT, ZONE_RESULT_COUNT, two, q);
         CPE_TABLE_MISSING = missing;
@@ -68,6 +70,7 @@ int32_t Compute_Asym_Duo_Pitch_Zones(int32_t direction, double q)
     zones[ROOF_ZONE_I] = leeward[ROOF_ZONE_I];
     zones[ROOF_ZONE_J] = leeward[ROOF_ZONE_J];
     missing = missing || !Apply_Flat_Halves(direction, zones, zones);
+    Give_Lone_Alternatives_Both_Sets(zones, ZONE_RESULT_COUNT, Zones_Have_Two_Sets(zones, ZONE_RESULT_COUNT));
     const int32_t one_set = Apply_One_Set_Rule(zones, ZONE_RESULT_COUNT, q);
     CPE_TABLE_MISSING = missing;
     return one_set;

@@ -62,8 +62,19 @@ int32_t Compute_Hipped_Roof_Zones(Roof_Zone_Result result[HIPPED_ZONE_COUNT], bo
             return 1;
         }
         Take_Hipped_Table_Values(fifth_row, 5.0);
-        for (const Roof_Face& f : faces)
-            if (Pitch_Is_Flat(f.pitch)) Apply_Flat_Face(result, f, fifth_row, counterparts);
+        for (const Roof_Face& f : faces) {
+            if (Pitch_Is_Flat(f.pitch)) {
+                Apply_Flat_Face(result, f, fifth_row, counterparts);
+            } else if (Face_Row_Differs(f)) {
+                // A steep face beside a windward face flatter than 5°: the
+                // row of the windward pitch, or its own row where that is
+                // more onerous.
+                Roof_Zone_Result own_row[HIPPED_ZONE_COUNT];
+                Take_Hipped_Table_Values(own_row, f.pitch);
+                for (int32_t i = 0; i < f.zone_count; ++i) Take_More_Onerous(&result[f.zones[i]], own_row[f.zones[i]]);
+            }
+        }
+        Give_Lone_Alternatives_Both_Sets(result, HIPPED_ZONE_COUNT, Zones_Have_Two_Sets(result, HIPPED_ZONE_COUNT));
     }
     return Apply_One_Set_Rule(result, HIPPED_ZONE_COUNT, q);
 }

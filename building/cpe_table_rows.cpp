@@ -59,6 +59,17 @@ void Finish_Roof_Zones(Roof_Zone_Result* zones, int count, bool two_sets, double
     }
 }
 
+void Give_Lone_Alternatives_Both_Sets(Roof_Zone_Result* zones, int count, bool two_sets)
+{
+    if (!two_sets) return;
+    for (int i = 0; i < count; ++i) {
+        Roof_Zone_Result& z = zones[i];
+        if (Zone_Main_Given(z) || !Zone_Alt_Given(z)) continue;
+        z.cpe10 = z.cpe10_alt;
+        if (z.zeros_given & ZERO_GIVEN_ALT) z.zeros_given |= ZERO_GIVEN_MAIN;
+    }
+}
+
 int32_t Apply_One_Set_Rule(Roof_Zone_Result* zones, int count, double q)
 {
     const bool two_sets = Zones_Have_Two_Sets(zones, count);

@@ -43,5 +43,10 @@ bool Zones_Have_Two_Sets(const Roof_Zone_Result* zones, int count);
 // With one set every zone with an alternative value takes it as its main
 // one; then every ordinate is its coefficient times q.
 void Finish_Roof_Zones(Roof_Zone_Result* zones, int count, bool two_sets, double q);
+// Where a roof's zones come from rows of different pitches (its faces each
+// by its own pitch) and so carry two sets, a zone whose row gives it one
+// value only, its alternative, has that value in both sets: the main set
+// would leave it out.  A single table's row never gives that mix.
+void Give_Lone_Alternatives_Both_Sets(Roof_Zone_Result* zones, int count, bool two_sets);
 // Both for the count zones; returns the one-set flag (1: one set).
 int32_t Apply_One_Set_Rule(Roof_Zone_Result* zones, int count, double q);

@@ -269,3 +269,29 @@ int32_t Hipped_Side_Chain_Marks(const Hipped_Plan& g, double marks[6])
         if (n == 0 || v - marks[n - 1] > 1e-9 * g.B) marks[n++] = v;
     return n;
 }
+
+Plan_Axis Hipped_Plan_Cut_Axis(const Hipped_Plan_Zone* zones, int32_t count, int32_t axis, double length,
+                               double scale, double room, double band, double least_cut)
+{
+    Plan_Axis a = Plan_Axis_At_Scale(length, scale);
+    for (int32_t set = 0; set < 3; ++set) {
+        double keys[7 * HIPPED_PLAN_ZONE_MAX + 1];
+        int32_t n = 0;
+        if (set == 2) keys[n++] = length / 2;
+        for (int32_t i = 0; i < count && set < 2; ++i) {
+            double sum = 0;
+            for (int32_t j = 0; j < zones[i].n; ++j) {
+                const double v = axis ? zones[i].y[j] : zones[i].x[j];
+                sum += v;
+                if (set == 0) keys[n++] = v;
+            }
+            if (zones[i].n > 0) keys[n++] = sum / zones[i].n;
+        }
+        a = Plan_Axis_With_Cuts(length, scale, room, keys, n, band, least_cut);
+        if (!Plan_Axis_Is_Cut(a)) continue;
+        bool wide = true;
+        for (int32_t k = 0; k < a.n && wide; ++k) wide = a.cut[k] || a.p[k + 1] - a.p[k] >= 2 * least_cut;
+        if (wide) return a;
+    }
+    return a;
+}

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "building/plan_axis_cuts.h"
+
 struct Hipped_Plan {
     double B, D;       // plan width across and length along the ridge (m)
     double Dd;         // the length drawn along the ridge (D, or less when shortened)
@@ -60,6 +62,15 @@ inline constexpr int HIPPED_PLAN_ZONE_MAX = 14;
 // narrow roof, M, J and I where K reaches the leeward eaves, N where e/2
 // reaches beyond D) is left out.  Returns the count.
 int32_t Hipped_Plan_Zones(const Hipped_Plan& g, int32_t front, Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX]);
+
+// The axis (x, 0, or y, 1) of the plan's zones, `length` metres, drawn at
+// `scale` in `room` (Plan_Axis_With_Cuts): where it is longer, cut between
+// what it must show, each window round it at least twice least_cut long:
+// each zone's corners and the middle of its corners where that leaves such
+// windows, else the middles alone, else the plan's ends and middle; where
+// none do, the whole axis at the scale that fits.
+Plan_Axis Hipped_Plan_Cut_Axis(const Hipped_Plan_Zone* zones, int32_t count, int32_t axis, double length,
+                               double scale, double room, double band, double least_cut);
 
 // The chain along the wind of the plan from the right (metres across the
 // ridge): 0, the windward strip's end e10_face, the ridge B/2, the end of L

@@ -5,7 +5,7 @@
 #include "basedata/gust_pressure.h"
 #include "building/cpe_hipped_roof.h"
 #include "building/cpe_kernels.h"
-#include "building/hipped_sketch_plan.h"
+#include "building/hipped_plan_geometry.h"
 #include "building/roof_section_grid.h"
 #include "building/roof_sections.h"
 #include "building/wind1_page.h"
@@ -56,9 +56,16 @@ void Build_Hipped_Section(int32_t area, double q, int32_t* y_pos, bool front)
         const double B = Roof_Plan_Width(p), D = Roof_Plan_Depth(p);
         Roof_Section_Sketch s = front ? Roof_Section_Sketch_Size(D, B, 30) : Roof_Section_Sketch_Size(B, D, 5);
         // A narrow plan drawn taller across the ridge, a short one taller
-        // along it, a long narrow one at one scale and shortened
-        // (hipped_sketch_plan.h).
-        s.height = Hipped_Sketch_Height(front, s.scale, s.height);
+        // along it, one far longer than wide cut under break bands
+        // (roof_sketch_hipped.cpp).
+        Hipped_Plan g;
+        if (Compute_Hipped_Plan(front, 0.0, &g))
+            s.height += static_cast<int32_t>(Plan_Axis_Length(Hipped_Sketch_Plan_Axes(g, front, s.scale).y) -
+                                             s.scale * (front ? B : D));
+        else if (front)
+            s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Across(s.scale, B) - s.scale) * B);
+        else
+            s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Along(s.scale, D) - s.scale) * D);
         if (front) ROOF_FRONT_SKETCH_SCALE = s.scale;
         else ROOF_SIDE_SKETCH_SCALE = s.scale;
         SKETCH_SCALE = s.scale;

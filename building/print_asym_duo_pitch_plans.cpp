@@ -56,9 +56,16 @@ void Fill(FILE* fp, const double x[2], const double y[2], const Zone_Colour_Scal
     Print_Zone_Polygon(fp, 4, px, py, &s, z.ordinate, z.ordinate_alt);
 }
 
-void Box(FILE* fp, const double x[2], const double y[2], const char* name, const Roof_Zone_Result& z)
+// The zone's box, its mark off the plan's break bands (g's, its rows
+// those of g's row_source).
+void Box(FILE* fp, const Roof_Plan_Geometry* g, const double x[2], const double y[2], const char* name,
+         const Roof_Zone_Result& z)
 {
-    Print_Zone_Box(fp, x, y, name, nullptr, z.ordinate, z.ordinate_alt);
+    Print_Zone_Box_Outline(fp, x, y, name != nullptr);
+    if (!name) return;
+    double px[2], py[2];
+    Roof_Plan_Mark_Part(g, x, y, z, px, py);
+    Print_Zone_Box_Mark(fp, px, py, name, nullptr, z.ordinate, z.ordinate_alt);
 }
 
 void Print_Plan_Head(FILE* fp, double frame_top)
@@ -121,6 +128,7 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
     Roof_Plan_Geometry across{};
     across.y0 = y0;
     across.s = s;
+    across.banded_row = cut ? 2 : 0;   // G holds the band of the shortened plan
     {
         const double bounds[4] = {0, 0.25 * e, Dd - 0.25 * e, Dd};
         const Roof_Zone_Result* const rows[3] = {&r[ROOF_ZONE_F], &r[ROOF_ZONE_G], &r[ROOF_ZONE_F]};
@@ -207,14 +215,31 @@ void Print_Asym_Duo_Pitch_Plan_Side(FILE* fp, int32_t from_left)
                                 Zone_Values_Width(z.ordinate, z.ordinate_alt) + 0.05;
         reach[marks++] = beside ? ZONE_VALUES_BESIDE_X + Zone_Values_Width(z.ordinate, z.ordinate_alt) + 0.05 : 0.5;
     }
+    // The bands across broken rows and columns, clear of the marks; the
+    // rows' own lie in the plan's geometry too, for the ridge's label.
+    double below[6];
+    for (int32_t i = 0, k = 0; i < 6; ++i) {
+        if (!zones[i].drawn) continue;
+        double ext[4];
+        Roof_Plan_Mark_Extents(cx[k], cy[k], zones[i].y[0], zones[i].x[1], r[zones[i].zone], ext);
+        below[k] = cy[k] - ext[2];
+        ++k;
+    }
+    if (cut) across.cut_band[1][across.cut_band_count[1]++] = Roof_Plan_Cut_Band_Y(&g);
+    Place_Roof_Plan_Break_Bands(&across, {cx, cy, reach, below, marks});
+    Place_Roof_Plan_Break_Bands(&g, {cx, cy, reach, below, marks});
+    g.cut_band_y = across.cut_band_y;
+    g.row_source = &across;
     const double rows[2] = {ya, yb};
     double xc = 0;
     const double yc = Roof_Plan_Ridge_Label_Y(&g, cx, cy, reach, marks, rows, 2, xr, yt - 0.8, 0.66, &xc);
     Print_Graphic_Line(fp, " 4 2\n");
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", xr, y0, xr, yt);
     if (cut) Print_Dash_Band_Horizontal(fp, Roof_Plan_Cut_Band_Y(&g), x0, xe);
+    Print_Roof_Plan_Break_Bands(fp, &across, x0, xe, y0, yt);
+    Print_Roof_Plan_Break_Bands(fp, &g, x0, xe, y0, yt);
     for (const Zone_Rect& q : zones)
-        if (q.drawn) Box(fp, q.x, q.y, q.name, r[q.zone]);
+        if (q.drawn) Box(fp, &g, q.x, q.y, q.name, r[q.zone]);
     Print_Roof_Plan_Ridge_Label(fp, xc, yc, "First");
 
     Print_Dimension_Line_Horizontal(fp, 0.2, x0, X(w1), w1);
@@ -361,10 +386,37 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     Print_Graphic_Line(fp, " 4 2\n");
     Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x0, yr, xe, yr);
     Print_Graphic_Line(fp, " 7 4\n");
-    // On the ridge clear of the marks and the zones' edges, else beside the
-    // plan, where the dimension lines and names right of it move past it.
+    // The bands across broken rows and columns, clear of the marks.
     g.lx_d = Dd;
     g.cut_along = cut;
+    {
+        double cx[9], cy[9], reach[9], below[9];
+        int32_t marks = 0;
+        for (int half = 0; half < 2; ++half)
+            for (int i = 0; i < 4; ++i) {
+                const double* q = half == 0 ? rr[i] : rl[i];
+                if (!(half == 0 ? dr : dl)[i]) continue;
+                cx[marks] = (q[0] + q[1]) / 2;
+                cy[marks] = (q[2] + q[3]) / 2;
+                double ext[4];
+                Roof_Plan_Mark_Extents(cx[marks], cy[marks], q[2], q[1], (half == 0 ? right : left)[i], ext);
+                reach[marks] = ext[1] - cx[marks];
+                below[marks] = cy[marks] - ext[2];
+                ++marks;
+            }
+        // The ridge's name where it goes first, below the ridge at the
+        // downwind end (placed below): the bands keep clear of it too.
+        cx[marks] = xe - 0.9 + 0.47;
+        cy[marks] = yr - 0.4;
+        reach[marks] = 0.65 - 0.47;
+        below[marks++] = 0.1;
+        if (cut) g.cut_band[0][g.cut_band_count[0]++] = xe - 2.0;
+        Place_Roof_Plan_Break_Bands(&across, {cx, cy, reach, below, marks});
+        Place_Roof_Plan_Break_Bands(&g, {cx, cy, reach, below, marks});
+        g.row_source = &across;
+    }
+    // On the ridge clear of the marks and the zones' edges, else beside the
+    // plan, where the dimension lines and names right of it move past it.
     double lx = 0, ly = 0;
     {
         double cx[8], cy[8], edges[16];
@@ -388,6 +440,8 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
     Print_Graphic_Line(fp, " 23 1 15\n");
     Print_Graphic_Line(fp, " 2 %.3f %.3f «First»\n"_cp, lx, ly);
     if (cut) Print_Dash_Band_Vertical(fp, xe - 2.0, y0, yt);
+    Print_Roof_Plan_Break_Bands(fp, &across, x0, xe, y0, yt);
+    Print_Roof_Plan_Break_Bands(fp, &g, x0, xe, y0, yt);
     for (int half = 0; half < 2; ++half) {
         const Roof_Zone_Result* r = half == 0 ? right : left;
         double (*rect)[4] = half == 0 ? rr : rl;
@@ -395,7 +449,7 @@ void Print_Asym_Duo_Pitch_Plan_Front(FILE* fp)
         for (int i = 0; i < 4; ++i) {
             if (!drawn[i]) continue;
             const double x[2] = {rect[i][0], rect[i][1]}, y[2] = {rect[i][2], rect[i][3]};
-            Box(fp, x, y, NAMES[i], r[i]);
+            Box(fp, &g, x, y, NAMES[i], r[i]);
         }
     }
     // Along the eaves of each half: 0.1 e, then 0.4 e (or the rest), then the rest.

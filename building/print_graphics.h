@@ -94,6 +94,11 @@ void Print_Zone_Box(FILE* fp, const double x[2], const double y[2], const char* 
 void Print_Zone_Box_Outline(FILE* fp, const double x[2], const double y[2], bool named);
 void Print_Zone_Box_Mark(FILE* fp, const double x[2], const double y[2], const char* name, const char* suffix,
                          double main_value, double alt_value);
+// A zone's mark with its ring at (cx, cy): its values in the room from left
+// to right, below the ring where the room under it (below) holds them, else
+// beside it.
+void Print_Zone_Mark_At(FILE* fp, double cx, double cy, double left, double right, double below, const char* name,
+                        const char* suffix, double main_value, double alt_value);
 
 // A break band 0.1 high across the drawing at height y.
 void Print_Dash_Band_Horizontal(FILE* fp, double y, double x_left, double x_right);

@@ -79,6 +79,13 @@ void Print_Roof_Zone_Plan_Front(FILE* fp)
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", g.x0, y_mid, x_end, y_mid);
     }
     if (g.cut_along) Print_Dash_Band_Vertical(fp, x_end - 2.0, g.y0, y_top);
+    {
+        double cx[16], cy[16], reach[16], below[16];
+        const int32_t n = Roof_Plan_Zone_Marks(&g, zones, 5, cx, cy, reach, below);
+        if (g.cut_along) g.cut_band[0][g.cut_band_count[0]++] = x_end - 2.0;
+        Place_Roof_Plan_Break_Bands(&g, {cx, cy, reach, below, n});
+        Print_Roof_Plan_Break_Bands(fp, &g, g.x0, x_end, g.y0, y_top);
+    }
     Print_Roof_Plan_Boxes(fp, &g, zones, 5);
     // The ridge label's foot; beside the plan it takes the room of the
     // dimension lines right of it, which move past it.

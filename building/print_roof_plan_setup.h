@@ -33,6 +33,28 @@ struct Roof_Plan_Geometry {
     // width) the drawing stands row_y units above y0; none: v·s.
     int32_t rows;
     double row_v[ROOF_PLAN_COLUMN_MAX + 1], row_y[ROOF_PLAN_COLUMN_MAX + 1];
+    // The rows and columns as laid out (their bounds in m, whether drawn
+    // at scale or not), which of them are drawn shorter than to scale with
+    // a break band across them, and where that band lies (units): for the
+    // bands and the layout check.
+    int32_t row_count, column_count;
+    double row_bounds[ROOF_PLAN_COLUMN_MAX + 1], column_bounds[ROOF_PLAN_COLUMN_MAX + 1];
+    int32_t row_broken[ROOF_PLAN_COLUMN_MAX], column_broken[ROOF_PLAN_COLUMN_MAX];
+    double row_band[ROOF_PLAN_COLUMN_MAX], column_band[ROOF_PLAN_COLUMN_MAX];
+    // The bands the plan draws where it is shortened (units; [1]: across
+    // the rows, at heights; [0]: across the columns): a broken zone that
+    // holds one needs no other.  The band across the rows moves within a
+    // broken row to where that row's band goes (cut_band_y: where it is
+    // drawn, 0: where Roof_Plan_Cut_Band_Y puts it).
+    int32_t cut_band_count[2];
+    double cut_band[2][2];
+    double cut_band_y;
+    // 1 + the row that holds that band (0: none), drawn the band's room
+    // higher than its mark needs.
+    int32_t banded_row;
+    // The geometry that lays out the rows where another one does (the
+    // unsymmetrical plans'), whose bands this one's texts keep clear of.
+    const Roof_Plan_Geometry* row_source;
 };
 
 // The drawn x of u metres along the wind, and y of v metres across it.
@@ -44,7 +66,8 @@ double Roof_Plan_Y(const Roof_Plan_Geometry* g, double v);
 // mark with the values below the ring where the rows then fit in the
 // plan's height at scale, else high enough for the values beside the ring
 // (and the plan higher than to scale), every truly wider row drawn higher
-// still.  The rows are recorded for the layout check.
+// still, all within the factor of Fit_Drawn_Row of one scale; a row the
+// plan's height has no room for at that scale is drawn with a break band.
 void Set_Roof_Plan_Rows(Roof_Plan_Geometry* g, const double* bounds, const Roof_Zone_Result* const* zones, int32_t n);
 
 // The least drawn height of a row whose zone has its values beside the
@@ -58,8 +81,8 @@ double Roof_Plan_Row_Least_Height(const Roof_Zone_Result& z);
 // scale is widened, and every column truly wider than it is drawn wider
 // still, so that the columns keep the order of their true widths.  The
 // plan grows up to g->max_length; beyond that the columns share one
-// smaller scale.  The columns are recorded for the layout
-// check with their widths to scale.
+// smaller scale, down to the least the factor of Fit_Drawn_Row allows; a
+// column the room holds no longer at that scale is drawn with a break band.
 void Set_Roof_Plan_Columns(Roof_Plan_Geometry* g, const double* bounds, const double* least, int32_t n);
 
 // The least drawn width of the column of these zones (their rings and values).
@@ -124,6 +147,51 @@ void Print_Roof_Plan_Ridge_Label(FILE* fp, double x, double y, const char* text)
 void Roof_Plan_Ridge_Label_Place(const Roof_Plan_Geometry* g, const double* cx, const double* cy, int32_t marks,
                                  const double* edges, int32_t edge_count, double y_ridge, double preferred,
                                  double length, double* x, double* y);
+
+// The zone marks of a plan along which its break bands run: each ring's
+// centre (cx, cy) and how far its values reach right of it (reach, null:
+// 0.52 each) and below it (below, null: 0.84 each).
+struct Roof_Plan_Marks {
+    const double *cx, *cy, *reach, *below;
+    int32_t count;
+};
+
+// A mark's extents x0, x1, y0, y1 with its ring at (cx, cy) in a box whose
+// bottom is y_low and right edge x_high: the ring 0.25 round (0.3 kept
+// above it) with its values below it, or right of it where the box is too
+// low.
+void Roof_Plan_Mark_Extents(double cx, double cy, double y_low, double x_high, const Roof_Zone_Result& z,
+                            double ext[4]);
+
+// The marks of the drawn, named zones (at most 16) for the bands: their
+// rings at the zones' middles, with the values below or, in a zone too low
+// for that, beside them.  Returns the count; the arrays hold 16.
+int32_t Roof_Plan_Zone_Marks(const Roof_Plan_Geometry* g, const Roof_Plan_Zone* zones, int32_t count, double* cx,
+                             double* cy, double* reach, double* below);
+
+// Where the break bands across the plan's broken rows and columns lie:
+// each inside its zone clear of the marks, where it keeps a tenth of a unit
+// from every ring and value; where no place is, near the end of the zone
+// farther from the marks, which then move off it (Roof_Plan_Mark_Part).
+void Place_Roof_Plan_Break_Bands(Roof_Plan_Geometry* g, const Roof_Plan_Marks& marks);
+
+// The part of a zone's box x[0]..x[1], y[0]..y[1] its mark (ring with the
+// values z) stands in: the box, or where one of the plan's bands (those of
+// its rows, or of row_source, and of its columns, and those of its cuts)
+// meets the mark at the box's middle, the larger part of the box beside the
+// band.
+void Roof_Plan_Mark_Part(const Roof_Plan_Geometry* g, const double x[2], const double y[2], const Roof_Zone_Result& z,
+                         double part_x[2], double part_y[2]);
+
+// Those bands, across the rows from x_from to x_to and across the columns
+// from y_from to y_to; then the plan's rows and columns are recorded for
+// the layout check, each with its widths to scale and its bands.
+void Print_Roof_Plan_Break_Bands(FILE* fp, const Roof_Plan_Geometry* g, double x_from, double x_to, double y_from,
+                                 double y_to);
+
+// Whether a text from lo to hi along the axis (1: y, the bands across the
+// rows; 0: x) keeps clear of the plan's break bands.
+bool Clear_Of_Roof_Plan_Bands(const Roof_Plan_Geometry* g, int32_t axis, double lo, double hi);
 
 // The wind-direction drawing.
 void Print_Roof_Plan_Wind_Symbol(FILE* fp);

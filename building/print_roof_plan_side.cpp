@@ -84,12 +84,21 @@ void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
         // Across the wind the rows F, G, F of the edge strip, each high
         // enough for its mark.
         const double rows[4] = {0, e / 4, g.ly_d - e / 4, g.ly_d};
+        g.banded_row = g.cut_across ? 2 : 0;   // G holds the band of the shortened plan
         Set_Roof_Plan_Rows(&g, rows, edge, 3);
     }
     const double x_end = Roof_Plan_X(&g, g.lx_d);
     const double x_mid = Roof_Plan_X(&g, half);
     const double y_top = Roof_Plan_Y(&g, g.ly_d);
 
+    {
+        double cx[16], cy[16], reach[16], below[16];
+        const int32_t n = Roof_Plan_Zone_Marks(&g, zones, count, cx, cy, reach, below);
+        if (g.cut_across) g.cut_band[1][g.cut_band_count[1]++] = Roof_Plan_Cut_Band_Y(&g);
+        if (g.cut_along && ridged) g.cut_band[0][g.cut_band_count[0]++] = x_mid - 1.0;
+        if (g.cut_along) g.cut_band[0][g.cut_band_count[0]++] = x_end - 1.0;
+        Place_Roof_Plan_Break_Bands(&g, {cx, cy, reach, below, n});
+    }
     Print_Roof_Plan_Begin(fp, &g);
     Print_Roof_Plan_Fills(fp, &g, &scale, zones, count);
     double xc = 0, yc = 0;
@@ -110,6 +119,7 @@ void Print_Roof_Zone_Plan_Side(FILE* fp, int32_t from_left)
         Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", x_mid, g.y0, x_mid, y_top);
     }
     if (g.cut_across) Print_Dash_Band_Horizontal(fp, Roof_Plan_Cut_Band_Y(&g), g.x0, x_end);
+    Print_Roof_Plan_Break_Bands(fp, &g, g.x0, x_end, g.y0, y_top);
     if (g.cut_along) {
         if (ridged) Print_Dash_Band_Vertical(fp, x_mid - 1.0, g.y0, y_top);
         Print_Dash_Band_Vertical(fp, x_end - 1.0, g.y0, y_top);

@@ -100,7 +100,9 @@ static void Fit_Wall_Widths(Wall_View_Geometry* g, double drawn[3])
 // The drawn heights of the strips (units above the ground): at the scale
 // of the view, a strip lower than a zone's ring with its value below it (a
 // very flat building, the outer strips of a shallow one) drawn that high,
-// within the frame's 9.6.  Under the Eurocode the zones of the parallel and
+// within the frame's 9.6; the strip a shortened height's band crosses in
+// its middle (and the full-height boxes) high enough for that in either
+// half beside the band.  Under the Eurocode the zones of the parallel and
 // the leeward wall are boxes of the full height.  The dimensions keep the
 // true heights.
 static void Fit_Wall_Heights(Wall_View_Geometry* g)
@@ -119,6 +121,13 @@ static void Fit_Wall_Heights(Wall_View_Geometry* g)
             if (g->eurocode && z != WALL_ZONE_D) full = std::max(full, Zone_Box_Least_Height(r[z].ordinate_upper, 0));
             else least[i] = std::max(least[i], Zone_Box_Least_Height(v, 0));
         }
+    }
+    if (g->height_cut) {
+        // The band at h'/2: the middle of the middle strip of three, or of
+        // the one strip.
+        const int32_t banded = n == 3 ? 1 : n == 1 ? 0 : -1;
+        if (banded >= 0) least[banded] = 2 * (least[banded] + WALL_VIEW_BAND_CLEAR);
+        full = 2 * (full + WALL_VIEW_BAND_CLEAR);
     }
     Fit_Drawn_Widths(t, least, n, g->s, std::max(9.6, g->s * g->h_d), height);
     double total = 0;
@@ -380,4 +389,73 @@ double Eave_Line_Drawn_Height(const Wall_View_Geometry* g, int32_t wall)
     if (r_w < 0) return -1;
     const double t = !g->height_cut || r_w < g->h_d / 2 ? g->h_d - r_w : std::min(g->h - r_w, g->h_d / 2);
     return std::max(0.0, t);
+}
+
+int32_t Wall_View_Outline_Points(const Wall_View_Geometry* g, int32_t i, Wall_Point out[WALL_VIEW_OUTLINE_MAX])
+{
+    const Wall_View_Wall* w = &g->walls[i];
+    int32_t n = 0;
+    out[n++] = {0, 0};
+    out[n++] = {w->length, 0};
+    if (w->is_gable) {
+        Gable_Top_Edge edge;
+        Build_Gable_Top_Edge(g, w->wall, &edge);
+        for (int32_t k = edge.edge_count - 1; k >= 0; --k) out[n++] = edge.edge[k];
+        return n;
+    }
+    if (g->form == ROOF_HIPPED) {
+        const double t_e = Eave_Line_Drawn_Height(g, w->wall);
+        const double c = std::min(g->hip_inset, w->length / 2);
+        out[n++] = {w->length, t_e};
+        out[n++] = {w->length - c, g->h_d};
+        out[n++] = {c, g->h_d};
+        out[n++] = {0, t_e};
+        return n;
+    }
+    out[n++] = {w->length, g->h_d};
+    out[n++] = {0, g->h_d};
+    return n;
+}
+
+int32_t Wall_View_Outline(const Wall_View_Geometry* g, int32_t i, double x[WALL_VIEW_OUTLINE_MAX],
+                          double y[WALL_VIEW_OUTLINE_MAX])
+{
+    Wall_Point p[WALL_VIEW_OUTLINE_MAX];
+    const int32_t n = Wall_View_Outline_Points(g, i, p);
+    const Wall_View_Wall& w = g->walls[i];
+    for (int32_t k = 0; k < n; ++k) {
+        // The corners at the wall's ends and its top on the wall tops; a
+        // gable's top edge at its points along the wall.
+        const bool end = (k < 2 || !w.is_gable) && (p[k].u <= 0 || p[k].u >= w.length);
+        x[k] = !end ? Wall_View_X(g, i, p[k].u) : p[k].u <= 0 ? w.x_left : w.x_left + w.drawn;
+        y[k] = p[k].t <= 0 ? g->y_ground : !w.is_gable && p[k].t >= g->h_d ? g->y_t : Wall_View_Y(g, p[k].t);
+    }
+    return n;
+}
+
+bool Raise_Wall_View_Heights(Wall_View_Geometry* g, double factor)
+{
+    const int32_t n = g->strip_count;
+    if (2.4 + factor * g->strip_y[n] > 12.0) return false;
+    for (int32_t i = 0; i <= n; ++i) g->strip_y[i] *= factor;
+    g->y_top = 2.4 + g->strip_y[n];
+    g->y_t = 2.2 + g->strip_y[n];
+    return true;
+}
+
+int32_t Wall_View_Length_Bands(const Wall_View_Geometry* g, double x[2])
+{
+    if (!g->length_cut) return 0;
+    if (g->view == WALL_VIEW_FRONT) {
+        const Wall_View_Wall& w = g->walls[1];
+        const double c0 = w.x_left + g->zone_x[g->zone_count - 1], c1 = w.x_left + g->zone_x[g->zone_count];
+        x[0] = std::max(c1 - 1.0, (c0 + c1) / 2);
+        return 1;
+    }
+    int32_t n = 0;
+    for (int i : {0, 2}) {
+        const Wall_View_Wall& w = g->walls[i];
+        x[n++] = std::max(w.x_left + w.drawn - 1.5, w.x_left + w.drawn / 2 + 0.5);
+    }
+    return n;
 }

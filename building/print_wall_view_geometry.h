@@ -22,6 +22,10 @@ struct Wall_View_Wall {
     const char* label;   // "vorne", "rechts", "hinten", "links"
 };
 
+// What a mark keeps clear of a break band's middle (units): the band's
+// half width and a gap.
+inline constexpr double WALL_VIEW_BAND_CLEAR = 0.08;
+
 inline constexpr int WALL_VIEW_MAX_STRIPS = 3;
 inline constexpr int WALL_VIEW_MAX_ZONES = 3;
 
@@ -57,6 +61,10 @@ struct Wall_View_Geometry {
 // draw) when the building has no height, width or depth.
 int32_t Compute_Wall_View_Geometry(int32_t view, Wall_View_Geometry* g);
 
+// The walls drawn `factor` times as high (their strips, tops and frame),
+// where the frame stays within its 12.0; false where it would not.
+bool Raise_Wall_View_Heights(Wall_View_Geometry* g, double factor);
+
 // The drawing's x of u metres along wall i (0 windward, 1 parallel, 2
 // leeward) from its left end, the wall's outline kept in proportion where
 // its zones are widened, and its y of the drawn height t (m): at the view's
@@ -80,6 +88,22 @@ struct Gable_Top_Edge {
 };
 
 void Build_Gable_Top_Edge(const Wall_View_Geometry* g, int32_t wall, Gable_Top_Edge* out);
+
+// The outline of wall i in the drawing: its bottom-left and bottom-right
+// corners, then its drawn top edge from right to left (a gable wall's top
+// edge; the eave corners and the ridge ends of a hipped roof's eaves wall;
+// else the wall's top corners).  Returns the count of points.
+inline constexpr int WALL_VIEW_OUTLINE_MAX = 9;
+// The same points as u along the wall (m) and drawn height t (m).
+int32_t Wall_View_Outline_Points(const Wall_View_Geometry* g, int32_t i, Wall_Point out[WALL_VIEW_OUTLINE_MAX]);
+int32_t Wall_View_Outline(const Wall_View_Geometry* g, int32_t i, double x[WALL_VIEW_OUTLINE_MAX],
+                          double y[WALL_VIEW_OUTLINE_MAX]);
+
+// Where a shortened length has its break bands across the walls (the x of
+// each band's middle): within the shortened zone C of the parallel wall;
+// right of the mark in the middle of a shortened windward or leeward wall.
+// Returns their count.
+int32_t Wall_View_Length_Bands(const Wall_View_Geometry* g, double x[2]);
 
 // The drawn height of an eaves wall's eave line, or a negative value when
 // the wall has none.

@@ -4,9 +4,11 @@
 #include "building/print_wall_views.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
+#include "building/print_wall_marks.h"
 #include "building/print_wall_view_geometry.h"
 #include "building/roof_codes.h"
 #include "building/wall_middle_strip.h"
@@ -136,39 +138,18 @@ static void Print_White_Cover(FILE* fp, const Wall_View_Geometry* g)
 static void Print_Wall_Outline(FILE* fp, const Wall_View_Geometry* g, int32_t i)
 {
     const Wall_View_Wall* w = &g->walls[i];
-    const double x0 = w->x_left, x1 = w->x_left + w->drawn;
-    double x[9], y[9];
-    int32_t n = 0;
-    x[n] = x0, y[n++] = g->y_ground;
-    x[n] = x1, y[n++] = g->y_ground;
-    if (w->is_gable) {
-        Gable_Top_Edge edge;
-        Build_Gable_Top_Edge(g, w->wall, &edge);
-        for (int32_t k = edge.edge_count - 1; k >= 0; --k) {
-            x[n] = Wall_View_X(g, i, edge.edge[k].u);
-            y[n++] = Drawn_Y(g, edge.edge[k].t);
-        }
-        Print_Outlined_Polygon(fp, n, x, y, 0);
-        if (g->form == ROOF_HIPPED) Print_Outlined_Polygon(fp, n - 2, x + 2, y + 2, 1);
-        return;
-    }
-    const double t_e = Eave_Line_Drawn_Height(g, w->wall);
-    const double y_e = Drawn_Y(g, t_e);
-    if (g->form == ROOF_HIPPED) {
-        const double c = std::min(g->hip_inset, w->length / 2);
-        x[n] = x1, y[n++] = y_e;
-        x[n] = Wall_View_X(g, i, w->length - c), y[n++] = g->y_t;
-        x[n] = Wall_View_X(g, i, c), y[n++] = g->y_t;
-        x[n] = x0, y[n++] = y_e;
-        Print_Outlined_Polygon(fp, n, x, y, 0);
-        Print_Outlined_Polygon(fp, 4, x + 2, y + 2, 1);
-        return;
-    }
-    x[n] = x1, y[n++] = g->y_t;
-    x[n] = x0, y[n++] = g->y_t;
+    double x[WALL_VIEW_OUTLINE_MAX], y[WALL_VIEW_OUTLINE_MAX];
+    const int32_t n = Wall_View_Outline(g, i, x, y);
     Print_Outlined_Polygon(fp, n, x, y, 0);
+    // The hip-end triangle of a gable wall, the roof face of an eaves wall.
+    if (g->form == ROOF_HIPPED) {
+        Print_Outlined_Polygon(fp, w->is_gable ? n - 2 : 4, x + 2, y + 2, 1);
+        return;
+    }
     // The eave band of a duo-pitch roof's eaves walls and of the mono-pitch roof's low eaves.
-    if (t_e >= 0 && (g->form == ROOF_DUO_PITCH || g->form == ROOF_MONO_PITCH)) {
+    const double t_e = Eave_Line_Drawn_Height(g, w->wall);
+    if (!w->is_gable && t_e >= 0 && (g->form == ROOF_DUO_PITCH || g->form == ROOF_MONO_PITCH)) {
+        const double x0 = w->x_left, x1 = w->x_left + w->drawn, y_e = Drawn_Y(g, t_e);
         const double mx[4] = {x0, x1, x1, x0};
         const double my[4] = {y_e, y_e, g->y_t, g->y_t};
         Print_Outlined_Polygon(fp, 4, mx, my, 1);
@@ -177,21 +158,9 @@ static void Print_Wall_Outline(FILE* fp, const Wall_View_Geometry* g, int32_t i)
 
 static void Print_Break_Marks(FILE* fp, const Wall_View_Geometry* g)
 {
-    if (g->length_cut) {
-        // Within the shortened zone C of the parallel wall; right of the mark
-        // in the middle of a shortened windward or leeward wall.
-        if (g->view == WALL_VIEW_FRONT) {
-            double c[2];
-            Zone_Ends(g, g->zone_count - 1, c);
-            Print_Dash_Band_Vertical(fp, std::max(c[1] - 1.0, (c[0] + c[1]) / 2), g->y_ground, g->y_t);
-        } else {
-            for (int i : {0, 2}) {
-                const Wall_View_Wall& w = g->walls[i];
-                Print_Dash_Band_Vertical(fp, std::max(w.x_left + w.drawn - 1.5, w.x_left + w.drawn / 2 + 0.5),
-                                         g->y_ground, g->y_t);
-            }
-        }
-    }
+    double x[2];
+    const int32_t n = Wall_View_Length_Bands(g, x);
+    for (int32_t i = 0; i < n; ++i) Print_Dash_Band_Vertical(fp, x[i], g->y_ground, g->y_t);
     if (g->height_cut) {
         const double y = Drawn_Y(g, g->h_d / 2);
         for (const Wall_View_Wall& w : g->walls)
@@ -199,13 +168,49 @@ static void Print_Break_Marks(FILE* fp, const Wall_View_Geometry* g)
     }
 }
 
-// A strip's box: its outline (outline true) or its mark.
-static void Print_Strip_Box(FILE* fp, const Wall_View_Geometry* g, const double x[2], const double y[2],
-                            const char* name, int32_t kind, int32_t zone, bool outline)
+// A strip's box, where its wall reaches it (a box above a sloped top has
+// neither outline nor mark); t: the box's drawn heights (m).
+static void Add_Strip_Box(const Wall_View_Geometry* g, int32_t wall, const double x[2], const double t[2],
+                          const char* name, int32_t kind, int32_t zone, std::vector<Wall_Box_Mark>* marks)
 {
     static const char* const SUFFIX[4] = {nullptr, "u", "o", "m"};
-    if (outline) Print_Zone_Box_Outline(fp, x, y, true);
-    else Print_Zone_Box_Mark(fp, x, y, name, SUFFIX[kind], Strip_Ordinate(g, zone, kind), 0);
+    // The box along the wall: a zone of the parallel wall, else the whole wall.
+    const int32_t k = zone - WALL_ZONE_A;
+    const double u[2] = {wall == 1 ? g->zone_drawn[k] : 0, wall == 1 ? g->zone_drawn[k + 1] : g->walls[wall].length};
+    const double y[2] = {Drawn_Y(g, t[0]), Drawn_Y(g, t[1])};
+    if (!Wall_Box_Reaches_Wall(g, wall, x, y, u, t)) return;
+    marks->push_back({wall, {x[0], x[1]}, {y[0], y[1]}, name, SUFFIX[kind], Strip_Ordinate(g, zone, kind)});
+}
+
+// The boxes of the view, strip by strip from the bottom: the windward
+// wall's, the leeward wall's, then the parallel wall's zones from left to
+// right; under the Eurocode E, A, B and C over the full height.
+static std::vector<Wall_Box_Mark> Wall_Boxes(const Wall_View_Geometry* g)
+{
+    static const char* const ZONE_NAME[3] = {"A", "B", "C"};
+    double xd[2], xe[2], xz[WALL_VIEW_MAX_ZONES][2];
+    Wall_Ends(g, 0, xd);
+    Wall_Ends(g, 2, xe);
+    for (int32_t k = 0; k < g->zone_count; ++k) Zone_Ends(g, k, xz[k]);
+    const double full[2] = {0, g->h_d};
+    std::vector<Wall_Box_Mark> marks;
+    for (int32_t i = 0; i < g->strip_count; ++i) {
+        const int32_t kind = Strip_Kind(g, i);
+        const double t[2] = {g->strip_drawn[i], g->strip_drawn[i + 1]};
+        Add_Strip_Box(g, 0, xd, t, "D", kind, WALL_ZONE_D, &marks);
+        if (g->eurocode) {
+            // One box over the full height, with the value at the top.
+            if (i > 0) continue;
+            Add_Strip_Box(g, 2, xe, full, "E", STRIP_SINGLE, WALL_ZONE_E, &marks);
+            for (int32_t k = 0; k < g->zone_count; ++k)
+                Add_Strip_Box(g, 1, xz[k], full, ZONE_NAME[k], STRIP_SINGLE, WALL_ZONE_A + k, &marks);
+            continue;
+        }
+        Add_Strip_Box(g, 2, xe, t, "E", kind, WALL_ZONE_E, &marks);
+        for (int32_t k = 0; k < g->zone_count; ++k)
+            Add_Strip_Box(g, 1, xz[k], t, ZONE_NAME[k], kind, WALL_ZONE_A + k, &marks);
+    }
+    return marks;
 }
 
 static void Print_Labels_Boxes_Dimensions(FILE* fp, const Wall_View_Geometry* g)
@@ -214,31 +219,15 @@ static void Print_Labels_Boxes_Dimensions(FILE* fp, const Wall_View_Geometry* g)
     for (const Wall_View_Wall& w : g->walls)
         Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, w.x_left, 1.8, w.label);
 
-    static const char* const ZONE_NAME[3] = {"A", "B", "C"};
     double xd[2], xe[2], xz[WALL_VIEW_MAX_ZONES][2];
     Wall_Ends(g, 0, xd);
     Wall_Ends(g, 2, xe);
     for (int32_t k = 0; k < g->zone_count; ++k) Zone_Ends(g, k, xz[k]);
-    const double full[2] = {g->y_ground, g->y_t};
     // Every box's outline, then every ring with its values: a low strip's
     // ring reaches over the box above it, whose outline must not cross it.
-    for (const bool outline : {true, false})
-        for (int32_t i = 0; i < g->strip_count; ++i) {
-            const int32_t kind = Strip_Kind(g, i);
-            const double y[2] = {Drawn_Y(g, g->strip_drawn[i]), Drawn_Y(g, g->strip_drawn[i + 1])};
-            Print_Strip_Box(fp, g, xd, y, "D", kind, WALL_ZONE_D, outline);
-            if (g->eurocode) {
-                // One box over the full height, with the value at the top.
-                if (i > 0) continue;
-                Print_Strip_Box(fp, g, xe, full, "E", STRIP_SINGLE, WALL_ZONE_E, outline);
-                for (int32_t k = 0; k < g->zone_count; ++k)
-                    Print_Strip_Box(fp, g, xz[k], full, ZONE_NAME[k], STRIP_SINGLE, WALL_ZONE_A + k, outline);
-                continue;
-            }
-            Print_Strip_Box(fp, g, xe, y, "E", kind, WALL_ZONE_E, outline);
-            for (int32_t k = 0; k < g->zone_count; ++k)
-                Print_Strip_Box(fp, g, xz[k], y, ZONE_NAME[k], kind, WALL_ZONE_A + k, outline);
-        }
+    const std::vector<Wall_Box_Mark> marks = Wall_Boxes(g);
+    for (const Wall_Box_Mark& m : marks) Print_Zone_Box_Outline(fp, m.x, m.y, true);
+    Print_Wall_Box_Marks(fp, g, marks);
 
     Print_Dimension_Line_Horizontal(fp, 1.2, xd[0], xd[1], g->w);
     Print_Dimension_Line_Horizontal(fp, 1.2, xe[0], xe[1], g->w);
@@ -258,6 +247,10 @@ static void Print_Wall_Zone_View(FILE* fp, int32_t view)
     Wall_View_Geometry g;
     if (!Compute_Wall_View_Geometry(view, &g)) return;
     Layout_Note_Plan();
+    // Walls too low for the marks of their sloped or triangular tops, inside
+    // or beside them, are drawn higher, within the frame.
+    for (int k = 0; k < 8 && Wall_Box_Marks_Without_Room(&g, Wall_Boxes(&g)) > 0; ++k)
+        if (!Raise_Wall_View_Heights(&g, 1.2)) break;
     Print_Graphic_Line(fp, "#SHOWGRAFIC\n");
     Print_Graphic_Line(fp, "0 0 0\n");
     Print_Graphic_Line(fp, "0 0 1\n");

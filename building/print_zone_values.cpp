@@ -71,7 +71,7 @@ static bool Meets_Written(FILE* fp, double cx, double cy, double x1, double x2, 
 // it differs from, the alternative "(%+.2f)"; a zone whose first set is 0
 // (the table's -0.0 beside a pressure) its alternative alone, so that its
 // pressure is named.  Returns the count, 0 to 2.
-int Zone_Value_Texts(double main_value, double alt_value, char texts[2][24])
+static int Written_Value_Texts(double main_value, double alt_value, char texts[2][24])
 {
     if (main_value == 0) {
         if (alt_value == 0) return 0;
@@ -82,6 +82,21 @@ int Zone_Value_Texts(double main_value, double alt_value, char texts[2][24])
     if (alt_value == 0 || alt_value == main_value) return 1;
     Decimal_Snprintf(texts[1], sizeof texts[1], "(%+.2f)", alt_value);
     return 2;
+}
+
+int Zone_Value_Texts(double main_value, double alt_value, char texts[2][24])
+{
+    // The texts of the last pair asked for, kept: a plan's marks ask for
+    // those of one zone at every place they try.
+    static double last_main = 0, last_alt = 0;
+    static int last_count = 0;
+    static char last[2][24] = {};
+    if (main_value != last_main || alt_value != last_alt) {
+        last_count = Written_Value_Texts(main_value, alt_value, last);
+        last_main = main_value, last_alt = alt_value;
+    }
+    for (int i = 0; i < last_count; ++i) std::memcpy(texts[i], last[i], sizeof last[i]);
+    return last_count;
 }
 
 // Whether the values stand in their usual places, both inside the zone.
@@ -169,6 +184,12 @@ bool Zone_Values_Fit_Only_Beside(double below, double main_value, double alt_val
 {
     const int count = Zone_Value_Count(main_value, alt_value);
     return count > 0 && below < Values_Reach_Below(count) && below >= (count == 2 ? 0.42 : 0.15);
+}
+
+double Zone_Values_Reach_Below(double main_value, double alt_value)
+{
+    const int count = Zone_Value_Count(main_value, alt_value);
+    return count > 0 ? Values_Reach_Below(count) : 0.25;
 }
 
 double Zone_Box_Least_Height(double main_value, double alt_value)

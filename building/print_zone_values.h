@@ -39,6 +39,10 @@ double Zone_Values_Least_Width(double main_value, double alt_value);
 inline constexpr double ZONE_VALUES_BESIDE_X = 0.32;
 bool Zone_Values_Fit_Only_Beside(double below, double main_value, double alt_value);
 
+// How far below a ring's centre its values reach (world units; the ring's
+// own 0.25 where there is none).
+double Zone_Values_Reach_Below(double main_value, double alt_value);
+
 // The least height of a zone box that holds its ring with these values
 // below it (world units).
 double Zone_Box_Least_Height(double main_value, double alt_value);

@@ -72,6 +72,8 @@ int32_t Hipped_Roof_Faces(bool front, Roof_Face faces[2])
     return 2;
 }
 
+bool Face_Row_Differs(const Roof_Face& face) { return !Same_Shown_Pitch(Table_Row(face), face.pitch); }
+
 bool Some_Face_Is_Flat(const Roof_Face* faces, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i)
@@ -131,9 +133,13 @@ void Roof_Face_Rule_Of(const Roof_Face& face, const char* table_en, const char* 
     std::snprintf(out->face, sizeof out->face, "%s %s = %s°%s, Bereiche %s"_cp, face.name, face.pitch_name, pitch,
                   below_5, zones);
     if (!flat) {
-        char at_row[32] = "";
-        if (!Same_Shown_Pitch(Table_Row(face), face.pitch)) std::snprintf(at_row, sizeof at_row, " (α = %s°)"_cp, row);
-        std::snprintf(out->rule, sizeof out->rule, "%s%s nach %s %s", table, at_row, norm, din ? clause_din : clause_en);
+        const char* clause = din ? clause_din : clause_en;
+        if (!Face_Row_Differs(face)) {
+            std::snprintf(out->rule, sizeof out->rule, "%s nach %s %s", table, norm, clause);
+            return;
+        }
+        std::snprintf(out->rule, sizeof out->rule, "der ungünstigere Wert aus %s (α = %s° und %s°) nach %s %s"_cp, table,
+                      row, pitch, norm, clause);
         return;
     }
     char rows[40];

@@ -37,8 +37,14 @@ int32_t Asym_Roof_Faces(int32_t direction, Roof_Face faces[2]);
 // hip ends windward: Walmflächen α2 with F, G, H, I, J, Dachflächen α1
 // with L, M, N) or from the right (Dachflächen α1 with F to K, Walmflächen
 // α2 with L, M); the table is entered with the windward face's pitch.
+// Beside a windward face flatter than 5° the other face, where it has 5°
+// or more, takes the more onerous of that row and its own.
 // Returns the count, 2.
 int32_t Hipped_Roof_Faces(bool front, Roof_Face faces[2]);
+
+// Whether the table's row for the face (its table pitch within 5..75°)
+// is another than its own pitch's.
+bool Face_Row_Differs(const Roof_Face& face);
 
 // Whether some face is flatter than 5°.
 bool Some_Face_Is_Flat(const Roof_Face* faces, int32_t count);
@@ -64,7 +70,9 @@ void Apply_Flat_Face(Roof_Zone_Result* zones, const Roof_Face& face, const Roof_
 // 5°: the face ("rechte Dachhälfte α2 = 3° < 5° nach EC1-1-4 7.2.3 (1),
 // Bereiche F, G, H"; "linke Dachhälfte α1 = 10°, Bereiche I, J") and its
 // rule ("der ungünstigere Wert aus Tab. 7.4a (α = 5°) und Tab. 7.2
-// (Flachdach, scharfkantig)"; "Tab. 7.4a nach EC1-1-4 7.2.5"), by the
+// (Flachdach, scharfkantig)"; "Tab. 7.4a nach EC1-1-4 7.2.5"; a steep face
+// entered with another face's pitch: "der ungünstigere Wert aus Tab. 7.5
+// (α = 5° und 30°) nach EC1-1-4 7.2.6"), by the
 // active norm's tables and clauses; table names the roof's table for EN
 // and DIN 1055-4, clause its clause for each ("7.2.5", "12.1.5").
 struct Roof_Face_Rule {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "building/hipped_plan_geometry.h"
+#include "building/print_drawn_widths.h"
 #include "building/wind1_page.h"
 #include "building/wind1_sketches.h"
 #include "cp437.h"
@@ -141,6 +143,28 @@ double Hipped_Sketch_Scale_Along(double scale, double D)
 {
     constexpr double LEAST_ALONG = 96;   // pixels: the marks of a hip end, the ridge's and the other end's
     return D > 0 && scale * D < LEAST_ALONG ? LEAST_ALONG / D : scale;
+}
+
+Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, double scale)
+{
+    const double across = Hipped_Sketch_Scale_Across(scale, g.B), along = Hipped_Sketch_Scale_Along(scale, g.D);
+    double sx = front ? along : across, sy = front ? across : along;
+    const double lx = front ? g.D : g.B, ly = front ? g.B : g.D;
+    Hipped_Sketch_Axes a{Plan_Axis_At_Scale(lx, sx), Plan_Axis_At_Scale(ly, sy)};
+    const bool cut_x = sx * DRAWN_RATIO < sy, cut_y = sy * DRAWN_RATIO < sx;
+    if (!cut_x && !cut_y) return a;
+    Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
+    const int32_t count = Hipped_Plan_Zones(g, front, zones);
+    constexpr double LEAST_CUT = 8;   // pixels: a shorter stretch is drawn whole
+    if (cut_x) {
+        const int32_t* m = SKETCH_MARGINS;
+        const double room = _NPIXEL_X - 26 - m[3] - m[2];
+        a.x = Hipped_Plan_Cut_Axis(zones, count, 0, lx, sy / DRAWN_RATIO, room, SKETCH_BAND_ROOM, LEAST_CUT);
+    } else {
+        a.y = Hipped_Plan_Cut_Axis(zones, count, 1, ly, sx / DRAWN_RATIO, HIPPED_SKETCH_CUT_ROOM, SKETCH_BAND_ROOM,
+                                   LEAST_CUT);
+    }
+    return a;
 }
 
 Roof_Section_Sketch Roof_Section_Sketch_Size(double across, double down, int32_t top_margin, int32_t right_room,

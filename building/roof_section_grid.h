@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "building/plan_axis_cuts.h"
 #include "building/roof_face_rule.h"
 #include "building/zone_results.h"
 
@@ -56,6 +57,21 @@ double Hipped_Sketch_Scale_Across(double scale, double B);
 // a roof short along its ridge (a pyramid roof on a wide, shallow plan)
 // would be drawn shorter than its zone marks need there.
 double Hipped_Sketch_Scale_Along(double scale, double D);
+
+// The hipped roof's sketch plan in pixels from its corner, x along the
+// ridge from the front (across it from the right), y down: each axis at
+// the sketch's scale, raised where the roof is narrow or short (above);
+// where that leaves one axis drawn at less than the other's scale by more
+// than DRAWN_RATIO, that axis is drawn at the other's scale over
+// DRAWN_RATIO, the stretches between its zones' corners and middles cut out
+// under break bands so that it keeps to its room (the sketch's width
+// across, HIPPED_SKETCH_CUT_ROOM down).
+inline constexpr double HIPPED_SKETCH_CUT_ROOM = 190;
+struct Hipped_Plan;
+struct Hipped_Sketch_Axes {
+    Plan_Axis x, y;
+};
+Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, double scale);
 
 // The sketch height for a plan drawn `across` metres wide and `down` metres
 // high with the top margin given: scale and whole pixels, capped at 220;

@@ -96,7 +96,10 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     const int32_t zone_count = n;
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
-    Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, nullptr, 0);
+    Draw_Plan_Break_Bands(f);
+    Sketch_Mark_Obstacle bands[4];
+    const int32_t band_count = Plan_Band_Obstacles(f, bands);
+    Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, bands, band_count);
     Draw_Sketch_Marks(marks, n, areas, zone_count);
 
     Draw_Along_Chain_Line(f);
@@ -111,7 +114,8 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     // On a box of the page's ground, below the marks along the ridge and
     // clear of the zones' lines: beside the ridge, or beside the plan
     // where the strips by the ridge are too narrow for it.
-    const Ridge_Caption_Spot place = Ridge_Caption_Place(f, Plan_X(f, W), "First", marks, n, areas, zone_count);
+    const Ridge_Caption_Spot place = Ridge_Caption_Place(f, Plan_X(f, W), "First", marks, n, areas, zone_count,
+                                                         bands, band_count);
     Draw_Sketch_Caption_On_Ground(place.x, place.foot, "First", 256);
     return 0;
 }
@@ -208,9 +212,11 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
     const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
-    Sketch_Mark_Obstacle around[24];
+    Sketch_Mark_Obstacle around[30];
     int32_t around_count = Cross_Chain_Obstacles(f, false, t, 5, around);
     around_count += Cross_Chain_Obstacles(f, true, sides, 3, around + around_count);
+    Draw_Plan_Break_Bands(f);
+    around_count += Plan_Band_Obstacles(f, around + around_count);
     around[around_count++] = {double(xt - 2), double(yr + 1), double(xt + 28), double(yr + 13)};
     Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, around, around_count);
     Draw_Sketch_Marks(marks, n, areas, zone_count);

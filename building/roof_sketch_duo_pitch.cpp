@@ -93,7 +93,10 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     }
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
-    Place_Sketch_Marks(marks, mark_count, areas, zone_count, zone_count + 2, nullptr, 0);
+    Draw_Plan_Break_Bands(f);
+    Sketch_Mark_Obstacle bands[4];
+    const int32_t band_count = Plan_Band_Obstacles(f, bands);
+    Place_Sketch_Marks(marks, mark_count, areas, zone_count, zone_count + 2, bands, band_count);
     Draw_Sketch_Marks(marks, mark_count, areas, zone_count);
 
     Draw_Along_Chain_Line(f);
@@ -111,7 +114,7 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     // lines: beside the ridge, or beside the plan where the strips by the
     // ridge are too narrow for it.
     const Ridge_Caption_Spot place = Ridge_Caption_Place(f, Sketch_Pixel(Plan_U(f, L / 2.0)), Ridge_Caption(r), marks,
-                                                    mark_count, areas, zone_count);
+                                                         mark_count, areas, zone_count, bands, band_count);
     Draw_Sketch_Caption_On_Ground(place.x, place.foot, Ridge_Caption(r), 256);
     return 0;
 }
@@ -130,11 +133,15 @@ int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     Colour_Suction_Strips(&p, z, {ROOF_ZONE_F, ROOF_ZONE_F, ROOF_ZONE_G, ROOF_ZONE_H, ROOF_ZONE_I});
     p.up_to_three = true;
     p.halves = true;
+    const int32_t xc = Plan_X(f, f.length) - 30, yc = Plan_Y(f, f.width / 2.0) + 10;
+    Sketch_Caption_Ground(xc, yc, Ridge_Caption(r), 0, p.caption_box);
+    Draw_Edge_Strip_Plan(f, p);
+
     // Just below the ridge line at the leeward end, where the diagonal of the
     // lower half's zone has gone down: the diagonal of the upper half ends
-    // on the ridge line right there.  Elsewhere along the ridge, or beside
-    // the plan, where a zone's line or a mark lies there.
-    p.ridge_caption = Ridge_Caption(r);
-    Draw_Edge_Strip_Plan(f, p);
+    // on the ridge line right there.  On a box of the page's ground: on a
+    // short plan the last zone is narrow, and its border and diagonal would
+    // run through it.
+    Draw_Sketch_Caption_On_Ground(xc, yc, Ridge_Caption(r), 0);
     return 0;
 }

@@ -111,33 +111,28 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& frame, const Edge_Strip_Plan& p
     const double across_whole[4] = {0.0, e / 4.0, W - e / 4.0, W};
     const double* across = p.halves ? across_halves : across_whole;
     const int32_t across_count = p.halves ? 5 : 4;
-    // The margin left of the plan reaches up to the chain there, its ticks
-    // and values kept clear.
-    Sketch_Mark_Obstacle chains[30];
-    int32_t chain_count = Cross_Chain_Obstacles(f, false, across, across_count, chains);
-    if (p.halves) chain_count += Cross_Chain_Obstacles(f, true, halves, 3, chains + chain_count);
+    // The margin left of the plan reaches up to the chain there.
     areas[n] = indexed ? Plan_Margin_Left(f, 26, 0.5) : Plan_Margin_Left(f);
     areas[n + 1] = Plan_Margin_Right(f);
     for (int32_t k = 0; k < 4; ++k) areas[n + 1].x[k] += p.right_caption_width;
     areas[n + 1].y[0] += p.caption_rows, areas[n + 1].y[1] += p.caption_rows;
     areas[n + 1].y[2] -= p.caption_rows, areas[n + 1].y[3] -= p.caption_rows;
-    Place_Sketch_Marks(marks, mark_count, areas, n, n + 2, chains, chain_count);
+    // The break bands of rows drawn shorter than to scale, which the
+    // badges keep clear of, as of the chains' ticks and values and of the
+    // caller's caption.
+    Draw_Plan_Break_Bands(f);
+    Sketch_Mark_Obstacle obstacles[36];
+    int32_t obstacle_count = Cross_Chain_Obstacles(f, false, across, across_count, obstacles);
+    if (p.halves) obstacle_count += Cross_Chain_Obstacles(f, true, halves, 3, obstacles + obstacle_count);
+    obstacle_count += Plan_Band_Obstacles(f, obstacles + obstacle_count);
+    const int32_t* c = p.caption_box;
+    if (c[0] || c[1] || c[2] || c[3]) obstacles[obstacle_count++] = Sketch_Badge_Obstacle(c[0], c[1], c[2], c[3]);
+    Place_Sketch_Marks(marks, mark_count, areas, n, n + 2, obstacles, obstacle_count);
     Draw_Sketch_Marks(marks, mark_count, areas, n);
 
     Draw_Cross_Chain(f, across, across_count);
     if (p.halves) Draw_Cross_Chain_Right(f, halves, 3);
     Draw_Wind_Arrows(f);
-    if (p.ridge_caption) {
-        // At the leeward end just below the ridge where it has room, on a
-        // box of the page's ground.
-        Sketch_Mark_Obstacle chains[30];
-        int32_t chain_count = Cross_Chain_Obstacles(f, false, across, across_count, chains);
-        if (p.halves) chain_count += Cross_Chain_Obstacles(f, true, halves, 3, chains + chain_count);
-        const int32_t y_ridge = Plan_Y(f, half);
-        const Ridge_Caption_Spot place = Level_Caption_Place(f, y_ridge, Plan_X(f, f.length) - 30, p.ridge_caption, marks,
-                                                             mark_count, areas, n, chains, chain_count);
-        Draw_Sketch_Caption_On_Ground(place.x, place.foot, p.ridge_caption, 0);
-    }
 }
 
 void Colour_Suction_Strips(Edge_Strip_Plan* p, const Roof_Zone_Result* z,

@@ -32,14 +32,13 @@ struct Edge_Strip_Plan {
     // (captions along the top and the foot).
     int32_t right_caption_width;
     int32_t caption_rows;
-    // A caption along the ridge at W/2 (halves), placed clear of the marks,
-    // the zones' lines and the chains (Level_Caption_Place), or null.
-    const char* ridge_caption;
+    // A caption the caller draws over the plan afterwards, which the
+    // letters keep clear of: its box x1, y1, x2, y2 (all 0: none).
+    int32_t caption_box[4];
 };
 
 // Draws the zones, the along-wind chain, the letters, the cross-wind
-// chain(s), the wind arrows and the ridge caption; the caller adds its
-// other captions.
+// chain(s) and the wind arrows; the caller adds its caption.
 void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p);
 
 // Colours every strip s by the ordinate of zone zone_of_strip[s] on the

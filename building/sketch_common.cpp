@@ -10,6 +10,7 @@
 #include "quibwin.h"
 #include "building/print_drawn_widths.h"
 #include "building/sketch_primitives.h"
+#include "building/sketch_zone_marks.h"
 #include "building/wind1_area.h"
 #include "desktop/layout_check.h"
 #include "sheetlib/text_utils.h"
@@ -148,17 +149,22 @@ int32_t Plan_Edge_Rows(double width, double e, bool halves, double v[5])
     return n - 1;
 }
 
-void Plan_Row_Pixels(double scale, const double* v, int32_t count, double* y)
+void Plan_Row_Pixels(double scale, const double* v, int32_t count, double* y, int32_t* broken)
 {
     double t[4] = {}, least[4] = {}, height[4] = {};
+    int32_t cut[4] = {};
     for (int32_t k = 0; k < count && k < 4; ++k) {
         t[k] = v[k + 1] - v[k];
         least[k] = PLAN_ROW_LEAST;
     }
     const double room = 220.0 - SKETCH_MARGINS[4] - SKETCH_MARGINS[5];
-    Fit_Drawn_Widths(t, least, count, scale, std::max(scale * (v[count] - v[0]), room), height, SKETCH_WIDTH_STEP);
+    Fit_Drawn_Row(t, least, count, scale, std::max(scale * (v[count] - v[0]), room), SKETCH_WIDTH_STEP,
+                  SKETCH_BAND_ROOM, height, cut);
     y[0] = 0;
-    for (int32_t k = 0; k < count; ++k) y[k + 1] = y[k] + height[k];
+    for (int32_t k = 0; k < count; ++k) {
+        y[k + 1] = y[k] + height[k];
+        if (broken) broken[k] = cut[k];
+    }
 }
 
 int32_t Asym_Front_Sketch_Rows(double B, double a, double e, double v[5])
@@ -174,13 +180,86 @@ int32_t Asym_Front_Sketch_Rows(double B, double a, double e, double v[5])
 void Set_Plan_Rows_At(Roof_Plan_Frame* f, const double* v, int32_t count)
 {
     if (count <= 0 || count > 4 || !(v[count] > v[0])) return;
-    double y[5], widths[4];
-    Plan_Row_Pixels(f->scale, v, count, y);
+    double y[5], widths[4], edges[5];
+    Plan_Row_Pixels(f->scale, v, count, y, f->row_broken);
     f->rows = count;
     for (int32_t k = 0; k <= count; ++k) f->row_v[k] = v[k], f->row_y[k] = y[k];
+    // A broken row's band a little below its middle, clear of the badge
+    // there, where the row has room for that.
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t ya = Sketch_Pixel(f->y0 + y[k]), yb = Sketch_Pixel(f->y0 + y[k + 1]), mid = (ya + yb) / 2;
+        f->row_band[k] = mid + 14 <= yb - 6 ? mid + 14 : mid - 14 >= ya + 6 ? mid - 14 : mid;
+    }
     // The rows for the layout check, with their widths to scale.
     for (int32_t k = 0; k < count; ++k) widths[k] = v[k + 1] - v[k];
-    Layout_Add_Plan_Zones(y, widths, count);
+    for (int32_t k = 0; k <= count; ++k) edges[k] = Plan_Y(*f, v[k]);
+    Layout_Add_Plan_Zones(edges, widths, count, 1, f->x0, Plan_X(*f, f->length));
+}
+
+namespace {
+
+// The dashes of a band's edge from a to b: long and short in turn.
+void Band_Dashes(int32_t a, int32_t b, int32_t fixed, bool along_x)
+{
+    pxFgc_(_BLACK_CI);
+    bool is_long = true;
+    for (int32_t u = a; u <= b;) {
+        const int32_t end = std::min(b, u + (is_long ? 9 : 1));
+        if (along_x) pxLine_(u, fixed, end, fixed);
+        else pxLine_(fixed, u, fixed, end);
+        u = end + 4;
+        is_long = !is_long;
+    }
+}
+
+}  // namespace
+
+// The band keeps within the drawing's edges: the marks and labels beside
+// a plan stand close to them.
+void Draw_Sketch_Break_Band(int32_t x_left, int32_t x_right, int32_t y)
+{
+    const int32_t h = SKETCH_BAND_HALF;
+    pxFgc_(Get_View_Area_Background(WIND1_AREA));
+    pxRect_(x_left, y - h, x_right, y + h);
+    Band_Dashes(x_left, x_right, y - h - 1, true);
+    Band_Dashes(x_left, x_right, y + h + 1, true);
+    if (Layout_Page_Open()) Layout_Add_Break_Band({double(x_left), double(y - h - 1), double(x_right + 1), double(y + h + 2)});
+}
+
+void Draw_Sketch_Break_Band_Vertical(int32_t x, int32_t y_top, int32_t y_bottom)
+{
+    const int32_t h = SKETCH_BAND_HALF;
+    pxFgc_(Get_View_Area_Background(WIND1_AREA));
+    pxRect_(x - h, y_top, x + h, y_bottom);
+    Band_Dashes(y_top, y_bottom, x - h - 1, false);
+    Band_Dashes(y_top, y_bottom, x + h + 1, false);
+    if (Layout_Page_Open()) Layout_Add_Break_Band({double(x - h - 1), double(y_top), double(x + h + 2), double(y_bottom + 1)});
+}
+
+void Draw_Plan_Break_Bands(const Roof_Plan_Frame& f)
+{
+    for (int32_t k = 0; k < f.rows && k < 4; ++k)
+        if (f.row_broken[k]) Draw_Sketch_Break_Band(f.x0, Plan_X(f, f.length), f.row_band[k]);
+}
+
+Sketch_Mark_Obstacle Sketch_Badge_Obstacle(double x1, double y1, double x2, double y2)
+{
+    // The marks test a square 6 pixels round a letter's middle; a badge
+    // reaches 7.5 each way, with an index 12 across and 9 down.  Along a
+    // long box (a band's length) the plain badge's reach: the marks beside
+    // a band's end, in the plan's margins, have no index.
+    const bool wide = x2 - x1 >= y2 - y1;
+    return {x1 - (wide ? 2.0 : 6.5), y1 - (wide ? 3.5 : 2.0), x2 + (wide ? 2.0 : 6.5), y2 + (wide ? 3.5 : 2.0)};
+}
+
+int32_t Plan_Band_Obstacles(const Roof_Plan_Frame& f, Sketch_Mark_Obstacle* out)
+{
+    int32_t n = 0;
+    for (int32_t k = 0; k < f.rows && k < 4; ++k)
+        if (f.row_broken[k])
+            out[n++] = Sketch_Badge_Obstacle(f.x0, f.row_band[k] - SKETCH_BAND_HALF - 1.0, Plan_X(f, f.length) + 1.0,
+                                            f.row_band[k] + SKETCH_BAND_HALF + 2.0);
+    return n;
 }
 
 void Set_Plan_Rows(Roof_Plan_Frame* f, bool halves)
@@ -372,15 +451,21 @@ void Draw_Sketch_Caption(int32_t x, int32_t y, const char* text, int32_t rotatio
     Push_RFont_();
 }
 
-void Draw_Sketch_Caption_On_Ground(int32_t x, int32_t y, const char* text, int32_t rotation)
+void Sketch_Caption_Ground(int32_t x, int32_t y, const char* text, int32_t rotation, int32_t box[4])
 {
     Pop_RFont_(4098);
     const int32_t w = Text_Pixel_Width(text);
     Push_RFont_();
+    const int32_t upright[4] = {x - 10, y - w - 2, x + 3, y + 2};   // running upward from (x, y), the letters left of x
+    const int32_t along[4] = {x - 2, y - 10, x + w + 2, y + 3};
+    for (int k = 0; k < 4; ++k) box[k] = rotation ? upright[k] : along[k];
+}
+
+void Draw_Sketch_Caption_On_Ground(int32_t x, int32_t y, const char* text, int32_t rotation)
+{
+    int32_t b[4];
+    Sketch_Caption_Ground(x, y, text, rotation, b);
     pxFgc_(Get_View_Area_Background(WIND1_AREA));
-    if (rotation)   // running upward from (x, y), the letters left of x
-        pxRect_(x - 10, y - w - 2, x + 3, y + 2);
-    else
-        pxRect_(x - 2, y - 10, x + w + 2, y + 3);
+    pxRect_(b[0], b[1], b[2], b[3]);
     Draw_Sketch_Caption(x, y, text, rotation);
 }

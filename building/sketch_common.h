@@ -63,6 +63,10 @@ struct Roof_Plan_Frame {
     int32_t cross_chain_gap = 35;   // the cross-wind chain this far left of the plan (pixels)
     double scale_along = 0;         // pixels per metre along the wind where it differs from scale (0: scale)
     double row_v[6] = {}, row_y[6] = {};
+    // Rows drawn shorter than to scale (Fit_Drawn_Row), each with a break
+    // band across the plan at row_band (pixels down the view).
+    int32_t row_broken[4] = {};
+    int32_t row_band[4] = {};
 };
 Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, double length, double width, double h_ref);
 int32_t Plan_X(const Roof_Plan_Frame& f, double u);
@@ -87,14 +91,35 @@ inline constexpr double PLAN_ROW_LEAST = 21;
 // The step by which a zone truly wider than one widened for its marks is
 // drawn wider still on screen (pixels).
 inline constexpr double SKETCH_WIDTH_STEP = 8;
-void Plan_Row_Pixels(double scale, const double* v, int32_t count, double* y);
+// broken (may be null): the rows drawn with a break band.
+inline constexpr double SKETCH_BAND_ROOM = 12;
+void Plan_Row_Pixels(double scale, const double* v, int32_t count, double* y, int32_t* broken = nullptr);
 // The rows across the ridge of the unsymmetrical duo-pitch front plan B
 // wide with the ridge at a: the left half's F (e/4 from its eaves, at most
 // to the ridge) and G, the right half's G and F; returns 4.
 int32_t Asym_Front_Sketch_Rows(double B, double a, double e, double v[5]);
-// The frame's rows so drawn: those of its edge strips, or v[0..count].
+// A break band where a sketch is drawn shorter than to scale: a strip of
+// the page's ground 2 SKETCH_BAND_HALF + 1 pixels wide across the drawing
+// (from x_left to x_right at y, or from y_top to y_bottom at x), dashed
+// along both edges, recorded for the layout check.
+inline constexpr int32_t SKETCH_BAND_HALF = 2;
+void Draw_Sketch_Break_Band(int32_t x_left, int32_t x_right, int32_t y);
+void Draw_Sketch_Break_Band_Vertical(int32_t x, int32_t y_top, int32_t y_bottom);
+// The frame's rows so drawn: those of its edge strips, or v[0..count];
+// they are recorded for the layout check (with the plan's break bands, once
+// drawn).
 void Set_Plan_Rows(Roof_Plan_Frame* f, bool halves);
 void Set_Plan_Rows_At(Roof_Plan_Frame* f, const double* v, int32_t count);
+// The break bands across the frame's broken rows, the plan's width long,
+// and the boxes the zone badges keep clear of for them (at most 4); returns
+// their count.
+void Draw_Plan_Break_Bands(const Roof_Plan_Frame& f);
+struct Sketch_Mark_Obstacle;
+int32_t Plan_Band_Obstacles(const Roof_Plan_Frame& f, Sketch_Mark_Obstacle* out);
+// The box the zone marks keep their letters clear of so that their whole
+// badges (with an index 24 x 18 across a long box) keep off x1..x2,
+// y1..y2 (a band, a caption drawn after them).
+Sketch_Mark_Obstacle Sketch_Badge_Obstacle(double x1, double y1, double x2, double y2);
 // The drawn height of a plan W wide with edge-zone width e, or of the rows
 // v[0..count] (pixels).
 double Plan_Drawn_Height(double scale, double width, double e, bool halves);
@@ -142,3 +167,5 @@ void Draw_Dimension_Value(int32_t x, int32_t y, double metres, int32_t width, in
 void Draw_Sketch_Caption(int32_t x, int32_t y, const char* text, int32_t rotation);
 // The same on a box of the page's ground that hides the lines under it.
 void Draw_Sketch_Caption_On_Ground(int32_t x, int32_t y, const char* text, int32_t rotation);
+// The ground box under such a caption: x1, y1, x2, y2.
+void Sketch_Caption_Ground(int32_t x, int32_t y, const char* text, int32_t rotation, int32_t box[4]);

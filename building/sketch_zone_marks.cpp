@@ -15,10 +15,8 @@
 
 namespace {
 
-// Half the side of a badge (15 x 15 pixels), of its disc less the rim that
-// may touch a zone's line, and of the letter in it.
+// Half the side of a badge (15 x 15 pixels) and of the letter in it.
 constexpr double BADGE = 7.5;
-constexpr double DISC = 6.5;
 constexpr double LETTER = 5.0;
 // The longest leader, and the longer one tried only where no short fits.
 constexpr double SHORT_REACH = 30.0;
@@ -83,40 +81,7 @@ struct Placing {
     int32_t obstacle_count;
     double clearance;   // least distance of two badges' centres across or down
     int32_t current;    // the mark being placed
-    const Sketch_Mark_Area* areas;
-    int32_t zone_count;   // areas[0 .. zone_count - 1] are zones
 };
-
-// The distance of (x, y) from the area's outline.
-double Outline_Distance(const Sketch_Mark_Area& a, double x, double y)
-{
-    double d = 1e30;
-    for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++) {
-        const double dx = a.x[i] - a.x[j], dy = a.y[i] - a.y[j], len = dx * dx + dy * dy;
-        const double t = len > 0 ? std::fmax(0.0, std::fmin(1.0, ((x - a.x[j]) * dx + (y - a.y[j]) * dy) / len)) : 0.0;
-        d = std::fmin(d, std::hypot(a.x[j] + t * dx - x, a.y[j] + t * dy - y));
-    }
-    return d;
-}
-
-// The leader from (x0, y0) in area `host` to (x1, y1) in the mark's own zone
-// passes through no other zone (within a pixel of a zone's line it runs
-// along it, or over a corner: half a pixel stricter than the layout check,
-// for the badge drawn at a whole pixel).
-bool Leader_Passes_No_Zone(const Placing& p, int32_t host, double x0, double y0, double x1, double y1)
-{
-    const int32_t own = p.marks[p.current].area;
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    const int steps = static_cast<int>(std::ceil(length / 0.5));
-    for (int32_t z = 0; z < p.zone_count; ++z) {
-        if (z == own || z == host) continue;
-        for (int k = 1; k < steps; ++k) {
-            const double t = double(k) / steps, x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
-            if (Inside_Polygon(p.areas[z], x, y) && Outline_Distance(p.areas[z], x, y) > 1.0) return false;
-        }
-    }
-    return true;
-}
 
 // The badge at (x, y) is clear of the placed badges, and its letter of the
 // obstacles.
@@ -129,19 +94,6 @@ bool Clear_At(const Placing& p, double x, double y)
             return false;
     for (int32_t o = 0; o < p.obstacle_count; ++o)
         if (Square_Meets_Box(x, y, LETTER + 1, p.obstacles[o])) return false;
-    return true;
-}
-
-// The whole badge at (x, y) is clear of the obstacles (in a margin, where
-// the chains' ticks and values are).
-bool Badge_Clear_Of_Obstacles(const Placing& p, double x, double y)
-{
-    const Sketch_Mark& c = p.marks[p.current];
-    const double hx = BADGE + Extra_X(c), hy = BADGE + Extra_Y(c);
-    for (int32_t o = 0; o < p.obstacle_count; ++o) {
-        const Sketch_Mark_Obstacle& b = p.obstacles[o];
-        if (x - hx < b.x2 && b.x1 < x + hx && y - hy < b.y2 && b.y1 < y + hy) return false;
-    }
     return true;
 }
 
@@ -161,13 +113,12 @@ bool Leader_Clear(const Placing& p, double x0, double y0, double x1, double y1)
     return true;
 }
 
-// The nearest point to (x, y) within reach where a badge fits in area
-// `host` (its disc in a zone, clear of the zone's lines; the whole badge in
-// a margin), clear of the others, with a leader back to (x, y) that passes
-// no badge and no other zone where `leader`; false when there is none.
-bool Nearest_Free(const Placing& p, int32_t host, double half, bool leader, double reach, double* x, double* y)
+// The nearest point to (x, y) within reach where a badge fits in area a
+// (its letter in a zone, the whole badge in a margin), clear of the others;
+// false when there is none.
+bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool leader, double reach, double* x,
+                  double* y)
 {
-    const Sketch_Mark_Area& a = p.areas[host];
     double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
     for (int32_t i = 1; i < a.n; ++i) {
         x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
@@ -183,11 +134,6 @@ bool Nearest_Free(const Placing& p, int32_t host, double half, bool leader, doub
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
             const Sketch_Mark& k = p.marks[p.current];
             if (d >= best || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy)) continue;
-            if (host >= p.zone_count && !Badge_Clear_Of_Obstacles(p, cx, cy)) continue;   // in a margin
-            // Beside its zone the badge keeps a leader that shows beyond its
-            // rim, passing through no other zone.
-            if (host != k.area && (d < (BADGE + 3) * (BADGE + 3) || !Leader_Passes_No_Zone(p, host, cx, cy, *x, *y)))
-                continue;
             if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
             best = d, bx = cx, by = cy, found = true;
         }
@@ -220,83 +166,15 @@ void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* 
     *x = bx, *y = by;
 }
 
-// The ends a leader may have in the zone: the points of a grid inside it
-// that no placed badge covers (a zone thinner than 3 pixels: its middle
-// line); returns their count, at most `most`.
-int32_t Leader_Ends(const Placing& p, const Sketch_Mark_Area& a, double* xs, double* ys, int32_t most)
-{
-    double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
-    for (int32_t i = 1; i < a.n; ++i) {
-        x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
-        y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
-    }
-    const bool thin_x = x1 - x0 < 3, thin_y = y1 - y0 < 3;
-    int32_t n = 0;
-    for (double cx = thin_x ? (x0 + x1) / 2 : std::floor(x0); cx <= x1 && n < most; cx += 2)
-        for (double cy = thin_y ? (y0 + y1) / 2 : std::floor(y0); cy <= y1 && n < most; cy += 2) {
-            if (!thin_x && !thin_y && !Inside_Polygon(a, cx, cy)) continue;
-            bool covered = false;
-            for (int32_t m = 0; m < p.count && !covered; ++m)
-                covered = p.placed[m] && std::fabs(cx - p.marks[m].x) < 1 + BADGE + Extra_X(p.marks[m]) &&
-                          std::fabs(cy - p.marks[m].y) < 1 + BADGE + Extra_Y(p.marks[m]);
-            if (!covered) xs[n] = cx, ys[n] = cy, ++n;
-        }
-    return n;
-}
-
-// A place beside the zone, in another zone or a margin, where the badge
-// fits clear of the others, with a leader to any point of its zone that
-// shows beyond its rim and passes no badge, no obstacle and no other zone:
-// the shortest such leader, half its end's way from (*x, *y) added, within
-// reach.  The badge's place goes to (*bx, *by), the leader's end to
-// (*x, *y); false where there is none.
-bool Beside_With_Any_End(const Placing& p, int32_t area_count, double reach, double* x, double* y, double* bx,
-                         double* by)
-{
-    const Sketch_Mark& k = p.marks[p.current];
-    constexpr int32_t MOST = 400;
-    double ex[MOST], ey[MOST];
-    const int32_t ends = Leader_Ends(p, p.areas[k.area], ex, ey, MOST);
-    if (ends == 0) return false;
-    double x0 = ex[0], x1 = ex[0], y0 = ey[0], y1 = ey[0];
-    for (int32_t e = 1; e < ends; ++e) {
-        x0 = std::fmin(x0, ex[e]), x1 = std::fmax(x1, ex[e]);
-        y0 = std::fmin(y0, ey[e]), y1 = std::fmax(y1, ey[e]);
-    }
-    double best = 1e30, end_x = 0, end_y = 0;
-    bool found = false;
-    for (double cx = std::floor(x0 - reach); cx <= x1 + reach; cx += 1)
-        for (double cy = std::floor(y0 - reach); cy <= y1 + reach; cy += 1) {
-            int32_t host = -1;
-            for (int32_t h = 0; h < area_count && host < 0; ++h)
-                if (h != k.area && Inside_Polygon(p.areas[h], cx, cy)) host = h;
-            if (host < 0) continue;
-            const double half = host < p.zone_count ? DISC : BADGE;
-            if (!Square_Inside(p.areas[host], cx, cy, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy)) continue;
-            if (host >= p.zone_count && !Badge_Clear_Of_Obstacles(p, cx, cy)) continue;
-            for (int32_t e = 0; e < ends; ++e) {
-                const double d = std::hypot(ex[e] - cx, ey[e] - cy);
-                const double cost = d + 0.5 * std::hypot(ex[e] - *x, ey[e] - *y);
-                if (d < BADGE + 3 || d > reach || cost >= best) continue;
-                if (!Leader_Passes_No_Zone(p, host, cx, cy, ex[e], ey[e]) || !Leader_Clear(p, cx, cy, ex[e], ey[e]))
-                    continue;
-                best = cost, found = true;
-                *bx = cx, *by = cy, end_x = ex[e], end_y = ey[e];
-            }
-        }
-    if (found) *x = end_x, *y = end_y;
-    return found;
-}
-
 }  // namespace
 
 int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
                            int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
 {
-    int32_t without = 0;
     bool placed[32] = {};
     if (count > 32) count = 32;
-    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0, areas, zone_count};
+    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0};
+    int32_t without = 0;
     // The marks of the wider zones first, so that those of narrow zones are
     // the ones that move.
     int32_t order[32];
@@ -320,8 +198,8 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         Sketch_Mark& k = marks[m];
         k.leader = false;
         p.current = m;
-        if ((Square_Inside(areas[k.area], k.x, k.y, DISC, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
-            Nearest_Free(p, k.area, DISC, false, LONG_REACH, &k.x, &k.y))
+        if ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
+            Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
             placed[m] = true;
     }
     // The rest beside, in the nearest margin or other zone with room, with a
@@ -343,8 +221,8 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
             p.clearance = clearance;
             k.x = own_x, k.y = own_y;
             if (stage == 1 &&
-                ((Square_Inside(areas[k.area], k.x, k.y, DISC, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
-                 Nearest_Free(p, k.area, DISC, false, LONG_REACH, &k.x, &k.y))) {
+                ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
+                 Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
                 done = true;
                 break;
             }
@@ -354,7 +232,8 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
                 for (int32_t h = 0; h < area_count; ++h) {
                     if (h == k.area) continue;
                     double x = k.x, y = k.y;
-                    if (!Nearest_Free(p, h, h < zone_count ? DISC : BADGE, stage < 2, reach, &x, &y)) continue;
+                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y))
+                        continue;
                     const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
                     if (d < best) best = d, bx = x, by = y;
                 }
@@ -366,20 +245,7 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
             }
             if (done) break;
         }
-        // Else beside with a leader to any point of its zone, the badges
-        // again kept clear of one another as in the first stage.
         p.clearance = 2 * BADGE;
-        if (!done) {
-            k.x = own_x, k.y = own_y;
-            for (const double reach : {SHORT_REACH, LONG_REACH}) {
-                double x = own_x, y = own_y, bx = 0, by = 0;
-                if (Beside_With_Any_End(p, area_count, reach, &x, &y, &bx, &by)) {
-                    k.ax = x, k.ay = y, k.x = bx, k.y = by, k.leader = true;
-                    done = true;
-                    break;
-                }
-            }
-        }
         if (!done) k.x = own_x, k.y = own_y, ++without;
         placed[m] = true;
     }
@@ -441,33 +307,6 @@ Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f)
     return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
 }
 
-Ridge_Caption_Spot Ridge_Caption_Place(const Roof_Plan_Frame& f, int32_t x_ridge, const char* caption,
-                                  const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
-                                  int32_t zone_count)
-{
-    Pop_RFont_(4098);
-    const int32_t w = Text_Pixel_Width(caption);
-    Push_RFont_();
-    const int32_t bottom = Plan_Y(f, f.width);
-    // Left of the ridge, right of it, right of the plan's leeward edge.
-    const int32_t xs[3] = {x_ridge - 4, x_ridge + 13, Plan_X(f, f.length) + 14};
-    for (const int32_t x : xs)
-        for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot) {
-            // The caption's ground box (Draw_Sketch_Caption_On_Ground).
-            const double x1 = x - 10, y1 = foot - w - 2, x2 = x + 3, y2 = foot + 2;
-            const Sketch_Mark_Obstacle box{x1, y1, x2, y2};
-            bool clear = true;
-            for (int32_t m = 0; m < count && clear; ++m) clear = !Square_Meets_Box(marks[m].x, marks[m].y, BADGE, box);
-            for (int32_t z = 0; z < zone_count && clear; ++z) {
-                const Sketch_Mark_Area& a = zones[z];
-                for (int32_t i = 0, j = a.n - 1; i < a.n && clear; j = i++)
-                    clear = !Segment_Through_Box(a.x[j], a.y[j], a.x[i], a.y[i], x1, y1, x2, y2);
-            }
-            if (clear) return {x, foot};
-        }
-    return {xs[0], f.y0 + 30};
-}
-
 namespace {
 
 // The ground box (x1, y1)-(x2, y2) meets no badge, no line of a zone and no
@@ -494,6 +333,26 @@ bool Caption_Box_Clear(double x1, double y1, double x2, double y2, const Sketch_
 }
 
 }  // namespace
+
+Ridge_Caption_Spot Ridge_Caption_Place(const Roof_Plan_Frame& f, int32_t x_ridge, const char* caption,
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count)
+{
+    Pop_RFont_(4098);
+    const int32_t w = Text_Pixel_Width(caption);
+    Push_RFont_();
+    const int32_t bottom = Plan_Y(f, f.width);
+    // Left of the ridge, right of it, right of the plan's leeward edge.
+    const int32_t xs[3] = {x_ridge - 4, x_ridge + 13, Plan_X(f, f.length) + 14};
+    for (const int32_t x : xs)
+        for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot)   // its ground box (Draw_Sketch_Caption_On_Ground)
+            if (Caption_Box_Clear(x - 10, foot - w - 2, x + 3, foot + 2, marks, count, zones, zone_count, obstacles,
+                                  obstacle_count))
+                return {x, foot};
+    return {xs[0], f.y0 + 30};
+}
+
 
 Ridge_Caption_Spot Level_Caption_Place(const Roof_Plan_Frame& f, int32_t y_ridge, int32_t x_start, const char* caption,
                                        const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,

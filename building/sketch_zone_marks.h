@@ -7,10 +7,13 @@
 
 #include <cstdint>
 
-// A zone or a margin as a pixel polygon (corners in order, at most 6).
+// A zone or a margin as a pixel polygon (corners in order, at most
+// SKETCH_MARK_AREA_MAX: a zone drawn across break bands has a corner
+// wherever its edges cross a band's bounds).
+inline constexpr int32_t SKETCH_MARK_AREA_MAX = 24;
 struct Sketch_Mark_Area {
     int32_t n;
-    double x[6], y[6];
+    double x[SKETCH_MARK_AREA_MAX], y[SKETCH_MARK_AREA_MAX];
 };
 
 // A box (pixels) the badges keep clear of: a dimension value, a tick.
@@ -58,13 +61,15 @@ Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f);
 // running upward left of x, Draw_Sketch_Caption_On_Ground): left of the
 // ridge, else right of it, else right of the plan's leeward edge; at each
 // the foot from 30 pixels below the plan's top downward, the first where
-// its ground meets no badge and no line of a zone.
+// its ground meets no badge, no line of a zone and no obstacle (a break
+// band).
 struct Ridge_Caption_Spot {
     int32_t x, foot;
 };
 Ridge_Caption_Spot Ridge_Caption_Place(const Roof_Plan_Frame& f, int32_t x_ridge, const char* caption,
-                                  const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
-                                  int32_t zone_count);
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count);
 
 // The place of a level caption at the ridge at y_ridge
 // (Draw_Sketch_Caption_On_Ground, rotation 0): below the ridge, else above

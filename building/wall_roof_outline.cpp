@@ -139,3 +139,48 @@ void Draw_Wall_Roof_Outline(const Wall_View_Frame& v, const Project_Record& r)
         break;   // flat roof: the walls end at the roof
     }
 }
+
+int32_t Wall_Under_Roof_Outline(const Wall_View_Frame& v, const Project_Record& r, double x[6], double y[6])
+{
+    const double h = r.building_height, b = r.building_width, d = r.building_depth;
+    const double tan1 = std::tan(r.roof_pitch * DEGREE), tan2 = std::tan(r.roof_pitch2 * DEGREE);
+    auto Rise = [h](double r) { return r < 0.0 ? 0.0 : r > h ? h : r; };
+    const bool gable = v.kind == WALL_VIEW_GABLE_FRONT || v.kind == WALL_VIEW_GABLE_BACK;
+    const bool back = v.kind == WALL_VIEW_GABLE_BACK;
+    const double x0 = View_X(v, 0.0), xb = View_X(v, v.width), y0 = v.yv, foot = View_Y(v, h);
+    int32_t n = 0;
+    auto Add = [&](double px, double py) { x[n] = px, y[n] = py, ++n; };
+    Add(x0, foot);
+    if (gable && r.roof_form == ROOF_MONO_PITCH) {
+        const double yr = View_Y(v, Rise(b * tan1));
+        Add(x0, back ? yr : y0);
+        Add(xb, back ? y0 : yr);
+    } else if (gable && (r.roof_form == ROOF_DUO_PITCH || r.roof_form == ROOF_HIPPED)) {
+        const bool symmetric = r.duo_pitch_symmetric != 0 || r.roof_form == ROOF_HIPPED;
+        const double a = symmetric ? b / 2.0 : r.ridge_offset;
+        const double rise_left = symmetric ? Rise(b / 2.0 * tan1) : Rise(a * tan1);
+        const double rise_right = symmetric ? rise_left : Rise((b - a) * tan2);
+        const double u_ridge = back && !symmetric ? b - a : a;
+        Add(x0, View_Y(v, back && !symmetric ? rise_right : rise_left));
+        Add(View_X(v, u_ridge), y0);
+        Add(xb, View_Y(v, back && !symmetric ? rise_left : rise_right));
+    } else if (gable && r.roof_form == ROOF_TROUGH) {
+        Add(x0, y0);
+        Add(View_X(v, b / 2.0), View_Y(v, Rise(b / 2.0 * tan1)));
+        Add(xb, y0);
+    } else if (!gable && r.roof_form == ROOF_HIPPED) {
+        const double rise = Rise(b / 2.0 * tan1);
+        double run = tan2 > 0.0 ? rise / tan2 : d / 2.0;
+        if (!(run <= d / 2.0)) run = d / 2.0;
+        const double yr = View_Y(v, rise);
+        Add(x0, yr);
+        Add(View_X(v, run), y0);
+        Add(View_X(v, d - run), y0);
+        Add(xb, yr);
+    } else {
+        Add(x0, y0);
+        Add(xb, y0);
+    }
+    Add(xb, foot);
+    return n;
+}

@@ -37,3 +37,9 @@ int32_t Wall_View_Pixel_X(const Wall_View_Frame& v, double u);
 int32_t Wall_View_Pixel_Y(const Wall_View_Frame& v, double z);
 
 void Draw_Wall_Roof_Outline(const Wall_View_Frame& v, const Project_Record& r);
+
+// The wall as it shows under its roof outline: its corners in pixels, from
+// the foot's left end up its left side, along its top edge (the roof line
+// where a gable's top is cut away or an eaves wall's hip ends are) and down
+// its right side.  Returns the count (at most 6).
+int32_t Wall_Under_Roof_Outline(const Wall_View_Frame& v, const Project_Record& r, double x[6], double y[6]);

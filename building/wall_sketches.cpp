@@ -3,8 +3,12 @@
 // leeward wall (zone E), coloured, lettered, dimensioned and with the roof
 // outline over their tops.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "building/print_zone_polygon.h"
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
 #include "building/sketch_zone_marks.h"
@@ -75,17 +79,107 @@ void Draw_Wall_Strips(const Wall_View_Frame& v, double ua, double ub, const Heig
     for (int32_t k = 0; k < s.count; ++k) Draw_Wall_Strip(v, ua, ub, s, k, c);
 }
 
+// The wall's top edge (the corners wx, wy between its sides) at pixel x.
+double Wall_Top_At(const double* wx, const double* wy, int32_t wn, double x)
+{
+    for (int32_t i = 1; i + 2 < wn; ++i)
+        if (x <= wx[i + 1] || i + 3 == wn) {
+            const double dx = wx[i + 1] - wx[i];
+            return dx > 0 ? wy[i] + (x - wx[i]) / dx * (wy[i + 1] - wy[i]) : std::fmin(wy[i], wy[i + 1]);
+        }
+    return wy[1];
+}
+
+// The part of the wall (corners wx, wy) inside the box x1..x2, y1..y2: the
+// wall's polygon clipped by the box's sides in turn.  Where the wall's top
+// comes down to the box's foot in between (the valley of a trough), only
+// the widest of the pieces beside it counts.  False where nothing of the
+// wall lies in the box or the part has more corners than an area holds.
+bool Wall_Part_In_Box(const double* wx, const double* wy, int32_t wn, double x1, double y1, double x2, double y2,
+                      Sketch_Mark_Area* out)
+{
+    // The widest run of x, in quarter pixels, where the wall reaches above
+    // the box's foot.
+    double run_x1 = x1, run_x2 = x1, start = x1;
+    bool open = false;
+    const int32_t steps = static_cast<int32_t>(std::floor((x2 - x1) * 4));
+    for (int32_t k = 0; k <= steps + 1; ++k) {
+        const double x = x1 + 0.25 * k;
+        const bool above = k <= steps && Wall_Top_At(wx, wy, wn, x) < y2 - 0.25;
+        if (above && !open) start = x, open = true;
+        if (!above && open) {
+            open = false;
+            if (x - 0.25 - start > run_x2 - run_x1) run_x1 = start, run_x2 = x - 0.25;
+        }
+    }
+    if (!(run_x2 > run_x1)) return false;
+    x1 = run_x1, x2 = run_x2;
+    std::vector<std::pair<double, double>> poly;
+    for (int32_t i = 0; i < wn; ++i) poly.push_back({wx[i], wy[i]});
+    // Each side: inside(p) and where the edge from a to b crosses it.
+    for (int side = 0; side < 4 && !poly.empty(); ++side) {
+        auto inside = [&](const std::pair<double, double>& p) {
+            return side == 0 ? p.first >= x1 : side == 1 ? p.first <= x2 : side == 2 ? p.second >= y1 : p.second <= y2;
+        };
+        auto cross = [&](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+            const double edge = side == 0 ? x1 : side == 1 ? x2 : side == 2 ? y1 : y2;
+            const double t = side < 2 ? (edge - a.first) / (b.first - a.first) : (edge - a.second) / (b.second - a.second);
+            return std::pair{a.first + t * (b.first - a.first), a.second + t * (b.second - a.second)};
+        };
+        std::vector<std::pair<double, double>> next;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const auto& a = poly[(i + poly.size() - 1) % poly.size()];
+            const auto& b = poly[i];
+            if (inside(b)) {
+                if (!inside(a)) next.push_back(cross(a, b));
+                next.push_back(b);
+            } else if (inside(a)) {
+                next.push_back(cross(a, b));
+            }
+        }
+        poly = next;
+    }
+    // Corners that coincide are one.
+    std::vector<std::pair<double, double>> corners;
+    for (const auto& p : poly)
+        if (corners.empty() || std::hypot(p.first - corners.back().first, p.second - corners.back().second) > 0.01)
+            corners.push_back(p);
+    while (corners.size() > 1 &&
+           std::hypot(corners[0].first - corners.back().first, corners[0].second - corners.back().second) <= 0.01)
+        corners.pop_back();
+    double area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto& a = corners[i];
+        const auto& b = corners[(i + 1) % corners.size()];
+        area += a.first * b.second - b.first * a.second;
+    }
+    if (corners.size() < 3 || std::fabs(area) / 2 < 4.0 || corners.size() > SKETCH_MARK_AREA_MAX) return false;
+    out->n = static_cast<int32_t>(corners.size());
+    for (int32_t i = 0; i < out->n; ++i) out->x[i] = corners[i].first, out->y[i] = corners[i].second;
+    return true;
+}
+
 // The zone letters of the zones [ua[i], ub[i]] of a view, in every strip:
 // "o" on the top, "m" on a middle and "u" on the bottom strip when there
-// are several.  A letter without room in its zone (a wall narrower than its
-// badge) stands beside, in a neighbouring zone or in the margin left of the
-// view (from 16 pixels above its top), with a leader.
-void Draw_Wall_Letters(const Wall_View_Frame& v, const double* ua, const double* ub, int32_t zone_count,
-                       const Height_Strips& s, const char* const* letters)
+// are several, each in its zone's part of the wall as it shows under the
+// roof outline, clear of the obstacles (the break bands across the wall).
+// A letter without room in its part (a wall narrower than its badge, a
+// strip sliced thin by a gable's roof line) stands beside, in a
+// neighbouring zone or in the margin left of the view (right of it where
+// that margin ends by right_end; from 16 pixels above its top), with a
+// leader.
+void Draw_Wall_Letters(const Wall_View_Frame& v, const Project_Record& r, const double* ua, const double* ub,
+                       int32_t zone_count, const Height_Strips& s, const char* const* letters, int32_t right_end = 0,
+                       const Sketch_Mark_Obstacle* obstacles = nullptr, int32_t obstacle_count = 0)
 {
     Sketch_Mark_Area areas[16];
-    Sketch_Mark marks[15];
+    Sketch_Mark marks[15], own[15];
+    Sketch_Mark_Area boxes[15];
     int32_t n = 0;
+    // Each zone's part of the wall as it shows under the roof outline: a
+    // strip of a gable above its roof line has none and no letter.
+    double wx[6], wy[6];
+    const int32_t wn = Wall_Under_Roof_Outline(v, r, wx, wy);
     for (int32_t i = 0; i < zone_count; ++i) {
         if (!(ub[i] > ua[i])) continue;
         for (int32_t k = 0; k < s.count && n < 15; ++k) {
@@ -93,14 +187,50 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const double* ua, const double*
             const char* subscript = nullptr;
             if (s.count > 1) subscript = k == 0 ? "o" : k == s.count - 1 ? "u" : "m";
             const int32_t xa = View_X(v, ua[i]), xb = View_X(v, ub[i]), ya = View_Y(v, s.z[k]), yb = View_Y(v, s.z[k + 1]);
-            areas[n] = {4, {double(xa), double(xb), double(xb), double(xa)}, {double(ya), double(ya), double(yb), double(yb)}};
-            marks[n] = {letters[i], n, double((xa + xb) / 2), double((ya + yb) / 2), 0, 0, false, subscript};
+            if (!Wall_Part_In_Box(wx, wy, wn, xa, ya, xb, yb, &areas[n])) continue;
+            boxes[n] = {4, {double(xa), double(xb), double(xb), double(xa)}, {double(ya), double(ya), double(yb), double(yb)}};
+            // Its own point at the box's middle where that lies in the
+            // part, else at the middle of the part's corners.
+            double px = (xa + xb) / 2, py = (ya + yb) / 2;
+            if (!Point_In_Zone_Polygon(areas[n].n, areas[n].x, areas[n].y, px, py)) {
+                px = py = 0;
+                for (int32_t j = 0; j < areas[n].n; ++j) px += areas[n].x[j] / areas[n].n, py += areas[n].y[j] / areas[n].n;
+            }
+            marks[n] = {letters[i], n, double(int32_t(px)), double(int32_t(py)), 0, 0, false, subscript};
+            own[n] = marks[n];
             ++n;
         }
     }
-    const double xm = v.xv - 28, ya = View_Y(v, 0.0) - 16, yb = View_Y(v, s.z[s.count]);
+    const int32_t x_right = View_X(v, v.width);
+    const double xm = x_right + 28 <= right_end ? x_right + 2 : v.xv - 28, ya = View_Y(v, 0.0) - 16,
+                 yb = View_Y(v, s.z[s.count]);
     areas[n] = {4, {xm, xm + 26, xm + 26, xm}, {ya, ya, yb, yb}};
-    Place_Sketch_Marks(marks, n, areas, n, n + 1, nullptr, 0);
+    Place_Sketch_Marks(marks, n, areas, n, n + 1, obstacles, obstacle_count);
+    // A mark whose part is too small for its letter and that found no room
+    // beside either keeps its zone's whole box, as the part of a gable
+    // sliced thin by its roof line.
+    bool again = false;
+    for (int32_t q = 0; q < n; ++q) {
+        const Sketch_Mark& k = marks[q];
+        const Sketch_Mark_Area& a = areas[k.area];
+        const double hx = k.subscript ? 9.5 : 5.0, hy = k.subscript ? 6.5 : 5.0;
+        bool inside = k.leader;
+        if (!inside) {
+            inside = Point_In_Zone_Polygon(a.n, a.x, a.y, k.x, k.y);
+            for (int dx = -1; dx <= 1 && inside; dx += 2)
+                for (int dy = -1; dy <= 1 && inside; dy += 2)
+                    inside = Point_In_Zone_Polygon(a.n, a.x, a.y, k.x + dx * hx, k.y + dy * hy);
+        }
+        if (inside) continue;
+        areas[k.area] = boxes[k.area];
+        const Sketch_Mark_Area& b = boxes[k.area];
+        own[q].x = double(int32_t((b.x[0] + b.x[1]) / 2)), own[q].y = double(int32_t((b.y[0] + b.y[2]) / 2));
+        again = true;
+    }
+    if (again) {
+        for (int32_t q = 0; q < n; ++q) marks[q] = own[q];
+        Place_Sketch_Marks(marks, n, areas, n, n + 1, obstacles, obstacle_count);
+    }
     Draw_Sketch_Marks(marks, n, areas, n);
 }
 
@@ -131,9 +261,11 @@ void Draw_Width_Line(const Wall_View_Frame& v, double h)
     Draw_Width_Tick(v.xv, y_foot);
 }
 
-// Windward or leeward wall: strips, caption, width chain, roof, letters.
+// Windward or leeward wall: strips, caption, width chain, roof, letters
+// (their margin and obstacles as Draw_Wall_Letters takes them).
 void Draw_End_Wall_View(const Wall_View_Frame& v, const Project_Record& r, const Height_Strips& s,
-                        const Strip_Colours& colours, const char* caption, const char* letter)
+                        const Strip_Colours& colours, const char* caption, const char* letter, int32_t right_end = 0,
+                        const Sketch_Mark_Obstacle* obstacles = nullptr, int32_t obstacle_count = 0)
 {
     const double h = r.building_height;
     Draw_Wall_Strips(v, 0.0, v.width, s, colours);
@@ -144,7 +276,7 @@ void Draw_End_Wall_View(const Wall_View_Frame& v, const Project_Record& r, const
     Draw_Dimension_Value((v.xv + x_end) / 2, y_foot + 35, v.width, x_end - v.xv, 0);
     Draw_Wall_Roof_Outline(v, r);
     const double ua = 0.0, ub = v.width;
-    Draw_Wall_Letters(v, &ua, &ub, 1, s, &letter);
+    Draw_Wall_Letters(v, r, &ua, &ub, 1, s, &letter, right_end, obstacles, obstacle_count);
 }
 
 struct Wall_Sketch_Layout {
@@ -183,8 +315,9 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     // Zones A, B, C of the parallel wall, each drawn wide enough for the
     // value of its length.
     double zone_u[4], zone_px[4];
+    int32_t zone_broken[3] = {};
     const int32_t zone_count = Wall_Sketch_Zones(L1, L2, h, zone_u);
-    Wall_Sketch_Zone_Pixels(s, zone_u, zone_count, zone_px);
+    Wall_Sketch_Zone_Pixels(s, zone_u, zone_count, zone_px, zone_broken);
     double zone_end[3] = {L2, L2, L2};
     for (int32_t i = 0; i < zone_count; ++i) zone_end[i] = zone_u[i + 1];
 
@@ -210,13 +343,15 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     Wall_View_Frame view2 = Wall_View(s, Sketch_Pixel(w1 + (x1 + m0) + m1), y1 + m4, L2, w.kinds[1], others,
                                       others_drawn);
     view2.zones = zone_count;
-    double zone_widths[3];
+    double zone_widths[3], zone_edges[4];
     for (int32_t k = 0; k <= zone_count; ++k) {
         view2.zone_u[k] = zone_u[k];
         view2.zone_x[k] = zone_px[k] * w2 / zone_px[zone_count];
+        zone_edges[k] = view2.xv + view2.zone_x[k];
         if (k < zone_count) zone_widths[k] = zone_u[k + 1] - zone_u[k];
     }
-    Layout_Add_Plan_Zones(view2.zone_x, zone_widths, zone_count);   // for the layout check
+    // For the layout check, with the bands across broken zones (drawn below).
+    Layout_Add_Plan_Zones(zone_edges, zone_widths, zone_count, 0, view2.yv, View_Y(view2, h));
     Wall_View_Frame view3 = Wall_View(s, x1 + m0, Sketch_Pixel(height + (y1 + m4) + m5) + m4, L1, w.kinds[2], others,
                                       others_drawn);
     if (w.one_row) {
@@ -243,7 +378,20 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     Draw_Wall_Roof_Outline(view2, r);
     const int32_t y_foot2 = View_Y(view2, h);
     const double zone_start[3] = {0.0, zone_end[0], zone_end[1]};
-    Draw_Wall_Letters(view2, zone_start, zone_end, zone_count, others, LETTERS);
+    // A zone drawn shorter than to scale has a break band across the wall,
+    // right of its letter's middle where there is room, which the letters
+    // keep clear of.
+    Sketch_Mark_Obstacle bands[3];
+    int32_t band_count = 0;
+    for (int32_t i = 0; i < zone_count; ++i) {
+        if (!zone_broken[i]) continue;
+        const int32_t xa = View_X(view2, zone_start[i]), xb = View_X(view2, zone_end[i]), mid = (xa + xb) / 2;
+        const int32_t x = mid + 20 <= xb - 6 ? mid + 20 : mid - 20 >= xa + 6 ? mid - 20 : mid;
+        Draw_Sketch_Break_Band_Vertical(x, view2.yv, y_foot2);
+        bands[band_count++] = Sketch_Badge_Obstacle(x - SKETCH_BAND_HALF - 1.0, view2.yv, x + SKETCH_BAND_HALF + 2.0,
+                                                   y_foot2 + 1.0);
+    }
+    Draw_Wall_Letters(view2, r, zone_start, zone_end, zone_count, others, LETTERS, 0, bands, band_count);
     // A raised value that would run into the raised value before it (two
     // narrow zones side by side) moves right to a blank and more after it.
     Sketch_Label_Place before{0, 0, false};
@@ -272,12 +420,25 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
         pxLine_(x_chain - 15, y, x_chain + 5, y);
         Draw_Sketch_Dot(x_chain, y);
     }
-    for (int32_t k = 0; k < others.count; ++k)
-        Draw_Dimension_Value(x_chain, (View_Y(view2, others.z[k]) + View_Y(view2, others.z[k + 1])) / 2,
-                             others.z[k + 1] - others.z[k], 0, 0);
+    Sketch_Mark_Obstacle chain_values[3];
+    for (int32_t k = 0; k < others.count; ++k) {
+        const int32_t y = (View_Y(view2, others.z[k]) + View_Y(view2, others.z[k + 1])) / 2;
+        const double metres = others.z[k + 1] - others.z[k];
+        Draw_Dimension_Value(x_chain, y, metres, 0, 0);
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", metres);
+        const Sketch_Label_Place place = Place_Sketch_Label(x_chain, text, 0, 0);
+        chain_values[k] = Sketch_Badge_Obstacle(place.left, y - 5, place.right, y + 5);
+    }
 
-    // View 3: the leeward wall E.
-    Draw_End_Wall_View(view3, r, others, Colours(WALL_ZONE_E), w.captions[2], "E");
+    // View 3: the leeward wall E.  In one row the height chain's values
+    // stand left of it: its letters' margin is on its right where that ends
+    // before the page's right end, else on its left, clear of those values.
+    if (w.one_row)
+        Draw_End_Wall_View(view3, r, others, Colours(WALL_ZONE_E), w.captions[2], "E", x1 + WIND1_SKETCH_RIGHT,
+                           chain_values, others.count);
+    else
+        Draw_End_Wall_View(view3, r, others, Colours(WALL_ZONE_E), w.captions[2], "E");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "building/flat_roof_rule.h"
 #include "building/hipped_roof_rule.h"
 #include "building/roof_codes.h"
 #include "building/wind1_page.h"
@@ -134,7 +135,7 @@ void Add_Wind1_Checks(int32_t area, int32_t* y_pos)
         Add_Grey(area, y + 30, "Oberseite der Druck der anschließenden Dachfläche."_cp);
         y += 60;
     }
-    if (p->roof_form > 0 && p->roof_pitch < 5) {
+    if (Roof_Counts_As_Flat(*p)) {
         Add_Grey(area, y, "Dächer mit α<5° sind i. d. R. als Flachdächer einzustufen."_cp);
         y += 25;
     }

@@ -84,16 +84,28 @@ int32_t Wall_Sketch_Zones(double L1, double L2, double h, double u[4])
     return 3;
 }
 
-void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x)
+void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x, int32_t* broken)
 {
-    double t[3] = {}, least[3] = {}, width[3] = {};
+    double t[3] = {}, least[3] = {}, width[3] = {}, sum = 0;
+    int32_t cut[3] = {};
     for (int32_t k = 0; k < count && k < 3; ++k) {
         t[k] = u[k + 1] - u[k];
         least[k] = Chain_Value_Least_Width(t[k]);
+        sum += least[k] + SKETCH_WIDTH_STEP;
     }
+    // At scale with the narrow zones widened, the wall as long as that
+    // takes, where that keeps the zones in proportion; else in the wall's
+    // length at scale (or its zones' least with a band's room).
     Fit_Drawn_Widths(t, least, count, scale, 1e9, width, SKETCH_WIDTH_STEP);
+    if (Drawn_Ratio(t, width, count) > DRAWN_RATIO_KEPT) {
+        const double room = std::max(scale * (u[count] - u[0]), sum + SKETCH_BAND_ROOM);
+        Fit_Drawn_Row(t, least, count, scale, room, SKETCH_WIDTH_STEP, SKETCH_BAND_ROOM, width, cut);
+    }
     x[0] = 0;
-    for (int32_t k = 0; k < count; ++k) x[k + 1] = x[k] + width[k];
+    for (int32_t k = 0; k < count; ++k) {
+        x[k + 1] = x[k] + width[k];
+        if (broken) broken[k] = cut[k];
+    }
 }
 
 // The drawn width of the parallel view: its zones as drawn, at least a view's least.

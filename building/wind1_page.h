@@ -106,8 +106,11 @@ double Wall_Sketch_View_Width(double scale, double length);
 int32_t Wall_Sketch_Zones(double L1, double L2, double h, double u[4]);
 // Their drawn bounds x[0] = 0 .. x[count] (pixels) at the scale: each zone
 // wide enough for its length's value on the chain (a letter without room
-// stands beside with a leader), every truly longer zone wider still.
-void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x);
+// stands beside with a leader), every truly longer zone wider still, all
+// within the factor of Fit_Drawn_Row of one scale in the wall's length at
+// the scale; a zone the wall has no room for at that scale is drawn shorter
+// with a break band (broken, may be null).
+void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x, int32_t* broken = nullptr);
 // The strips' bounds z[0..count] drawn at y[0..count] (pixels below the
 // top) at the scale, each at least WALL_SKETCH_LEAST_STRIP high, the whole
 // within the sketch's 220 pixels.

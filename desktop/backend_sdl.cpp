@@ -2,6 +2,7 @@
 // input translated into the layer's events and key codes.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -177,10 +178,35 @@ static void Fit_Frame_On_Screen(int top, int left, int bottom, int right)
                               USABLE.y + top + (OPENED_AT_KEPT_SIZE ? std::max(0, free_h / 2) : 0));
 }
 
+// What the window's start takes beside what the program holds: SDL and
+// the X libraries it loads, the X connection with its input method, the
+// window, a little more (about 19 MB were seen).  The X libraries do not
+// survive every allocation that fails on the way there (a crash in their
+// locale data, an abort in their reply queue), so with less room than this
+// left the window is not begun, and the start fails for want of memory.
+constexpr size_t WINDOW_START_BYTES = size_t(24) << 20;
+static bool NO_ROOM_FOR_WINDOW = false;
+
+// Whether that much address space is still to be had (only reserved, never
+// touched, and given back at once).
+static bool Room_For_Window_Start()
+{
+    void* room = mmap(nullptr, WINDOW_START_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, WINDOW_START_BYTES);
+    return true;
+}
+
 bool Vkd_Sdl_Open(int* width, int* height, bool remembered, const char* title_cp437)
 {
     if (VKD_SDL_OPEN) return true;
-    if (!Load_Sdl()) return false;
+    NO_ROOM_FOR_WINDOW = !Room_For_Window_Start();
+    if (NO_ROOM_FOR_WINDOW || !Load_Sdl()) return false;
+    // Only drivers that show a window: where the X connection cannot be
+    // made (for want of memory, say), SDL would otherwise fall back to its
+    // offscreen driver, a window no one sees.  SDL_VIDEODRIVER, when set,
+    // still chooses.
+    SDL.SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
     // No GPU renderer: the window's own surface shows the frame, so no GL
     // driver is loaded at start.
     SDL.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -665,6 +691,7 @@ const char* Vkd_Sdl_Error_Text() { return SDL_LIBRARY ? SDL.SDL_GetError() : LOA
 // for an allocation that failed.
 bool Vkd_Sdl_Failed_For_Memory()
 {
+    if (NO_ROOM_FOR_WINDOW) return true;
     const char* why = Vkd_Sdl_Error_Text();
     if (why == nullptr) return false;
     for (const char* words : {"failed to map segment", "Cannot allocate memory", "Out of memory"})

@@ -504,32 +504,143 @@ void Add_Badge_Findings(const std::vector<Layout_Mark>& m, std::size_t i, const 
             add("badge over badge", Named(a) + " and " + Named(m[j]));
 }
 
+// Whether a break band of the page cuts zone k of the plan: a band whose
+// middle along the plan's axis lies inside the zone and that runs across
+// the plan's whole extent (where that is not known: a band thin along the
+// axis).
+bool Cut_By_Band(const std::vector<Layout_Mark>& m, const Layout_Mark& plan, std::size_t k)
+{
+    if (plan.edges.size() < k + 2) return false;
+    const double e1 = std::min(plan.edges[k], plan.edges[k + 1]), e2 = std::max(plan.edges[k], plan.edges[k + 1]);
+    const bool y = plan.axis == 1;
+    const double p1 = y ? plan.box.x1 : plan.box.y1, p2 = y ? plan.box.x2 : plan.box.y2;
+    for (const Layout_Mark& b : m) {
+        if (b.kind != LAYOUT_BREAK_BAND) continue;
+        const double a1 = y ? b.box.y1 : b.box.x1, a2 = y ? b.box.y2 : b.box.x2;
+        const double c1 = y ? b.box.x1 : b.box.y1, c2 = y ? b.box.x2 : b.box.y2;
+        const double middle = (a1 + a2) / 2;
+        if (middle <= e1 || middle >= e2) continue;
+        if (p2 > p1) {
+            const double slack = 0.02 * (p2 - p1);
+            if (c1 > p1 + slack || c2 < p2 - slack) continue;   // not across the whole plan
+        } else if (a2 - a1 >= c2 - c1) {
+            continue;   // along the row, not across it
+        }
+        return true;
+    }
+    return false;
+}
+
+std::string Plan_Zone_Named(double drawn, double width)
+{
+    char s[96];
+    std::snprintf(s, sizeof s, "%.2f m wide drawn %.2f", width, drawn);
+    return s;
+}
+
 // A plan's zone drawn narrower than one of the same row that is truly
-// narrower.  Widths to scale within a centimetre and a hundredth of each
-// other are the same (the plan writes them to two decimals); a drawn
-// width is narrower by more than a thousandth of the row's length.
+// narrower, neither cut by a break band.  Widths to scale within a
+// centimetre and a hundredth of each other are the same (the plan writes
+// them to two decimals); a drawn width is narrower by more than a
+// thousandth of the row's length.  Returns whether it found one.
 template <typename Add>
-void Add_Plan_Findings(const Layout_Mark& plan, const Add& add)
+bool Add_Plan_Order_Findings(const std::vector<Layout_Mark>& m, const Layout_Mark& plan, const Add& add)
 {
     const std::vector<double>& z = plan.zone;
     double length = 0;
     for (std::size_t k = 0; k + 1 < z.size(); k += 2) length += z[k];
-    auto named = [](double drawn, double width) {
-        char s[96];
-        std::snprintf(s, sizeof s, "%.2f m wide drawn %.2f", width, drawn);
-        return std::string(s);
-    };
+    std::vector<bool> cut(z.size() / 2);
+    for (std::size_t k = 0; k < cut.size(); ++k) cut[k] = Cut_By_Band(m, plan, k);
+    bool found = false;
     // Each zone once, against the widest drawn of the truly narrower ones.
     for (std::size_t i = 0; i + 1 < z.size(); i += 2) {
+        if (cut[i / 2]) continue;
         std::size_t widest = z.size();
         for (std::size_t j = 0; j + 1 < z.size(); j += 2) {
+            if (cut[j / 2]) continue;
             const double wi = z[i + 1], wj = z[j + 1];
             if (wj > 0 && wi > wj + std::max(0.01, 0.01 * wj) && (widest == z.size() || z[j] > z[widest])) widest = j;
         }
-        if (widest < z.size() && z[i] < z[widest] - 0.001 * length)
-            add("zones out of proportion",
-                "a zone " + named(z[i], z[i + 1]) + ", narrower than one " + named(z[widest], z[widest + 1]));
+        if (widest < z.size() && z[i] < z[widest] - 0.001 * length) {
+            add("zones out of proportion", "a zone " + Plan_Zone_Named(z[i], z[i + 1]) + ", narrower than one " +
+                                               Plan_Zone_Named(z[widest], z[widest + 1]));
+            found = true;
+        }
     }
+    return found;
+}
+
+// A zone of a row outside the bands, for the ratio rule.
+struct Plan_Zone_Width {
+    double drawn, width;
+};
+
+// The zones of the row not cut by a band that have a width to scale (a
+// zone of less than 5 mm is written as 0.00, no width) and are drawn.
+void Add_Unbroken_Zones(const std::vector<Layout_Mark>& m, const Layout_Mark& plan, std::vector<Plan_Zone_Width>* out)
+{
+    for (std::size_t i = 0, k = 0; i + 1 < plan.zone.size(); i += 2, ++k)
+        if (plan.zone[i + 1] >= 0.005 && plan.zone[i] > 0 && !Cut_By_Band(m, plan, k))
+            out->push_back({plan.zone[i], plan.zone[i + 1]});
+}
+
+// Two zones whose drawn ratio differs from their true one by more than
+// LAYOUT_PLAN_RATIO: the pair of the most and the least drawn scale.
+template <typename Add>
+void Add_Plan_Ratio_Finding(const std::vector<Plan_Zone_Width>& zones, const Add& add)
+{
+    if (zones.size() < 2) return;
+    std::size_t most = 0, least = 0;
+    for (std::size_t i = 1; i < zones.size(); ++i) {
+        const double k = zones[i].drawn / zones[i].width;
+        if (k > zones[most].drawn / zones[most].width) most = i;
+        if (k < zones[least].drawn / zones[least].width) least = i;
+    }
+    const double ratio = (zones[most].drawn / zones[most].width) / (zones[least].drawn / zones[least].width);
+    if (ratio <= LAYOUT_PLAN_RATIO * 1.001) return;   // twice to the thousandth is twice
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.1f", ratio);
+    add("zones out of proportion", "a zone " + Plan_Zone_Named(zones[most].drawn, zones[most].width) +
+                                       " beside one " + Plan_Zone_Named(zones[least].drawn, zones[least].width) +
+                                       ", " + factor + " times its scale, outside a break band");
+}
+
+// The order rule in each row; the ratio rule in each row without an order
+// finding, and over each group of rows.
+template <typename Add>
+void Add_Plan_Findings(const std::vector<Layout_Mark>& m, const Add& add)
+{
+    std::vector<int> groups;
+    for (const Layout_Mark& plan : m) {
+        if (plan.kind != LAYOUT_PLAN) continue;
+        if (plan.group != 0) {
+            if (std::find(groups.begin(), groups.end(), plan.group) == groups.end()) groups.push_back(plan.group);
+            continue;
+        }
+        if (Add_Plan_Order_Findings(m, plan, add)) continue;
+        std::vector<Plan_Zone_Width> zones;
+        Add_Unbroken_Zones(m, plan, &zones);
+        Add_Plan_Ratio_Finding(zones, add);
+    }
+    for (const int group : groups) {
+        bool ordered = true;
+        std::vector<Plan_Zone_Width> zones;
+        for (const Layout_Mark& plan : m)
+            if (plan.kind == LAYOUT_PLAN && plan.group == group) {
+                ordered = !Add_Plan_Order_Findings(m, plan, add) && ordered;
+                Add_Unbroken_Zones(m, plan, &zones);
+            }
+        if (ordered) Add_Plan_Ratio_Finding(zones, add);
+    }
+}
+
+// A text or badge on a break band.
+template <typename Add>
+void Add_Break_Band_Findings(const std::vector<Layout_Mark>& m, const Layout_Mark& band, const Add& add)
+{
+    for (const Layout_Mark& a : m)
+        if ((a.kind == LAYOUT_TEXT || a.kind == LAYOUT_BADGE) && Boxes_Overlap(a.box, band.box))
+            add("mark on a break band", Named(a) + " on the band " + Where(band.box));
 }
 
 }  // namespace
@@ -543,17 +654,20 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     for (std::size_t k = 0; k < m.size(); ++k)
         if (m[k].kind == LAYOUT_PICTURE) pictures.push_back(k);
     const bool has_areas = std::any_of(m.begin(), m.end(), [](const Layout_Mark& k) { return k.kind == LAYOUT_AREA; });
+    Add_Plan_Findings(m, add);
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
-        if (a.kind == LAYOUT_PLAN) {
-            Add_Plan_Findings(a, add);
+        if (a.kind == LAYOUT_PLAN) continue;
+        if (a.kind == LAYOUT_BREAK_BAND) {
+            Add_Break_Band_Findings(m, a, add);
             continue;
         }
         if (a.kind == LAYOUT_DIMENSION_LABEL) {
             Add_Dimension_Label_Findings(page, a, &out);
             continue;
         }
-        if (a.kind == LAYOUT_FILL || a.kind == LAYOUT_DIMENSION || a.kind == LAYOUT_AREA || a.kind == LAYOUT_ZONE)
+        if (a.kind == LAYOUT_FILL || a.kind == LAYOUT_DIMENSION || a.kind == LAYOUT_AREA || a.kind == LAYOUT_COVER ||
+            a.kind == LAYOUT_OUTLINE || a.kind == LAYOUT_ZONE)
             continue;
         if (a.kind == LAYOUT_FIELD) {
             Add_Field_Findings(m, a, add);
@@ -620,8 +734,8 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
         if (a.kind == LAYOUT_TEXT && a.frame > 0 && (!lowest || a.box.y2 > lowest->box.y2)) lowest = &a;
     if (lowest && lowest->heading) add("heading at foot", Named(*lowest));
     if (has_areas) Add_Named_Area_Findings(page, &out);
-    Add_Zone_Line_Findings(page, &out);
-    Add_Leader_Findings(page, &out);
+    Add_White_Cover_Findings(page, &out);
+    Add_Badge_Outline_Findings(page, &out);
     return out;
 }
 

@@ -69,13 +69,41 @@
 //                      another zone of the same row that is truly narrower
 //                      (a narrow zone may be drawn wider than to scale, so
 //                      that its marks fit, but never a wide zone narrower
-//                      than a small one).
+//                      than a small one; a zone cut by a break band is
+//                      drawn shorter on purpose); or, where no zone is so, two
+//                      zones of the row, neither cut by a break band, whose
+//                      drawn ratio differs from their true ratio by more
+//                      than LAYOUT_PLAN_RATIO either way (F 1.00, G 38.00
+//                      drawn 35 and 115: 1 : 3.3 for 1 : 38).  A zone
+//                      widened for its marks makes the wide zones beside it
+//                      wider too; where the plan has no room for that, the
+//                      wide zone is drawn shorter with a break band across
+//                      it, and only the zones outside bands keep the ratio;
+//   "mark on a break band"   a text or a badge on the band that marks where
+//                      a drawing is shortened (the band hides what it
+//                      stands on, and its dashes run through it);
+//   "mark on the white cover"   a text or badge of a drawing that stands on
+//                      the white it paints over itself to hide what lies
+//                      above a sloped or triangular wall top: on the cover,
+//                      in no outline and above one, so that it reads as
+//                      outside the wall (layout_white_cover.cpp).  A badge
+//                      set there with a leader into its zone, its letter and
+//                      its values, stands beside by design;
+//   "badge outside its outline"   a zone's badge of a drawing that records
+//                      its outlines (the walls or the plan), known by no
+//                      zone of its own, whose letter lies in none of them
+//                      and whose leader, if it has one, ends in none
+//                      (layout_badge_outlines.cpp).
+// Two rules on the zones a plan records are run on their own
+// (Add_Zone_Line_Findings, Add_Leader_Findings), not yet by
+// Layout_Check_Page: the plans still have marks on lines to mend.
 //   "mark on a zone's line"   a badge whose disc, or a text (a value, a
-//                      caption; not a badge's own letter), that a border of
-//                      a zone of the plan crosses: the line between two
-//                      zones or the plan's outline runs under it, though
-//                      the badge's white disc or the value's white ground
-//                      hides it there (layout_zone_lines.cpp);
+//                      caption; not a badge's own letter), that the border
+//                      of another zone of the plan crosses (a zone the mark
+//                      neither names nor has its middle in): the line
+//                      between two zones runs under it, though the badge's
+//                      white disc or the value's white ground hides it
+//                      there (layout_zone_lines.cpp);
 //   "leader across other zones"   a badge set beside its zone whose leader
 //                      passes through a zone that is neither the one it
 //                      names nor the one the badge stands in, so that it
@@ -84,9 +112,22 @@
 // them: the screen sketches as they place their marks, the print plans as
 // they write them (Layout_Note_Zone: the renderer records them with the
 // ring of the plan that it draws first).
+// A drawing records the outline of each wall or plan (the print's hollow
+// polygon) and each white cover (a polygon filled white over the drawing),
+// with its corners.  A badge of the print has a leader when a line drawn
+// after the badge before it starts on its ring and runs away from it.
 // A plan records its zones along each axis, each with where it is drawn
 // and how wide it is to scale (m): the rows or columns of zones the drawing
-// lays out.
+// lays out.  A band across a row (a horizontal band across a row of zones
+// one above the other), over the plan's whole extent across it, whose
+// middle lies inside a zone cuts that zone.  A
+// drawing whose zones show its scale along both axes at once (the hips of
+// a hipped roof run at the angle the two scales give) records its rows
+// along x and along y in one group, and the ratios are compared across the
+// rows of the group too.
+// A drawing records its break bands (the print renderer: every polygon it
+// fills in the erasing style, which the print's graphics write only for a
+// break band).
 // A sketch records where its dimension lines are, each with the name of
 // its dimension, and a field records the dimension it is the value of.
 // A badge (the ring of a zone's letter) is recorded by the drawing with the
@@ -157,7 +198,10 @@ enum Layout_Mark_Kind {
     LAYOUT_AREA = 9,
     LAYOUT_PLAN = 10,
     LAYOUT_DIMENSION_LABEL = 16,
-    LAYOUT_ZONE = 21
+    LAYOUT_BREAK_BAND = 17,
+    LAYOUT_COVER = 20,
+    LAYOUT_OUTLINE = 21,
+    LAYOUT_ZONE = 22
 };
 
 // The pixels of a picture's piece inside its ink box, row by row: on[y *
@@ -187,8 +231,12 @@ struct Layout_Mark {
     int badge;                  // text: 1 + the index of the badge whose letter it is (0: none)
     bool leader;                // badge: set beside its zone with a leader to (ax, ay); area: shows its name
                                 // on hover
-    std::vector<double> zone;   // badge, zone: its zone's corners x0, y0, x1, y1, ... (badge, none: not
-                                // known); plan: each zone's drawn width and its width to scale (m), in pairs
+    std::vector<double> zone;   // badge, zone: its zone's corners x0, y0, x1, y1, ... (badge, none: not known);
+                                // plan: each zone's drawn width and its width to scale (m), in pairs;
+                                // cover, outline: its corners
+    std::vector<double> edges;  // plan: where its zones are drawn, their bounds along its axis (none: not known)
+    int axis = 0;               // plan: 0 its zones lie side by side along x, 1 along y
+    int group = 0;              // plan: the rows of one drawing whose ratios are compared with each other (0: none)
 };
 
 struct Layout_Page {
@@ -215,6 +263,11 @@ inline constexpr double LAYOUT_TOUCH = 0.45;
 // A line whose ends differ by less than this across is horizontal or
 // vertical.
 inline constexpr double LAYOUT_STRAIGHT = 0.05;
+// Two zones of a plan outside its break bands are drawn in their true
+// ratio within this factor either way: a narrow zone may be widened for its
+// marks up to twice its scale beside a wide one.  (1 : 2 drawn for 1 : 6,
+// a hipped roof's plan shortened along its ridge, is out of proportion.)
+inline constexpr double LAYOUT_PLAN_RATIO = 2.0;
 // A piece of a picture no wider and no higher than this is a letter of its
 // labels or a small mark, which a fill may not hide in part.
 inline constexpr int LAYOUT_SMALL_PIECE = 14;
@@ -222,6 +275,15 @@ inline constexpr int LAYOUT_SMALL_PIECE = 14;
 std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page);
 // The findings of one dimension label of the page (layout_dimension_labels.cpp).
 void Add_Dimension_Label_Findings(const Layout_Page& page, const Layout_Mark& label, std::vector<Layout_Finding>* out);
+// The findings of the marks on the page's white covers (layout_white_cover.cpp)
+// and of its badges outside the outlines (layout_badge_outlines.cpp).
+void Add_White_Cover_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
+void Add_Badge_Outline_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
+// Whether the point lies inside the polygon of corners x0, y0, x1, y1, ...
+bool Layout_Point_In_Polygon(const std::vector<double>& corners, double x, double y);
+// The leader of the print's badge marks[badge] (a line drawn since the badge
+// before it that starts on its ring and runs away from it): its far end.
+bool Layout_Badge_Leader(const Layout_Page& page, std::size_t badge, double* x, double* y);
 // The findings of the marks on the lines of the page's zones
 // (layout_zone_lines.cpp) and of the leaders across them (layout_leaders.cpp).
 void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
@@ -277,6 +339,10 @@ void Layout_Add_Line(double x1, double y1, double x2, double y2);
 void Layout_Add_Circle(double x, double y, double r, bool filled);
 // A filled box of the screen (pixel x2 + 1 and y2 + 1 are its edges).
 void Layout_Add_Fill(Layout_Box box);
+// The outline of a wall or plan and a white cover painted over a drawing:
+// polygons of n corners (xy: x0, y0, x1, y1, ...).
+void Layout_Add_Outline(const double* xy, int n);
+void Layout_Add_Cover(const double* xy, int n);
 // ink: the box of the pixels a piece of a picture draws (x2, y2 one past
 // the last); pixels: which of them it draws (none: all).
 void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr<const Layout_Ink> pixels = nullptr);
@@ -296,7 +362,17 @@ void Layout_Add_Dimension_Label(std::size_t first, const std::string& dimension)
 // The zones of a plan along one of its axes, in their order: zone k is
 // drawn from edges[k] to edges[k + 1] (the page's units) and is
 // widths[k] metres wide to scale.  A zone of no width to scale is none.
-void Layout_Add_Plan_Zones(const double* edges, const double* widths, int n);
+// axis: 0 the edges are x values, 1 y values; across_from, across_to: the
+// plan's extent across that axis, where the bands that cut its zones lie
+// (equal: not known, any band of the page); group: the rows of one drawing
+// compared with each other (0: none).
+void Layout_Add_Plan_Zones(const double* edges, const double* widths, int n, int axis = 0, double across_from = 0,
+                           double across_to = 0, int group = 0);
+// A new group for the rows of one drawing (see Layout_Add_Plan_Zones).
+int Layout_New_Plan_Group();
+// A break band: the box of the band that marks where a drawing is
+// shortened, its dashes along its long edges.
+void Layout_Add_Break_Band(Layout_Box box);
 // A zone of a plan: its corners (n of them) in order.  The zones of a page
 // are where its badges name theirs and where they stand.
 void Layout_Add_Zone(const double* x, const double* y, int n);

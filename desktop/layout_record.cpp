@@ -200,6 +200,28 @@ void Layout_Add_Fill(Layout_Box box)
     Add(std::move(m));
 }
 
+namespace {
+
+void Add_Polygon(int kind, const double* xy, int n)
+{
+    if (OPEN_PAGE < 0 || n < 3) return;
+    Layout_Mark m = New_Mark(kind);
+    for (int k = 0; k < n; ++k) {
+        m.zone.push_back(xy[2 * k] - ORIGIN_X);
+        m.zone.push_back(xy[2 * k + 1] - ORIGIN_Y);
+    }
+    m.box = {m.zone[0], m.zone[1], m.zone[0], m.zone[1]};
+    for (int k = 1; k < n; ++k)
+        m.box = {std::min(m.box.x1, m.zone[2 * k]), std::min(m.box.y1, m.zone[2 * k + 1]),
+                 std::max(m.box.x2, m.zone[2 * k]), std::max(m.box.y2, m.zone[2 * k + 1])};
+    Add(std::move(m));
+}
+
+}  // namespace
+
+void Layout_Add_Outline(const double* xy, int n) { Add_Polygon(LAYOUT_OUTLINE, xy, n); }
+void Layout_Add_Cover(const double* xy, int n) { Add_Polygon(LAYOUT_COVER, xy, n); }
+
 void Layout_Add_Picture(Layout_Box ink, const std::string& name, std::shared_ptr<const Layout_Ink> pixels)
 {
     if (OPEN_PAGE < 0 || ink.x2 <= ink.x1 || ink.y2 <= ink.y1) return;
@@ -260,15 +282,37 @@ void Layout_Add_Area(double x, double y, double r, const std::string& utf8_name,
     Add(std::move(m));
 }
 
-void Layout_Add_Plan_Zones(const double* edges, const double* widths, int n)
+void Layout_Add_Plan_Zones(const double* edges, const double* widths, int n, int axis, double across_from,
+                           double across_to, int group)
 {
     if (OPEN_PAGE < 0 || n <= 0) return;
     Layout_Mark m = New_Mark(LAYOUT_PLAN);
-    m.box = {std::min(edges[0], edges[n]), 0, std::max(edges[0], edges[n]), 0};
+    m.axis = axis == 1 ? 1 : 0;
+    m.group = group;
+    const double along = m.axis ? ORIGIN_Y : ORIGIN_X, across = m.axis ? ORIGIN_X : ORIGIN_Y;
+    const double a1 = std::min(edges[0], edges[n]) - along, a2 = std::max(edges[0], edges[n]) - along;
+    const double c1 = std::min(across_from, across_to) - across, c2 = std::max(across_from, across_to) - across;
+    m.box = m.axis ? Layout_Box{c1, a1, c2, a2} : Layout_Box{a1, c1, a2, c2};
+    for (int k = 0; k <= n; ++k) m.edges.push_back(edges[k] - along);
     for (int k = 0; k < n; ++k) {
         m.zone.push_back(std::fabs(edges[k + 1] - edges[k]));
         m.zone.push_back(widths[k]);
     }
+    Add(std::move(m));
+}
+
+int Layout_New_Plan_Group()
+{
+    static int groups = 0;
+    return ++groups;
+}
+
+void Layout_Add_Break_Band(Layout_Box box)
+{
+    if (OPEN_PAGE < 0) return;
+    Layout_Mark m = New_Mark(LAYOUT_BREAK_BAND);
+    m.box = Moved({std::min(box.x1, box.x2), std::min(box.y1, box.y2), std::max(box.x1, box.x2),
+                   std::max(box.y1, box.y2)});
     Add(std::move(m));
 }
 

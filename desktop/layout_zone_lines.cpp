@@ -1,7 +1,7 @@
 // The layout check's rule on marks standing on the lines of a plan's zones:
 // a badge's white disc or a value's white ground hides the border of a zone
-// under it, so that the mark reads as set on the line, between two zones,
-// or half off the plan.  Each badge and text is found once.
+// under it, so that the mark reads as set on the line between two zones.
+// Each badge and text is found once.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -71,7 +71,13 @@ void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>
     for (const Layout_Mark& m : page.marks) {
         const bool badge = m.kind == LAYOUT_BADGE;
         if (!badge && (m.kind != LAYOUT_TEXT || m.badge != 0 || m.text.empty())) continue;
+        // Only the lines of another zone count: of a zone that the mark
+        // neither names nor stands in (its middle inside), so that a mark
+        // reaching over its own zone's edge where the plan ends, and no
+        // zone lies beyond, is none.
+        const double cx = (m.box.x1 + m.box.x2) / 2, cy = (m.box.y1 + m.box.y2) / 2;
         for (const Layout_Mark* z : zones) {
+            if (In_Zone(z->zone, cx, cy) || (badge && Same_Zone(z->zone, m.zone))) continue;
             const std::vector<double>& c = z->zone;
             const std::size_t n = c.size() / 2;
             bool found = false;

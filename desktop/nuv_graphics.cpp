@@ -134,17 +134,47 @@ void Fill_Path(cairo_t* cr, const Pen_State& s)
     }
 }
 
+// A fill solid in the pen's colour, the pen white: the white a drawing
+// paints over itself (the cover above a sloped wall top).
+bool Solid_White(const Pen_State& s)
+{
+    return (s.fill_style == 10 || s.fill_style == 55) && s.pen[0] == 1 && s.pen[1] == 1 && s.pen[2] == 1;
+}
+
 // A fill the page shows records its outline as lines: the border of a
 // coloured zone reads as a line, and a text it runs through is crossed.  An
-// erasing fill (white on the white page) and a hollow one draw no border.
+// erasing fill (white on the white page), a white cover and a hollow one
+// draw no border; a hollow polygon is the outline of a wall or plan, a
+// white cover one of its own (the layout check needs both).
 void Record_Fill_Outline(const Pen_State& s, const std::vector<double>& corners)
 {
-    if (s.fill_style == 0 || s.fill_style == 1) return;
+    const int n_corners = static_cast<int>(corners.size() / 2);
+    if (s.fill_style == 1) Layout_Add_Outline(corners.data(), n_corners);
+    if (Solid_White(s)) Layout_Add_Cover(corners.data(), n_corners);
+    if (s.fill_style == 0 || s.fill_style == 1 || Solid_White(s)) return;
     const std::size_t n = corners.size() / 2;
     for (std::size_t k = 0; n > 1 && k < n; ++k) {
         const std::size_t e = (k + 1) % n;
         Layout_Add_Line(corners[2 * k], corners[2 * k + 1], corners[2 * e], corners[2 * e + 1]);
     }
+}
+
+// The print's graphics fill a polygon in the erasing style for a break
+// band (the white band, a tenth of a world unit wide, where a drawing is
+// shortened, its dashes drawn along it after): such a strip of world units
+// is recorded as the band.
+constexpr double BREAK_BAND_MAX_WIDTH = 0.15;   // world units
+
+void Record_Break_Band(const Pen_State& s, const Nuv_Transform& t, const std::vector<double>& corners)
+{
+    if (s.fill_style != 0 || !t.world || corners.size() < 6) return;
+    Layout_Box box{corners[0], corners[1], corners[0], corners[1]};
+    for (std::size_t k = 2; k + 1 < corners.size(); k += 2)
+        box = {std::min(box.x1, corners[k]), std::min(box.y1, corners[k + 1]), std::max(box.x2, corners[k]),
+               std::max(box.y2, corners[k + 1])};
+    const double w = (box.x2 - box.x1) / std::max(1e-9, std::fabs(t.bx));
+    const double h = (box.y2 - box.y1) / std::max(1e-9, std::fabs(t.by));
+    if (std::min(w, h) <= BREAK_BAND_MAX_WIDTH && std::max(w, h) > std::min(w, h)) Layout_Add_Break_Band(box);
 }
 
 double Font_Size(const Pen_State& s, const Nuv_Transform& t) { return Text_Points(s.text_size) * t.text_scale; }
@@ -281,6 +311,7 @@ void Nuv_Run_Commands(cairo_t* cr, const std::vector<Nuv_Command>& commands, con
             cairo_close_path(cr);
             Fill_Path(cr, s);
             Record_Fill_Outline(s, corners);
+            Record_Break_Band(s, t, corners);
             break;
         }
         case 20: s.fill_style = Nuv_Int(n[0]); break;

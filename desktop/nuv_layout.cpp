@@ -14,6 +14,8 @@
 //                             block stands beside the last ones)
 //     #SETYPOS 4 v            below the lowest block set so far on the page
 //     #SETMARGINS 257 x 0     left margin x cm within the text area
+//     #SETFLAGS 4096 ... 8192 the blocks between stay on one page (see
+//                             NUV_FLAG_KEEP_BEGIN)
 // Bookmarks point at the block that follows them.
 #include <cairo-pdf.h>
 
@@ -23,6 +25,7 @@
 
 #include "layout_check.h"
 #include "nuv_internal.h"
+#include "nuv_render.h"
 
 namespace {
 
@@ -181,6 +184,58 @@ double Block_Height(const Layout& l, const Nuv_Block& b)
     }
 }
 
+double Page_Height(const Layout& l) { return Body_Bottom(l) - Body_Top(l); }
+
+// The index of the block that ends the keep group beginning at blocks[i]
+// (the groups inside it counted off); the end of the list when it has none.
+std::size_t Keep_End(const Nuv_Document& doc, std::size_t i)
+{
+    int depth = 0;
+    for (std::size_t k = i; k < doc.blocks.size(); ++k) {
+        const Nuv_Block& b = doc.blocks[k];
+        if (b.kind != NUV_BLOCK_KEEP) continue;
+        depth += b.mode == 1 ? 1 : -1;
+        if (depth == 0) return k;
+    }
+    return doc.blocks.size();
+}
+
+// The height the blocks first .. last - 1 take on a page, set one below the
+// other with the vertical moves between them (a row of blocks side by side
+// as high as its highest), each with its gap below.
+double Run_Height(const Layout& l, const Nuv_Document& doc, std::size_t first, std::size_t last)
+{
+    double y = 0, lowest = 0, mark = 0;
+    for (std::size_t k = first; k < last && k < doc.blocks.size(); ++k) {
+        const Nuv_Block& b = doc.blocks[k];
+        if (b.kind == NUV_BLOCK_YPOS) {
+            if (b.mode == 256 || b.mode == 257) y = std::max(0.0, y + b.value * NUV_PT_PER_CM);
+            else if (b.mode == 768) mark = y;
+            else if (b.mode == 1024) y = mark;
+            else if (b.mode == 4) y = lowest;
+            continue;
+        }
+        y += Block_Height(l, b);
+        lowest = std::max(lowest, y);
+    }
+    return lowest;
+}
+
+// The height of the keep group that begins at blocks[i].
+double Keep_Height(const Layout& l, const Nuv_Document& doc, std::size_t i)
+{
+    return Run_Height(l, doc, i + 1, Keep_End(doc, i));
+}
+
+// A keep group begins: a new page when it fits on a page but not below the
+// current position.  A group higher than a page is left to its blocks.
+void Begin_Keep(Layout& l, const Nuv_Document& doc, std::size_t i)
+{
+    if (l.page == 0) New_Page(l);
+    const double h = Keep_Height(l, doc, i);
+    if (h <= Page_Height(l) && l.y + h > Body_Bottom(l) && l.y > Body_Top(l) + 1.0) New_Page(l);
+}
+
 void Set_Table(Layout& l, const Nuv_Block& b, double keep_next)
 {
     const double titles = Nuv_Titles_Height(Fitted(l, b.titles));
@@ -299,8 +354,13 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
         if (next.kind == NUV_BLOCK_YPOS && (next.mode == 256 || next.mode == 257)) pulled += next.value * NUV_PT_PER_CM;
         if (next.kind == NUV_BLOCK_YPOS || next.kind == NUV_BLOCK_MARGINS || next.kind == NUV_BLOCK_BOOKMARK)
             continue;
+        const double page = Page_Height(l);
+        // A keep group that follows comes whole where it fits on a page.
+        if (next.kind == NUV_BLOCK_KEEP) {
+            if (next.mode == 1 && Keep_Height(l, doc, k) <= page) return std::max(0.0, Keep_Height(l, doc, k) + pulled);
+            continue;
+        }
         const double h = Block_Height(l, next);
-        const double page = Body_Bottom(l) - Body_Top(l);
         double keep = Is_Heading(next) ? h + Keep_With_Next(l, doc, k, depth + 1)
                                        : h <= page ? h : KEEP_WITH_HEADING;
         // A table under the heading with the drawing that shows it (a roof
@@ -313,7 +373,8 @@ double Keep_With_Next(const Layout& l, const Nuv_Document& doc, std::size_t i, i
             for (std::size_t m = k + 1; m < doc.blocks.size(); ++m) {
                 const Nuv_Block& after = doc.blocks[m];
                 if (after.kind == NUV_BLOCK_YPOS && (after.mode == 256 || after.mode == 257)) continue;
-                if (after.kind == NUV_BLOCK_BOOKMARK || after.kind == NUV_BLOCK_MARGINS) continue;
+                if (after.kind == NUV_BLOCK_BOOKMARK || after.kind == NUV_BLOCK_MARGINS || after.kind == NUV_BLOCK_KEEP)
+                    continue;
                 if (table_first ? after.kind == NUV_BLOCK_GRAPHIC : after.kind == NUV_BLOCK_TABLE && !Is_Heading(after)) {
                     const double together = h + Block_Height(l, after);
                     if (together + Block_Height(l, doc.blocks[i]) <= page) keep = together;
@@ -357,7 +418,7 @@ double Keep_Drawing_With_Table(const Layout& l, const Nuv_Document& doc, std::si
             y = lowest;
             continue;
         }
-        if (next.kind == NUV_BLOCK_BOOKMARK || next.kind == NUV_BLOCK_MARGINS) continue;
+        if (next.kind == NUV_BLOCK_BOOKMARK || next.kind == NUV_BLOCK_MARGINS || next.kind == NUV_BLOCK_KEEP) continue;
         if (next.kind != NUV_BLOCK_GRAPHIC) return 0;
         y += Block_Height(l, next);
         lowest = std::max(lowest, y);
@@ -389,6 +450,9 @@ int Nuv_Lay_Out(cairo_surface_t* surface, cairo_t* cr, const Nuv_Document& doc, 
             if (b.mode == 257) l.margin = std::clamp(b.value * NUV_PT_PER_CM, 0.0, mask.body[2] - mask.body[0] - 1.0);
             break;
         case NUV_BLOCK_BOOKMARK: l.pending.push_back({b.mode, b.text}); break;
+        case NUV_BLOCK_KEEP:
+            if (b.mode == 1) Begin_Keep(l, doc, i);
+            break;
         default: break;
         }
     }

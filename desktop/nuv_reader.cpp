@@ -9,6 +9,7 @@
 
 #include "cp437.h"
 #include "nuv_internal.h"
+#include "nuv_render.h"
 
 namespace {
 
@@ -219,6 +220,24 @@ void Read_Setting(const std::vector<std::string_view>& lines, std::size_t* i, st
     doc->blocks.push_back(std::move(b));
 }
 
+// "#SETFLAGS" and its word, on the line after the command (or on its own
+// line): the words that keep blocks together become a block of their own;
+// every other word does not change the PDF.
+void Read_Flags(const std::vector<std::string_view>& lines, std::size_t* i, std::string_view own_rest,
+                Nuv_Document* doc)
+{
+    std::vector<double> n = Nuv_Read_Numbers(own_rest);
+    if (n.empty() && *i < lines.size() && !Starts_Block(lines[*i])) {
+        n = Nuv_Read_Numbers(lines[*i]);
+        ++*i;
+    }
+    Skip_To_Next_Block(lines, i);
+    if (n.empty() || !(n[0] == NUV_FLAG_KEEP_BEGIN || n[0] == NUV_FLAG_KEEP_END)) return;
+    Nuv_Block b = New_Block(NUV_BLOCK_KEEP);
+    b.mode = n[0] == NUV_FLAG_KEEP_BEGIN ? 1 : 0;
+    doc->blocks.push_back(std::move(b));
+}
+
 void Read_Bookmark(std::string_view rest, Nuv_Document* doc)
 {
     std::size_t after = 0;
@@ -368,7 +387,9 @@ void Nuv_Read_Document(std::string_view text, Nuv_Document* doc)
             Read_Bookmark(rest, doc);
         } else if (word == "#LIBMASK") {
             if (i < lines.size() && !Starts_Block(lines[i])) doc->mask_name = std::string(Trim(lines[i++]));
-        } else if (word == "#SETFLAGS" || word == "#SETPRTPROPS" || word == "#END_OF_TEXT") {
+        } else if (word == "#SETFLAGS") {
+            Read_Flags(lines, &i, rest, doc);
+        } else if (word == "#SETPRTPROPS" || word == "#END_OF_TEXT") {
             // Flags and printer properties do not change the PDF.
             Skip_To_Next_Block(lines, &i);
         } else {

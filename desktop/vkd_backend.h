@@ -24,8 +24,9 @@ void Vkd_Sdl_Present();
 // True when the window's picture is there to present into (it is fetched
 // when needed).
 bool Vkd_Sdl_Can_Present();
-// True when the last failure of the window (its libraries not loaded, the
-// window or its picture not made) was for want of memory.
+// True when the last failure of the window (too little room left for its
+// start, its libraries not loaded, the window or its picture not made) was
+// for want of memory.
 bool Vkd_Sdl_Failed_For_Memory();
 bool Vkd_Sdl_On_Window_Thread();           // SDL may be used from this thread
 // Next translated user event; timeout_ms < 0 waits.  False: none in time,

@@ -16,3 +16,9 @@ void Print_Set_Y_Position(FILE* stream, int mode, const char* value)
     if (!stream) return;
     std::fprintf(stream, "#SETYPOS\n%d %s\n", mode, value);
 }
+
+void Print_Keep_Together(FILE* stream, bool begin)
+{
+    if (!stream) return;
+    std::fprintf(stream, "#SETFLAGS\n%d\n", begin ? NUV_FLAG_KEEP_BEGIN : NUV_FLAG_KEEP_END);
+}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "desktop/cp437.h"
+#include "desktop/nuv_render.h"
 #include "desktop/quibgrft.h"
 
 // ---------------------------------------------------------------------------
@@ -81,6 +82,12 @@ inline constexpr const char* PRINT_GRAPHIC_END = " -1";
 // Writes "#SETYPOS" and "<mode> <value>" with the value as given ("%s"), so
 // that each page keeps its own number format ("257 -0.600", "4 0").
 void Print_Set_Y_Position(FILE* stream, int mode, const char* value);
+
+// Writes "#SETFLAGS" and the word that begins (begin) or ends a group of
+// blocks that the list sets on one page (NUV_FLAG_KEEP_BEGIN): a section
+// with its drawings, its working and its results.  Groups nest; each begin
+// has its end.
+void Print_Keep_Together(FILE* stream, bool begin);
 
 // ---------------------------------------------------------------------------
 // The print options of the selection sheet: all 1 at start, kept for the

@@ -49,12 +49,14 @@ Height_Jump_Situation Situation(const Project_Record* p, const int32_t* S, bool 
     const double h = p->height_jump_h;
     r.L = S[SNOW_SWITCH_DRIFT_LIMIT] == 1 ? SNOW_GAMMA * h / s : SNOW_GAMMA * h / s - mu_s;
     r.mu_w = mu_w0 < r.L ? mu_w0 : r.L;
+    r.mu_w_raw = r.mu_w;
     if (S[SNOW_SWITCH_NO_DRIFT_LOW_STEP] != 0 && h <= 0.5) {
         r.mu_w = 0.0;
         r.mu_w_zeroed = 1;
     } else if (S[SNOW_SWITCH_DRIFT_BOUNDS] != 0) {
         if (r.mu_w < 0.8) r.mu_w = 0.8;
         if (r.mu_w > 4.0) r.mu_w = 4.0;
+        r.mu_w_bounded = r.mu_w != r.mu_w_raw;
     } else if (r.mu_w < 0.0) {
         r.mu_w = 0.0;
         r.mu_w_floored = 1;

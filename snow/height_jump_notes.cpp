@@ -78,6 +78,13 @@ std::string Drift_Rule_Sentence(const Height_Jump_Situation& s, const Height_Jum
     if (s.mu_w_zeroed)
         return Snow_Text("%s = 0 für h = %s m ≤ 0.5 m: Verwehung erst für h > 0.5 m (%s, NDP zu 5.3.6(1))"_cp,
                          mu_w.c_str(), Snow_Number(p->height_jump_h).c_str(), NA);
+    if (s.mu_w_bounded)
+        return Snow_Text("%s = min(%s; %s) = min(%s; %s) = %s %s, also %s = %s  (DIN EN 1991-1-3, 5.3.6(1), empfohlener Bereich 0.8 ≤ %s ≤ 4.0)"_cp,
+                         mu_w.c_str(), Sym("╞"_cp, "w,0", print).c_str(), accidental ? "L'" : "L",
+                         Snow_Number(r.mu_w0).c_str(), s.L < 0.0 ? "< 0" : Snow_Number(s.L).c_str(),
+                         s.mu_w_raw < 0.0 ? "< 0" : Snow_Number(s.mu_w_raw).c_str(),
+                         s.mu_w_raw < s.mu_w ? "< 0.8"_cp : "> 4.0"_cp, mu_w.c_str(), Snow_Number(s.mu_w).c_str(),
+                         Sym("╞"_cp, "w", print).c_str());
     if (s.mu_w_floored) {
         const double load = accidental ? r.s_Ad : p->s_k;
         return Snow_Text("%s = 0, da %s = %s ≥ γ · h / %s = %s (%s < 0): keine Verwehung, %s wird nicht gemindert"_cp,
@@ -129,8 +136,12 @@ std::vector<std::string> Height_Jump_Derivation_Lines(const Height_Jump_Result& 
                                   Snow_Number(p->height_jump_upper_pitch).c_str(), din ? "1" : "5.2"));
     }
     lines.push_back(Drift_Limit_Line(r.persistent, r, p, S, false));
+    // Each a sentence of its own: a line the print wraps runs on into the
+    // next one unless it ends a sentence.
     const std::string rule = Drift_Rule_Sentence(r.persistent, r, p, false, true);
-    if (!rule.empty()) lines.push_back(" " + rule);
+    if (!rule.empty()) lines.push_back(" " + rule + ".");
+    const std::string total = Bounded_Total_Sentence(r, true);
+    if (!total.empty()) lines.push_back(" " + total + ".");
     const std::string situation = r.high_applies ? "  (ständige und vorübergehende Bemessungssituation)"_cp : std::string();
     lines.push_back(Snow_Text(" Gesamtlast an der Wand: ╞ · s╬\\k╬r = %s · %s = ╬b%s╬r kN/m²  (= 0.8 · s╬\\k╬r + q = %s + %s)%s"_cp,
                               Snow_Number(r.mu).c_str(), Snow_Number(p->s_k).c_str(), Snow_Number(r.s_wall).c_str(),
@@ -172,16 +183,48 @@ std::string Height_Jump_Governing_Line(const Height_Jump_Result& r, const Projec
     return line + Snow_Text(" kN/m²; größer: %s"_cp, governing);
 }
 
-std::string Accidental_Total_Sentence(const Height_Jump_Result& r, bool print)
+namespace {
+
+// "μ = μ_s + μ_w = ... > 2.4, also μ = 2.40" of a situation (accidental: μ', μ_w').
+std::string Total_Sentence(const Height_Jump_Situation& a, const Height_Jump_Result& r, bool accidental, bool print)
 {
-    const Height_Jump_Situation& a = r.accidental;
-    const char* mu = "╞'"_cp;
+    const char* mu = accidental ? "╞'"_cp : "╞"_cp;
     std::string bound;
     if (a.mu_raw > a.mu) bound = Snow_Text(" > %s, also %s = %s"_cp, Bound_Number(a.mu).c_str(), mu, Snow_Number(a.mu).c_str());
     else if (a.mu_raw < a.mu) bound = Snow_Text(" < %s, also %s = %s"_cp, Bound_Number(a.mu).c_str(), mu, Snow_Number(a.mu).c_str());
-    return Snow_Text("%s = %s + %s' = %s + %s = %s%s"_cp, mu, Sym("╞"_cp, "s", print).c_str(),
-                     Sym("╞"_cp, "w", print).c_str(), Snow_Number(r.mu_s).c_str(), Snow_Number(a.mu_w).c_str(),
-                     Snow_Number(a.mu_raw).c_str(), bound.c_str());
+    return Snow_Text("%s = %s + %s%s = %s + %s = %s%s"_cp, mu, Sym("╞"_cp, "s", print).c_str(),
+                     Sym("╞"_cp, "w", print).c_str(), accidental ? "'" : "", Snow_Number(r.mu_s).c_str(),
+                     Snow_Number(a.mu_w).c_str(), Snow_Number(a.mu_raw).c_str(), bound.c_str());
+}
+
+// The source of the bound of μ that acted.
+std::string Limit_Source(int32_t limit_case)
+{
+    switch (limit_case) {
+    case HEIGHT_JUMP_LIMIT_ALPINE_MIN:
+    case HEIGHT_JUMP_LIMIT_ALPINE_MAX: return Snow_Text("%s, NA.11", NA);
+    case HEIGHT_JUMP_LIMIT_DIN_MIN:
+    case HEIGHT_JUMP_LIMIT_DIN_MAX: return "DIN 1055-5, 4.2.7 mit Musterliste der Techn. Baubestimmungen";
+    case HEIGHT_JUMP_LIMIT_CANOPY_MIN:
+    case HEIGHT_JUMP_LIMIT_CANOPY_MAX: return Snow_Text("%s, NA.10", NA);
+    case HEIGHT_JUMP_LIMIT_NORMAL_MIN:
+    case HEIGHT_JUMP_LIMIT_NORMAL_MAX: return Snow_Text("%s, NA.9", NA);
+    default: return std::string();
+    }
+}
+
+}  // namespace
+
+std::string Accidental_Total_Sentence(const Height_Jump_Result& r, bool print)
+{
+    return Total_Sentence(r.accidental, r, true, print);
+}
+
+std::string Bounded_Total_Sentence(const Height_Jump_Result& r, bool print)
+{
+    const Height_Jump_Situation& s = r.persistent;
+    if (s.mu_raw == s.mu || s.limit_case == HEIGHT_JUMP_LIMIT_NONE) return std::string();
+    return Snow_Text("%s  (%s)"_cp, Total_Sentence(s, r, false, print).c_str(), Limit_Source(s.limit_case).c_str());
 }
 
 std::vector<std::string> Height_Jump_Accidental_Lines(const Height_Jump_Result& r, const Project_Record* p,
@@ -191,7 +234,7 @@ std::vector<std::string> Height_Jump_Accidental_Lines(const Height_Jump_Result& 
     lines.push_back(Snow_Text(" %s  (%s)"_cp, Snow_S_Ad_Working(p->s_k, true).c_str(), Snow_Plain_Clause()));
     lines.push_back(Drift_Limit_Line(r.accidental, r, p, S, true));
     const std::string rule = Drift_Rule_Sentence(r.accidental, r, p, true, true);
-    if (!rule.empty()) lines.push_back(" " + rule);
+    if (!rule.empty()) lines.push_back(" " + rule + ".");
     // The bounds on a line of their own: a long line would run on into the next.
     const std::string cap = Height_Jump_Cap(r, p, S, "╞'"_cp, true);
     lines.push_back(" " + Accidental_Total_Sentence(r, true) + (cap.empty() ? "" : ":"));

@@ -91,15 +91,30 @@ const char* Coefficient_Name(int32_t variant, int i)
 
 const char* Row_Limit_Clause()
 {
-    return Snow_Din_Wording() ? "DIN 1055-5, 4.2.4" : "DIN EN 1991-1-3, 5.3.4 mit NA";
+    // DIN EN 1991-1-3 itself does not limit the valley (see
+    // Row_Limit_Absent_Sentence): the limit is the annex's to the clause.
+    return Snow_Din_Wording() ? "DIN 1055-5, 4.2.4" : "DIN EN 1991-1-3, 5.3.4; Begrenzung nach DIN EN 1991-1-3/NA:2019-04";
 }
 
 std::string Saw_Tooth_Sentence(const Roof_Snow_Result& r, bool print)
 {
-    return Snow_Text("%s = 1.60: Kehle zwischen Dachfläche und senkrechter Wand des nächsten Dachs, %s = (α + 90°)/2 = %s° ≥ 45° (%s)"_cp,
-                     print ? "╞╬\\2╬r"_cp : "╞2"_cp, print ? "α╬\\m╬r"_cp : "αm"_cp,
-                     Snow_Number(r.saw_tooth_mean).c_str(),
-                     Snow_Din_Wording() ? "DIN 1055-5, 4.2.4 und Tab. 1" : "DIN EN 1991-1-3, 5.3.4, Bild 5.4 und Tab. 5.2");
+    const char* mu2 = print ? "╞╬\\2╬r"_cp : "╞2"_cp;
+    const char* mean = print ? "α╬\\m╬r"_cp : "αm"_cp;
+    const bool din = Snow_Din_Wording();
+    // The mean pitch of the valley within the table's range (α < 30°): its
+    // μ2 of 30° < α_m < 60°.
+    if (r.saw_tooth_mean < 60.0)
+        return Snow_Text("%s = 1.60: Kehle zwischen Dachfläche und senkrechter Wand des nächsten Dachs, %s = (α + 90°)/2 = %s° ≥ 45° (%s)"_cp,
+                         mu2, mean, Snow_Number(r.saw_tooth_mean).c_str(),
+                         din ? "DIN 1055-5, 4.2.4 und Tab. 1" : "DIN EN 1991-1-3, 5.3.4, Bild 5.4 und Tab. 5.2");
+    // From α = 30° the mean pitch leaves the table (60° and more), while the
+    // slope (α < 60°) still holds snow that slides into the valley and the
+    // vertical face holds none: the valley keeps the value μ2 takes for every
+    // mean pitch of the table from 30° up to 60°.
+    return Snow_Text("%s = 1.60: Kehle zwischen Dachfläche (α = %s° < 60°) und senkrechter Wand des nächsten Dachs, %s = (α + 90°)/2 = %s° ≥ 60°, wofür %s kein %s angibt: angesetzt ist der Wert der Kehle bis %s = 60°, %s = 1.6, da die Dachfläche Schnee trägt, der in die Kehle abgleitet, die Wand keinen (%s)"_cp,
+                     mu2, Snow_Number(r.alpha1).c_str(), mean, Snow_Number(r.saw_tooth_mean).c_str(),
+                     din ? "Tab. 1" : "Tab. 5.2", mu2, mean, mu2,
+                     din ? "DIN 1055-5, 4.2.4" : "DIN EN 1991-1-3, 5.3.4, Bild 5.4");
 }
 
 std::string Row_Limit_Absent_Sentence(const Roof_Snow_Result& r, const Project_Record* p, bool print)
@@ -121,12 +136,21 @@ std::string Row_Limit_Sentence(const Roof_Snow_Result& r, const Project_Record* 
     // pitch α_m of the unsymmetrical row and of the saw-tooth valley.
     const bool unsym = r.variant == SNOW_VARIANT_DUO_ROW_UNSYM;
     const char* mean = print ? "(α╬\\m╬r)"_cp : "(αm)"_cp;
-    const std::string mu1_name = std::string(print ? "╞╬\\1╬r"_cp : "╞1"_cp) + (unsym ? mean : "(α)"_cp);
+    std::string mu1_name = std::string(print ? "╞╬\\1╬r"_cp : "╞1"_cp) + (unsym ? mean : "(α)"_cp);
+    std::string mu1 = Snow_Number(r.row_mu1);
+    // Snow guards hold the limit's μ1 at 0.8 where the table gives less
+    // (α > 30°): the limit names both.
+    double table, table_mu2;
+    Compute_Snow_Shape_Coefficients(p, unsym ? r.alpha_mean : r.alpha1, &table, &table_mu2);
+    if (r.guards_raised && table < r.row_mu1) {
+        mu1_name = "max(" + mu1_name + "; 0.8)";
+        mu1 = Snow_Text("max(%s; 0.8)", Snow_Number(table).c_str());
+    }
     const std::string mu2_name = print ? "╞╬\\2╬r"_cp : "╞2"_cp;
     const std::string mu2_of = mu2_name + (unsym || r.saw_tooth ? mean : "(α)"_cp);
     return Snow_Text("%s%s = min(%s; %s + γ · h / %s) = min(%s; %s + 2 · %s / %s) = %s  (%s, γ = 2 kN/m³)"_cp,
                      mu2_name.c_str(), accidental ? "'" : "", mu2_of.c_str(), mu1_name.c_str(), s_name,
-                     Snow_Number(r.row_mu2_table).c_str(), Snow_Number(r.row_mu1).c_str(),
+                     Snow_Number(r.row_mu2_table).c_str(), mu1.c_str(),
                      Snow_Number(p->snow_row_height).c_str(), Snow_Number(s, accidental ? "%.3f" : "%.2f").c_str(),
                      Snow_Number(mu2).c_str(), Row_Limit_Clause());
 }

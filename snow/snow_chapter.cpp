@@ -322,10 +322,18 @@ void Guard_Section(FILE* fp, const Project_Record* p, int section)
 {
     const std::string heading = Open_Section(fp, "Schneefanggitter", section);
     const Snow_Guard_Result r = Compute_Snow_Guard_Force(p);
+    // A flat roof (F = 0) and a barrel whose slope is not known: the
+    // heading and the lines that say why, without the drawing of a slope.
+    if (r.flat || r.not_computed) {
+        Print_Heading(fp, heading.c_str());
+        Snow_Print_Lines(fp, Derivation_Or_Missing(p, Guard_Derivation_Lines(r, p)));
+        return;
+    }
     // The working says where the guards raise μ1 to 0.8; the remark stands
-    // here only where the roof's drawing does not carry it.
+    // here only where the roof's drawing does not carry it (the barrel's
+    // μ1 = 0.8 is its own case).
     std::vector<std::string> lines;
-    if (!Roof_Block_Carries_Guard_Remark(p)) lines.push_back(Guard_Remark(true));
+    if (!Roof_Block_Carries_Guard_Remark(p) && !r.barrel) lines.push_back(Guard_Remark(true));
     for (const std::string& line : Derivation_Or_Missing(p, Guard_Derivation_Lines(r, p))) lines.push_back(line);
     Begin_Drawing(fp, heading.c_str(), lines, nullptr, 1297, 411, "S_Fanggitter");
     Value(fp, "402 212", "%6.2f m", p->snow_guard_width);
@@ -338,6 +346,10 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
     const int32_t* S = Get_NAD_Switches();
     const Height_Jump_Result r = Compute_Height_Jump(p, S, GERMAN_RULES);
     HEIGHT_JUMP_LIMIT_CASE_PRINT = r.limit_case;
+    // Where the whole section is higher than a page: its inputs, their
+    // working and the load at the end of the lower roof on one page, each
+    // further drawing whole with its lines.
+    Print_Keep_Together(fp, true);
     const std::string heading = Open_Section(fp, "Belastung aus Höhensprung"_cp, section);
     Print_Heading(fp, heading.c_str());
 
@@ -355,9 +367,9 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
     Value(fp, "176 367", "%6.2f m", p->height_jump_b3);
     Value(fp, "176 437", "%6.2f °"_cp, p->height_jump_upper_pitch);
     End_Drawing(fp);
-    if (r.low_step) return;
-    if (!Height_Jump_Has_Results(r)) {
-        Table(fp, r.missing_s_k ? Missing_S_K(p) : &MISSING_H, 1);
+    if (r.low_step || !Height_Jump_Has_Results(r)) {
+        if (!r.low_step) Table(fp, r.missing_s_k ? Missing_S_K(p) : &MISSING_H, 1);
+        Print_Keep_Together(fp, false);
         return;
     }
 
@@ -389,6 +401,7 @@ void Height_Jump_Section(FILE* fp, const Project_Record* p, int section)
         std::fprintf(fp, "27 0.0 0.0 %%FONT%%\\S_FlaDa_Abrutsch3.ocm\n");
     }
     End_Drawing(fp);
+    Print_Keep_Together(fp, false);
 
     const bool plain = Snow_Plain_Applies(p);
     if (r.high_applies) {
@@ -497,6 +510,11 @@ void Print_Snow_Chapter(FILE* fp)
     Project_Record copy = *CURRENT_PROJECT;
     Take_Over_Building_Roof(&copy);
     Apply_Snow_Section_Rules(&copy);
+    // The page leaves the snow guards out for a roof that carries none; a
+    // record that has them set (stored, imported, or a roof taken over from
+    // the building since) prints their section with the reason: the flat
+    // roof's F = 0, the barrel's slope at the eaves.
+    copy.snow_guard_enabled = CURRENT_PROJECT->snow_guard_enabled;
     const Project_Record* p = &copy;
 
     char heading[64];
@@ -505,12 +523,20 @@ void Print_Snow_Chapter(FILE* fp)
     Print_Heading(fp, heading);
     Print_Ground_Snow_Derivation(fp, p);
 
+    // Each section on one page with its drawings, working and results,
+    // where it fits on one.
     int section = 1;
-    if (PRINT_OPT_SNOW_BASE) Base_Section(fp, p, section++);
-    if (p->snow_overhang_enabled && PRINT_OPT_OVERHANG) Overhang_Section(fp, p, section++);
-    if (p->snow_guard_enabled && PRINT_OPT_SNOW_GUARDS) Guard_Section(fp, p, section++);
-    if (p->height_jump_enabled && PRINT_OPT_HEIGHT_JUMP) Height_Jump_Section(fp, p, section++);
-    if (p->drift_enabled && PRINT_OPT_DRIFT) Drift_Section(fp, p, section++);
-    if (p->solar_racks_enabled && PRINT_OPT_PV_RACKS) Solar_Section(fp, p, section++);
+    auto print = [&](bool printed, void (*write)(FILE*, const Project_Record*, int)) {
+        if (!printed) return;
+        Print_Keep_Together(fp, true);
+        write(fp, p, section++);
+        Print_Keep_Together(fp, false);
+    };
+    print(PRINT_OPT_SNOW_BASE, Base_Section);
+    print(p->snow_overhang_enabled && PRINT_OPT_OVERHANG, Overhang_Section);
+    print(p->snow_guard_enabled && PRINT_OPT_SNOW_GUARDS, Guard_Section);
+    print(p->height_jump_enabled && PRINT_OPT_HEIGHT_JUMP, Height_Jump_Section);
+    print(p->drift_enabled && PRINT_OPT_DRIFT, Drift_Section);
+    print(p->solar_racks_enabled && PRINT_OPT_PV_RACKS, Solar_Section);
     NUV_setBookmark_(fp, BOOKMARK_CLOSE, nullptr);
 }

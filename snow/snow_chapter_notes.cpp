@@ -95,6 +95,12 @@ std::string Snow_High_Site_Note(const Project_Record* p)
                      NA);
 }
 
+std::string Recommended_S_K_Source(bool equation)
+{
+    return Snow_Text(" Die empfohlenen Werte legen s╬\\k╬r nicht fest (DIN EN 1991-1-3, 4.1(1): s╬\\k╬r nach dem Nationalen Anhang); angesetzt ist %s aus %s, NDP zu 4.1(1):"_cp,
+                     equation ? "die Gleichung der Schneelastzone" : "der Wert der Zonentabelle", NA);
+}
+
 void Print_Ground_Snow_Derivation(FILE* fp, const Project_Record* p)
 {
     const bool din = Snow_Din_Wording();
@@ -126,13 +132,19 @@ void Print_Ground_Snow_Derivation(FILE* fp, const Project_Record* p)
         lines.push_back(site + ":");
         lines.push_back(" s╬\\k╬r nicht bekannt (Schneelastzone \"?\")"_cp);
     } else if (t.equation == 0) {
+        if (Snow_Recommended_Values()) lines.push_back(Recommended_S_K_Source(false));
         lines.push_back(site + ":");
-        lines.push_back(Snow_Text(" s╬\\k╬r = ╬b%s╬r kN/m²  (Sonderwert der Zonentabelle)"_cp, Snow_Number(p->s_k).c_str()));
+        lines.push_back(Snow_Text(" s╬\\k╬r = ╬b%s╬r kN/m²  (Sonderwert der Zonentabelle%s)"_cp, Snow_Number(p->s_k).c_str(),
+                                  Snow_Recommended_Values() ? " des NA" : ""));
     } else {
         const double x = (p->altitude + 140.0) / 760.0;
         const double formula = t.a + t.b * x * x;
         const std::string factor = t.factor != 1.0 ? Snow_Text("%.2f · "_cp, t.factor) : std::string();
-        const std::string equation = din ? std::string() : Snow_Text(", Gl. (NA.%d)", t.equation);
+        // The recommended values give no s_k: 4.1(1) leaves it to the
+        // national annex, whose equation of the zone is taken.
+        if (Snow_Recommended_Values()) lines.push_back(Recommended_S_K_Source(true));
+        const std::string equation =
+            din ? std::string() : Snow_Text(", Gl. (NA.%d)%s", t.equation, Snow_Recommended_Values() ? " des NA" : "");
         std::string why;
         if (t.factor != 1.0) why = p->snow_zone == 5 ? ", erhöhter Wert der Zone 3"_cp : ", 1.25fach der Zone ohne \"a\""_cp;
         lines.push_back(site + Snow_Text("%s%s:", equation.c_str(), why.c_str()));
@@ -173,9 +185,11 @@ std::string Length_Bound_Line(double raw, double used)
 
 const char* Drift_Clause()
 {
-    static const std::string with_annex = Snow_Text("DIN EN 1991-1-3, 6.2 mit %s", NA);
+    // The rule is the standard's own (μ = γ h / s_k within 0.8 .. 2.0,
+    // l_s = 2 h within 5 .. 15 m) under both Eurocode sets; what the annex
+    // adds, the accidental situation of the plain, cites its own clause.
     if (Snow_Din_Wording()) return "DIN 1055-5, 4.2.8 (Verwehungen an Wänden und Aufbauten)"_cp;
-    return Snow_Recommended_Values() ? "DIN EN 1991-1-3, 6.2" : with_annex.c_str();
+    return "DIN EN 1991-1-3, 6.2(2)";
 }
 
 std::vector<std::string> Drift_Derivation_Lines(const Parapet_Drift_Result& r, const Project_Record* p)

@@ -237,6 +237,8 @@ int Height_Jump_Section(int area, int y, Project_Record* p)
     y = Clause_Note(area, y + 12, ("nach " + Height_Jump_Clause(S, false) + " (γ = 2 kN/m³)"_cp).c_str());
     const std::string rule = Drift_Rule_Sentence(r.persistent, r, p, false, false);
     if (!rule.empty()) y = Add_Wrapped_Text(area, y, rule.c_str(), SNOW_NOTE_COLOUR) - 4;
+    const std::string total = Bounded_Total_Sentence(r, false);
+    if (!total.empty()) y = Add_Wrapped_Text(area, y, total.c_str(), SNOW_NOTE_COLOUR) - 4;
     Snow_Picture_Cell note{};
     if (Height_Jump_Picture_Cell(r.limit_case, &note)) {
         Add_Text(area, SNOW_X0, y + 14, "*)", 0x1000, _BLACK_CI, 0);

@@ -27,6 +27,10 @@ bool Snow_Din_Wording();
 // equation with its numbers, C_e = C_t = 1.0 and, in the North German Plain,
 // s_Ad.  One block, so that a caller can put a guard in front of it.
 void Print_Ground_Snow_Derivation(FILE* fp, const Project_Record* p);
+// Under the recommended values: where s_k comes from (4.1(1) leaves it to
+// the national annex; the annex's equation of the zone, or its table's
+// value, is taken), as a print line.
+std::string Recommended_S_K_Source(bool equation);
 // Above 1500 m: s_k is to be fixed separately, the zones' equations hold up
 // to there (under the recommended values: the annex's equations, taken over);
 // "" at or below that height, for a typed s_k and a fixed value.
@@ -77,6 +81,12 @@ std::vector<std::string> Overhang_Page_Lines(const Snow_Overhang_Result& r, cons
 // "Hauptflächen"/"Walmflächen" of the hipped roof, "Dachfläche 1"/"2" else.
 const char* Snow_Guard_Face_Name(const Project_Record* p, int face);
 std::vector<std::string> Guard_Derivation_Lines(const Snow_Guard_Result& r, const Project_Record* p);
+// The clause of the force on snow guards (DIN EN 1991-1-3, 6.4; DIN 1055-5, 5.2).
+const char* Snow_Guard_Force_Clause();
+// Snow guards set on a roof form that carries none: the flat roof's F = 0,
+// the barrel's slope at the eaves, or why no force is formed; "" for the
+// other forms.
+std::string Guard_Roof_Sentence(const Snow_Guard_Result& r, const Project_Record* p, bool print);
 // The clause of μ1 ≥ 0.8 under snow guards, and the sentence of a face whose
 // μ1 the guards raised ("" where they did not).
 const char* Snow_Guard_Mu1_Clause();
@@ -97,12 +107,16 @@ std::string Height_Jump_Cap(const Height_Jump_Result& r, const Project_Record* p
 // negative limit reads "< 0".
 std::string Drift_Limit_Line(const Height_Jump_Situation& s, const Height_Jump_Result& r, const Project_Record* p,
                              const int32_t* switches, bool accidental);
-// Why μ_w (μ_w') is 0, when it is: h ≤ 0.5 m under the annex, or L < 0;
-// "" otherwise.
+// Why μ_w (μ_w') is not min(μ_w,0; L): 0 for h ≤ 0.5 m under the annex or
+// for L < 0, or held to the recommended range 0.8 ≤ μ_w ≤ 4.0 with its
+// working; "" otherwise.
 std::string Drift_Rule_Sentence(const Height_Jump_Situation& s, const Height_Jump_Result& r, const Project_Record* p,
                                 bool accidental, bool print);
 // "μ' = μ_s + μ_w' = ... > 2.4, also μ' = 2.40" (the bounds: Height_Jump_Cap).
 std::string Accidental_Total_Sentence(const Height_Jump_Result& r, bool print);
+// The persistent situation's "μ = μ_s + μ_w = ... > 2.4, also μ = 2.40"
+// with the source of the bound, where a bound of μ acted; "" otherwise.
+std::string Bounded_Total_Sentence(const Height_Jump_Result& r, bool print);
 // The clause of the height jump in the wording of the active set (under the
 // recommended values with the range of μ_w the switches set).
 std::string Height_Jump_Clause(const int32_t* switches, bool print);

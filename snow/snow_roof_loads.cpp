@@ -285,12 +285,24 @@ Snow_Guard_Result Compute_Snow_Guard_Force(const Project_Record* p)
     r.two_faces = form == ROOF_HIPPED || ((form == ROOF_DUO_PITCH || form == ROOF_TROUGH) && !p->snow_symmetric);
     r.accidental = Snow_Plain_Applies(p);
     if (r.accidental) r.s_Ad = Snow_Accidental_Ground_Load(p->s_k);
+    r.barrel = form == ROOF_BARREL;
+    r.flat = !r.barrel && !Snow_Form_Carries_Guards(form);
+    double barrel_alpha = 0.0;
+    if (r.barrel) {
+        const Barrel_Snow b = Compute_Barrel_Snow(p);
+        r.not_computed = b.assumed || b.not_circular;
+        r.barrel_edge_angle = b.edge_angle;
+        r.barrel_radius = b.radius;
+        r.barrel_steep = b.steep_edges;
+        barrel_alpha = r.not_computed ? NAN : std::min(b.edge_angle, 60.0);
+    }
     const int faces = r.two_faces ? 2 : 1;
     for (int i = 0; i < faces; ++i) {
-        const double alpha = i == 0 ? p->snow_pitch : p->snow_pitch2;
+        const double alpha = r.flat ? 0.0 : r.barrel ? barrel_alpha : i == 0 ? p->snow_pitch : p->snow_pitch2;
         const double b_sin = p->snow_guard_width * std::sin(alpha * 0.017453292519);
         r.face_alpha[i] = alpha;
-        r.face_mu1[i] = Guarded(Mu1(p, alpha));
+        // The barrel's undrifted case (i) of Figure 5.6.
+        r.face_mu1[i] = r.barrel ? 0.8 : Guarded(Mu1(p, alpha));
         r.face_F[i] = r.face_mu1[i] * p->s_k * b_sin;
         if (r.accidental) r.face_F_a[i] = r.face_mu1[i] * r.s_Ad * b_sin;
     }

@@ -77,10 +77,20 @@ std::string Mu2_Undefined_Note(double alpha)
 
 std::vector<std::string> Steep_Valley_Lines(const Roof_Snow_Result& r)
 {
+    const std::string steep_sides =
+        Snow_Text("Sie ist gesondert zu ermitteln und nachzuweisen, z. B. aus dem von den steilen Seiten abgleitenden Schnee bis zur Füllung der Kehle (Kehlen mit steilen Seiten: %s)."_cp,
+                  Steep_Valley_Clause());
+    // The saw-tooth valley with a slope of 60° or more: both its sides are
+    // steeper than 60° (the slope holds no snow of its own, μ1 = 0), so the
+    // value of the valley with one vertical face does not hold either.
+    if (r.mu2_undefined && r.saw_tooth)
+        return {Snow_Text("Kehle zwischen zwei Seiten steiler als 60°, der Dachfläche (α = %s° ≥ 60°, ╞1 = 0 nach %s) und der senkrechten Wand des nächsten Dachs: kein ╞2 der Kehle nach %s; die Schneelast in der Kehle ist nicht berechnet."_cp,
+                          Snow_Number(r.alpha1).c_str(), Snow_Din_Wording() ? "DIN 1055-5, Tab. 1" : "DIN EN 1991-1-3, Tab. 5.2",
+                          Snow_Din_Wording() ? "DIN 1055-5, 4.2.4" : "Bild 5.4"),
+                steep_sides};
     if (r.mu2_undefined)
         return {Mu2_Undefined_Note(r.mu2_alpha),
-                Snow_Text("Sie ist gesondert zu ermitteln und nachzuweisen, z. B. aus dem von den steilen Seiten abgleitenden Schnee bis zur Füllung der Kehle (Kehlen mit steilen Seiten: %s)."_cp,
-                          Steep_Valley_Clause())};
+                steep_sides};
     if (!r.valley_steep) return {};
     return {Snow_Text("Kehle mit einer Seite steiler als 60° (α = %s°): ╞2 ist gesondert zu betrachten (%s)."_cp,
                       Snow_Number(r.valley_alpha).c_str(), Steep_Valley_Clause()),
@@ -285,9 +295,31 @@ std::string Guard_Mu1_Sentence(const Snow_Guard_Result& r, const Project_Record*
                      Snow_Number(r.face_alpha[face]).c_str(), Snow_Guard_Mu1_Clause());
 }
 
+const char* Snow_Guard_Force_Clause() { return Snow_Din_Wording() ? "DIN 1055-5, 5.2" : "DIN EN 1991-1-3, 6.4"; }
+
+std::string Guard_Roof_Sentence(const Snow_Guard_Result& r, const Project_Record* p, bool print)
+{
+    const char* mu1 = print ? "╞╬\\1╬r"_cp : "╞1"_cp;
+    if (r.flat)
+        return "Flachdach, α = 0°: auf der ebenen Dachfläche gleitet kein Schnee ab, die Schneefanggitter erhalten keine Last:"_cp;
+    if (!r.barrel) return std::string();
+    if (r.not_computed) {
+        if (Compute_Barrel_Snow(p).not_circular)
+            return "Kein kreisförmiges Tonnendach (h > b/2): keine Kraft auf Schneefanggitter berechnet."_cp;
+        return "Tonnendach ohne Stich h und Breite b: die Neigung an der Traufe ist nicht bekannt, die Kraft auf Schneefanggitter ist nicht berechnet (bitte h und b eingeben)."_cp;
+    }
+    if (r.barrel_steep)
+        return Snow_Text("Tonnendach: die Tangente an der Traufe ist %s° steil (R = %s m), steiler als 60° liegt kein Schnee (DIN EN 1991-1-3, 5.3.5): angesetzt α = 60°, %s = 0.8 (Fall (i), Bild 5.6)."_cp,
+                         Snow_Number(r.barrel_edge_angle).c_str(), Snow_Number(r.barrel_radius).c_str(), mu1);
+    return Snow_Text("Tonnendach: α = Neigung der Tangente an der Traufe = %s° (R = %s m), %s = 0.8 (Fall (i), DIN EN 1991-1-3, 5.3.5, Bild 5.6)."_cp,
+                     Snow_Number(r.barrel_edge_angle).c_str(), Snow_Number(r.barrel_radius).c_str(), mu1);
+}
+
 std::vector<std::string> Guard_Derivation_Lines(const Snow_Guard_Result& r, const Project_Record* p)
 {
-    const char* clause = Snow_Din_Wording() ? "DIN 1055-5, 5.2" : "DIN EN 1991-1-3, 6.4";
+    const char* clause = Snow_Guard_Force_Clause();
+    const std::string roof = Guard_Roof_Sentence(r, p, true);
+    if (r.not_computed) return {" " + roof};
     auto force = [&](int i, bool accidental) {
         return Snow_Text("F%s = ╞╬\\1╬r · s╬\\%s╬r · b · sin α = %s · %s · %s · sin %s° = ╬b%s╬r kN/m"_cp,
                          accidental ? "╬\\Ad╬r"_cp : "", accidental ? "Ad" : "k", Snow_Number(r.face_mu1[i]).c_str(),
@@ -302,7 +334,8 @@ std::vector<std::string> Guard_Derivation_Lines(const Snow_Guard_Result& r, cons
     };
     const int faces = r.two_faces ? 2 : 1;
     std::vector<std::string> lines;
-    for (int i = 0; i < faces; ++i) {
+    if (!roof.empty()) lines.push_back(" " + roof);
+    for (int i = 0; i < faces && !r.barrel; ++i) {
         const std::string mu1 = Guard_Mu1_Sentence(r, p, i, true);
         if (!mu1.empty()) lines.push_back(" " + mu1 + ".");
     }
@@ -332,11 +365,13 @@ std::vector<std::string> Solar_Rule_Source_Lines()
     // installations: the annex's rule is the one at hand, taken over as it
     // stands, since the roof's load alone leaves out the snow that gathers
     // at the rows of the racks.
+    const char* why = "da die Dachlast allein die Anhäufung an den Modulreihen nicht erfasst"_cp;
     if (Snow_Din_Wording())
-        return {Snow_Text("nach %s;"_cp, rule), "DIN 1055-5 enthält hierfür keine Regel, die des Nationalen Anhangs ist übernommen"_cp};
+        return {Snow_Text("nach %s;"_cp, rule), "DIN 1055-5 enthält hierfür keine Regel, die des Nationalen Anhangs ist übernommen,"_cp,
+                why};
     if (Snow_Recommended_Values())
         return {Snow_Text("nach %s;"_cp, rule), "DIN EN 1991-1-3 enthält hierfür keine Regel; die des NA ist übernommen,"_cp,
-                "da die Dachlast allein die Anhäufung an den Modulreihen nicht erfasst"_cp};
+                why};
     return {Snow_Text("nach %s"_cp, rule)};
 }
 

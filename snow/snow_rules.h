@@ -210,6 +210,18 @@ struct Snow_Guard_Result {
     double alpha;   // pitch of the governing face
     double mu1;     // μ1 of that pitch, at least 0.8
     double F;       // μ1 · s_k · b · sin α (kN/m), the greater of the faces
+    // A roof form that carries no guards, when the record has them set (a
+    // stored or imported record; the page clears the flag): the flat roof
+    // with α = 0, so F = 0; the barrel with α the slope of its tangent at
+    // the eaves, at most 60° (steeper eaves hold no snow, 5.3.5), and μ1 the
+    // 0.8 of case (i); a barrel without rise and width, or one that is none,
+    // has no slope: F is not formed (NaN).
+    int32_t flat;
+    int32_t barrel;
+    int32_t barrel_steep;     // the eaves steeper than 60°: α = 60°
+    double barrel_edge_angle; // the tangent's slope at the eaves
+    double barrel_radius;
+    int32_t not_computed;     // the barrel's slope is not known: no F
     // A roof with two pitches (hipped: main faces α1 and hip ends α2;
     // unsymmetrical duo-pitch and trough: the two faces): each face's force.
     int32_t two_faces;
@@ -276,6 +288,8 @@ struct Height_Jump_Situation {
     double mu_w;            // after its rules, never below 0
     int32_t mu_w_zeroed;    // switch 2, h ≤ 0.5 m: μ_w = 0
     int32_t mu_w_floored;   // L < 0: μ_w = 0 (μ_s alone already exceeds γ·h/s)
+    double mu_w_raw;        // min(μ_w,0; L) before the range of μ_w
+    int32_t mu_w_bounded;   // the range of μ_w (switch 3: 0.8 ≤ μ_w ≤ 4.0) changed it
     double mu_raw;          // μ_s + μ_w before the bounds of μ
     double mu;              // after the bounds
     int32_t limit_case;     // HEIGHT_JUMP_LIMIT_*

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "record/read_record_sanitiser.h"
 #include "sheetlib/text_utils.h"
@@ -87,14 +88,16 @@ Data_Sheet* Import_Sheet_From_Package(FILE* stream, char* name_in_package, Sheet
     auto record = std::make_unique<Project_Record>();
     Record_Read_Notes notes;
     if (!Read_Package_Body(stream, name, record.get(), &notes)) return nullptr;
-    const Sheet_Repairs repaired = Repair_Read_Record(Trimmed_Name(name).c_str(), record.get(), notes);
-    if (repairs != nullptr) *repairs = repaired;
+    Sheet_Repairs repaired = Repair_Read_Record(Trimmed_Name(name).c_str(), record.get(), notes);
     if (name_in_package != nullptr) std::memcpy(name_in_package, name, STORE_NAME_SIZE);
     Data_Sheet* sheet = Allocate_Sheet();
     if (sheet == nullptr) return nullptr;
-    // A name the folder holds already gets a number that tells the two apart.
+    // A name the folder holds already gets a number that tells the two apart;
+    // the repairs name the sheet as it was loaded, not the one already there.
     Name_Apart_In_Folder(name, CURRENT_FOLDER);
     Set_Fixed_Text(sheet->name, STORE_NAME_SIZE, name);
+    repaired.sheet = Trimmed_Name(name);
+    if (repairs != nullptr) *repairs = std::move(repaired);
     sheet->folder = CURRENT_FOLDER;
     *sheet->record = *record;
     Sanitise_Read_Record(sheet->record);

@@ -168,20 +168,47 @@ Store_Image Read_Store_Stream(FILE* stream, const std::string& text, Store_Read_
     return image;
 }
 
-// A text written into a memory stream, in the C locale.
+// Room for a record body: far more than the longest (every facade
+// element and every section written), so that a body is written into the
+// scratch below at once.
+constexpr size_t BODY_ROOM = 32 << 10;
+std::string BODY_SCRATCH;
+
+// A text written into a memory stream, in the C locale.  With room (a
+// size it will not reach) the text is written straight into a buffer of
+// that size (scratch, when given, is that buffer, kept from text to text)
+// and taken at its length: a stream that grows reallocates and clears every
+// step, which for a whole store costs more than the writing.
 template <typename Writer>
-std::string Written_Text(Writer write)
+std::string Written_Text(Writer write, size_t room = 0, std::string* scratch = nullptr)
 {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&data, &size);
-    if (stream == nullptr) return std::string();
     const locale_t previous = Use_C_Number_Locale();
-    write(stream);
+    std::string text;
+    bool written = false;
+    if (room > 0) {
+        std::string& buffer = scratch != nullptr ? *scratch : text;
+        if (buffer.size() < room) buffer.resize(room);
+        if (FILE* stream = fmemopen(buffer.data(), room, "w")) {
+            write(stream);
+            const long end = std::ftell(stream);
+            written = std::fflush(stream) == 0 && std::ferror(stream) == 0 && end >= 0 && static_cast<size_t>(end) < room;
+            std::fclose(stream);
+            const size_t length = written ? static_cast<size_t>(end) : 0;
+            if (scratch != nullptr) text.assign(buffer.data(), length);
+            else text.resize(length);
+        }
+    }
+    if (!written) {
+        char* data = nullptr;
+        size_t size = 0;
+        if (FILE* stream = open_memstream(&data, &size)) {
+            write(stream);
+            std::fclose(stream);
+            text.assign(data != nullptr ? data : "", size);
+        }
+        std::free(data);
+    }
     Restore_Number_Locale(previous);
-    std::fclose(stream);
-    std::string text(data != nullptr ? data : "", size);
-    std::free(data);
     return text;
 }
 
@@ -202,7 +229,7 @@ bool Same_Name(const char* a, const char* b)
 
 std::string Record_Body_Text(Project_Record* record)
 {
-    return Written_Text([record](FILE* stream) { Write_Project_Record(stream, record); });
+    return Written_Text([record](FILE* stream) { Write_Project_Record(stream, record); }, BODY_ROOM, &BODY_SCRATCH);
 }
 
 const std::string& Sheet_Body(Store_Image_Sheet* sheet)
@@ -265,6 +292,11 @@ Store_Image Image_Of_Store_In_Memory()
 
 std::string Store_File_Text(const Store_Image& image)
 {
+    // The sections' lines, and a line of at most an id and a name for each
+    // folder and sheet beside the bodies.
+    constexpr size_t LINE_ROOM = 16 + STORE_NAME_SIZE;
+    size_t room = 256 + LINE_ROOM * (image.folders.size() + image.sheets.size());
+    for (const Store_Image_Sheet& s : image.sheets) room += s.body.size();
     return Written_Text([&image](FILE* stream) {
         std::fputs("\n#VERSION\n", stream);
         std::fprintf(stream, " %d\n", STORE_FORMAT_VERSION);
@@ -283,5 +315,5 @@ std::string Store_File_Text(const Store_Image& image)
             std::fwrite(s.body.data(), 1, s.body.size(), stream);
         }
         std::fputc('\n', stream);
-    });
+    }, room);
 }

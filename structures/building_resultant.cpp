@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "basedata/gust_pressure.h"
 #include "desktop/cp437.h"
@@ -129,7 +130,15 @@ int Eurocode_Lines(double h, double d_along, bool front, bool print, Structural_
         }
         Decimal_Snprintf(l1, size, " %s: %s = 1.0 nach EC1-1-4 6.2 (1) c) für ein Rahmentragwerk mit tragenden Wänden:"_cp,
                          wind, cscd);
-        Decimal_Snprintf(l2, size, "   h = %.2f m < 100 m und h < 4 %c = %.2f m."_cp, h, depth, 4.0 * d_along);
+        // Two places that would show h and 4 d alike show three.
+        char shown_h[32], shown_4d[32];
+        Decimal_Snprintf(shown_h, sizeof shown_h, "%.2f", h);
+        Decimal_Snprintf(shown_4d, sizeof shown_4d, "%.2f", 4.0 * d_along);
+        if (std::strcmp(shown_h, shown_4d) == 0) {
+            Decimal_Snprintf(shown_h, sizeof shown_h, "%.3f", h);
+            Decimal_Snprintf(shown_4d, sizeof shown_4d, "%.3f", 4.0 * d_along);
+        }
+        Decimal_Snprintf(l2, size, "   h = %s m < 100 m und h < 4 %c = %s m."_cp, shown_h, depth, shown_4d);
         return 2;
     default: break;
     }

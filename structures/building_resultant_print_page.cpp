@@ -107,7 +107,13 @@ void Print_Building_Resultant_Page(FILE* fp, int32_t n)
     } else {
         Decimal_Fprintf(fp, " 0 1 %d\n Ergebnisse\n \n", 3 + notes);
         Decimal_Fprintf(fp, "%s", " Die Ermittlung der resultierenden Windkraft erfolgt nach EC1-1-4 Absatz 5.3 und 7.6. Die Dachform bleibt\n"_cp);
-        Decimal_Fprintf(fp, "%s", " dabei unberücksichtigt. Der Strukturbeiwert c╬\\s╬rc╬\\d╬r wird mit 1.0 angenommen.\n"_cp);
+        // Where no rule gives c_s c_d = 1.0 for a direction, the sentence
+        // does not say it is taken so without a word: the lines below say
+        // what R then needs.
+        bool covered = true;
+        for (int i = 0; i < notes; ++i) covered = covered && !lines[i].warning;
+        Decimal_Fprintf(fp, "%s", covered ? " dabei unberücksichtigt. Der Strukturbeiwert c╬\\s╬rc╬\\d╬r wird mit 1.0 angenommen.\n"_cp
+                                          : " dabei unberücksichtigt. R wird mit dem Strukturbeiwert c╬\\s╬rc╬\\d╬r = 1.0 ermittelt:\n"_cp);
         Structural_Factor_Rows(fp, lines, notes);
         Decimal_Fprintf(fp, " 1 0 -1 -1 2\n 27.0 54.0\n");
         Decimal_Fprintf(fp, "%s", "  Wind von vorne              Wind von rechts            nach EC1-1-4\n"_cp);

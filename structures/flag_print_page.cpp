@@ -40,10 +40,10 @@ void Print_Flag_Page(FILE* fp, int32_t n)
     // The flutter remark belongs to the free-flying flags only.
     Decimal_Fprintf(fp, "#SHOWTABLE\n 0 3 %d\n", free_flying ? 2 : 0);
     if (r.q_valid)
-        Decimal_Fprintf(fp, " q(ze) = q(%.2f) = %.2f kN/m²,    A╬\\ref╬r = %.2f m²,    c╬\\f╬r = %.4f\n"_cp, r.z_e, r.q_ze,
+        Decimal_Fprintf(fp, " q(ze) = q(%.2f) = %.2f kN/m²,    A╬\\ref╬r = %.3f m²,    c╬\\f╬r = %.4f\n"_cp, r.z_e, r.q_ze,
                 r.a_ref, r.c_f);
     else
-        Decimal_Fprintf(fp, " q(ze) = q(%.2f) = unzulässig,    A╬\\ref╬r = %.2f m²,    c╬\\f╬r = %.4f\n"_cp, r.z_e, r.a_ref,
+        Decimal_Fprintf(fp, " q(ze) = q(%.2f) = unzulässig,    A╬\\ref╬r = %.3f m²,    c╬\\f╬r = %.4f\n"_cp, r.z_e, r.a_ref,
                 r.c_f);
     Decimal_Fprintf(fp, " \n");
     const char* direction = free_flying ? "(in Flaggenebene)" : "(senkrecht zur Flaggenebene)";

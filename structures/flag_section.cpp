@@ -99,10 +99,10 @@ void Build_Flag_Section(int32_t area, int32_t* y)
         return;
     }
     if (r.q_valid)
-        Decimal_Snprintf(line, sizeof line, "q(ze) = q(%.2f) = %.2f kN/m²,    Aref = %.2f m²,    cf = %.4f"_cp, r.z_e,
+        Decimal_Snprintf(line, sizeof line, "q(ze) = q(%.2f) = %.2f kN/m²,    Aref = %.3f m²,    cf = %.4f"_cp, r.z_e,
                       r.q_ze, r.a_ref, r.c_f);
     else
-        Decimal_Snprintf(line, sizeof line, "q(ze) = q(%.2f) = unzulässig,    Aref = %.2f m²,    cf = %.4f"_cp, r.z_e,
+        Decimal_Snprintf(line, sizeof line, "q(ze) = q(%.2f) = unzulässig,    Aref = %.3f m²,    cf = %.4f"_cp, r.z_e,
                       r.a_ref, r.c_f);
     Add_Text(area, x0, *y, line, LOAD_CASE_LINE_STYLE, _BLACK_CI, 0);
     *y += 20;

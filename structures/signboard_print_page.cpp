@@ -72,7 +72,7 @@ void Print_Signboard_Page(FILE* fp, int32_t n)
         Decimal_Fprintf(fp, "2 %d 515 «q(ze) = q(%.2f) = %.2f kN/m²»\n"_cp, x, r.z_e, r.q_ze);
     else
         Decimal_Fprintf(fp, "2 %d 515 «q(ze) = q(%.2f) = unzulässig»\n"_cp, x, r.z_e);
-    Decimal_Fprintf(fp, "2 %d 565 «Aref = %.2f m²»\n"_cp, x, r.a_ref);
+    Decimal_Fprintf(fp, "2 %d 565 «Aref = %.3f m²»\n"_cp, x, r.a_ref);
     Decimal_Fprintf(fp, "2 %d 615 «cf = %.4f»\n"_cp, x, r.c_f);
     for (int heavy : {x, x + 2}) {
         if (r.q_valid)

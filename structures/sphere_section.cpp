@@ -1,6 +1,7 @@
 // Section "Kugel" of the "Wind(1)" page: diameter, height of the underside
 // and surface of a sphere, its characteristic values and the along-wind and
 // vertical resultants of DIN EN 1991-1-4 7.10.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,7 +74,8 @@ void Build_Sphere_Section(int32_t area, int32_t* y)
     Line(area, y, text, "fx", 336, 16);
     Decimal_Snprintf(text, sizeof text, "c        = %.2f", f.cfz);
     Line(area, y, text, "fz", 336, 16);
-    Decimal_Snprintf(text, sizeof text, "A          = %.*f m²"_cp, Sphere_Value_Decimals(f.aref), f.aref);
+    // A_ref with three places, a small sphere's with its two significant digits.
+    Decimal_Snprintf(text, sizeof text, "A          = %.*f m²"_cp, std::max(3, Sphere_Value_Decimals(f.aref)), f.aref);
     // Below the sketch, left of the last values: which side of the
     // near-ground bound of 7.10 the sphere lies on.
     const char* rule[2];

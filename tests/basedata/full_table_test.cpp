@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "basedata/location_lookup.h"
 #include "record/zone_table_scan.h"
+#include "sheetlib/text_utils.h"
 #include "location_fixture.h"
 
 namespace {
@@ -49,5 +52,46 @@ TEST_F(Full_Table, KnownPlacesAreFoundWithTheirWindZones)
         EXPECT_DOUBLE_EQ(CURRENT_PROJECT->q_ref, c.q_ref) << c.typed;
         EXPECT_STRNE(CURRENT_PROJECT->federal_state, "keine Angaben") << c.typed;
     }
+    EXPECT_FALSE(Scratch_File_Exists());
+}
+
+namespace {
+
+int Collect_Long_Name(const Zone_Record_Values* record, void* user)
+{
+    if (std::strlen(record->name) > LOCATION_NAME_SIZE - 1)
+        static_cast<std::vector<Zone_Record_Values>*>(user)->push_back(*record);
+    return 1;
+}
+
+}  // namespace
+
+// The location field keeps 34 characters: every name of the table that is
+// longer is cut to them when it is taken, and the field's text as it
+// stands, searched again, finds the same place and no other (each cut name
+// of the table begins no other name).  Clausthal-Zellerfeld, Berg- und
+// Universitätsstadt (03153018) among them.
+TEST_F(Full_Table, EveryNameCutToTheFieldFindsItsPlaceAgain)
+{
+    std::vector<Zone_Record_Values> long_names;
+    ASSERT_GT(Scan_Zone_Table(Collect_Long_Name, &long_names), 11000);
+    ASSERT_GE(long_names.size(), 30u) << "the table's names over 34 characters";
+    bool clausthal = false;
+    for (const Zone_Record_Values& m : long_names) {
+        SCOPED_TRACE(m.name);
+        clausthal = clausthal || m.key == 3153018;
+        std::snprintf(CURRENT_PROJECT->location_name, sizeof CURRENT_PROJECT->location_name, "%s",
+                      Pad_With_Blanks(m.name, LOCATION_NAME_SIZE - 1));
+        CURRENT_PROJECT->municipality_key = 0;
+        ASSERT_EQ(Search_Place_By_Name(), 1);
+        EXPECT_EQ(PLACE_CANDIDATES.count, 1);
+        EXPECT_EQ(CURRENT_PROJECT->municipality_key, m.key);
+        EXPECT_EQ(std::strncmp(CURRENT_PROJECT->location_name, m.name, LOCATION_NAME_SIZE - 1), 0);
+        // The cut name the search left in the field, searched again.
+        CURRENT_PROJECT->municipality_key = 0;
+        ASSERT_EQ(Search_Place_By_Name(), 1);
+        EXPECT_EQ(CURRENT_PROJECT->municipality_key, m.key);
+    }
+    EXPECT_TRUE(clausthal);
     EXPECT_FALSE(Scratch_File_Exists());
 }

@@ -284,9 +284,21 @@ TEST_F(Qz_Print, TopographyPageCitesItsNormAndTheSideOfTheSite)
                                 "maßgebend Luv (A.5)"))
         << All(lines);
     EXPECT_TRUE(Has_Line(lines, " Ñ = 0.400 > 0.3,  L╬\\e╬r = H/0.3 = 133.33 m,  c╬\\o╬r = 1 + 0.6·s  (A.3)")) << All(lines);
+    // A cliff: (A.6) holds from X = 0.1 Le on (Le = Lu = 200 m for Φ 0.2);
+    // nearer the crest s runs linearly from (A.5) at X = 0 to (A.6) at 0.1 Le.
     Set_Topography(TOPO_CLIFF, 200, 200, 40, 400);
     lines = Page_Lines(Print_Topography_Page);
-    EXPECT_TRUE(Has_Line(lines, " Standort im Lee einer Klippe oder Böschung: s nach (A.6) für 0 ≤ X/L╬\\e╬r ≤ 3.5"))
+    EXPECT_TRUE(Has_Line(lines, " Standort im Lee einer Klippe oder Böschung: s nach (A.6) für 0.1 ≤ X/L╬\\e╬r ≤ 3.5"))
+        << All(lines);
+    for (double x : {0.0, 19.99}) {
+        Set_Topography(TOPO_CLIFF, 200, 200, 40, x);
+        lines = Page_Lines(Print_Topography_Page);
+        EXPECT_TRUE(Has_Line(lines, " Standort im Lee einer Klippe oder Böschung, X < 0.1·L╬\\e╬r:")) << "X " << x << All(lines);
+        EXPECT_TRUE(Has_Line(lines, " s linear zwischen (A.5) bei X = 0 und (A.6) bei X = 0.1·L╬\\e╬r")) << "X " << x << All(lines);
+    }
+    Set_Topography(TOPO_CLIFF, 200, 200, 40, 20);
+    lines = Page_Lines(Print_Topography_Page);
+    EXPECT_TRUE(Has_Line(lines, " Standort im Lee einer Klippe oder Böschung: s nach (A.6) für 0.1 ≤ X/L╬\\e╬r ≤ 3.5"))
         << All(lines);
 }
 
@@ -373,6 +385,27 @@ TEST_F(Qz_Print, EveryProfileDrawingIsTheFormulaThatComputes)
             }
         }
     }
+    // Each profile's clause below its formulas: the German annex's NA.B.3.3
+    // with its equations (islands (NA.B.7), (NA.B.8); coast (NA.B.4) to
+    // (NA.B.6); inland (NA.B.1) to (NA.B.3)), Table NA.B.2 for one terrain
+    // category; DIN 1055-4 10.3, its Annex B for one category.
+    const char* const annex[6] = {"nach EC1-1-4/NA NA.B.3.3, (NA.B.7) und (NA.B.8)",
+                                  "nach EC1-1-4/NA NA.B.3.3, (NA.B.4) bis (NA.B.6)", "nach EC1-1-4/NA Tab. NA.B.2",
+                                  "nach EC1-1-4/NA NA.B.3.3, (NA.B.1) bis (NA.B.3)", "nach EC1-1-4/NA Tab. NA.B.2",
+                                  "nach EC1-1-4/NA Tab. NA.B.2"};
+    const char* const din[6] = {"nach DIN 1055-4 10.3",     "nach DIN 1055-4 10.3", "nach DIN 1055-4 Anhang B",
+                                "nach DIN 1055-4 10.3",     "nach DIN 1055-4 Anhang B", "nach DIN 1055-4 Anhang B"};
+    const int32_t kind = NORM_KIND;
+    for (int32_t profile = 0; profile <= 5; ++profile) {
+        CURRENT_PROJECT->site_profile = profile;
+        NORM_KIND = NORM_EC1_1_4_NA;
+        auto lines = Page_Lines(Print_Profile_Formula_Graphic);
+        EXPECT_TRUE(Has_Line(lines, std::string(" 2 0.3 2.3 «") + annex[profile] + "»")) << profile << All(lines);
+        NORM_KIND = NORM_DIN_1055_4;
+        lines = Page_Lines(Print_Profile_Formula_Graphic);
+        EXPECT_TRUE(Has_Line(lines, std::string(" 2 0.3 2.3 «") + din[profile] + "»")) << profile << All(lines);
+    }
+    NORM_KIND = kind;
     CURRENT_PROJECT->site_profile = 0;
     Building(12.22, 20, 20);
     const auto lines = Page_Lines(Print_Profile_Formula_Graphic);

@@ -167,7 +167,6 @@ TEST_F(PrintRoofPlans, DuoPitchSidePlanCutAcross)
     Ordinates(DUO_PITCH_ZONES_RIGHT, {-0.9, -0.5, -0.2, -0.4, -0.5});
     DUO_PITCH_ZONES_RIGHT[ROOF_ZONE_F].ordinate_alt = 0.2;
     const Lines l = Side(0);
-    for (const auto& x : l) std::printf("DUMP %s\n", x.c_str());
     Expect_Has(l, " 18 4 3.500 1.200 7.864 1.200 7.864 7.200 3.500 7.200");
     Expect_Has(l, " 18 4 3.500 1.200 4.404 1.200 4.404 2.910 3.500 2.910");    // F
     Expect_Has(l, " 18 4 3.500 2.910 4.404 2.910 4.404 5.490 3.500 5.490");    // G
@@ -209,7 +208,6 @@ TEST_F(PrintRoofPlans, NoZoneHWhenTheEdgeZoneReachesTheRidge)
     CURRENT_PROJECT->duo_pitch_symmetric = 1;
     Ordinates(DUO_PITCH_ZONES_RIGHT, {-0.9, -0.5, -0.2, -0.4, -0.5});
     const Lines l = Side(0);
-    for (const auto& x : l) std::printf("DUMP %s\n", x.c_str());
     EXPECT_EQ(Count_Print_Lines_With(l, "«H»"_cp), 0);
     EXPECT_EQ(Count_Print_Lines_With(l, "«I»"_cp), 0);
     EXPECT_EQ(Count_Print_Lines_With(l, "KRINGEL"), 4);

@@ -264,15 +264,23 @@ TEST_F(PrintWallViews, UnsymmetricalDuoPitchFollowsTheWallSeen)
     Expect_Has(left, "18 3 6.000000 8.200000 7.500000 8.200000 6.000000 7.333975");
     Expect_Has(left, "18 3 11.000000 8.200000 7.500000 8.200000 11.000000 4.700000");
     Expect_Has(left, " 18 5 6.000 2.200 11.000 2.200 11.000 4.700 7.500 8.200 6.000 7.334");
-    // Wind from the right: the back wall seen from behind, ridge 7 m from its left end.
+    // Wind from the right: the back wall seen from behind, ridge 7 m from its
+    // left end.  Its upper strip (2.4 m, y 7.0 .. 8.2) holds the wall only
+    // between the roof lines (y 4.7 at x 6 up to 8.2 at x 9.5, down to
+    // 7.334 at x 11): B's box (x 6.96 .. 10.8) has its middle (8.88, 7.6)
+    // above the left line (7.58), C's (10.9, 7.6) above the right (7.39);
+    // without room for their marks in the part the wall fills the views are
+    // drawn higher, twice by 1.2: heights over the foot (2.2) times 1.44,
+    // tops at 2.2 + 1.44·6 = 10.84, the left eave at 2.2 + 1.44·2.5 = 5.8,
+    // the right at 2.2 + 1.44·0.5·10.268 = 9.593.
     const Lines right = Side(0);
-    Expect_Has(right, "18 3 6.000000 8.200000 9.500000 8.200000 6.000000 4.700000");
-    Expect_Has(right, " 18 5 6.000 2.200 11.000 2.200 11.000 7.334 9.500 8.200 6.000 4.700");
-    // The eave bands of the eaves walls: right wall at 12 − R2 = 5 (y 4.7), left at y 7.334.
+    Expect_Has(right, "18 3 6.000000 10.840000 9.500000 10.840000 6.000000 5.800000");
+    Expect_Has(right, " 18 5 6.000 2.200 11.000 2.200 11.000 9.593 9.500 10.840 6.000 5.800");
+    // The eave bands of the eaves walls: right wall at 12 − R2 = 5 (y 5.8 raised).
     // From the right the windward wall is "rechts" (x 0.2 .. 5.0).
     const Lines marks = Roof_Marks(right);
     ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0], " 18 4 0.200 4.700 5.000 4.700 5.000 8.200 0.200 8.200");
+    EXPECT_EQ(marks[0], " 18 4 0.200 5.800 5.000 5.800 5.000 10.840 0.200 10.840");
 }
 
 TEST_F(PrintWallViews, MonoPitchLowEavesMarkByDirection)

@@ -24,7 +24,9 @@
 // Where the table gives two sets (a zone with a suction and a pressure
 // value, its 0.0 counted: Table 7.4a at 45° F -0.0 / +0.7, at 15° I -0.4 /
 // +0.0) the print shows both, a cell the table leaves empty as "-"; where no
-// zone has both, a zone's pressure value is shown as its value.
+// zone has both, a zone's pressure value is shown as its value, and so it
+// is where a zone of one face has only a pressure value beside another
+// face's two sets (both sets then carry it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -220,7 +222,10 @@ Shown Expected_Shown(const std::vector<Z>& zones, bool one_set_rule, int never =
         if (int(i) != never && zones[i].has_s && zones[i].has_p) s.two_sets = true;
     for (size_t i = 0; i < zones.size(); ++i) {
         const Z& v = int(i) == never ? Z{0, 0, 0, false, false} : zones[i];
-        const bool promoted = !s.two_sets && v.has_p;
+        // A zone with its pressure value only shows it as its value: with one
+        // set alone, with two sets in both (a face's row beside another face's
+        // two sets; a single table's row never gives that mix).
+        const bool promoted = v.has_p && (!s.two_sets || !v.has_s);
         s.main.push_back(promoted ? v.p : v.s10);
         s.main_dash.push_back(!(promoted || v.has_s));
         s.alt.push_back(v.p);
@@ -439,6 +444,21 @@ void Take_Flat_Face(std::vector<Z>* values, const std::vector<Z>& fifth_row, std
     }
 }
 
+// A face of 5° or more entered with another face's pitch flatter than 5°
+// (the hipped roof's face beside a windward face below 5°): each of its
+// zones the more onerous of that row and its own.
+void Take_Own_Row(std::vector<Z>* values, const std::vector<Z>& own_row, std::initializer_list<int> zones)
+{
+    for (int z : zones) {
+        Z& v = (*values)[z];
+        v.s10 = std::min(v.s10, own_row[z].s10);
+        v.s1 = std::min(v.s1, own_row[z].s1);
+        v.p = std::max(v.p, own_row[z].p);
+        v.has_s = v.has_s || own_row[z].has_s;
+        v.has_p = v.has_p || own_row[z].has_p;
+    }
+}
+
 bool Below_5(double a) { return a < 4.995; }
 
 // The flat faces a roof is swept with beside its steeper one.
@@ -446,7 +466,8 @@ const double FLAT_FACE_PITCHES[] = {0.0, 3.0, 4.99};
 
 // The hipped roof: from the right Table 7.5 is entered with α1 (main faces F
 // to K, hip ends L, M), from the front with α2 (hip ends F to J, main faces
-// L, M, N).  Zone N is no zone from the right, K none from the front.  Each
+// L, M, N); beside a windward face below 5° the other face, of 5° or more,
+// takes the more onerous of that row and its own.  Zone N is no zone from the right, K none from the front.  Each
 // face swept against the other held below 5° (both below 5°: a flat roof).
 // A pair whose hips would not meet the ridge within d (tan α2 < b/d tan α1)
 // is no roof: the page raises α2, and the pair is left out.
@@ -468,10 +489,12 @@ TEST_P(Roof_Cpe_Sweep, HippedRoof)
         if (Below_5(a1)) {
             Take_Flat_Face(&right, fifth, {0, 1, 2, 3, 4, 5});
             Take_Flat_Face(&front, fifth, {6, 7, 8});
+            Take_Own_Row(&right, At(HIPPED, a2, 9), {6, 7});   // the hip ends beside flat main faces
         }
         if (Below_5(a2)) {
             Take_Flat_Face(&right, fifth, {6, 7});
             Take_Flat_Face(&front, fifth, {0, 1, 2, 3, 4});
+            Take_Own_Row(&front, At(HIPPED, a1, 9), {6, 7, 8});   // the main faces beside flat hip ends
         }
         Check_Table(WIND_FROM_RIGHT, right, F_TO_N, 8, where + " right");
         Check_Table(WIND_FROM_FRONT, front, F_TO_N, 5, where + " front");

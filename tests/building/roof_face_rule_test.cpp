@@ -112,7 +112,8 @@ void Roof(int32_t form, int32_t symmetric, double h, double b, double d, double 
 // 40°.  From the right Table 7.5 is entered with α1: its 5° row; the main
 // faces (F to K) below 5° take the more onerous of it and Table 7.2 (F
 // -1.8/-2.5 for -1.7/-2.5, H -0.7 for -0.6, and I's +0.2 on I, J, K); the
-// hip ends (L, M) keep the row.  From the front (onto a hip end) Table 7.5
+// 40° hip ends (L, M) the more onerous of that row and their own (L -1.2
+// and -1.33, M -0.6 and -0.8; c_pe,1 -2.0 and -1.2 in both).  From the front (onto a hip end) Table 7.5
 // is entered with α2 = 40°, 2/3 of the way from 30° to 45°: F -0.5 → -0.0
 // gives -0.17 (c_pe,1 -1.5 → 0: -0.50) with +0.5 → +0.7: +0.63, G -0.17 /
 // +0.70, H -0.07 / +0.53, I -0.33, J -0.63 (-1.2 → -0.6: -0.80); the main
@@ -126,11 +127,12 @@ TEST_F(Roof_Face_Rule, HippedRoofWithMainFacesAt3AndHipEndsAt40)
     const Printed_Roof right = Print_Roof_Of_Direction(WIND_FROM_RIGHT, q);
     Expect_Zones(right, 0,
                  {{"F", -1.8, -2.5, 0}, {"G", -1.2, -2.0, 0}, {"H", -0.7, -1.2, 0}, {"I", -0.3, -0.3, 0.2},
-                  {"J", -0.6, -0.6, 0.2}, {"K", -0.6, -0.6, 0.2}, {"L", -1.2, -2.0, 0}, {"M", -0.6, -1.2, 0}},
+                  {"J", -0.6, -0.6, 0.2}, {"K", -0.6, -0.6, 0.2}, {"L", -1.4 + 0.1 * 2 / 3, -2.0, 0}, {"M", -0.8, -1.2, 0}},
                  q, "right");
     EXPECT_TRUE(Says(right, "Dachflächen α1 = 3° < 5° nach EC1-1-4 7.2.3 (1), Bereiche F, G, H, I, J, K",
                      "der ungünstigere Wert aus Tab. 7.5 (α = 5°) und Tab. 7.2 (Flachdach, scharfkantig; J, K wie I)"));
-    EXPECT_TRUE(Says(right, "Walmflächen α2 = 40°, Bereiche L, M", "Tab. 7.5 (α = 5°) nach EC1-1-4 7.2.6"));
+    EXPECT_TRUE(Says(right, "Walmflächen α2 = 40°, Bereiche L, M",
+                     "der ungünstigere Wert aus Tab. 7.5 (α = 5° und 40°) nach EC1-1-4 7.2.6"));
     EXPECT_FALSE(right.Has_Line_Containing("Flachdach nach"));
     EXPECT_TRUE(right.Has_Line_Containing("für Walmdächer nach EC1-1-4 / Tab. 7.5 (░=0°)"));
 
@@ -224,8 +226,10 @@ TEST_F(Roof_Face_Rule, UnsymmetricalDuoPitchRoofsWithAHalfBelow5Degrees)
 // F -0.5 (-1.5) / +0.5; the hip ends' L and M the more onerous of the 30°
 // row (L -1.4 (-2.0), M -0.8 (-1.2)), the 5° row (-1.2, -0.6) and I's +0.2.
 // From the front (entered with 4°: the 5° row) the hip ends take Table
-// 7.2's F -1.8 and H -0.7, I and J I's +0.2; the 30° main faces keep the
-// row the table is entered with, L -1.2 (-2.0), M -0.6 (-1.2), N -0.4.
+// 7.2's F -1.8 and H -0.7, I and J I's +0.2; the 30° main faces, a face
+// of 5° or more, the more onerous of that row (L -1.2 (-2.0), M -0.6
+// (-1.2), N -0.4) and their own 30° row (L -1.4 (-2.0), M -0.8 (-1.2), N
+// -0.2): L -1.4, M -0.8, N -0.4.
 TEST_F(Roof_Face_Rule, HippedRoofWithHipEndsBelow5Degrees)
 {
     Roof(ROOF_HIPPED, 1, 10, 10, 100, 30, 4);
@@ -240,7 +244,46 @@ TEST_F(Roof_Face_Rule, HippedRoofWithHipEndsBelow5Degrees)
     const Printed_Roof front = Print_Roof_Of_Direction(WIND_FROM_FRONT, 1.0);
     Expect_Zones(front, 0,
                  {{"F", -1.8, -2.5, 0}, {"G", -1.2, -2.0, 0}, {"H", -0.7, -1.2, 0}, {"I", -0.3, -0.3, 0.2},
-                  {"J", -0.6, -0.6, 0.2}, {"L", -1.2, -2.0, 0}, {"M", -0.6, -1.2, 0}, {"N", -0.4, -0.4, 0}},
+                  {"J", -0.6, -0.6, 0.2}, {"L", -1.4, -2.0, 0}, {"M", -0.8, -1.2, 0}, {"N", -0.4, -0.4, 0}},
                  1.0, "30°/4° front");
-    EXPECT_TRUE(Says(front, "Dachflächen α1 = 30°, Bereiche L, M, N", "Tab. 7.5 (α = 5°) nach EC1-1-4 7.2.6"));
+    EXPECT_TRUE(Says(front, "Dachflächen α1 = 30°, Bereiche L, M, N",
+                     "der ungünstigere Wert aus Tab. 7.5 (α = 5° und 30°) nach EC1-1-4 7.2.6"));
+}
+
+// A zone whose table gives it one value has that value in both sets, also
+// where another face brings two sets: its first set never reads "-" as if
+// the zone took no load.  Hipped α1 3°, α2 60° (h 10, b 16, d 28), wind onto
+// the 60° hip end: Table 7.5's 60° row gives F, G, H +0.7 alone, the 3° main
+// faces two sets (L -1.2 / +0.2 by Table 7.2's I).  Unsymmetrical duo-pitch
+// α1 0°, α2 75°, a 14 (h 10, b 16, d 24), wind from the right onto the 75°
+// half: Table 7.4a's 75° row F, G, H +0.8 alone, the flat half's I, J
+// -0.6 / +0.2 (the 5° row and Table 7.2's I).  DIN 1055-4 Tabellen 7 and
+// 6 give the same values.
+TEST_F(Roof_Face_Rule, AZoneWithOneValueCarriesItInBothSets)
+{
+    struct Case {
+        int32_t form, symmetric;
+        double h, b, d, a1, a2, a;
+        int32_t direction;
+        double single;   // F, G, H
+    };
+    const Case cases[] = {{ROOF_HIPPED, 1, 10, 16, 28, 3, 60, 0, WIND_FROM_FRONT, 0.7},
+                          {ROOF_DUO_PITCH, 0, 10, 16, 24, 0, 75, 14, WIND_FROM_RIGHT, 0.8}};
+    for (int32_t kind : {NORM_EC1_1_4_NA, NORM_DIN_1055_4}) {
+        Use_Norm(kind);
+        for (const Case& c : cases) {
+            Roof(c.form, c.symmetric, c.h, c.b, c.d, c.a1, c.a2, c.a);
+            const Printed_Roof roof = Print_Roof_Of_Direction(c.direction, 1.0);
+            const std::string what = std::string(kind == NORM_DIN_1055_4 ? "DIN " : "NA ") +
+                                     (c.form == ROOF_HIPPED ? "hipped 3/60" : "unsymmetrical 0/75");
+            for (const char* zone : {"F", "G", "H"}) {
+                EXPECT_NEAR(Row_Value(roof, 0, "cpe10", 0, zone), c.single, 1e-9) << what << " " << zone;
+                EXPECT_NEAR(Row_Value(roof, 0, "ord", 0, zone), c.single, 1e-9) << what << " " << zone;
+                EXPECT_NEAR(Row_Value(roof, 0, "alt", 0, zone), c.single, 1e-9) << what << " " << zone;
+            }
+            const char* flat_zone = c.form == ROOF_HIPPED ? "L" : "I";
+            EXPECT_NEAR(Row_Value(roof, 0, "cpe10", 0, flat_zone), c.form == ROOF_HIPPED ? -1.2 : -0.6, 1e-9) << what;
+            EXPECT_NEAR(Row_Value(roof, 0, "alt", 0, flat_zone), 0.2, 1e-9) << what;
+        }
+    }
 }

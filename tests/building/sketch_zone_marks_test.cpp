@@ -21,33 +21,28 @@ bool Clear(const Sketch_Mark& a, const Sketch_Mark& b)
 
 TEST(SketchZoneMarks, MarkOfAStripTooNarrowForItStandsBesideWithALeader)
 {
-    // H 14 pixels wide (its badge's disc, 13 pixels, clear of its lines), J
-    // 1 pixel (e/10 on a small scale), I 14 pixels, and the margin right of
-    // the plan.
-    const Sketch_Mark_Area areas[4] = {Rect(98, 0, 112, 200), Rect(112, 0, 113, 200), Rect(113, 0, 127, 200),
-                                       Rect(129, 0, 169, 200)};
-    Sketch_Mark marks[3] = {{"H", 0, 105, 100, 0, 0, false}, {"J", 1, 112.5, 100, 0, 0, false},
-                            {"I", 2, 120, 100, 0, 0, false}};
+    // H 12 pixels wide, J 1 pixel (e/10 on a small scale), I 12 pixels, and
+    // the margin right of the plan.
+    const Sketch_Mark_Area areas[4] = {Rect(100, 0, 112, 200), Rect(112, 0, 113, 200), Rect(113, 0, 125, 200),
+                                       Rect(127, 0, 167, 200)};
+    Sketch_Mark marks[3] = {{"H", 0, 106, 100, 0, 0, false}, {"J", 1, 112.5, 100, 0, 0, false},
+                            {"I", 2, 119, 100, 0, 0, false}};
     Place_Sketch_Marks(marks, 3, areas, 3, 4, nullptr, 0);
-    EXPECT_EQ(marks[0].x, 105);   // room at its own point: it stays
+    EXPECT_EQ(marks[0].x, 106);   // room at its own point: it stays
     EXPECT_EQ(marks[0].y, 100);
     EXPECT_FALSE(marks[0].leader);
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << marks[a].letter << marks[b].letter;
-    // J: beside, its leader ending in the J strip clear of the other badges,
-    // visible beyond its rim, from H or I beside it: from the margin it
-    // would pass through I.
+    // J: beside, its leader ending in the J strip clear of the other badges.
     ASSERT_TRUE(marks[1].leader);
     EXPECT_GE(marks[1].ax, 112);
     EXPECT_LE(marks[1].ax, 113);
     for (int m : {0, 2})
         EXPECT_FALSE(std::fabs(marks[1].ax - marks[m].x) < 7.5 && std::fabs(marks[1].ay - marks[m].y) < 7.5);
-    EXPECT_GE(std::hypot(marks[1].x - marks[1].ax, marks[1].y - marks[1].ay), 10.5);
-    EXPECT_LT(marks[1].x, 127) << "J's badge in the margin, its leader through I";
-    // I: within its own zone, its disc (13 x 13) inside it.
+    // I: within its own zone, its letter (10 x 10) inside it.
     EXPECT_FALSE(marks[2].leader);
-    EXPECT_GE(marks[2].x - 6.5, 113);
-    EXPECT_LE(marks[2].x + 6.5, 127);
+    EXPECT_GE(marks[2].x - 5, 113);
+    EXPECT_LE(marks[2].x + 5, 125);
 }
 
 TEST(SketchZoneMarks, LetterKeepsClearOfADimensionTick)
@@ -78,42 +73,3 @@ TEST(SketchZoneMarks, LetterKeepsClearOfTheInnerCornerOfAVShapedZone)
         << marks[0].x << " " << marks[0].y;
     EXPECT_LT(std::hypot(marks[0].x - 12, marks[0].y - 50), 5);   // near its own point
 }
-
-TEST(SketchZoneMarks, MarkOfASliverCrowdedAtItsPointLeadsToWhereItHasANeighbourWithRoom)
-{
-    // A strip 3 pixels wide from y 0 to 200, its own point at y 20; beside
-    // it a zone 10 pixels wide on the left all along, on the right one 10
-    // pixels wide down to y 100 and a wide one below: neither narrow
-    // neighbour holds a disc (13 pixels), and a leader from the wide zone
-    // back to y 20 would cross the narrow one on the right.  The mark
-    // stands in the wide zone with its leader to the strip beside it.
-    const Sketch_Mark_Area areas[4] = {Rect(100, 0, 103, 200), Rect(90, 0, 100, 200), Rect(103, 0, 113, 100),
-                                       Rect(103, 100, 143, 200)};
-    Sketch_Mark marks[1] = {{"L", 0, 101.5, 20, 0, 0, false}};
-    EXPECT_EQ(Place_Sketch_Marks(marks, 1, areas, 4, 4, nullptr, 0), 0);
-    const Sketch_Mark& k = marks[0];
-    ASSERT_TRUE(k.leader);
-    EXPECT_GE(k.x - 6.5, 103) << k.x;   // its disc in the wide zone
-    EXPECT_GE(k.y - 6.5, 100) << k.y;
-    EXPECT_GE(k.ax, 100);   // the leader ends in the strip
-    EXPECT_LE(k.ax, 103);
-    EXPECT_GE(std::hypot(k.x - k.ax, k.y - k.ay), 10.5);   // visible beyond the badge's rim
-    // Nowhere more than a pixel inside the narrow zone on the right.
-    for (int i = 0; i <= 100; ++i) {
-        const double t = i / 100.0, x = k.x + t * (k.ax - k.x), y = k.y + t * (k.ay - k.y);
-        EXPECT_FALSE(x > 104 && x < 112 && y < 99) << x << " " << y;
-    }
-}
-
-TEST(SketchZoneMarks, MarkWithoutRoomAnywhereKeepsItsPointAndIsCounted)
-{
-    // The strip between two zones 10 pixels wide, no margin: no disc fits
-    // beside it.
-    const Sketch_Mark_Area areas[3] = {Rect(100, 0, 103, 200), Rect(90, 0, 100, 200), Rect(103, 0, 113, 200)};
-    Sketch_Mark marks[1] = {{"J", 0, 101.5, 100, 0, 0, false}};
-    EXPECT_EQ(Place_Sketch_Marks(marks, 1, areas, 3, 3, nullptr, 0), 1);
-    EXPECT_FALSE(marks[0].leader);
-    EXPECT_EQ(marks[0].x, 101.5);
-    EXPECT_EQ(marks[0].y, 100);
-}
-

@@ -571,7 +571,8 @@ TEST_F(Wind1_Page, TallWallsShowTheMiddleStripsOrdinate)
 // rule; from the right the main faces take Table 7.2's F -1.80 (ordinate
 // -1.17) and H -0.70 for the 5° row's -1.70 and -0.60, from the front the
 // 40° hip ends keep their row with both sets (F -0.17 / +0.63) and the main
-// faces' L the 40° row's -1.33 with Table 7.2's I +0.20.  The unsymmetrical
+// faces' L the 40° row's -1.33 with Table 7.2's I +0.20; the hip ends'
+// L, M from the right the more onerous of the 5° row and their own 40° row.  The unsymmetrical
 // roof α1 10°, α2 3° (a 8, b 12, d 20) shows for its 3° half F -1.80 from
 // the right and along the ridge.  Under DIN 1055-4 the lines cite 12.1.3 (1).
 TEST_F(Wind1_Page, AFaceFlatterThan5DegreesSaysItsRule)
@@ -585,7 +586,8 @@ TEST_F(Wind1_Page, AFaceFlatterThan5DegreesSaysItsRule)
     EXPECT_FALSE(Has_Text_Containing("Flachdach nach"));
     EXPECT_EQ(Texts_Beginning("Dachflächen α1 = 3° < 5° nach EC1-1-4 7.2.3 (1), Bereiche"_cp).size(), 2u);
     EXPECT_EQ(Texts_Beginning("Walmflächen α2 = 40°, Bereiche F, G, H, I, J: Tab. 7.5 nach EC1-1-4 7.2.6"_cp).size(), 1u);
-    EXPECT_EQ(Texts_Beginning("Walmflächen α2 = 40°, Bereiche L, M: Tab. 7.5 (α = 5°) nach EC1-1-4 7.2.6"_cp).size(), 1u);
+    EXPECT_EQ(Texts_Beginning("Walmflächen α2 = 40°, Bereiche L, M: der ungünstigere Wert aus Tab. 7.5"_cp).size(), 1u);
+    EXPECT_TRUE(Has_Text_Containing("5° und 40°) nach EC1-1-4 7.2.6"_cp));   // the rule's second line
     for (const char* value : {"-1.80", "-1.17", "-1.33", "+0.63", "+0.20"}) EXPECT_FALSE(Texts(value).empty()) << value;
     EXPECT_TRUE(Texts("-1.70").empty());
     int flat_sketches = 0;
@@ -602,6 +604,12 @@ TEST_F(Wind1_Page, AFaceFlatterThan5DegreesSaysItsRule)
     EXPECT_EQ(Texts_Beginning("linke Dachhälfte α1 = 10°, Bereiche I, J: Tab. 7.4a nach EC1-1-4 7.2.5"_cp).size(), 1u);
     EXPECT_EQ(Texts("-1.80").size(), 2u);   // from the right and along the ridge
     EXPECT_TRUE(Texts("-1.60").empty());
+    // The advice that a roof below 5° is a flat roof only where every face is.
+    EXPECT_TRUE(Texts_Beginning("Dächer mit α<5° sind i. d. R. als Flachdächer einzustufen."_cp).empty());
+    p.roof_pitch = 4;
+    Build();
+    EXPECT_EQ(Texts_Beginning("Dächer mit α<5° sind i. d. R. als Flachdächer einzustufen."_cp).size(), 1u);
+    p.roof_pitch = 10;
 
     ASSERT_TRUE(Use_Shipped_Sets({"EC-Standardparameter", "DIN 1055-(4+5)"}));
     NORM_KIND = NORM_DIN_1055_4;

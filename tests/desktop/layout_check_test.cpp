@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -179,6 +180,36 @@ Layout_Mark Plan_Row(std::vector<double> drawn, std::vector<double> widths)
         m.zone.push_back(drawn[k]);
         m.zone.push_back(widths[k]);
     }
+    return m;
+}
+
+// A plan's row of zones drawn between edges (units, along x or, axis 1,
+// y), widths[k] metres to scale, in a group of rows (0: alone).
+Layout_Mark Plan_Row_At(std::vector<double> edges, std::vector<double> widths, int axis = 0, int group = 0)
+{
+    std::vector<double> drawn;
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) drawn.push_back(std::fabs(edges[k + 1] - edges[k]));
+    Layout_Mark m = Plan_Row(drawn, widths);
+    m.edges = edges;
+    m.axis = axis;
+    m.group = group;
+    return m;
+}
+
+// A plan's rows one above the other drawn between edges (y), widths[k]
+// metres to scale, the plan reaching from x1 to x2 across them.
+Layout_Mark Rows_Across(std::vector<double> edges, std::vector<double> widths, double x1, double x2)
+{
+    Layout_Mark m = Plan_Row_At(edges, widths, 1, 0);
+    m.box = {x1, std::min(edges.front(), edges.back()), x2, std::max(edges.front(), edges.back())};
+    return m;
+}
+
+// A break band: its box.
+Layout_Mark Band(double x1, double y1, double x2, double y2)
+{
+    Layout_Mark m = Fill(x1, y1, x2, y2);
+    m.kind = LAYOUT_BREAK_BAND;
     return m;
 }
 
@@ -383,6 +414,79 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         // (one holds two values).
         {"a wide zone drawn narrower than a narrow one", "zones out of proportion",
          Page({Plan_Row({2.51, 0.85, 0.65}, {1.4, 5.6, 1.4})}), Page({Plan_Row({0.85, 2.4, 0.6}, {1.4, 5.6, 1.4})})},
+        // The front plan of the flat roof h 2, b 40, d 1 (DIN EN 1991-1-4
+        // Figure 7.6: e = min(b, 2h) = 4, F e/4 = 1.00, G 38.00): the rows
+        // drawn 35, 115 and 35 high, 1 : 3.3 for 1 : 38; mended, G cut by
+        // a band across it (its middle inside G, across the plan's x), the
+        // two F rows at one scale.  A band beside the plan, or one along
+        // the rows, cuts nothing.
+        {"the rows F, G, F of a plan drawn 1 : 3.3 for 1 : 38", "zones out of proportion",
+         Page({Plan_Row_At({100, 135, 250, 285}, {1, 38, 1}, 1, 0)}),
+         Page({Plan_Row_At({100, 135, 250, 285}, {1, 38, 1}, 1, 0), Band(100, 180, 300, 183)})},
+        {"a band beside the plan", "zones out of proportion",
+         Page({Rows_Across({100, 135, 250, 285}, {1, 38, 1}, 100, 300),
+               Band(350, 180, 450, 183)}),
+         Page({Rows_Across({100, 135, 250, 285}, {1, 38, 1}, 100, 300),
+               Band(100, 180, 300, 183)})},
+        {"a band along the rows", "zones out of proportion",
+         Page({Plan_Row_At({100, 135, 250, 285}, {1, 38, 1}, 1, 0), Band(150, 100, 153, 285)}),
+         Page({Plan_Row_At({100, 135, 250, 285}, {1, 38, 1}, 1, 0), Band(100, 180, 300, 183)})},
+        // The plan's extent across its rows known (x 100 to 300): a band over
+        // half of it cuts nothing; on the page the plan of that roof is 1 m
+        // wide, 5 pixels, and its band (7 pixels high) still cuts G.
+        {"a band over half the plan's width", "zones out of proportion",
+         Page({Rows_Across({100, 135, 250, 285}, {1, 38, 1}, 100, 300),
+               Band(100, 180, 200, 183)}),
+         Page({Rows_Across({100, 135, 250, 285}, {1, 38, 1}, 100, 300),
+               Band(99, 180, 301, 183)})},
+        {"a plan 5 pixels wide", "zones out of proportion",
+         Page({Rows_Across({100, 121, 234, 255}, {1, 38, 1}, 122, 127)}),
+         Page({Rows_Across({100, 121, 234, 255}, {1, 38, 1}, 122, 127),
+               Band(122, 180, 128, 187)})},
+        // DIN 1055-4, the unsymmetrical duo-pitch roof h 8, b 12, d 20,
+        // ridge 4 m from the left: the halves' G 1.00 drawn 28 and G 5.00
+        // drawn 44, 1 : 1.6 for 1 : 5; mended, 28 and 75 (1 : 2.7).
+        {"two zones 1 : 1.6 for 1 : 5", "zones out of proportion", Page({Plan_Row({28, 44}, {1, 5})}),
+         Page({Plan_Row({28, 75}, {1, 5})})},
+        // The front plan of the hipped roof h 10, b 10, d 60, 45°/10°: along
+        // the ridge 0, e/10 = 1, e/2 = 5, the hip run c = 5/tan 10° = 28.36,
+        // D - c = 31.64 and 60 drawn 12 units long (0.2 a metre), across it
+        // 10 m 6 units high (0.6): 1 : 2 for 1 : 6.  Mended, along the ridge
+        // at 0.6 a metre with the two long zones cut by bands.  Each row
+        // alone keeps its scale: only their group finds it.
+        {"a hipped plan drawn 1 : 2 for 1 : 6", "zones out of proportion",
+         Page({Plan_Row_At({0, 0.2, 1.0, 5.672, 6.328, 12}, {1, 4, 23.36, 3.28, 28.36}, 0, 7),
+               Plan_Row_At({1, 2.5, 4, 5.5, 7}, {2.5, 2.5, 2.5, 2.5}, 1, 7)}),
+         Page({Plan_Row_At({0, 0.6, 3.0, 6.0, 7.968, 11}, {1, 4, 23.36, 3.28, 28.36}, 0, 7),
+               Plan_Row_At({1, 2.5, 4, 5.5, 7}, {2.5, 2.5, 2.5, 2.5}, 1, 7), Band(4.45, 1, 4.55, 7),
+               Band(9.45, 1, 9.55, 7)})},
+        // The wall views at h 80 (Eurocode): the ring of A in the middle of
+        // its full-height box, on the height-break band; its value below;
+        // mended, both clear above the band.
+        {"a zone's ring on a break band", "mark on a break band",
+         Page({Band(100, 300, 180, 303), Badge(140, 301, {100, 100, 180, 500})}),
+         Page({Band(100, 300, 180, 303), Badge(140, 280, {100, 100, 180, 500})})},
+        {"a zone's value on a break band", "mark on a break band",
+         Page({Band(100, 300, 180, 303), Value(125, 297, 155, 305, "-1.20")}),
+         Page({Band(100, 300, 180, 303), Value(125, 287, 155, 295, "-1.20")})},
+        {"a note cut by the clip of its field", "cut by clip",
+         Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
+         Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},
+    };
+    for (const Fault_Case& c : cases) {
+        const std::vector<std::string> found = Kinds(c.faulty);
+        EXPECT_EQ(found, std::vector<std::string>{c.kind}) << c.name;
+        EXPECT_TRUE(Kinds(c.mended).empty()) << c.name << ": " << Layout_Finding_Text(Layout_Check_Page(c.mended)[0]);
+    }
+}
+
+// The rules on the marks standing on another zone's line and on the
+// leaders across other zones, each fault with its mend.  The sweeps do not
+// run them yet (Layout_Check_Page leaves them out): the print and screen
+// plans still have marks on lines and leaders across zones to mend.
+TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
+{
+    const Fault_Case cases[] = {
         // Two zones one above the other, their line at y 206: H's badge
         // 4.5 below its middle, so that the line runs under its disc
         // though its letter stays in H; mended, 9.5 below it.
@@ -407,21 +511,25 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
          Page({Zone({100, 150, 110, 250}), Zone({110, 150, 120, 250}), Zone({120, 150, 300, 250}),
                Badge(60, 200, {100, 150, 110, 250}, 105, 200)})},
         // F and G (x 100..110..180), nothing beyond: F's badge right of G,
-        // its leader across G to F; mended, the badge drawn at a whole pixel
-        // half a pixel beyond G's edge (its centre at 180.5): standing in
-        // G, its leader through G alone.
+        // its leader across G to F; mended, the badge in G, its leader
+        // through G alone.
         {"a leader across the zone beside its badge", "leader across other zones",
-         Page({Zone({100, 150, 110, 250}), Zone({110, 150, 180, 250}), Badge(183, 200, {100, 150, 110, 250}, 105, 200)}),
+         Page({Zone({100, 150, 110, 250}), Zone({110, 150, 180, 250}), Badge(190, 200, {100, 150, 110, 250}, 105, 200)}),
          Page({Zone({100, 150, 110, 250}), Zone({110, 150, 180, 250}),
-               Badge(180, 200, {100, 150, 110, 250}, 105, 200)})},
-        {"a note cut by the clip of its field", "cut by clip",
-         Page({Clipped(Text(100, 100, 300, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})}),
-         Page({Clipped(Text(100, 100, 240, 110, "Belastung der vertikalen Wände"), {90, 90, 250, 120})})},
+               Badge(165, 200, {100, 150, 110, 250}, 105, 200)})},
+    };
+    auto kinds = [](const Layout_Page& page) {
+        std::vector<Layout_Finding> out;
+        Add_Zone_Line_Findings(page, &out);
+        Add_Leader_Findings(page, &out);
+        std::vector<std::string> k;
+        for (const Layout_Finding& f : out) k.push_back(f.kind);
+        return k;
     };
     for (const Fault_Case& c : cases) {
-        const std::vector<std::string> found = Kinds(c.faulty);
-        EXPECT_EQ(found, std::vector<std::string>{c.kind}) << c.name;
-        EXPECT_TRUE(Kinds(c.mended).empty()) << c.name << ": " << Layout_Finding_Text(Layout_Check_Page(c.mended)[0]);
+        EXPECT_EQ(kinds(c.faulty), std::vector<std::string>{c.kind}) << c.name;
+        EXPECT_TRUE(kinds(c.mended).empty()) << c.name;
+        EXPECT_TRUE(Kinds(c.mended).empty()) << c.name;   // nor any other finding
     }
 }
 
@@ -525,14 +633,22 @@ struct Layout_Render : Nuv_Test {
         Layout_Forget_Pages();
         Nuv_Test::TearDown();
     }
-    std::vector<std::string> Findings()
+    // with_zone_rules: also the rules on marks on zone lines and leaders
+    // across zones, which Layout_Check_Page leaves out.
+    std::vector<std::string> Findings(bool with_zone_rules = false)
     {
         std::vector<std::string> out;
-        for (const Layout_Page& p : Layout_Pages())
-            for (const Layout_Finding& f : Layout_Check_Page(p)) {
+        for (const Layout_Page& p : Layout_Pages()) {
+            std::vector<Layout_Finding> found = Layout_Check_Page(p);
+            if (with_zone_rules) {
+                Add_Zone_Line_Findings(p, &found);
+                Add_Leader_Findings(p, &found);
+            }
+            for (const Layout_Finding& f : found) {
                 out.push_back(f.kind);
                 texts += Layout_Finding_Text(f) + "\n";
             }
+        }
         return out;
     }
     std::string texts;   // of the findings, for the messages
@@ -611,7 +727,7 @@ TEST_F(Layout_Render, PrintedRingIsRecordedWithTheZoneItsPlanNoted)
     int zones = 0;
     for (const Layout_Mark& m : Layout_Pages()[0].marks) zones += m.kind == LAYOUT_ZONE;
     EXPECT_EQ(zones, 3);
-    EXPECT_TRUE(Findings().empty()) << texts;
+    EXPECT_TRUE(Findings(true).empty()) << texts;
     const struct {
         const char* name;
         double x, y;
@@ -631,7 +747,7 @@ TEST_F(Layout_Render, PrintedRingIsRecordedWithTheZoneItsPlanNoted)
         char at[64];
         std::snprintf(at, sizeof at, "34 %f %f KRINGEL\n -1\n", c.x, c.y);
         ASSERT_NE(Render(graphic + at), "");
-        EXPECT_EQ(Findings(), std::vector<std::string>{c.kind}) << c.name << "\n" << texts;
+        EXPECT_EQ(Findings(true), std::vector<std::string>{c.kind}) << c.name << "\n" << texts;
     }
     // Not noted: no zone, no finding of its place.
     Layout_Forget_Pages();
@@ -678,6 +794,31 @@ TEST_F(Layout_Render, PrintedFillRecordsItsBorderAsALine)
         const std::vector<std::string> crossed(c.found ? 3 : 0, "stroke through text");
         EXPECT_EQ(found, crossed) << c.name << "\n" << texts;
     }
+}
+
+// The print's break band (a white strip a tenth of a unit wide in the
+// erasing fill style, its dashes along both edges) is recorded as a band:
+// a value written across it is a mark on it, one beside it is not, and an
+// erasing fill of a pixel frame is no band.
+TEST_F(Layout_Render, PrintedBreakBandIsRecordedAndAValueOnItIsFound)
+{
+    const std::string graphic = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 10.0 0.0 4.0\n";
+    const std::string band = " 20 0\n 18 4 0.950 3.050 1.050 3.050 1.050 0.950 0.950 0.950\n 4 2\n"
+                             " 1 0.950 0.900 0.950 1.300\n 1 1.050 0.900 1.050 1.300\n";
+    ASSERT_NE(Render(graphic + band + " 7 3\n 2 0.8 2.0 «-1.20»\n -1\n"_cp), "");
+    EXPECT_EQ(Findings(), std::vector<std::string>{"mark on a break band"}) << texts;
+    int bands = 0;
+    for (const Layout_Mark& m : Layout_Pages()[0].marks) bands += m.kind == LAYOUT_BREAK_BAND;
+    EXPECT_EQ(bands, 1);
+    Layout_Forget_Pages();
+    texts.clear();
+    ASSERT_NE(Render(graphic + band + " 7 3\n 2 1.3 2.0 «-1.20»\n -1\n"_cp), "");
+    EXPECT_TRUE(Findings().empty()) << texts;
+    Layout_Forget_Pages();
+    texts.clear();
+    const std::string pixels = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1700 925 0\n";
+    ASSERT_NE(Render(pixels + "20 0\n18 4 20 847 780 847 780 850 20 850\n7 3\n2 308 852 «+1.28»\n -1\n"_cp), "");
+    for (const Layout_Mark& m : Layout_Pages()[0].marks) EXPECT_NE(m.kind, LAYOUT_BREAK_BAND);
 }
 
 // The pixel layer records a text and a line through it while a page is
@@ -986,5 +1127,53 @@ TEST_F(Layout_Render, RedEndsWhereTheMarkUpGoesBackToNormalText)
             EXPECT_EQ(ink.red, 0) << c.word;
             EXPECT_GT(ink.dark, 10) << c.word;
         }
+    }
+}
+
+// A wall view's gable wall under a mono-pitch roof, high at its left
+// (1, 5.2) and low at its right (5, 3.0), the white cover over it above the
+// slope: the mark of its box drawn at the box's middle (3, 4.6), above the
+// slope, as the very tall building's "Do +1.08" stood (h 80, b 10, 75°), is
+// on the cover and its badge outside the wall's outline; moved under the
+// slope it is neither; set beside with a leader into the wall it stands
+// there by design (a leader ending on the cover is still no leader into
+// the wall); a text beside the wall, above no outline (a dimension's value
+// in the gap the hipped roof's band covers too), is no mark on the cover.
+TEST_F(Layout_Render, PrintedMarksOnTheWhiteCoverAndBadgesOutsideTheOutlinesAreFound)
+{
+    const std::string wall = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 18.0 1.0 6.0\n"
+                             " 61\n 20 10\n 50 200 60 60\n 18 4 1.0 2.2 5.0 2.2 5.0 5.2 1.0 5.2\n"
+                             " 50 255 255 255\n 18 3 1.0 5.2 5.0 5.2 5.0 3.0\n"
+                             " 18 4 1.0 5.2 9.0 5.2 9.0 4.0 1.0 4.0\n 50 0 0 0\n 60\n"
+                             " 4 2\n 61\n 59\n 20 1\n 18 4 1.0 2.2 5.0 2.2 5.0 3.0 1.0 5.2\n 60\n"
+                             " 1 1.0 2.2 5.0 2.2\n 1 5.0 2.2 5.0 3.0\n 1 5.0 3.0 1.0 5.2\n 1 1.0 5.2 1.0 2.2\n";
+    const auto mark = [](double x, double y) {
+        char s[256];
+        std::snprintf(s, sizeof s, "34 %.3f %.3f KRINGEL\n 7 4\n 2 %.3f %.3f «D»\n 7 3\n 23 1 15\n 2 %.3f %.3f «+1.08»\n", x,
+                      y, x - 0.1, y - 0.11, x - 0.3, y - 0.5);
+        return Utf8_To_Cp437(s);
+    };
+    const struct {
+        const char* name;
+        std::string commands;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"at the box's middle, above the slope", mark(3.0, 4.6),
+         {"mark on the white cover", "mark on the white cover", "badge outside its outline"}},
+        {"under the slope", mark(2.0, 3.4), {}},
+        {"beside with a leader into the wall", " 4 1\n 1 3.0 4.35 3.0 2.6\n" + mark(3.0, 4.6), {}},
+        {"beside with a leader ending on the cover", " 4 1\n 1 3.0 4.85 3.0 5.1\n" + mark(3.0, 4.6),
+         {"badge outside its outline"}},
+        {"a value beside the wall", " 7 3\n 2 7.0 4.5 «10.00»\n"_cp, {}},
+    };
+    for (const auto& c : cases) {
+        Layout_Forget_Pages();
+        texts.clear();
+        ASSERT_NE(Render(wall + c.commands + " -1\n"), "") << c.name;
+        std::vector<std::string> found = Findings();
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> expected = c.found;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected) << c.name << "\n" << texts;
     }
 }

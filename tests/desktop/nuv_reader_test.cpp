@@ -138,6 +138,20 @@ TEST(Nuv_Reader, SettingsBookmarksAndMask)
     EXPECT_EQ(Nuv_Plain_Text(doc.blocks[3].text), "2. Wind");
 }
 
+// "#SETFLAGS" with the words that keep blocks on one page (written on the
+// next line or on the command's own) becomes a block; any other word none.
+TEST(Nuv_Reader, FlagsThatKeepBlocksTogetherBecomeBlocks)
+{
+    const Nuv_Document doc = Read("#SETFLAGS\n4096\n#SETFLAGS\n 256\n#SETFLAGS 8192\n#SETFLAGS\n768\n"
+                                  "#SETFLAGS\n#BOOKMARK 17\n");
+    ASSERT_EQ(doc.blocks.size(), 3u);
+    EXPECT_EQ(doc.blocks[0].kind, NUV_BLOCK_KEEP);
+    EXPECT_EQ(doc.blocks[0].mode, 1);
+    EXPECT_EQ(doc.blocks[1].kind, NUV_BLOCK_KEEP);
+    EXPECT_EQ(doc.blocks[1].mode, 0);
+    EXPECT_EQ(doc.blocks[2].kind, NUV_BLOCK_BOOKMARK);
+}
+
 TEST(Nuv_Reader, UnknownAndDamagedInputIsSkippedWithOneConsoleLinePerKind)
 {
     testing::internal::CaptureStderr();

@@ -140,6 +140,44 @@ TEST_F(Nuv_Test, PagesBreakWhereABlockDoesNotFit)
     EXPECT_NE(Pdf_Text(pdf, 2).find("2. Wind"), std::string::npos);
 }
 
+// Groups kept on one page ("#SETFLAGS" 4096 ... 8192), with the heights of
+// the test above (a page 722.8 pt; a table of n rows 37.8 + 11 n).
+TEST_F(Nuv_Test, KeptGroupsBeginANewPageWholeAndBreakOnlyBetweenTheGroupsTheyHold)
+{
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext is missing";
+    const std::string begin = "#SETFLAGS\n4096\n", end = "#SETFLAGS\n8192\n";
+    // 40 rows end at 477.8 pt; the group of two tables of 10 rows (2 x 147.8)
+    // would end at 773.4: B and C begin page 2, where without the group B
+    // stands on page 1.  A flag of another word changes nothing.  A
+    // heading before the group goes over with it.
+    struct Case {
+        std::string list;
+        int page_of_b, page_of_c;
+    } cases[] = {
+        {Table("A", 40) + Table("B", 10) + Table("C", 10), 1, 2},
+        {Table("A", 40) + "#SETFLAGS\n 256\n" + Table("B", 10) + Table("C", 10), 1, 2},
+        {Table("A", 40) + begin + Table("B", 10) + Table("C", 10) + end, 2, 2},
+        {Table("A", 40) + Heading("╬@2. Wind"_cp) + begin + Table("B", 10) + Table("C", 10) + end, 2, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string pdf = Render(c.list);
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_NE(Pdf_Text(pdf, c.page_of_b).find("B Zeile 10"), std::string::npos) << c.list.substr(0, 200);
+        EXPECT_NE(Pdf_Text(pdf, c.page_of_c).find("C Zeile 1\n"), std::string::npos) << c.list.substr(0, 200);
+    }
+    const std::string heading = Render(cases[3].list);
+    EXPECT_NE(Pdf_Text(heading, 2).find("2. Wind"), std::string::npos);
+    // A group higher than a page (two groups of 10 + 30 rows, 515.6 pt each)
+    // breaks only between the groups it holds: the first on page 2, the
+    // second on page 3 (without them T1 would end page 1 and T3 follow T2).
+    const std::string tall = Render(Table("A", 40) + begin + begin + Table("T1", 10) + Table("T2", 30) + end + begin +
+                                    Table("T3", 10) + Table("T4", 30) + end + end);
+    ASSERT_FALSE(tall.empty());
+    EXPECT_EQ(Pdf_Pages(tall), 3);
+    for (const char* row : {"T1 Zeile 10", "T2 Zeile 30"}) EXPECT_NE(Pdf_Text(tall, 2).find(row), std::string::npos) << row;
+    for (const char* row : {"T3 Zeile 10", "T4 Zeile 30"}) EXPECT_NE(Pdf_Text(tall, 3).find(row), std::string::npos) << row;
+}
+
 TEST_F(Nuv_Test, PageMaskCarriesTheHeaderTexts)
 {
     if (!Have_Poppler()) GTEST_SKIP() << "pdftotext is missing";

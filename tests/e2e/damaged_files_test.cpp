@@ -241,7 +241,9 @@ std::vector<Damaged_File> Package_Rows()
     const std::string not_loaded = "kann nicht geladen werden:";
     const std::string repaired = "Beim Lesen wurden Werte ausgebessert:";
     const std::string loaded = "wurde in den Ordner \"Beispielordner\" geladen.";
-    const std::string sheet = "Datenblatt \"Schule in Bielefeld\":";
+    // The repairs name the sheet as loaded: the folder holds a "Schule in
+    // Bielefeld" already.
+    const std::string sheet = "Datenblatt \"Schule in Bielefeld (2)\":";
     return {
         {"package", "truncated", IN_USER_FOLDER, "cut.zpk", whole.substr(0, whole.size() * 2 / 3), Load_Package(false),
          {file, "{path}", not_loaded, "Das Paket ist unvollständig: seine Daten brechen in Zeile 36 ab."}},
@@ -358,6 +360,7 @@ std::vector<Damaged_File> Zone_Table_Rows()
         {"truncated", whole.substr(0, whole.size() / 2), {"Sie bricht in Eintrag ", "Gelesen wurden "}, true},
         {"truncated before Norderney", whole.substr(0, 1000), {"Sie bricht in Eintrag "}, false},
         {"UTF-8", Table_With_First_Line("«"_cp, "\xC2\xAB"), {first_bad}, true},
+        {"unterminated name", Table_With_First_Line("»"_cp, ""), {first_bad}, true},
         {"UTF-8 name", Table_With_First_Line("Flensburg", "Fl\xC3\xA4nsburg"), {first_odd}, true},
         {"NaN", Table_With_First_Line(last, " nan"), {first_odd}, true},
         {"huge numbers", Table_With_First_Line(last, " 1e308"), {first_odd}, true},
@@ -396,9 +399,14 @@ std::vector<Damaged_File> Region_File_Rows()
         std::string said;
     };
     const Form forms[] = {
+        {"empty", "", "Sie enthält kein Bundesland."},
         {"truncated", whole.substr(0, whole.size() / 2 + 3), "Sie bricht in Zeile "},
         {"random bytes", Random_Bytes(3000, 1058), "enthält Steuerzeichen: die Datei ist keine Textdatei."},
         {"UTF-8", As_Utf8(whole), "ist in UTF-8 geschrieben, nicht in Codepage 437"},
+        {"NaN", With_Line_Before(whole, 2, "nan????? Flensburg\n"), "Zeile 2: »nan?????« ist kein Schlüsselmuster"},
+        {"huge numbers", With_Line_Before(whole, 2, "0100100000000000 Flensburg\n"),
+         "Zeile 2: »01001000« ist kein Schlüsselmuster"},
+        {"negative count", With_Line_Before(whole, 2, "-1001??? Flensburg\n"), "Zeile 2: »-1001???« ist kein Schlüsselmuster"},
         {"long line", With_Line_Before(whole, 2, "01001??? " + std::string(200000, 'x') + "\n"),
          "Zeile 2 ist länger als 254 Zeichen."},
         {"a short line inside", With_Line_Before(whole, 3, "01\n"), "Zeile 3 ist zu kurz für eine Region"},
@@ -430,6 +438,7 @@ std::vector<Damaged_File> Remarks_Rows()
         std::string said;
     };
     const Form forms[] = {
+        {"empty", "", "Sie enthält keine Anmerkung."},
         {"truncated", whole.substr(0, whole.size() / 2 + 3), "Sie bricht in Zeile "},
         {"random bytes", Random_Bytes(3000, 1059), "enthält Steuerzeichen: die Datei ist keine Textdatei."},
         {"UTF-8", As_Utf8(whole), "ist in UTF-8 geschrieben, nicht in Codepage 437"},
@@ -465,6 +474,7 @@ std::vector<Damaged_File> Hand_Over_Rows()
         {"truncated", whole.substr(0, whole.find(" 63") + 3), "Nach dem Namen stehen nicht genau die neun Werte der Gemeinde."},
         {"random bytes", Random_Bytes(300, 1060), "ist beschädigt:"},
         {"UTF-8", As_Utf8(whole), "ist in UTF-8 geschrieben, nicht in Codepage 437"},
+        {"unterminated name", Replaced(whole, "»"_cp, ""), "Der Name der Gemeinde steht nicht zwischen « und »."},
         {"NaN", Replaced(whole, "0.000000", "nan"), "Ein Wert der Gemeinde liegt außerhalb seines Bereichs."},
         {"huge numbers", Replaced(whole, " 2 1 1 ", " 99999999999 1 1 "),
          "Nach dem Namen stehen nicht genau die neun Werte der Gemeinde."},
@@ -516,6 +526,10 @@ std::vector<Damaged_File> Nad_File_Rows()
         {"truncated", builtin.substr(0, builtin.size() / 2), "ist unvollständig: ein Wert fehlt oder ist keine Zahl."},
         {"random bytes", Random_Bytes(3000, 1062), "enthält Steuerzeichen: die Datei ist keine Textdatei."},
         {"UTF-8", As_Utf8(builtin), "Zeile 3 ist in UTF-8 geschrieben, nicht in Codepage 437"},
+        {"NaN", Replaced_Once(builtin, ec9, "1.100000", "nan"), "im Abschnitt #EC9: »nan« ist keine endliche Zahl."},
+        {"huge numbers", Replaced_Once(builtin, ec9, "1.100000", "1e308"), "der Wert 1e308 ist zu groß für eine NAD-Datei."},
+        {"negative count", Replaced(builtin, ec9, "#EC9\n -4\n"), "Im Abschnitt #EC9 steht nach seinen Werten noch"},
+        {"long line", With_Line_Before(builtin, 4, std::string(200000, '1') + "\n"), "Zeile 4 ist länger als 510 Zeichen."},
     };
     for (const Form& f : builtin_forms)
         rows.push_back(Row("program NAD file", f.form, IN_NAD_DATA, "Deutschland.NAD", f.bytes,
@@ -573,20 +587,6 @@ std::string Run_Name(const Damaged_File& row)
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
     return name;
-}
-
-// The lines of the messages shown (UTF-8), joined without a break, so that
-// a path run over lines reads whole.
-std::string Message_Text(const std::string& output)
-{
-    std::string text;
-    const std::string mark = "message: ";
-    for (size_t at = output.find(mark); at != std::string::npos; at = output.find(mark, at)) {
-        at += mark.size();
-        const size_t end = output.find('\n', at);
-        text += output.substr(at, end - at);
-    }
-    return text;
 }
 
 // A row in a failure: its reader and form.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -161,7 +163,8 @@ TEST(Layout_Pages, StructuresAtLargeAndSmallValuesHaveNoFinding)
 // "Wind(1)" each type of the free-standing roof (picked from its picture
 // menu) unblocked and blocked, with h 0.01 and b, d 0.01 (pitch 0, phi
 // 0.01), then h 100 and b, d 1000 (the largest pitch, phi 1), and unblocked
-// at its defaults and at b 200, d 150; the vaulted roof and the dome with
+// at its defaults and at b 200, d 150, and at b 3 and b 40 with d 1 and
+// d 60 unblocked and blocked; the vaulted roof and the dome with
 // every dimension 0.01 and 1000.  On "Wind(2)" each form of the
 // free-standing wall with its dimensions 0.01 and 1000 (phi 0.8 and a lower
 // edge 1000 m up) and 1000 m long at its default height 2 m, the permeable
@@ -214,6 +217,17 @@ TEST(Layout_Pages, StructuresAtTheEndsOfTheirFieldsHaveNoFinding)
                 field(158, 271, "5");
                 scroll_through();
             }
+        // Each type at b 3 and b 40, d 1 and d 60, unblocked and blocked.
+        for (int cell : {291, 373, 456, 538})
+            for (const char* b : {"3", "40"})
+                for (const char* d : {"1", "60"})
+                    for (bool blocked : {false, true}) {
+                        script += "click 100 210\nclick 100 " + std::to_string(cell) + "\n";
+                        script += blocked ? "click 38 354\n" : "click 38 337\n";
+                        field(311, 304, b);
+                        field(422, 372, d);
+                        scroll_through();
+                    }
         // The curved roofs: the type menu (50, 225) with the vault (305) and the
         // dome (385); the vault's f, h, d, l, the dome's f, h, d.
         script += "click 33 142\nclick 33 167\n";
@@ -321,30 +335,59 @@ TEST(Layout_Pages, PrintSelectionTreeHasNoFinding)
     EXPECT_EQ(sheet, "");
 }
 
-// The store manager (488 x 389 centred in the 548 x 1000 window: its corner
-// at (30, 306)) with a folder of a long name ("Tragwerksplanung Nordost",
-// made with "neuen Ordner erzeugen" at (50, 357) and the name dialog's field
-// and OK) and a sheet of 25 characters, "W" the widest letter, saved into it
-// and shown again: each name runs past its view, which scrolls sideways;
-// the views have no finding.
+// The store manager (488 x 389 centred in the window: at 548 x 1000 its
+// corner at (30, 306), at the smallest height, 600, 200 pixels higher) with
+// a folder of a long name ("Tragwerksplanung Nordost", made with "neuen
+// Ordner erzeugen" at (50, 357) and the name dialog's field and OK) and a
+// sheet of 25 characters, "W" the widest letter, saved into it and shown
+// again: each name runs past its view; the sheet list's sideways slider
+// (its track at y 640, right of the thumb) brings the name's end into view,
+// where the row's mark ends inside the list (x 263 .. 486, its vertical
+// slider right of it) instead of running under its edge; the views have no
+// finding.
 TEST(Layout_Pages, StoreManagerWithLongNamesHasNoFinding)
 {
-    Program_Run run = New_Program_Run("layout-store-manager");
-    const std::string save = "click 84 20\n";
-    Run_Program(&run, Q7_ZOLT_PATH,
-                save + "click 50 357\nclick 260 500\ntype Tragwerksplanung Nordost\nclick 414 545\nclick 300 671\n"
-                       "type WWWWWWWWWWWWWWWWWWWWWWWWW\nkey Enter\nclick 395 670\n" +
-                    save + "shot manager.png\nkey Esc\nclick 186 20\n",
-                {{"VKD_LAYOUT_CHECK", "1"}});
-    ASSERT_EQ(run.status, 0) << run.output;
-    std::stringstream in(Layout_Finding_Lines(run.output));
-    std::string sheet;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("view area 0 at") == std::string::npos) sheet += line + "\n";
-    EXPECT_EQ(sheet, "");
-    const std::string store = Read_Text_File(run.dram + "/Q7-ZOLT.DAT");
-    EXPECT_NE(store.find("«Tragwerksplanung Nordost»"_cp), std::string::npos) << store.substr(0, 300);
-    EXPECT_NE(store.find("«WWWWWWWWWWWWWWWWWWWWWWWWW»"_cp), std::string::npos) << store.substr(0, 300);
+    for (const int height : {1000, 600}) {
+        const int up = (1000 - height) / 2;
+        auto at = [&](const char* what, int x, int y) {
+            return std::string(what) + " " + std::to_string(x) + " " + std::to_string(y - up) + "\n";
+        };
+        Program_Run run = New_Program_Run("layout-store-manager-" + std::to_string(height));
+        const std::string save = "click 84 20\n";
+        std::string script = save + at("click", 50, 357) + at("click", 260, 500) + "type Tragwerksplanung Nordost\n" +
+                             at("click", 414, 545) + at("click", 300, 671) + "type WWWWWWWWWWWWWWWWWWWWWWWWW\nkey Enter\n" +
+                             at("click", 395, 670) + save + "shot " + run.folder + "/manager.png\n";
+        for (int i = 0; i < 4; ++i) script += at("click", 470, 640);
+        script += "shot " + run.folder + "/scrolled.png\nkey Esc\nclick 186 20\n";
+        std::map<std::string, std::string> env = {{"VKD_LAYOUT_CHECK", "1"}};
+        if (height != 1000) env["VKD_WINDOW_SIZE"] = "548x" + std::to_string(height);
+        Run_Program(&run, Q7_ZOLT_PATH, script, env);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::stringstream in(Layout_Finding_Lines(run.output));
+        std::string sheet;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("view area 0 at") == std::string::npos) sheet += line + "\n";
+        EXPECT_EQ(sheet, "") << height;
+        const std::string store = Read_Text_File(run.dram + "/Q7-ZOLT.DAT");
+        EXPECT_NE(store.find("«Tragwerksplanung Nordost»"_cp), std::string::npos) << store.substr(0, 300);
+        EXPECT_NE(store.find("«WWWWWWWWWWWWWWWWWWWWWWWWW»"_cp), std::string::npos) << store.substr(0, 300);
+        // The rightmost pixel of the current row's light green mark (RGB
+        // 174/228/148) on the row's middle line.
+        auto mark_end = [&](const std::string& png) {
+            const Picture p = Read_Picture(png);
+            int last = -1;
+            for (int x = 263; x <= 486 && !p.rgb.empty(); ++x) {
+                int r, g, b;
+                p.At(x, 398 - up, &r, &g, &b);
+                if (std::abs(r - 174) < 12 && std::abs(g - 228) < 12 && std::abs(b - 148) < 12) last = x;
+            }
+            return last;
+        };
+        EXPECT_GE(mark_end(run.folder + "/manager.png"), 483) << height << ": the name runs under the list's edge";
+        const int end = mark_end(run.folder + "/scrolled.png");
+        EXPECT_GT(end, 263) << height;
+        EXPECT_LT(end, 481) << height << ": scrolled sideways, the name ends inside the list";
+    }
 }
 
 // "Wind(2)" with the simplified gust pressures (DIN EN 1991-1-4/NA NA.B.3.2,

@@ -230,9 +230,11 @@ TEST(Layout_Snow_Page, SteepRowsAndTroughsUnderTheThreeNormsHaveNoFinding)
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Layout_Finding_Lines(run.output), "");
     // The last state: mono-pitch roofs in a row at 75° under the EN's
-    // recommended values, the note of Table 5.2 printed.
+    // recommended values, the note of the valley between two sides steeper
+    // than 60° printed.
     const std::string text = Pdf_Layout_Text(run.temp + "/Q7-ZOLT.pdf");
-    EXPECT_NE(text.find("DIN EN 1991-1-3, Tab. 5.2); hier α = 75.00°"), std::string::npos) << text;
+    EXPECT_NE(text.find("Kehle zwischen zwei Seiten steiler als 60°, der Dachfläche (α = 75.00° ≥ 60°"), std::string::npos)
+        << text;
 }
 
 // Kiel (North German Plain) with its snow-load zone set to 3 by hand: the

@@ -80,6 +80,17 @@ const std::vector<std::string>& Roof_Cases()
         // face's rule: hip ends at 4°, a roof half at 3°.
         Roof_Form(4) + Field(240, "30") + Field(264, "4"),
         Roof_Form(2) + ASYMMETRIC + Field(285, "10") + Field(309, "3"),
+        // The hipped roof typed steeper than the building allows: held at
+        // α1 = atan(2h/b) and α2 = atan(b/d tan α1) (h 8, b 40, d 12:
+        // 21.80° and 53.13°, the walls triangles from the ground).
+        Roof_Form(4) + Field(240, "30") + Field(264, "60"),
+        // Unsymmetrical roofs at the pitches they open with and the ridge
+        // 0.5 m and 4 m from the left; the hipped roof with its main faces
+        // at 5° (on a plan 1 m deep its hip ends are raised so that the
+        // hips meet).
+        Roof_Form(2) + ASYMMETRIC + Field(333, "0.5"),
+        Roof_Form(2) + ASYMMETRIC + Field(333, "4"),
+        Roof_Form(4) + Field(240, "5"),
         // Where marks stood beside their small zones without leaders or on
         // a zone's line: the hipped roof 45°/60° and the unsymmetrical roof
         // 40°/20° with its ridge 1 m from the left.
@@ -182,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(MarksOfSmallZones, Layout_Wind1_Building,
 // d 12), very narrow (h 8, b 3, d 40; the unsymmetrical roof 30°/10° with
 // its ridge 1 m from the left, as on the narrow b 4, d 40), the typical
 // building's unsymmetrical roof 30°/10° a 3 and the pyramid roof (h 16,
-// b 20, d 10, 30°/49.11°); under the German annex and under DIN 1055, one
-// program run for each group.
+// b 20, d 10, 30°/49.11°) and the hipped roof typed steeper than h 8, b 40,
+// d 12 allows; under the German annex and under DIN 1055, one program run
+// for each group.
 const std::vector<int> EVERY_CASE = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 const Shape VERY_FLAT_WIDE{"2", "40", "60", EVERY_CASE}, VERY_FLAT_WIDE_D10{"2", "40", "10", EVERY_CASE},
     VERY_FLAT_WIDE_D4{"2", "40", "4", EVERY_CASE}, UNSYMMETRICAL_FLAT_WIDE_D10{"2", "40", "10", {25}},
@@ -191,7 +203,7 @@ const Shape VERY_FLAT_WIDE{"2", "40", "60", EVERY_CASE}, VERY_FLAT_WIDE_D10{"2",
     VERY_SHALLOW_D15{"20", "40", "1.5", EVERY_CASE}, VERY_TALL{"80", "10", "12", EVERY_CASE},
     VERY_NARROW_EVERY_ROOF{"8", "3", "40", EVERY_CASE}, UNSYMMETRICAL_VERY_NARROW{"8", "3", "40", {24}},
     UNSYMMETRICAL_NARROW{"16", "4", "40", {24}}, UNSYMMETRICAL_TYPICAL{"16", "10", "14", {26}},
-    PYRAMID{"16", "20", "10", {27}};
+    PYRAMID{"16", "20", "10", {27}}, STEEPEST_HIPPED{"8", "40", "12", {30}};
 INSTANTIATE_TEST_SUITE_P(
     AtTheEnds, Layout_Wind1_Building,
     testing::Values(
@@ -199,12 +211,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {VERY_FLAT_WIDE, VERY_FLAT_WIDE_D10, VERY_FLAT_WIDE_D4, UNSYMMETRICAL_FLAT_WIDE_D10, UNSYMMETRICAL_FLAT_WIDE_D4}},
         Building{"very_shallow_and_tall", {VERY_SHALLOW, VERY_SHALLOW_D15, VERY_TALL}},
         Building{"very_narrow_and_pyramid",
-                 {VERY_NARROW_EVERY_ROOF, UNSYMMETRICAL_VERY_NARROW, UNSYMMETRICAL_NARROW, UNSYMMETRICAL_TYPICAL, PYRAMID}},
+                 {VERY_NARROW_EVERY_ROOF, UNSYMMETRICAL_VERY_NARROW, UNSYMMETRICAL_NARROW, UNSYMMETRICAL_TYPICAL, PYRAMID,
+                  STEEPEST_HIPPED}},
         Building{"very_flat_and_wide_din_1055",
                  {VERY_FLAT_WIDE, VERY_FLAT_WIDE_D10, VERY_FLAT_WIDE_D4, UNSYMMETRICAL_FLAT_WIDE_D10, UNSYMMETRICAL_FLAT_WIDE_D4},
                  true},
         Building{"very_shallow_and_tall_din_1055", {VERY_SHALLOW, VERY_SHALLOW_D15, VERY_TALL}, true},
         Building{"very_narrow_and_pyramid_din_1055",
-                 {VERY_NARROW_EVERY_ROOF, UNSYMMETRICAL_VERY_NARROW, UNSYMMETRICAL_NARROW, UNSYMMETRICAL_TYPICAL, PYRAMID},
+                 {VERY_NARROW_EVERY_ROOF, UNSYMMETRICAL_VERY_NARROW, UNSYMMETRICAL_NARROW, UNSYMMETRICAL_TYPICAL, PYRAMID,
+                  STEEPEST_HIPPED},
                  true}),
     [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Plans whose zones differ so much in width that they are drawn with break
+// bands: the flat roof and the hipped roof at 5° on h 2, b 40, d 1; the
+// unsymmetrical roofs with the ridge 0.5 m (h 10, b 20, d 14) and 4 m (h 8,
+// b 12, d 20) from the left; the hipped roof 45°/10° on h 10, b 10, d 60;
+// under the German annex and under DIN 1055, one program run for each.
+const Shape STRIP{"2", "40", "1", {0, 33}}, RIDGE_HALF_METRE{"10", "20", "14", {31}}, RIDGE_FOUR_METRES{"8", "12", "20", {32}},
+    LONG_HIPPED{"10", "10", "60", {13}};
+INSTANTIATE_TEST_SUITE_P(BrokenZones, Layout_Wind1_Building,
+                         testing::Values(Building{"broken_zones", {STRIP, RIDGE_HALF_METRE, RIDGE_FOUR_METRES, LONG_HIPPED}},
+                                         Building{"broken_zones_din_1055",
+                                                  {STRIP, RIDGE_HALF_METRE, RIDGE_FOUR_METRES, LONG_HIPPED},
+                                                  true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });

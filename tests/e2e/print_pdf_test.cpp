@@ -389,9 +389,9 @@ void Expect_Load_Case_Texts(const std::string& list, const std::string& raw, con
     EXPECT_FALSE(std::regex_search(text, std::regex("Re *= *[0-9]{5,}"))) << c.name;
     EXPECT_TRUE(std::regex_search(text, std::regex("Re *= *[0-9][.][0-9]{2}·10 ?[0-9]"))) << c.name;
     // The signboard's c_f = 1.8 (DIN EN 1991-1-4 7.4.3, DIN 1055-4 12.3) with
-    // the four decimals of its format, its A_ref with two.
+    // the four decimals of its format, its A_ref with three.
     EXPECT_NE(text.find("cf = 1.8000"), std::string::npos) << c.name;
-    EXPECT_TRUE(std::regex_search(text, std::regex("Aref = [0-9]+[.][0-9]{2} m²"))) << c.name;
+    EXPECT_TRUE(std::regex_search(text, std::regex("Aref = [0-9]+[.][0-9]{3} m²"))) << c.name;
     EXPECT_FALSE(std::regex_search(text, std::regex("c ?f ?= [0-9]+[.]([0-9]{0,3}|[0-9]{5,})[^0-9]"))) << c.name;
     EXPECT_EQ(text.find("irrelevant"), std::string::npos) << c.name;
     EXPECT_EQ(text.find("Gl. 7. 17"), std::string::npos) << c.name;

@@ -295,3 +295,15 @@ int Count_Of(const std::string& text, const std::string& part)
     for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
     return n;
 }
+
+std::string Message_Text(const std::string& output)
+{
+    std::string text;
+    const std::string mark = "message: ";
+    for (size_t at = output.find(mark); at != std::string::npos; at = output.find(mark, at)) {
+        at += mark.size();
+        const size_t end = output.find('\n', at);
+        text += output.substr(at, end - at);
+    }
+    return text;
+}

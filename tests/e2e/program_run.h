@@ -90,3 +90,7 @@ std::string Packed_Installation(const std::string& csv_folder, const std::string
 // The lines "layout: ..." that a run under VKD_LAYOUT_CHECK=1 wrote, each
 // with its line end; "" when the layout check found nothing.
 std::string Layout_Finding_Lines(const std::string& output);
+
+// The lines of the messages a run under VKD_LOG_MESSAGES=1 showed (UTF-8),
+// joined without their breaks, so that a path run over lines reads whole.
+std::string Message_Text(const std::string& output);

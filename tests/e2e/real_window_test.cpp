@@ -984,10 +984,13 @@ int Message_Title_Rows(const Picture& p)
     return rows;
 }
 
+enum Memory_End { NOT_LOADED, ON_CONSOLE, IN_WINDOW, RAN };
+
 struct Memory_Ends {
     int on_console = 0;    // no window could be shown: the message on standard error
     int in_window = 0;     // the message in the window, the end after Return
     int ran = 0;           // memory enough: the program's own window, no message
+    Memory_End last = NOT_LOADED;   // of the last start
 };
 
 // The visible window of the process pid ("" when none shows within ms): a
@@ -1012,6 +1015,7 @@ void Start_Short_Of_Memory(const char* program, const std::string& title, int st
 {
     const std::string at = "at " + std::to_string(limit) + " bytes";
     SCOPED_TRACE(at);
+    met->last = NOT_LOADED;
     Program_Run run = New_Program_Run("real-window-memory");
     const std::string output = run.folder + "/program.txt";
     Child child;
@@ -1029,6 +1033,7 @@ void Start_Short_Of_Memory(const char* program, const std::string& title, int st
             EXPECT_NE(out.find(MEMORY_LINES), std::string::npos) << out;
             EXPECT_EQ(out.find("terminate called"), std::string::npos) << out;
             ++met->on_console;
+            met->last = ON_CONSOLE;
             return;
         }
         ASSERT_LE(waited, 30000) << "neither its window with the message nor an end: " << Read_Text(output);
@@ -1052,6 +1057,7 @@ void Start_Short_Of_Memory(const char* program, const std::string& title, int st
         // Its own window for two seconds without a message: memory enough.
         if (!message && !id.empty() && waited - window_seen_ms >= 2000) {
             ++met->ran;
+            met->last = RAN;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -1069,6 +1075,7 @@ void Start_Short_Of_Memory(const char* program, const std::string& title, int st
         EXPECT_EQ(child.status, status) << Read_Text(output);
         EXPECT_NE(Read_Text(output).find(MEMORY_LINES), std::string::npos) << Read_Text(output);
         ++met->on_console;
+        met->last = ON_CONSOLE;
         return;
     }
     EXPECT_GE(Message_Title_Rows(shot), 10) << "the message is not on the screen: " << Read_Text(output);
@@ -1077,17 +1084,22 @@ void Start_Short_Of_Memory(const char* program, const std::string& title, int st
     EXPECT_TRUE(child.Wait(3000)) << "no end after the message: " << Read_Text(output);
     EXPECT_EQ(child.status, status) << Read_Text(output);
     ++met->in_window;
+    met->last = IN_WINDOW;
 }
 
 }  // namespace
 
 // Both programs started short of memory (an address-space limit, every
-// 2 MB from 20 MB until one has enough), as a user starts them on a screen:
-// where the window's libraries cannot be loaded, the message "Die Aktion
+// 2 MB from 20 MB until one has enough, and every quarter megabyte where
+// the window's start gives out: between the last start that showed no
+// window and the first that did), as a user starts them on a screen: where
+// no window can be started (its libraries not loaded, the X connection not
+// made, too little room left for the start), the message "Die Aktion
 // erfordert eine Speicherkapazität, die ..." goes to standard error and the
 // program ends with its status (ZOLT-DB 0, Q7-ZOLT 1); where the window
 // opens, the message is drawn in it, however little was drawn before, and
-// Return ends the program with its status.
+// Return ends the program with its status.  Never a window no one sees,
+// nor a crash.
 TEST_F(Real_Window, ShortOfMemoryBothProgramsShowTheMessageThenEnd)
 {
     if (PROGRAMS_UNDER_ADDRESS_SANITIZER) GTEST_SKIP() << "an address-space limit means nothing under AddressSanitizer";
@@ -1103,7 +1115,15 @@ TEST_F(Real_Window, ShortOfMemoryBothProgramsShowTheMessageThenEnd)
         std::string why;
         ASSERT_TRUE(screen.Start(run.folder, &why)) << why;
         Memory_Ends met;
-        for (long limit = 20'000'000; limit <= 120'000'000 && met.ran == 0; limit += 2'000'000)
+        long last_on_console = 0, first_in_window = 0;
+        for (long limit = 20'000'000; limit <= 120'000'000 && met.ran == 0; limit += 2'000'000) {
+            Start_Short_Of_Memory(c.program, c.title, c.status, limit, screen, &met);
+            if (met.last == ON_CONSOLE && first_in_window == 0) last_on_console = limit;
+            if (met.last == IN_WINDOW && first_in_window == 0) first_in_window = limit;
+        }
+        ASSERT_GT(last_on_console, 0);
+        ASSERT_GT(first_in_window, last_on_console);
+        for (long limit = last_on_console + 250'000; limit < first_in_window; limit += 250'000)
             Start_Short_Of_Memory(c.program, c.title, c.status, limit, screen, &met);
         EXPECT_GT(met.on_console, 0);
         EXPECT_GT(met.in_window, 2);

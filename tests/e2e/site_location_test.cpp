@@ -116,3 +116,31 @@ TEST(SiteHeight, APrintedHeightKeepsTheBlankBeforeItsUnit)
         EXPECT_TRUE(Has(line, std::string(" ") + metres + " m")) << line;
     }
 }
+
+// The three places of the full table that have no coordinates there:
+// 10042999 Deutsch-luxemburgisches Hoheitsgebiet, 07000999 Gemeinsames
+// deutsch-luxemburgisches Hoheitsgebiet, 13000999 Küstengewässer.  Found by
+// name, "Globus" and "Karte" each say "keine Koordinaten in der Datenbasis"
+// with the place's name, write no placemark and open nothing.
+TEST(SiteCoordinates, APlaceWithoutCoordinatesOpensNeitherGlobeNorMap)
+{
+    const char* const places[] = {"Deutsch-luxemburgisches", "Gemeinsames deutsch-luxemburgisches",
+                                  "Küstengewässer"};
+    std::string script;
+    for (const char* place : places) {
+        script += "click 140 152\nkey End\n";
+        for (int i = 0; i < 36; ++i) script += "key Backspace\n";
+        // "Globus", its message closed; "Karte", its message closed.
+        script += std::string("type ") + place + "\nkey Enter\nclick 451 224\nkey Enter\nclick 451 192\nkey Enter\n";
+    }
+    Program_Run run = New_Program_Run("no-coordinates");
+    Run_Program(&run, Q7_ZOLT_PATH, script + CLOSE_WITHOUT_SAVING);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name : {"Deutsch-luxemburgisches Hoheitsgeb", "Gemeinsames deutsch-luxemburgische",
+                             "Küstengewässer einschl. Anteil am"})
+        EXPECT_EQ(Count_Of(run.output, std::string("message: ") + name + "\nmessage: keine Koordinaten in der Datenbasis\n"),
+                  2)
+            << run.output;
+    EXPECT_FALSE(Has(run.output, "open: ")) << run.output;
+    EXPECT_FALSE(File_Exists(run.temp + "/ZOLT.kml"));
+}

@@ -16,9 +16,12 @@
 #include <chrono>
 #include <functional>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
+#include "desktop/cp437.h"
 #include "program_run.h"
 
 namespace {
@@ -77,14 +80,17 @@ struct Two_Sessions {
     std::string store;           // the store file once the first had ended
 };
 
-// Starts both on one new data folder with their scripts; the first saves,
-// ends, then the second.
+// Starts both on one new data folder with their scripts (with the store
+// file store_at_start there, when given); the first saves, ends, then the
+// second.
 void Run_Two_Sessions(Two_Sessions* s, const std::string& tag, const std::string& first_script,
-                      const std::string& second_script)
+                      const std::string& second_script, const std::optional<std::string>& store_at_start = {})
 {
     s->first = New_Program_Run(tag + "-first");
     s->second = New_Program_Run(tag + "-second");
     s->second.dram = s->first.dram;
+    const std::string store_path = s->first.dram + "/Q7-ZOLT.DAT";
+    if (store_at_start) std::ofstream(store_path, std::ios::binary) << *store_at_start;
     const std::string lock_path = s->first.dram + "/Q7-ZOLT.DAT.lock";
     const int lock = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(lock, 0);
@@ -95,7 +101,8 @@ void Run_Two_Sessions(Two_Sessions* s, const std::string& tag, const std::string
     ASSERT_GT(second, 0);
     const bool both_wait = Within_Seconds(30, [&] { return Waits_For_A_Lock(first) && Waits_For_A_Lock(second); });
     EXPECT_TRUE(both_wait) << "the saves did not wait for the lock";
-    EXPECT_FALSE(File_Exists(s->first.dram + "/Q7-ZOLT.DAT")) << "a save did not wait for the lock";
+    if (store_at_start) EXPECT_EQ(Read_Text_File(store_path), *store_at_start) << "a save did not wait for the lock";
+    else EXPECT_FALSE(File_Exists(store_path)) << "a save did not wait for the lock";
     // Stopped, the second has left its wait for the lock (it waits again once
     // it goes on): the lock given back goes to the first.
     kill(second, SIGSTOP);
@@ -129,6 +136,19 @@ std::string Title_Line(const std::string& title)
 }
 
 constexpr const char* QUESTION_END = "message: Abbrechen: nichts wird gesichert.\n";
+
+// The sheet lines " <folder id> «name»" of the store file, in any folder.
+int Sheets_Named(const std::string& store, const std::string& name)
+{
+    int n = 0;
+    const std::string tail = " \xAE" + name + "\xAF\n";
+    for (size_t at = store.find(tail); at != std::string::npos; at = store.find(tail, at + 1)) {
+        const size_t start = store.rfind('\n', at) + 1;
+        const size_t id = store.find_first_not_of(' ', start);
+        if (id < at && store.find_first_not_of("0123456789", id) == at) ++n;
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -200,5 +220,52 @@ TEST(Two_Sessions, BothSavingTheSameSheetAskTheSecondAndEachAnswerHolds)
                       std::string::npos)
                 << s.second.output;
         }
+    }
+}
+
+// Both sessions started on a store that cannot be read whole (its « » and
+// umlauts rewritten in UTF-8, cut short in its second sheet, or random
+// bytes), each saving a sheet of its own after both had read it: each is
+// told at its start, the first save keeps the file aside, and the store
+// then holds what could be read of the old one and both new sheets, each
+// once; the copy holds the file as it was.
+TEST(Two_Sessions, BothStartingOnADamagedStoreAreToldAndKeepWhatWasReadAndBothSheets)
+{
+    const std::string whole = Read_Text_File(std::string(ZOLT_SOURCE_TOP) + "/tests/e2e/files/two-folders.DAT");
+    ASSERT_FALSE(whole.empty());
+    std::mt19937 random(1055);
+    std::string noise(3000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    struct Damage_Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> old_sheets;   // read from it, kept by both saves
+    };
+    const Damage_Case cases[] = {
+        {"utf8", Cp437_To_Utf8(whole), {"Schule in Bielefeld", "Halle 7"}},
+        {"cut", whole.substr(0, whole.find("\xAEHalle 7\xAF") + 200), {"Schule in Bielefeld", "Halle 7"}},
+        {"random", noise, {}},
+    };
+    for (const Damage_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Two_Sessions s;
+        // The message at start taken note of, then a new sheet saved.
+        Run_Two_Sessions(&s, std::string("damaged-") + c.what, "key Enter\n" + Save_New_Sheet("Eins"),
+                         "key Enter\n" + Save_New_Sheet("Zwei"), c.bytes);
+        const std::string store = Read_Text_File(s.first.dram + "/Q7-ZOLT.DAT");
+        const std::string copy = s.first.dram + "/Q7-ZOLT-beschaedigt.DAT";
+        for (const Program_Run* run : {&s.first, &s.second}) {
+            const std::string said = Message_Text(run->output);
+            EXPECT_EQ(Count_Of(said, "Die Datei der gespeicherten Datenblätter" + s.first.dram + "/Q7-ZOLT.DAT"), 1)
+                << run->output;
+            EXPECT_EQ(Count_Of(said, "Sie bleibt unverändert erhalten als" + copy), 1) << run->output;
+            EXPECT_EQ(run->output.find(QUESTION_END), std::string::npos) << run->output;
+        }
+        EXPECT_EQ(Read_Text_File(copy), c.bytes);
+        for (const std::string& name : c.old_sheets) EXPECT_EQ(Sheets_Named(store, name), 1) << name << "\n" << store;
+        EXPECT_EQ(Sheets_Named(store, "Eins"), 1) << store;
+        EXPECT_EQ(Sheets_Named(store, "Zwei"), 1) << store;
+        EXPECT_EQ(Count_Of(store, Title_Line("Eins")), 1) << store;
+        EXPECT_EQ(Count_Of(store, Title_Line("Zwei")), 1) << store;
     }
 }

@@ -375,10 +375,12 @@ std::string Zolt_Db_Choose(const std::string& pattern)
 const std::string ZOLT_DB_HAND_BACK = "key Esc\nclick 759 12\n";
 const std::string OPEN_ZOLT_DB = "click 388 206\n";
 
-// An installation whose ZOLT-DB runs the real program with the script.
-std::map<std::string, std::string> Scripted_Zolt_Db(const Program_Run& run, const std::string& db_script)
+// An installation whose ZOLT-DB runs the real program with the script, its
+// zone database packed from the CSV files of csv_folder.
+std::map<std::string, std::string> Scripted_Zolt_Db(const Program_Run& run, const std::string& db_script,
+                                                    const std::string& csv_folder = ZOLT_ZONE_DATA_DIR)
 {
-    const std::string install = Packed_Installation(ZOLT_ZONE_DATA_DIR, "typed-" + fs::path(run.folder).filename().string());
+    const std::string install = Packed_Installation(csv_folder, "typed-" + fs::path(run.folder).filename().string());
     EXPECT_FALSE(install.empty());
     const std::string script_path = run.folder + "/zonedb.script";
     std::ofstream(script_path) << db_script;
@@ -390,13 +392,14 @@ std::map<std::string, std::string> Scripted_Zolt_Db(const Program_Run& run, cons
 }
 
 std::string Search_For(const std::string& name) { return "click 140 152\ntype " + name + "\nkey Enter\n"; }
-// The location field emptied and a new name typed, then Enter.
-std::string Search_Instead(const std::string& name)
+// The location field emptied and a new name typed; then Enter.
+std::string Type_Instead(const std::string& name)
 {
     std::string s = "click 140 152\nkey End\n";
     for (int i = 0; i < 36; ++i) s += "key Backspace\n";
-    return s + "type " + name + "\nkey Enter\n";
+    return s + "type " + name + "\n";
 }
+std::string Search_Instead(const std::string& name) { return Type_Instead(name) + "key Enter\n"; }
 // The sheet saved under a name, the program going on.
 std::string Save_As(const std::string& name) { return "click 84 20\ntype " + name + "\nkey Enter\nclick 395 670\n"; }
 
@@ -423,6 +426,14 @@ const std::string EN_USER_NAD = "NAD/Version 1\n\n 5 \xAEUser EN\xAF 0\n";
 
 constexpr int OBERSTDORF = 9780133;
 
+// One way of choosing a place: the script of Q7-ZOLT, and the zone
+// database's own script (empty: not started).
+struct Place_Way {
+    const char* what;
+    std::string choose;
+    std::string db_script;
+};
+
 }  // namespace
 
 // Norderney (wind zone 4, snow-load zone 1) with h + NN 5 m typed, then
@@ -435,11 +446,7 @@ constexpr int OBERSTDORF = 9780133;
 // + 815/1000 = 1.015 (DIN EN 1991-1-4/NA NA.A.2).
 TEST(PlaceChange, EveryWayToAnotherPlaceTakesItsValuesAndSaysWhich)
 {
-    const struct {
-        const char* what;
-        std::string choose;
-        std::string db_script;   // the zone database's own script
-    } ways[] = {{"suchen", Search_Instead("Oberstdorf"), ""},
+    const Place_Way ways[] = {{"suchen", Search_Instead("Oberstdorf"), ""},
                 {"ZOLT-DB", OPEN_ZOLT_DB, Zolt_Db_Choose("Oberstdorf*")}};
     std::string records[2];
     int way = 0;
@@ -498,10 +505,87 @@ TEST(PlaceChange, TheSamePlaceHandedBackKeepsWhatWasTyped)
 }
 
 
+namespace {
+
+// A zone database with heights: Norderney 3 m (wind zone 4, snow-load zone
+// 1), Oberstdorf 815 m and a second place whose name begins with
+// "Oberstdorf" (wind zone 1, snow-load zone 3), so that "Oberstdorf" finds
+// two places and "Oberstdorf, M" one.
+std::string Zone_Data_With_Heights(const Program_Run& run)
+{
+    const std::string folder = run.folder + "/zone-data";
+    fs::create_directories(folder);
+    std::ofstream(folder + "/municipalities.csv")
+        << "ags,name,kind,area_ha,postcode,lon,lat,height,snow_zone\n"
+        << "03452020,\"Norderney, Stadt\",63,2631,26548,7.145431,53.707276,3,1\n"
+        << "09780133,\"Oberstdorf, M\",60,22991,87561,10.276053,47.408447,815,5\n"
+        << "09780999,Oberstdorf-Test,64,1000,87561,10.28,47.40,900,5\n";
+    std::ofstream(folder + "/regions.csv") << "key,name,level,kind\n03,Niedersachsen,state,\n03452,Aurich,district,44\n"
+                                           << "09,Bayern,state,\n09780,Oberallgäu,district,44\n";
+    std::ofstream(folder + "/windzones.csv") << "key,level,name,zone,part_zone,basis,note\n"
+                                             << "03452,district,Aurich,4,,district,\n"
+                                             << "09780,district,Oberallgäu,1,,district,\n";
+    return folder;
+}
+
+// The sheet "Auswahl" (300 x 400, centred): its first row, OK.
+const std::string CHOOSE_FIRST_PLACE = "click 184 413\nclick 352 675\n";
+
+}  // namespace
+
+// Norderney of a table with heights, its h + NN 3 m switched off and 5 m
+// typed; then Oberstdorf chosen in each way a user has: "suchen", Enter in
+// the field, the field left by Tab, the sheet "Auswahl" among two places,
+// the zone database's hand-over.  Each brings Oberstdorf's own values:
+// h + NN 815 m from the table, s_k = 0.31 + 2.91 ((815 + 140)/760)² =
+// 0.31 + 2.91 x 1.57898 =
+// 4.905 kN/m² (snow-load zone 3, DIN EN 1991-1-3/NA (NA.3)), altitude
+// factor 0.2 + 815/1000 = 1.015 (DIN EN 1991-1-4/NA NA.A.2), q_b,0 0.32
+// kN/m² (wind zone 1, Tab. NA.A.1), every flag on again, and the note of
+// the typed height it replaced; the records are one.
+TEST(PlaceChange, EveryWayToAPlaceWithAHeightTakesItsHeight)
+{
+    const Place_Way ways[] = {{"suchen", Type_Instead("Oberstdorf, M") + SUCHEN, ""},
+                {"Enter", Search_Instead("Oberstdorf, M"), ""},
+                {"field left by Tab", Type_Instead("Oberstdorf, M") + "key Tab\n", ""},
+                {"Auswahl", Search_Instead("Oberstdorf") + CHOOSE_FIRST_PLACE, ""},
+                {"ZOLT-DB", OPEN_ZOLT_DB, Zolt_Db_Choose("Oberstdorf, M")}};
+    std::string records[5];
+    int way = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.what);
+        Program_Run run = New_Program_Run("new-place-height");
+        const std::string data = Zone_Data_With_Heights(run);
+        const std::string db_script = w.db_script.empty() ? ZOLT_DB_HAND_BACK : w.db_script;
+        Run_Program(&run, Q7_ZOLT_PATH,
+                    Search_For("Norderney") + "click 159 350\n" + Type_Height("5") + "shot typed.png\n" + w.choose +
+                        "shot found.png\n" + Save_And_Close("Neu"),
+                    Scripted_Zolt_Db(run, db_script, data));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string store = Read_Text_File(run.dram + "/Q7-ZOLT.DAT");
+        Stored_Location typed, found;
+        ASSERT_TRUE(Find_Stored_Location(store, OBERSTDORF, &found)) << run.output;
+        EXPECT_FALSE(Find_Stored_Location(store, NORDERNEY, &typed));
+        EXPECT_EQ(found.wind_zone, 1);
+        EXPECT_DOUBLE_EQ(found.q_ref, 0.32);
+        EXPECT_EQ(found.snow_zone, 5);
+        EXPECT_DOUBLE_EQ(found.altitude, 815.0);
+        EXPECT_DOUBLE_EQ(found.s_k, 4.90) << "4.905, kept to two decimals";
+        EXPECT_NEAR(found.factor, 1.015, 1e-12);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(found.flags[i], 1) << i;
+        EXPECT_GT(Red_Note_Pixels(run.folder + "/found.png") - Red_Note_Pixels(run.folder + "/typed.png"), 300)
+            << "the note of the typed height replaced";
+        records[way++] = Stored_Sheet_Body(store, "Neu");
+    }
+    EXPECT_FALSE(records[0].empty());
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(records[i], records[0]) << ways[i].what;
+}
+
 // Oberstdorf with h + NN 815 m, wind zone 3 and s_k 6.00 kN/m² typed over
 // the table (their flags off), saved; then an annex of the EN kind (the EC
 // standard parameters, a user NAD of that kind, or the base norm switched
-// while such a NAD is the Eurocode's) and back to the German rules: every
+// while such a NAD is the Eurocode's) and back to the German rules, or the
+// base norm DIN 1055 and back under "Deutschland": every
 // typed value stays with its flag off, the others follow the database as
 // before (q_b,0 of zone 3 0.47 kN/m², Tab. NA.A.1; altitude factor 0.2 +
 // 0.815 = 1.015, NA.A.2), and no note says otherwise.  The record saved
@@ -518,6 +602,8 @@ TEST(TypedSiteValues, AnAnnexOfTheEnKindAndBackKeepsThem)
         {"EC standard parameters", "", NAD_BUTTON + ROW_EC_STANDARD + NAD_OK, NAD_BUTTON + ROW_GERMANY + NAD_OK},
         {"user NAD of the EN kind", "", NAD_BUTTON + ROW_USER_1 + NAD_OK, NAD_BUTTON + ROW_GERMANY + NAD_OK},
         {"base norm under the user NAD", NAD_BUTTON + ROW_USER_1 + NAD_OK + DIN_1055, EUROCODE, DIN_1055},
+        // Under "Deutschland": DIN 1055 and back, rules of the same kind.
+        {"DIN 1055 and back", "", DIN_1055, EUROCODE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

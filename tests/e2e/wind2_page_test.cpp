@@ -92,7 +92,7 @@ TEST(Wind2Page, SectionsOnThePageAndTheirPrintPages)
     ASSERT_FALSE(pdf.empty()) << "no PDF text";
     for (const char* value : {"Innendruck bei offenen Wänden", "mit q(h) = 0.65 kN/m²", "0.52 kN/m²", "-0.39 kN/m²",
                               "-0.32 kN/m²", "h/d = 1.14", "h/d = 1.60", "-0.01 kN/m²", "-0.19 kN/m²", "-0.29",
-                              "q(ze) = q(2.50) = 0.48 kN/m²", "Aref = 6.00 m²", "F = 5.18 kN", "b = 3.00 m"})
+                              "q(ze) = q(2.50) = 0.48 kN/m²", "Aref = 6.000 m²", "F = 5.18 kN", "b = 3.00 m"})
         EXPECT_NE(pdf.find(value), std::string::npos) << value;
     EXPECT_FALSE(std::regex_search(pdf, std::regex("\\b(nan|inf)\\b")));
     EXPECT_EQ(pdf.find("unzulässig"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1169,6 +1170,14 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
         // The pyramid roof: the hip pitch where the hips of 30° meet,
         // atan(10 tan 30° / 5).
         {"pyramid, hipped 30-49.11", 16, 20, 10, ROOF_HIPPED, 1, 30, 49.1066, 3},
+        // Plans whose zones differ so much in width that they are drawn
+        // with break bands: the flat roof's front plan F 1, G 38, F 1; the
+        // unsymmetrical roofs' halves of 0.5 m and 4 m; the hipped roof's
+        // plans 60 m long beside 10 m.
+        {"flat strip h 2, b 40, d 1, flat", 2, 40, 1, ROOF_FLAT, 1, 30, 30, 0},
+        {"unsymmetrical 30-30 a 0.5", 10, 20, 14, ROOF_DUO_PITCH, 0, 30, 30, 0.5},
+        {"unsymmetrical 30-30 a 4", 8, 12, 20, ROOF_DUO_PITCH, 0, 30, 30, 4},
+        {"long hipped 45-10", 10, 10, 60, ROOF_HIPPED, 1, 45, 10, 3},
     };
     auto check = [this](const std::string& name, double h, double b, double d, int32_t form, int32_t eaves,
                         int32_t symmetric, double pitch, double pitch2, double ridge_offset, int32_t norm) {
@@ -1197,4 +1206,80 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
         for (const Case& c : cases)
             check(c.name, c.h, c.b, c.d, c.form, EAVES_SHARP, c.symmetric, c.pitch, c.pitch2, c.ridge_offset, norm);
     }
+}
+
+// The wall views of the buildings whose gable walls end far below the wall
+// tops: the very tall building (h 80, b 10, d 12) under a steep roof of each
+// form, where the top edge crosses the break line, and the hipped roof at
+// the steepest the page lets it be (h 8, b 40, d 12: α1 = atan(2h/b) =
+// 21.80°, α2 = atan(b/d tan α1) = 53.13°), whose walls are triangles from
+// the ground.  Every zone's mark stands inside its wall, or beside it with
+// a leader into it; under the German annex and under DIN 1055.
+TEST_F(Layout_Table, PrintedWallViewsOfSlopedAndTriangularWalls)
+{
+    struct Case {
+        const char* name;
+        double h, b, d;
+        int32_t form, symmetric;
+        double pitch, pitch2, ridge_offset;
+    };
+    const double steepest = std::atan(2 * 8.0 / 40.0) * 180 / M_PI;
+    const double steepest_hip = std::atan(40.0 / 12.0 * std::tan(steepest * M_PI / 180)) * 180 / M_PI;
+    const Case cases[] = {
+        {"very tall, monopitch 75", 80, 10, 12, ROOF_MONO_PITCH, 1, 75, 30, 3},
+        {"very tall, duo 75", 80, 10, 12, ROOF_DUO_PITCH, 1, 75, 30, 3},
+        {"very tall, unsymmetrical duo 75-45 a 3", 80, 10, 12, ROOF_DUO_PITCH, 0, 75, 45, 3},
+        {"very tall, troughed 75", 80, 10, 12, ROOF_TROUGH, 1, 75, 30, 3},
+        {"very tall, hipped 75-75", 80, 10, 12, ROOF_HIPPED, 1, 75, 75, 3},
+        {"hipped h8 b40 d12 at its steepest", 8, 40, 12, ROOF_HIPPED, 1, steepest, steepest_hip, 3},
+    };
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
+        for (const Case& c : cases) {
+            const Geometry geometry{c.name, [&c](Project_Record& p) {
+                                        p.building_enabled = 1;
+                                        p.roof_form = c.form;
+                                        p.eaves_type = EAVES_SHARP;
+                                        p.duo_pitch_symmetric = c.symmetric;
+                                        p.building_width = c.b;
+                                        p.building_depth = c.d;
+                                        p.building_height = c.h;
+                                        p.roof_pitch = c.pitch;
+                                        p.roof_pitch2 = c.pitch2;
+                                        p.ridge_offset = c.ridge_offset;
+                                    }};
+            const std::vector<std::string> found = Findings_Of(geometry, norm);
+            std::string all;
+            for (const std::string& f : found) all += "  " + f + "\n";
+            EXPECT_TRUE(found.empty()) << c.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+        }
+}
+
+// The load arrangements of the free-standing roof (DIN EN 1991-1-4 7.3,
+// Figures 7.16 and 7.17) and its zone plan at the shapes whose labels stood
+// off their lines: b 3 at d 20, and b 3 and b 40 at d 1 and d 60, each type,
+// unblocked and blocked (phi 0.5); under the German annex and under DIN 1055.
+TEST_F(Layout_Table, PrintedLoadArrangementsOfTheFreeStandingRoofsAtTheirShapes)
+{
+    const double shapes[5][2] = {{3, 20}, {3, 1}, {3, 60}, {40, 1}, {40, 60}};
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
+        for (int32_t type : {FREE_ROOF_MONOPITCH, FREE_ROOF_DUOPITCH, FREE_ROOF_TROUGHED, FREE_ROOF_MULTIBAY})
+            for (const auto& shape : shapes)
+                for (int32_t blocked : {0, 1}) {
+                    char name[96];
+                    std::snprintf(name, sizeof name, "free roof type %d b %.0f d %.0f%s", type, shape[0], shape[1],
+                                  blocked ? " blocked" : "");
+                    const Geometry row{name, [&](Project_Record& p) {
+                                           p.free_roof_enabled = 1;
+                                           p.free_roof_type = type;
+                                           p.free_roof_width = shape[0];
+                                           p.free_roof_depth = shape[1];
+                                           p.free_roof_blocked = blocked;
+                                           p.free_roof_blockage = 0.5;
+                                       }};
+                    const std::vector<std::string> found = Findings_Of(row, norm);
+                    std::string all;
+                    for (const std::string& f : found) all += "  " + f + "\n";
+                    EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n"
+                                               << all;
+                }
 }

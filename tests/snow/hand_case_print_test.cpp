@@ -229,7 +229,8 @@ const Print_Case CASES[] = {
          p.solar_racks_enabled = 1;
          p.solar_rack_height = 0.4;
      },
-     {"DIN 1055-5 enthält hierfür keine Regel, die des Nationalen Anhangs ist übernommen", "0.94"}},
+     {"DIN 1055-5 enthält hierfür keine Regel, die des Nationalen Anhangs ist übernommen,",
+      "da die Dachlast allein die Anhäufung an den Modulreihen nicht erfasst", "0.94"}},
     // Open canopy ticked, b2 5 > 3 m (NA.10 does not apply, NA.9 does), zone 2
     // at 100 m (s_k 0.85), h 3, b1 10, α 0°: μ_w,0 = 15/6 = 2.50 < L = 6/0.85
     // = 7.06, μ = 2.4; 2.4 · 0.85 = 2.04, q = 1.36, q_end = (6 − 5)/6 · 1.36 = 0.23.
@@ -473,7 +474,7 @@ const Print_Case CASES[] = {
          p.drift_enabled = 1;
          p.drift_parapet_height = 1.5;
      },
-     {"nach DIN EN 1991-1-3, 6.2\n", "= 3.53 > 2.0, also μ = 2.00",
+     {"nach DIN EN 1991-1-3, 6.2(2)\n", "= 3.53 > 2.0, also μ = 2.00",
       "Norddeutsches Tiefland: mit den empfohlenen Werten keine außergewöhnliche Bemessungssituation."}},
     // The racks: EN has no rule; the annex's rule, said so: h 0.4: μ2 = 0.94.
     {"en-solar", EN,
@@ -506,7 +507,7 @@ const Print_Case CASES[] = {
          Zone_2_At_300(p);
          Row(p, ROOF_MONO_PITCH, 5, 5, 0.2);
      },
-     {"μ2 = min(μ2(αm); μ1(α) + γ · h / sk) = min(1.60; 0.80 + 2 · 0.20 / 0.89) = 1.25 (DIN EN 1991-1-3, 5.3.4 mit NA",
+     {"μ2 = min(μ2(αm); μ1(α) + γ · h / sk) = min(1.60; 0.80 + 2 · 0.20 / 0.89) = 1.25 (DIN EN 1991-1-3, 5.3.4; Begrenzung nach DIN EN 1991-1-3/NA:2019-04, γ = 2 kN/m³)",
       "1.11 kN/m²"}},
     {"en-saw-tooth-low", EN,
      [](Project_Record& p) {
@@ -547,12 +548,31 @@ const Print_Case CASES[] = {
      },
      {"μ1 = max(0.27; 0.8) = 0.80 (α = 50.00°): mit Schneefanggittern nicht unter 0.8 (DIN 1055-5, 4.2.2 und 4.2.3)",
       "1.42 kN/m²"}},
+    // The row's limit with guards, zone 2 at 300 m (s_k 0.8902), h 0.2:
+    // μ2 = min(1.6; 0.8 + 2 · 0.2/0.8902 = 1.2493) = 1.25, 1.2493 · 0.8902 =
+    // 1.11 kN/m²; the limit's μ1 is the guarded 0.8, not the table's μ1 of
+    // the pitch (mono row 40°: 0.8 · 20/30 = 0.53; unsymmetrical row 40°/50°,
+    // αm 45°: 0.8 · 15/30 = 0.40), and the line says so.
+    {"row-guards-limit", DE,
+     [](Project_Record& p) {
+         Zone_2_At_300(p);
+         Row(p, ROOF_MONO_PITCH, 40, 40, 0.2);
+         Guards(p, 2);
+     },
+     {"μ2 = min(μ2(αm); max(μ1(α); 0.8) + γ · h / sk) = min(1.60; max(0.53; 0.8) + 2 · 0.20 / 0.89) = 1.25", "1.11 kN/m²"}},
+    {"din-duo-row-unsym-guards-limit", DIN,
+     [](Project_Record& p) {
+         Zone_2_At_300(p);
+         Row(p, ROOF_DUO_PITCH, 40, 50, 0.2);
+         Guards(p, 2);
+     },
+     {"μ2 = min(μ2(αm); max(μ1(αm); 0.8) + γ · h / sk) = min(1.60; max(0.40; 0.8) + 2 · 0.20 / 0.89) = 1.25", "1.11 kN/m²"}},
 
     // ---- the North German Plain at a parapet and at snow guards ----
     // Zone 2 at 50 m (0.85), parapet h 2: persistent 2.0 · 0.85 = 1.70;
     // accidental μ' = min(2.0; 4/1.955 = 2.05) = 2.0, 2.0 · 1.955 = 3.91 kN/m².
     {"plain-drift-zone-2", DE, [](Project_Record& p) { Plain_Drift(p, 0.85, 2); },
-     {"2.00 · 0.85 = 1.70 kN/m²", "μ' = γ · h / sAd = 2 · 2.00 / 1.955 = 2.05 > 2.0, also μ' = 2.00",
+     {"nach DIN EN 1991-1-3, 6.2(2)\n", "2.00 · 0.85 = 1.70 kN/m²", "μ' = γ · h / sAd = 2 · 2.00 / 1.955 = 2.05 > 2.0, also μ' = 2.00",
       "μ' · sAd = 2.00 · 1.955 = 3.91 kN/m²", "An der Attika: ständig und vorübergehend 1.70, außergewöhnlich 3.91 kN/m²; größer: außergewöhnlich"}},
     // Zone 1a at 30 m (0.8125), h 1.2: s_Ad = 1.869, μ' = 2.4/1.869 = 1.28,
     // μ' · s_Ad = γ · h = 2.40 kN/m².
@@ -589,15 +609,57 @@ const Print_Case CASES[] = {
      },
      {"0.80 · 1.955 · 4.00 · sin 25.00° = 2.64 kN/m", "0.80 · 1.955 · 4.00 · sin 50.00° = 4.79 kN/m", "(DIN 1055-5, 4.1)"}},
 
+    // ---- the bounds of the height jump where they govern, each set's own ----
+    // Recommended values (5.3.6(1), range 0.8 ≤ μ_w ≤ 4.0): zone 2 at 300 m
+    // (s_k 0.8902), h 2, b1 10, b2 8, b3 6, α 30: μ_w,0 = 18/4 = 4.50, L =
+    // 4/0.8902 = 4.49, min = 4.49 > 4.0: μ_w = 4.00; μ = 0.96 + 4.00 = 4.96.
+    {"en-jump-mu-w-max", EN, [](Project_Record& p) { Zone_2_At_300(p); Jump(p, 2, 10, 8, 6, 30); },
+     {"μw = min(μw,0; L) = min(4.50; 4.49) = 4.49 > 4.0, also μw = 4.00 (DIN EN 1991-1-3, 5.3.6(1), empfohlener Bereich 0.8 ≤ μw ≤ 4.0).",
+      "μ · sk = 4.96 · 0.89 = 4.42 kN/m²"}},
+    // Zone 3 at 815 m (s_k = 0.31 + 2.91 · (955/760)² = 4.905), h 1.8, b1 9,
+    // b2 4, b3 7, α 35: μ_s = 0.667 · 7/5 = 0.93, μ_w,0 = 13/3.6 = 3.61, L =
+    // 3.6/4.905 = 0.73 < 0.8: μ_w = 0.80; μ = 1.73.
+    {"en-jump-mu-w-min", EN, [](Project_Record& p) { Zone_3_At(p, 815); Jump(p, 1.8, 9, 4, 7, 35); },
+     {"μw = min(μw,0; L) = min(3.61; 0.73) = 0.73 < 0.8, also μw = 0.80 (DIN EN 1991-1-3, 5.3.6(1), empfohlener Bereich 0.8 ≤ μw ≤ 4.0).",
+      "μ · sk = 1.73 · 4.90 = 8.50 kN/m²"}},
+    // The annex (NA.9, 0.8 ≤ μ ≤ 2.4) at the first site: L = 4.49 − 0.96 =
+    // 3.53, μ = 0.96 + 3.53 = 4.49 > 2.4: μ = 2.40, 2.40 · 0.8902 = 2.14.
+    {"de-jump-mu-max", DE, [](Project_Record& p) { Zone_2_At_300(p); Jump(p, 2, 10, 8, 6, 30); },
+     {"μ = μs + μw = 0.96 + 3.53 = 4.49 > 2.4, also μ = 2.40 (DIN EN 1991-1-3/NA:2019-04, NA.9).", "2.40 · 0.89 = 2.14 kN/m²"}},
+    // DIN 1055-5 (4.2.7 with the Musterliste, 0.8 ≤ μ ≤ 2.0): μ = 2.00, 1.78 kN/m².
+    {"din-jump-mu-max", DIN, [](Project_Record& p) { Zone_2_At_300(p); Jump(p, 2, 10, 8, 6, 30); },
+     {"μ = μs + μw = 0.96 + 3.53 = 4.49 > 2.0, also μ = 2.00 (DIN 1055-5, 4.2.7 mit Musterliste der Techn. Baubestimmungen).",
+      "2.00 · 0.89 = 1.78 kN/m²"}},
+    // Own case, the annex's lower bound: zone 3 at 815 m, h 0.6, α 10 (μ_s =
+    // 0): L = 1.2/4.905 = 0.24, μ = 0.24 < 0.8: μ = 0.80 (q = 0).
+    {"de-jump-mu-min", DE, [](Project_Record& p) { Zone_3_At(p, 815); Jump(p, 0.6, 9, 4, 7, 10); },
+     {"μ = μs + μw = 0.00 + 0.24 = 0.24 < 0.8, also μ = 0.80 (DIN EN 1991-1-3/NA:2019-04, NA.9)."}},
+
+    // ---- the saw-tooth valley beyond the table: 30° ≤ α < 60° ----
+    // Zone 2 at 300 m, α 45°, h 1.5: ᾱ = (45 + 90)/2 = 67.5° ≥ 60°, where
+    // Table 5.2 (DIN 1055-5 Tab. 1) gives no μ2: the valley keeps 1.6 (Figure
+    // 5.4, 5.3.4), the slope (μ1 = 0.8 · 15/30 = 0.40) sheds its snow into it;
+    // the limit 0.40 + 2 · 1.5/0.8902 = 3.77 does not act: 1.6 · 0.8902 = 1.42.
+    {"saw-tooth-45", DE, [](Project_Record& p) { Zone_2_At_300(p); Row(p, ROOF_MONO_PITCH, 45, 45, 1.5); },
+     {"1.42 kN/m²",
+      "μ2 = 1.60: Kehle zwischen Dachfläche (α = 45.00° < 60°) und senkrechter Wand des nächsten Dachs, αm = (α + 90°)/2 = 67.50° ≥ 60°, wofür Tab. 5.2 kein μ2 angibt: angesetzt ist der Wert der Kehle bis αm = 60°, μ2 = 1.6, da die Dachfläche Schnee trägt, der in die Kehle abgleitet, die Wand keinen (DIN EN 1991-1-3, 5.3.4, Bild 5.4)."}},
+    {"din-saw-tooth-45", DIN, [](Project_Record& p) { Zone_2_At_300(p); Row(p, ROOF_MONO_PITCH, 45, 45, 1.5); },
+     {"1.42 kN/m²", "αm = (α + 90°)/2 = 67.50° ≥ 60°, wofür Tab. 1 kein μ2 angibt", "die Wand keinen (DIN 1055-5, 4.2.4)."}},
+    // Own case, the recommended values at α 30°: ᾱ = 60° exactly, outside the table.
+    {"en-saw-tooth-30", EN, [](Project_Record& p) { Zone_2_At_300(p); Row(p, ROOF_MONO_PITCH, 30, 30, 1.5); },
+     {"1.42 kN/m²", "αm = (α + 90°)/2 = 60.00° ≥ 60°, wofür Tab. 5.2 kein μ2 angibt"}},
+
     // ---- valleys with steep sides (5.3.4(3)) ----
-    // Mono-pitch roofs in a row, 65°, under DIN 1055-5: Tab. 1 has no μ2 from
-    // 60°; DIN 1055-5 has no rule for such a valley.
+    // Mono-pitch roofs in a row, 65°, under DIN 1055-5: the slope too is
+    // steeper than 60° (μ1 = 0, Tab. 1), so both sides of the valley are;
+    // DIN 1055-5 has no rule for such a valley.
     {"din-saw-tooth-65", DIN, [](Project_Record& p) { Row(p, ROOF_MONO_PITCH, 65, 65, 1); },
-     {"μ2 ist für α ≥ 60° nicht definiert (DIN 1055-5, Tab. 1); hier α = 65.00°",
+     {"Kehle zwischen zwei Seiten steiler als 60°, der Dachfläche (α = 65.00° ≥ 60°, μ1 = 0 nach DIN 1055-5, Tab. 1) und der senkrechten Wand des nächsten Dachs: kein μ2 der Kehle nach DIN 1055-5, 4.2.4; die Schneelast in der Kehle ist nicht berechnet.",
       "(Kehlen mit steilen Seiten: in DIN 1055-5 nicht geregelt; vgl. DIN EN 1991-1-3, 5.3.4(3))."}},
     // The saw-tooth valley at 60° itself under the recommended values.
     {"en-saw-tooth-60", EN, [](Project_Record& p) { Row(p, ROOF_MONO_PITCH, 60, 60, 1); },
-     {"hier α = 60.00°: die Schneelast in der Kehle ist nicht berechnet.", "(Kehlen mit steilen Seiten: DIN EN 1991-1-3, 5.3.4(3))."}},
+     {"der Dachfläche (α = 60.00° ≥ 60°, μ1 = 0 nach DIN EN 1991-1-3, Tab. 5.2) und der senkrechten Wand des nächsten Dachs: kein μ2 der Kehle nach Bild 5.4; die Schneelast in der Kehle ist nicht berechnet.",
+      "(Kehlen mit steilen Seiten: DIN EN 1991-1-3, 5.3.4(3))."}},
     // Own case: duo-pitch roofs in a row 65°/40°, h 1: αm = 52.5°, μ2 = 1.6
     // (limit μ1(αm) + 2 · 1/0.85 = 0.2 + 2.35 = 2.55 does not act), 1.6 · 0.85 =
     // 1.36 kN/m²; the 65° side calls for special consideration.
@@ -628,6 +690,25 @@ const Print_Case CASES[] = {
      },
      {"in Schneelastzone 3 keine außergewöhnliche Bemessungssituation, da sAd = Cesl · sk nur in den Zonen 1, 1a, 2 und 2a gilt (DIN 1055-5, 4.1).",
       "2.00 · 1.10 = 2.20 kN/m²"}},
+
+    // ---- s_k under the recommended values: the annex's equation of the zone ----
+    // Zone 2 at 300 m: s_k = max(0.85; 0.25 + 1.91 · (440/760)²) = 0.89 kN/m²
+    // by the annex's NA.2: 4.1(1) leaves s_k to the national annex.
+    {"en-sk-source", EN,
+     [](Project_Record& p) {
+         p.snow_zone = 3, p.altitude = 300, p.auto_s_k = 1;
+         Compute_Ground_Snow_Load();
+     },
+     {"Charakteristische Schneelast auf dem Boden (DIN EN 1991-1-3:2010-12, 4.1(1)):",
+      "Die empfohlenen Werte legen sk nicht fest (DIN EN 1991-1-3, 4.1(1): sk nach dem Nationalen Anhang); angesetzt ist die Gleichung der Schneelastzone aus DIN EN 1991-1-3/NA:2019-04, NDP zu 4.1(1):",
+      "Schneelastzone 2, Höhe über NN A = 300 m, Gl. (NA.2) des NA:", "= max(0.85; 0.89) = 0.89 kN/m²"}},
+    // The annex itself: its own clause in the heading, no such sentence.
+    {"de-sk-source", DE,
+     [](Project_Record& p) {
+         p.snow_zone = 3, p.altitude = 300, p.auto_s_k = 1;
+         Compute_Ground_Snow_Load();
+     },
+     {"Charakteristische Schneelast auf dem Boden (DIN EN 1991-1-3/NA:2019-04, NDP zu 4.1(1)):\nSchneelastzone 2, Höhe über NN A = 300 m, Gl. (NA.2):\n"}},
 
     // ---- above 1500 m under the recommended values ----
     // Zone 3 at 1501 m: s_k = 0.31 + 2.91 · (1641/760)² = 13.88 kN/m² by the
@@ -695,6 +776,42 @@ const Print_Case CASES[] = {
          Guards(p, 2);
      },
      {"0.80 · 0.89 · 2.00 · sin 45.00° = 1.01 kN/m", "maßgebend: Dachfläche 2, F = 1.01 kN/m"}},
+
+    // ---- snow guards set on roofs that carry none (6.4; DIN 1055-5, 5.2) ----
+    // Zone 2 at 300 m, b 2.  Flat roof: α = 0, F = 0.8 · 0.89 · 2 · sin 0° = 0.
+    {"flat-guards", DE, [](Project_Record& p) { Zone_2_At_300(p); p.snow_roof_form = ROOF_FLAT; Guards(p, 2); },
+     {"Flachdach, α = 0°: auf der ebenen Dachfläche gleitet kein Schnee ab, die Schneefanggitter erhalten keine Last:",
+      "F = μ1 · sk · b · sin α = 0.80 · 0.89 · 2.00 · sin 0.00° = 0.00 kN/m (DIN EN 1991-1-3, 6.4)"}},
+    {"flat-guards-din", DIN, [](Project_Record& p) { Zone_2_At_300(p); p.snow_roof_form = ROOF_FLAT; Guards(p, 2); },
+     {"Flachdach, α = 0°", "sin 0.00° = 0.00 kN/m (DIN 1055-5, 5.2)"}},
+    {"flat-guards-en", EN, [](Project_Record& p) { Zone_2_At_300(p); p.snow_roof_form = ROOF_FLAT; Guards(p, 2); },
+     {"Flachdach, α = 0°", "sin 0.00° = 0.00 kN/m (DIN EN 1991-1-3, 6.4)"}},
+    // Barrel h 2, b 10: R = 7.25 m, the tangent at the eaves β = atan(5/5.25)
+    // = 43.60°, μ = 0.8 (case (i), Figure 5.6): F = 0.8 · 0.8902 · 2 · 5/7.25
+    // = 0.98 kN/m.
+    {"barrel-guards", DE,
+     [](Project_Record& p) {
+         Zone_2_At_300(p);
+         p.snow_roof_form = ROOF_BARREL;
+         p.snow_barrel_rise = 2, p.snow_barrel_width = 10;
+         Guards(p, 2);
+     },
+     {"Tonnendach: α = Neigung der Tangente an der Traufe = 43.60° (R = 7.25 m), μ1 = 0.8 (Fall (i), DIN EN 1991-1-3, 5.3.5, Bild 5.6).",
+      "F = μ1 · sk · b · sin α = 0.80 · 0.89 · 2.00 · sin 43.60° = 0.98 kN/m (DIN EN 1991-1-3, 6.4)"}},
+    // Own case, under DIN: h 3, b 10: R = 5.67 m, β = 61.93° > 60°, α = 60°:
+    // F = 0.8 · 0.8902 · 2 · sin 60° = 1.23 kN/m; without a rise no force.
+    {"barrel-guards-steep-din", DIN,
+     [](Project_Record& p) {
+         Zone_2_At_300(p);
+         p.snow_roof_form = ROOF_BARREL;
+         p.snow_barrel_rise = 3, p.snow_barrel_width = 10;
+         Guards(p, 2);
+     },
+     {"die Tangente an der Traufe ist 61.93° steil (R = 5.67 m), steiler als 60° liegt kein Schnee (DIN EN 1991-1-3, 5.3.5): angesetzt α = 60°",
+      "0.80 · 0.89 · 2.00 · sin 60.00° = 1.23 kN/m (DIN 1055-5, 5.2)"}},
+    {"barrel-guards-unknown-en", EN,
+     [](Project_Record& p) { Zone_2_At_300(p); p.snow_roof_form = ROOF_BARREL; Guards(p, 2); },
+     {"Tonnendach ohne Stich h und Breite b: die Neigung an der Traufe ist nicht bekannt, die Kraft auf Schneefanggitter ist nicht berechnet"}},
 };
 
 class Hand_Case_Print : public ::testing::TestWithParam<Print_Case> {

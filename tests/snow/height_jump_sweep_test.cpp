@@ -46,6 +46,10 @@ struct Expected {
     bool accidental = false;   // the accidental situation of the North German Plain
     double mu_a = 0, wall_a = 0;
     bool note = false;         // in its place the note on the persistent situation alone
+    // The bound that acts in the persistent situation, printed with its
+    // working and its source: "μ_w = 0.80" (the recommended range of μ_w) or
+    // "μ = 2.40" (the bounds of μ); "" where none acts.
+    std::string bound;
 };
 
 constexpr double S_K = 0.85;   // zone 2 at 100 m: max(0.85; 0.25 + 1.91 · (240/760)²)
@@ -71,16 +75,27 @@ Expected Norm_Formula(Norm norm, const Jump_Case& c)
     const double mu_s = mu1 * c.b3 / l_s;
     const double mu_w0 = (c.b1 + c.b2) / (2.0 * c.h);
     const bool canopy_rule = norm == ANNEX && c.canopy && c.b2 <= 3.0;
+    char bound[160] = "";
     auto situation = [&](double s, double* mu, double* wall) {
         if (norm == EC) {
-            *mu = mu_s + std::clamp(std::min(mu_w0, 2.0 * c.h / s), 0.8, 4.0);
+            const double raw = std::min(mu_w0, 2.0 * c.h / s), mu_w = std::clamp(raw, 0.8, 4.0);
+            if (raw != mu_w)
+                std::snprintf(bound, sizeof bound, "also μw = %.2f (DIN EN 1991-1-3, 5.3.6(1), empfohlener Bereich 0.8 ≤ μw ≤ 4.0)",
+                              mu_w);
+            *mu = mu_s + mu_w;
         } else {
             const double mu_w = norm == ANNEX && c.h <= 0.5 ? 0.0 : std::max(0.0, std::min(mu_w0, 2.0 * c.h / s - mu_s));
             *mu = std::clamp(mu_s + mu_w, 0.8, norm == DIN || canopy_rule ? 2.0 : 2.4);
+            if (*mu != mu_s + mu_w)
+                std::snprintf(bound, sizeof bound, "also μ = %.2f (%s)", *mu,
+                              norm == DIN     ? "DIN 1055-5, 4.2.7 mit Musterliste der Techn. Baubestimmungen"
+                              : canopy_rule ? "DIN EN 1991-1-3/NA:2019-04, NA.10"
+                                            : "DIN EN 1991-1-3/NA:2019-04, NA.9");
         }
         *wall = *mu * s;
     };
     situation(S_K, &e.mu, &e.wall);
+    e.bound = bound;
     if (c.plain && norm != EC) {
         e.note = canopy_rule;
         e.accidental = !canopy_rule;
@@ -97,6 +112,7 @@ struct Printed {
     double mu_a = NAN, wall_a = NAN;
     bool note = false;
     bool low_step_message = false;
+    std::string text;          // UTF-8 as read (μ for the list's ╞), subscripts' escapes out, blanks single
 };
 
 Printed Read_Print(const std::string& cp437)
@@ -118,6 +134,8 @@ Printed Read_Print(const std::string& cp437)
     }
     r.note = text.find("In der Norddeutschen Tiefebene braucht nur") != std::string::npos;
     r.low_step_message = text.find("Höhensprung brauchen bei h<0.5 nicht angesetzt zu werden!") != std::string::npos;
+    r.text = std::regex_replace(std::regex_replace(std::regex_replace(text, std::regex("╬\\\\|╬r"), ""), std::regex("╞"), "μ"),
+                                std::regex(" +"), " ");
     return r;
 }
 
@@ -198,6 +216,15 @@ TEST_F(Height_Jump_Sweep, PrintedMuAndLoadsFollowTheNormsFormulaAndJumpOnlyWhere
                         }
                         EXPECT_EQ(got.accidental, want.accidental) << name;
                         EXPECT_EQ(got.note, want.note) << name;
+                        // The bound that acts, with its working and source, and
+                        // no such line where none acts.
+                        if (want.loads && got.loads) {
+                            if (!want.bound.empty()) {
+                                EXPECT_NE(got.text.find(want.bound), std::string::npos) << name << ": " << want.bound;
+                            }
+                            const bool said = std::regex_search(got.text, std::regex(", also μw? = [0-9.]+ \\("));
+                            EXPECT_EQ(said, !want.bound.empty()) << name;
+                        }
                         if (want.accidental && got.accidental) {
                             Expect_Value(got.mu_a, want.mu_a, name + ": μ'");
                             Expect_Value(got.wall_a, want.wall_a, name + ": μ' · s_Ad");

@@ -314,6 +314,43 @@ TEST_F(Snow_Record, GuardForceUsesTheGoverningMu1)
     }
 }
 
+// Snow guards on roofs that carry none (a record that has them set), EN 6.4
+// eq. (6.5), b 2, s_k 0.85: the flat roof α = 0, F = 0 whatever pitch the
+// record holds; the barrel with the slope β of its tangent at the eaves and
+// μ = 0.8 of case (i) (Figure 5.6): h 2, b 10: R = (25 + 4)/4 = 7.25 m,
+// sin β = 5/7.25, F = 0.8 · 0.85 · 2 · 0.68966 = 0.9379 kN/m (β = 43.60°);
+// h 3, b 10: R = 34/6 = 5.667 m, β = atan(5/2.667) = 61.93° > 60°: no snow
+// beyond 60° (5.3.5), α = 60°, F = 0.8 · 0.85 · 2 · 0.86603 = 1.1778; no rise
+// and width, or a rise above b/2: no slope, no force.
+TEST_F(Snow_Record, GuardsOnAFlatOrBarrelRoofTakeItsSlope)
+{
+    p.snow_guard_enabled = 1;
+    p.snow_guard_width = 2;
+    p.snow_pitch = p.snow_pitch2 = 30;
+    struct Case { int32_t form; double rise, width, alpha, F; bool flat, computed; } cases[] = {
+        {ROOF_FLAT, 0, 0, 0, 0, true, true},
+        {ROOF_BARREL, 2, 10, 43.6028, 0.937931, false, true},
+        {ROOF_BARREL, 3, 10, 60, 1.177795, false, true},
+        {ROOF_BARREL, 0, 10, NAN, NAN, false, false},
+        {ROOF_BARREL, 8, 10, NAN, NAN, false, false},
+    };
+    for (const Case& c : cases) {
+        p.snow_roof_form = c.form;
+        p.snow_barrel_rise = c.rise;
+        p.snow_barrel_width = c.width;
+        const Snow_Guard_Result r = Compute_Snow_Guard_Force(&p);
+        EXPECT_EQ(r.flat != 0, c.flat) << c.rise;
+        EXPECT_EQ(r.not_computed == 0, c.computed) << c.rise;
+        if (!c.computed) {
+            EXPECT_TRUE(std::isnan(r.F)) << c.rise;
+            continue;
+        }
+        EXPECT_NEAR(r.alpha, c.alpha, 1e-4) << c.rise;
+        EXPECT_NEAR(r.mu1, 0.8, 1e-12) << c.rise;
+        EXPECT_NEAR(r.F, c.F, TOL) << c.rise;
+    }
+}
+
 // EN 6.4 eq. (6.5) on both faces of a hipped roof: zone 2, 400 m:
 // s_k = 0.25 + 1.91·((400 + 140)/760)² = 1.2143; b = 4:
 //   main faces 25°: 0.8·1.2143·4·sin 25° = 1.64 kN/m (μ1(25°) = 0.8)

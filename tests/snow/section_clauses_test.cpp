@@ -54,6 +54,22 @@ TEST_F(Page_And_Print, EverySectionCitesItsSetsClause)
         if (n.plain) {
             EXPECT_NE(all.find(n.plain), std::string::npos) << n.name;
         }
+        // The racks' rule, taken over from the annex, with why.
+        if (n.solar_why) {
+            EXPECT_NE(all.find(n.solar_why), std::string::npos) << n.name;
+        }
+        // The annex by its clause: a parameter (NDP), an equation (NA.x), the
+        // racks' rule by its title, or the row's limit, the one rule here
+        // the annex gives without a designation of its own.
+        EXPECT_EQ(all.find("mit NA"), std::string::npos) << n.name;
+        const std::string annex = "DIN EN 1991-1-3/NA:2019-04", limit = "Begrenzung nach ";
+        for (size_t at = all.find(annex); at != std::string::npos; at = all.find(annex, at + 1)) {
+            const std::string after = all.substr(at + annex.size(), 40);
+            const bool clause = after.rfind(", NDP zu ", 0) == 0 || after.rfind(" (NDP zu ", 0) == 0 || after.rfind(", NA.", 0) == 0 ||
+                                after.rfind(" (aufgeständerte Anlagen", 0) == 0 ||
+                                (at >= limit.size() && all.compare(at - limit.size(), limit.size(), limit) == 0);
+            EXPECT_TRUE(clause) << n.name << ": ..." << all.substr(at > 60 ? at - 60 : 0, 120);
+        }
         if (n.row_limit) {
             EXPECT_NE(all.find(n.row_limit), std::string::npos) << n.name;
         } else {

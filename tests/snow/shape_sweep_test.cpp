@@ -177,8 +177,10 @@ TEST_F(Page_And_Print, ShapeCoefficientsAndOverhangOverThePitchUnderTheThreeSets
                     // valley side steeper than 60° with a μ2 calls for special
                     // consideration; the saw-tooth valley cites its figure.
                     const bool valley = c.mu2[0] != '\0';
+                    // The saw-tooth valley from 60°: both its sides steeper than 60°.
+                    const char* undefined = saw_tooth ? "Kehle zwischen zwei Seiten steiler als 60°" : "nicht definiert";
                     if (valley && std::isnan(mu2)) {
-                        EXPECT_NE(chapter.find("nicht definiert"), std::string::npos) << where;
+                        EXPECT_TRUE(Says(chapter, undefined)) << where;
                         EXPECT_TRUE(Says(chapter, "die Schneelast in der Kehle ist nicht berechnet.")) << where;
                         EXPECT_TRUE(Says(chapter, (std::string("Sie ist gesondert zu ermitteln und nachzuweisen")).c_str()))
                             << where;
@@ -188,8 +190,11 @@ TEST_F(Page_And_Print, ShapeCoefficientsAndOverhangOverThePitchUnderTheThreeSets
                     const bool steep_side = valley && !std::isnan(mu2) && std::max<double>(a, p.snow_pitch2) > 60;
                     EXPECT_EQ(Says(chapter, (std::string("gesondert zu betrachten (") + n.steep_valley).c_str()), steep_side)
                         << where;
+                    // Table 5.2 is cited only where the mean pitch (α + 90°)/2 lies
+                    // within it (α < 30°); beyond, the figure and why μ2 = 1.6.
                     if (saw_tooth && a < 60) {
-                        EXPECT_TRUE(Says(chapter, n.saw_tooth)) << where;
+                        EXPECT_EQ(Says(chapter, n.saw_tooth), a < 30) << where;
+                        EXPECT_EQ(Says(chapter, n.saw_tooth_beyond), a >= 30) << where;
                     }
                     // The overhang takes the roof's own μ1 of each eave's face
                     // with the set's k; the governing face has the greater s_e.
@@ -219,7 +224,7 @@ TEST_F(Page_And_Print, ShapeCoefficientsAndOverhangOverThePitchUnderTheThreeSets
                     for (const std::string& v : Loads_Of(page))
                         EXPECT_NE(chapter.find(v), std::string::npos) << where << ": page " << v;
                     if (valley && std::isnan(mu2)) {
-                        EXPECT_TRUE(Page_Says("nicht definiert")) << where;
+                        EXPECT_TRUE(Page_Says(Utf8_To_Cp437(undefined))) << where;
                         EXPECT_TRUE(Page_Says(Utf8_To_Cp437("Kehlen mit steilen Seiten:"))) << where;
                     }
                 }

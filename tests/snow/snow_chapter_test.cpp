@@ -112,7 +112,8 @@ TEST_F(Snow_Chapter, PrintsTheBuildingRoofWithoutChangingTheRecord)
 
 // The page's section rules at print: a flat building with a 0.9 m parapet
 // prints the drift with h = 0.90 (μ = 1.8/0.85 = 2.12 → 2.0, (2.0 − 0.8)·0.85
-// = 1.02 kN/m²); a stale guard flag of a flat roof prints nothing.
+// = 1.02 kN/m²); the guard flag the record holds for the flat roof prints
+// the guards' section with F = 0 (α = 0, EN 6.4) and the sentence why.
 TEST_F(Snow_Chapter, SectionRulesFollowTheRoofAtPrint)
 {
     Project_Record& p = *CURRENT_PROJECT;
@@ -127,7 +128,10 @@ TEST_F(Snow_Chapter, SectionRulesFollowTheRoofAtPrint)
     EXPECT_TRUE(Has(text, "Verwehung"));
     EXPECT_TRUE(Has(text, " 2 140 42 «  0.90 m»"_cp));
     EXPECT_TRUE(Has(text, " 2 470 362 « 1.02 kN/m²»"_cp));
-    EXPECT_FALSE(Has(text, "Schneefanggitter"));
+    EXPECT_TRUE(Has(text, "Schneefanggitter"));
+    EXPECT_TRUE(Has(text, "Flachdach, α = 0°: auf der ebenen Dachfläche gleitet kein Schnee ab"_cp));
+    EXPECT_TRUE(Has(text, "· sin 0.00° = ╬b0.00╬r kN/m"_cp));
+    EXPECT_FALSE(Has(text, "S_Fanggitter"));   // no drawing of a slope
     EXPECT_EQ(p.drift_enabled, 0);
     EXPECT_EQ(p.snow_guard_enabled, 1);
 }
@@ -269,7 +273,7 @@ TEST_F(Snow_Chapter, DerivationsClausesAndTotalsForTheChecker)
              " ╞╬\\s╬r = ╞╬\\1╬r(α) · b╬\\3╬r / l╬\\s╬r = 0.40 · 5.00 / 5.00 = 0.40"_cp,
              " L = γ · h / s╬\\k╬r - ╞╬\\s╬r = 2 · 1.20 / 0.85 - 0.40 = 2.42  (γ = 2 kN/m³)"_cp,
              "Gesamtlast an der Wand: ╞ · s╬\\k╬r = 2.40 · 0.85 = ╬b2.04╬r kN/m²  (= 0.8 · s╬\\k╬r + q = 0.68 + 1.36)"_cp,
-             " nach DIN EN 1991-1-3, 6.2 mit DIN EN 1991-1-3/NA:2019-04"_cp,
+             " nach DIN EN 1991-1-3, 6.2(2)\n"_cp,
              " ╞ = γ · h / s╬\\k╬r = 2 · 1.50 / 0.85 = 3.53 > 2.0, also ╞ = ╬b2.00╬r"_cp,
              "Gesamtlast an der Attika: ╞ · s╬\\k╬r = 2.00 · 0.85 = ╬b1.70╬r kN/m²"_cp,
              " nach DIN EN 1991-1-3/NA:2019-04 (aufgeständerte Anlagen auf Dächern bis 10° Neigung)"_cp,

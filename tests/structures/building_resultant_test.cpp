@@ -370,3 +370,23 @@ TEST_F(Building_Resultant_Test, PrintSaysWhereCsCdOf1IsNotGivenByClause6_2)
     EXPECT_TRUE(Has_Line(lines, " Wind von vorne: c╬\\s╬rc╬\\d╬r = 1.0 nach EC1-1-4 6.2 (1) a), da h = 12.00 m < 15 m.")) << All(lines);
     EXPECT_EQ(All(lines).find(red), std::string::npos) << All(lines);
 }
+
+// The sentence above the directions says c_s c_d = 1.0 is taken only where
+// a rule gives it for both: h 12 < 15 m (6.2 (1) a)); h 60, b 10, d 30 has
+// none from the right, so R is said to be computed with 1.0.  At h = 4 d to
+// two places (h 40, d 10.001: 4 d = 40.004) the comparison shows three.
+TEST_F(Building_Resultant_Test, PrintTakesCsCdOf1WithoutAWordOnlyWhereARuleGivesIt)
+{
+    const std::string taken = " dabei unberücksichtigt. Der Strukturbeiwert c╬\\s╬rc╬\\d╬r wird mit 1.0 angenommen.";
+    const std::string computed = " dabei unberücksichtigt. R wird mit dem Strukturbeiwert c╬\\s╬rc╬\\d╬r = 1.0 ermittelt:";
+    Own_Building(12, 20, 2);
+    auto lines = Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); });
+    EXPECT_TRUE(Has_Line(lines, taken)) << All(lines);
+    Own_Building(60, 10, 30);
+    lines = Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); });
+    EXPECT_TRUE(Has_Line(lines, computed)) << All(lines);
+    EXPECT_FALSE(Has_Line(lines, taken)) << All(lines);
+    Own_Building(40, 40, 10.001);
+    lines = Page_Lines([](FILE* fp) { Print_Building_Resultant_Page(fp, 3); });
+    EXPECT_TRUE(Has_Line(lines, "   h = 40.000 m < 100 m und h < 4 d = 40.004 m.")) << All(lines);
+}

@@ -135,8 +135,15 @@ TEST(Flag_Page, Written_Only_When_Enabled_With_The_Lines_Of_Its_Type)
     EXPECT_NE(page.find("Resultierende Windlast H = 0.24 kN╬r (in Flaggenebene)"_cp), std::string::npos);
     // c_f = 0.02 + 0.7 · 0.123/(1.25 · 2.5) · (11.25/6.25)^-1.25 = 0.033215 (Table 7.15),
     // printed "%.4f".
-    EXPECT_NE(page.find("c╬\\f╬r = 0.0332\n"_cp), std::string::npos);
+    // A_ref = 2.5 · 4.5 = 11.25 m², printed "%.3f".
+    EXPECT_NE(page.find(",    A╬\\ref╬r = 11.250 m²,    c╬\\f╬r = 0.0332\n"_cp), std::string::npos) << page;
     EXPECT_NE(page.find("Flattereffektes"), std::string::npos);   // a free flag flutters
+
+    // The triangular flag: A_ref = 0.5 · 2.5 · 4.5 = 5.625 m² (not 5.63), c_f =
+    // 0.02 + 0.7 · 0.03936 · 0.9^-1.25 = 0.0514 (Table 7.15).
+    CURRENT_PROJECT->flag_type = FLAG_FREE_TRIANGULAR;
+    page = Printed_Page(4);
+    EXPECT_NE(page.find(",    A╬\\ref╬r = 5.625 m²,    c╬\\f╬r = 0.0514\n"_cp), std::string::npos) << page;
 
     CURRENT_PROJECT->flag_type = FLAG_FIXED;
     page = Printed_Page(4);
@@ -185,6 +192,9 @@ TEST_F(Flag_Section, Off_Is_Only_Its_Bar_On_Clamps_And_Shows_The_Force)
     EXPECT_TRUE(Has_Text("Gewicht des Flaggenstoffes"));
     EXPECT_TRUE(Has_Text("Absatz 7.12"));
     EXPECT_TRUE(Has_Text("Resultierende Windlast H = "));
+    // h 0.1 m: A_ref = 0.1 · 4.5 = 0.450 m², c_f = 0.02 + 0.7 · 0.123/(1.25 ·
+    // 0.1) · 45^-1.25 = 0.0259 (Table 7.15), "%.3f" and "%.4f".
+    EXPECT_TRUE(Has_Text("Aref = 0.450 m²,    cf = 0.0259"_cp));
 
     CURRENT_PROJECT->flag_type = FLAG_FIXED;
     y = 40;

@@ -186,6 +186,12 @@ TEST_F(Load_Case_Sections, SwitchedOnSectionsClampAndShowTheirResults)
     Build(Build_Sphere_Section);
     EXPECT_TRUE(Has_Text("ze      = z + b/2 = 8.75 m"));
     EXPECT_TRUE(Has_Text("q(ze)  = 0.63 kN/m²"_cp));
+    // A_ref = pi/4 x 1.5² = 1.767 m² with three places; b 0.1: pi/4 x 0.01 =
+    // 0.00785 m², with its two significant digits.
+    EXPECT_TRUE(Has_Text("A          = 1.767 m²"_cp));
+    p.sphere_diameter = 0.1;
+    Build(Build_Sphere_Section);
+    EXPECT_TRUE(Has_Text("A          = 0.0079 m²"_cp));
     p.simplified_q = 1;
 
     // Canopy: depth 12 held to 10, h1 above h held to h and said so on

@@ -116,7 +116,7 @@ TEST_F(Signboard, PrintPageCarriesTheValuesAndTheHeavyForceLine)
     EXPECT_TRUE(Has_Line(lines, "2 1020  250 «b   = 3.00 m»"));
     EXPECT_TRUE(Has_Line(lines, "2 1020 515 «q(ze) = q(2.50) = 0.58 kN/m²»") ||
                 Has_Line(lines, "2 1020 515 «q(ze) = q(2.50) = 0.59 kN/m²»"));
-    EXPECT_TRUE(Has_Line(lines, "2 1020 565 «Aref = 6.00 m²»"));
+    EXPECT_TRUE(Has_Line(lines, "2 1020 565 «Aref = 6.000 m²»"));   // b · h = 3 · 2, "%.3f"
     EXPECT_TRUE(Has_Line(lines, "2 1020 615 «cf = 1.8000»"));   // 7.4.3, "%.4f"
     EXPECT_TRUE(Has_Line(lines, "2 1020 695 «Resultierende Windlast  F = 6.32 kN»"));
     EXPECT_TRUE(Has_Line(lines, "2 1022 695 «Resultierende Windlast  F = 6.32 kN»"));

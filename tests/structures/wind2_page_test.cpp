@@ -209,7 +209,7 @@ TEST_F(Wind2_Page, SignboardSectionClampsShowsForceAndHint)
     Build();
     EXPECT_EQ(Text("Für zg < h/4 und b > h ist die Tafel als freistehende Wand nach Abs. 12.3 berechnet."), nullptr);
     EXPECT_NE(Text("Resultierende Windlast  F = 9.36 kN"), nullptr);
-    EXPECT_NE(Text("q(ze) = q(1.50) = 0.65 kN/m²,    Aref = 8.00 m²,    cf = 1.8000"), nullptr);
+    EXPECT_NE(Text("q(ze) = q(1.50) = 0.65 kN/m²,    Aref = 8.000 m²,    cf = 1.8000"), nullptr);
     p.wind_zone = 0;   // the simplified method refuses: 99.9
     Build();
     EXPECT_NE(Text("Resultierende Windlast  F = unzulässig"), nullptr);

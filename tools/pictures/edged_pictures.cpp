@@ -132,7 +132,8 @@ void Shape_Background(int ox, int oy)
     Text_At(ox + 17, oy + 180, "\xC5", TEXT, 0x1006);
     Text_At(ox + 26, oy + 176, "nach DIN EN 1991-1-4:2010-12 Abs. 7.13", TEXT);
     Text_At(ox + 10, oy + 194, "qx und qy wirken gleichzeitig", TEXT);
-    Text_Right(ox + 408, oy + 181, "Voraussetzung:", RED);
+    // Ends a blank before the shape's "d/b ≈", which the page writes at x 412.
+    Text_Right(ox + 406, oy + 181, "Voraussetzung:", RED);
     Compass(ox, oy);
     // Head of the result table.
     const int h1 = oy + 228, h2 = oy + 243;
