@@ -215,10 +215,20 @@ void Front_Zones(const Hipped_Plan& g, Zone_List& L)
     L.Add(ROOF_ZONE_G, Clip(Clip(strip, 0, -1, -e4), 0, 1, B - e4));
     L.Add(ROOF_ZONE_H, Clip(hip_windward, -1, 0, -e10));
 
-    // L: e/10 along the ridge beyond the windward hip (x - y/k <= e10); M up
-    // to e/2; N the rest of the main face (only when e/2 < D).
-    const Poly l_low = Clip(face_low, k, -1, k * e10);
-    const Poly rest = Clip(face_low, -k, 1, -k * e10);
+    // L: e/10 along the ridge beyond the windward hip (x - y/k <= e10), no
+    // farther than the ridge's leeward end (the apex of a pyramid roof):
+    // beyond it the face runs down the leeward hip; M up to e/2; N the rest
+    // of the main face (only when e/2 < D).
+    const double ridge_end = Dd - c;
+    const Poly l_low = Clip(Clip(face_low, k, -1, k * e10), 1, 0, ridge_end);
+    Poly rest = Clip(face_low, -k, 1, -k * e10);
+    if (e10 + c > ridge_end) {
+        // The rest reaches back over L's line beyond the ridge's end: from
+        // L's line at the eaves up to the ridge's end, then down the
+        // leeward hip.
+        const double y_end = std::max(0.0, k * (ridge_end - e10));
+        rest = Polygon({{std::min(e10, ridge_end), 0}, {ridge_end, y_end}, {ridge_end, B / 2}, {Dd, 0}});
+    }
     const Poly m_low = e2 < D ? Clip(rest, 1, 0, e2) : rest;
     L.Add(ROOF_ZONE_L, l_low);
     L.Add(ROOF_ZONE_L, Mirrored(l_low, true, B));

@@ -12,6 +12,7 @@
 #include "building/print_zone_values.h"
 #include "building/roof_sections.h"
 #include "desktop/cp437.h"
+#include "desktop/layout_check.h"
 #include "record/print_list.h"
 #include "record/project_record.h"
 #include "sheetlib/decimal_format.h"
@@ -69,6 +70,7 @@ void Box(FILE* fp, const Roof_Plan_Geometry* g, const double x[2], const double 
 
 void Print_Plan_Head(FILE* fp, double frame_top)
 {
+    Layout_Note_Plan();
     Print_Graphic_Line(fp, "%s\n0 0 0\n0 0 0\n-1\n0.0 18.0 0.0 %.1f\n", PRINT_SHOWGRAFIC, frame_top);
 }
 

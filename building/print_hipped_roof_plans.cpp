@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "building/asym_hipped_plans.h"
 #include "building/cpe_hipped_roof.h"
@@ -81,6 +82,11 @@ constexpr double MAX_LEADER = 2.5;
 // leader shows (0.3 beyond its ring at least).
 constexpr double MIN_LEADER = 0.55;
 
+// The width of the plan's graphic, and how far right of the plan its
+// leeward dimensions stand where a margin there holds marks (print units).
+constexpr double PLAN_PAGE_WIDTH = 18.0;
+constexpr double RIGHT_CHAIN_OUT = 1.7;
+
 struct Hipped_Mark {
     int32_t zone;        // index into the plan's zones
     double x, y;         // the ring's centre (print units)
@@ -133,151 +139,411 @@ bool Clear_Of(const double box[4], const Hipped_Mark* marks, const bool* placed,
     return true;
 }
 
+// The plan's zones in print units, for the leaders: zones[0 .. count - 1],
+// then the margins beside the plan (no zones), `margins` of them.
+struct Plan_Zones {
+    const Drawn_Zone* zones;
+    const double (*px)[DRAWN_ZONE_MAX];
+    const double (*py)[DRAWN_ZONE_MAX];
+    int32_t count;
+    int32_t margins;
+};
+
+// The distance of (x, y) from the zone's outline.
+double Outline_Distance(int32_t n, const double* zx, const double* zy, double x, double y)
+{
+    double d = 1e30;
+    for (int32_t i = 0, j = n - 1; i < n; j = i++) {
+        const double dx = zx[i] - zx[j], dy = zy[i] - zy[j], len = dx * dx + dy * dy;
+        const double t = len > 0 ? std::clamp(((x - zx[j]) * dx + (y - zy[j]) * dy) / len, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(zx[j] + t * dx - x, zy[j] + t * dy - y));
+    }
+    return d;
+}
+
+// The leader from a mark at (x0, y0) standing in zone `host` to (x1, y1) in
+// zone `own` passes through another zone (farther inside it than a
+// twentieth of a unit: along a zone's line or over a corner it passes
+// none).
+// The leader from (x0, y0) to (x1, y1) has a point inside a zone other
+// than `host` and `own` farther from its outline than `depth`, sampled
+// every fiftieth of a unit over the stretch within the zone's bounds.
+bool Leader_Enters_Zone(const Plan_Zones& plan, int32_t host, int32_t own, double x0, double y0, double x1, double y1,
+                        double depth)
+{
+    const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+    const int steps = std::max(2, static_cast<int>(std::ceil(length / 0.02)));
+    for (int32_t z = 0; z < plan.count; ++z) {
+        if (z == host || z == own) continue;
+        const int32_t n = plan.zones[z].n;
+        double bx0 = plan.px[z][0], bx1 = bx0, by0 = plan.py[z][0], by1 = by0;
+        for (int32_t i = 1; i < n; ++i) {
+            bx0 = std::min(bx0, plan.px[z][i]), bx1 = std::max(bx1, plan.px[z][i]);
+            by0 = std::min(by0, plan.py[z][i]), by1 = std::max(by1, plan.py[z][i]);
+        }
+        // The stretch of the leader within the zone's bounds (t0 .. t1).
+        double t0 = 0, t1 = 1;
+        const double pq[4][2] = {{-dx, x0 - bx0}, {dx, bx1 - x0}, {-dy, y0 - by0}, {dy, by1 - y0}};
+        for (const auto& [pk, qk] : pq) {
+            if (pk == 0) {
+                if (qk < 0) t0 = 2;
+                continue;
+            }
+            const double t = qk / pk;
+            if (pk < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+        if (t0 > t1) continue;
+        for (int k = std::max(1, static_cast<int>(std::floor(t0 * steps))); k < steps && k <= t1 * steps + 1; ++k) {
+            const double t = double(k) / steps, x = x0 + t * dx, y = y0 + t * dy;
+            if (Point_In_Zone_Polygon(n, plan.px[z], plan.py[z], x, y) &&
+                (depth <= 0 || Outline_Distance(n, plan.px[z], plan.py[z], x, y) > depth))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Leader_Crosses_Zones(const Plan_Zones& plan, int32_t host, int32_t own, double x0, double y0, double x1, double y1)
+{
+    return Leader_Enters_Zone(plan, host, own, x0, y0, x1, y1, 0.05);
+}
+
+// A leader from (x0, y0) to (x1, y1) passes no placed mark; from zone
+// `host` to zone `own` it passes no other zone either.
+bool Leader_Passes_No_Mark(const Hipped_Mark* marks, const bool* placed, int32_t count, double x0, double y0,
+                           double x1, double y1)
+{
+    for (int32_t m = 0; m < count; ++m) {
+        if (!placed[m]) continue;
+        double other[4];
+        Mark_Box(marks[m].x, marks[m].y, other);
+        if (Segment_Meets(x0, y0, x1, y1, other)) return false;
+    }
+    return true;
+}
+
+bool Leader_Clear(const Plan_Zones& plan, int32_t host, int32_t own, const Hipped_Mark* marks, const bool* placed,
+                  int32_t count, double x0, double y0, double x1, double y1)
+{
+    return Leader_Passes_No_Mark(marks, placed, count, x0, y0, x1, y1) &&
+           !Leader_Crosses_Zones(plan, host, own, x0, y0, x1, y1);
+}
+
+void Zone_Bounds(const Plan_Zones& plan, int32_t z, double* x0, double* x1, double* y0, double* y1)
+{
+    const double* zx = plan.px[z];
+    const double* zy = plan.py[z];
+    *x0 = *x1 = zx[0];
+    *y0 = *y1 = zy[0];
+    for (int32_t i = 1; i < plan.zones[z].n; ++i) {
+        *x0 = std::min(*x0, zx[i]), *x1 = std::max(*x1, zx[i]);
+        *y0 = std::min(*y0, zy[i]), *y1 = std::max(*y1, zy[i]);
+    }
+}
+
+// A leader straight from zone `host` into zone `own` that passes no other
+// zone: only where the two touch (a corner of one on the other's outline),
+// or from a margin beside the plan.
+bool Leader_May_Join(const Plan_Zones& plan, int32_t host, int32_t own)
+{
+    if (host >= plan.count) return true;
+    for (const auto& [a, b] : {std::pair{host, own}, std::pair{own, host}})
+        for (int32_t i = 0; i < plan.zones[a].n; ++i)
+            if (Outline_Distance(plan.zones[b].n, plan.px[b], plan.py[b], plan.px[a][i], plan.py[a][i]) < 0.02)
+                return true;
+    return false;
+}
+
 // The nearest place to (x, y) inside zone `host` where a mark fits clear
 // of the placed ones, searched in steps of `step`; false when there is none.
-bool Nearest_Free(const Drawn_Zone& host, const double* hx, const double* hy, const Roof_Zone_Result& z,
+// With a leader back to (x, y) in zone `own`, it passes no other mark and
+// no other zone.
+bool Nearest_Free(const Plan_Zones& plan, int32_t host, int32_t own, const Roof_Zone_Result& z,
                   const Hipped_Mark* marks, const bool* placed, int32_t count, double step, bool leader, double* x,
-                  double* y)
+                  double* y, int size = 0)
 {
-    double x0 = hx[0], x1 = hx[0], y0 = hy[0], y1 = hy[0];
-    for (int32_t i = 1; i < host.n; ++i) {
-        x0 = std::min(x0, hx[i]), x1 = std::max(x1, hx[i]);
-        y0 = std::min(y0, hy[i]), y1 = std::max(y1, hy[i]);
-    }
-    double best = 1e30, bx = 0, by = 0;
-    if (!leader && Zone_Mark_Fits(host.n, hx, hy, *x, *y, z.ordinate, z.ordinate_alt)) {   // the point itself
+    const Drawn_Zone& host_zone = plan.zones[host];
+    const double* hx = plan.px[host];
+    const double* hy = plan.py[host];
+    double x0, x1, y0, y1;
+    Zone_Bounds(plan, host, &x0, &x1, &y0, &y1);
+    if (!leader && Zone_Mark_Fits(host_zone.n, hx, hy, *x, *y, z.ordinate, z.ordinate_alt, size)) {   // the point itself
         double box[4];
         Mark_Box(*x, *y, box);
         if (Clear_Of(box, marks, placed, count)) return true;
     }
+    // The points of the grid nearest first (in the order of the grid where
+    // they are as near), the first where the mark fits.
+    struct Point {
+        double d, x, y;
+    };
+    std::vector<Point> points;
     for (double cx = x0; cx <= x1; cx += step)
         for (double cy = y0; cy <= y1; cy += step) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
-            if (d >= best || (leader && d < MIN_LEADER * MIN_LEADER) ||
-                !Zone_Mark_Fits(host.n, hx, hy, cx, cy, z.ordinate, z.ordinate_alt))
-                continue;
-            double box[4];
-            Mark_Box(cx, cy, box);
-            if (!Clear_Of(box, marks, placed, count)) continue;
-            if (leader) {   // the leader passes no other mark, and ends clear of its own values
-                if (*x > box[0] && *x < box[1] && *y > box[2] && *y < cy - 0.25) continue;
-                bool crossed = false;
-                for (int32_t m = 0; m < count && !crossed; ++m) {
-                    if (!placed[m]) continue;
-                    double other[4];
-                    Mark_Box(marks[m].x, marks[m].y, other);
-                    crossed = Segment_Meets(cx, cy, *x, *y, other);
-                }
-                if (crossed) continue;
-            }
-            best = d, bx = cx, by = cy;
+            if (!(leader && d < MIN_LEADER * MIN_LEADER)) points.push_back({d, cx, cy});
         }
-    if (best >= 1e30) return false;
-    *x = bx;
-    *y = by;
-    return true;
+    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.d < b.d; });
+    for (const Point& q : points) {
+        const double cx = q.x, cy = q.y;
+        if (!Zone_Mark_Fits(host_zone.n, hx, hy, cx, cy, z.ordinate, z.ordinate_alt, size)) continue;
+        double box[4];
+        Mark_Box(cx, cy, box);
+        if (!Clear_Of(box, marks, placed, count)) continue;
+        // The leader ends clear of the mark's own values, passing no other
+        // mark and no other zone.
+        if (leader && *x > box[0] && *x < box[1] && *y > box[2] && *y < cy - 0.25) continue;
+        if (leader && !Leader_Clear(plan, host, own, marks, placed, count, cx, cy, *x, *y)) continue;
+        *x = cx;
+        *y = cy;
+        return true;
+    }
+    return false;
 }
 
 // A leader's end in its zone where no placed mark covers it: the point
 // itself, else the nearest such point of the zone (kept where none is).
-void Clear_Leader_End(const Drawn_Zone& zone, const double* hx, const double* hy, const Hipped_Mark* marks,
-                      const bool* placed, int32_t count, double* x, double* y)
+bool Covered(const Hipped_Mark* marks, const bool* placed, int32_t count, double px, double py)
 {
-    auto covered = [&](double px, double py) {
-        for (int32_t m = 0; m < count; ++m) {
-            if (!placed[m]) continue;
-            double box[4];
-            Mark_Box(marks[m].x, marks[m].y, box);
-            if (px > box[0] && px < box[1] && py > box[2] && py < box[3]) return true;
-        }
-        return false;
-    };
-    if (!covered(*x, *y)) return;
-    double x0 = hx[0], x1 = hx[0], y0 = hy[0], y1 = hy[0];
-    for (int32_t i = 1; i < zone.n; ++i) {
-        x0 = std::min(x0, hx[i]), x1 = std::max(x1, hx[i]);
-        y0 = std::min(y0, hy[i]), y1 = std::max(y1, hy[i]);
+    for (int32_t m = 0; m < count; ++m) {
+        if (!placed[m]) continue;
+        double box[4];
+        Mark_Box(marks[m].x, marks[m].y, box);
+        if (px > box[0] && px < box[1] && py > box[2] && py < box[3]) return true;
     }
+    return false;
+}
+
+void Clear_Leader_End(const Plan_Zones& plan, int32_t zone, const Hipped_Mark* marks, const bool* placed,
+                      int32_t count, double* x, double* y)
+{
+    // (The middle of the corners of a zone bent round a hip may lie
+    // outside it.)
+    if (Point_In_Zone_Polygon(plan.zones[zone].n, plan.px[zone], plan.py[zone], *x, *y) &&
+        !Covered(marks, placed, count, *x, *y))
+        return;
+    double x0, x1, y0, y1;
+    Zone_Bounds(plan, zone, &x0, &x1, &y0, &y1);
     double best = 1e30, bx = *x, by = *y;
     for (double cx = x0; cx <= x1; cx += 0.05)
         for (double cy = y0; cy <= y1; cy += 0.05) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
-            if (d >= best || !Point_In_Zone_Polygon(zone.n, hx, hy, cx, cy) || covered(cx, cy)) continue;
+            if (d >= best || !Point_In_Zone_Polygon(plan.zones[zone].n, plan.px[zone], plan.py[zone], cx, cy) ||
+                Covered(marks, placed, count, cx, cy))
+                continue;
             best = d, bx = cx, by = cy;
         }
     *x = bx;
     *y = by;
 }
 
-// The marks in their zones where they fit, then the rest in the nearest
-// zone with room, each with a leader to its preferred point; a mark that
-// fits nowhere keeps its preferred point.
-void Place_Hipped_Marks(Hipped_Mark* marks, int32_t count, const Drawn_Zone* zones, int32_t zone_count,
-                        const double (*px)[DRAWN_ZONE_MAX], const double (*py)[DRAWN_ZONE_MAX], const Roof_Zone_Result* r)
+// A leader from (x0, y0) in zone `host` to (x1, y1) in zone `own` passes
+// from the one into the other and through no other zone, not even over a
+// corner.
+bool Leader_Direct(const Plan_Zones& plan, int32_t host, int32_t own, double x0, double y0, double x1, double y1)
 {
-    bool placed[HIPPED_PLAN_ZONE_MAX + 1] = {};
-    for (int32_t m = 0; m < count; ++m) {
-        Hipped_Mark& k = marks[m];
-        const int32_t i = k.zone;
-        if (Nearest_Free(zones[i], px[i], py[i], r[zones[i].zone], marks, placed, count, 0.05, false, &k.x, &k.y))
-            placed[m] = true;
+    return !Leader_Enters_Zone(plan, host, own, x0, y0, x1, y1, 0);
+}
+
+// A place in another zone where the mark and its values fit, with a leader
+// to any point of its own zone (inside it by a little, clear of the marks)
+// that passes no other mark and no other zone: the shortest such leader,
+// a quarter of its end's way from the preferred end (ex, ey) added, within
+// `reach`.  The place goes to (x, y), the leader's end to (ex, ey).
+bool Free_With_Any_End(const Plan_Zones& plan, int32_t own, const Roof_Zone_Result& z, const Hipped_Mark* marks,
+                       const bool* placed, int32_t count, double reach, int size, double* x, double* y, double* ex,
+                       double* ey, int32_t* host)
+{
+    const int32_t n = plan.zones[own].n;
+    const double* ox = plan.px[own];
+    const double* oy = plan.py[own];
+    double x0, x1, y0, y1;
+    Zone_Bounds(plan, own, &x0, &x1, &y0, &y1);
+    std::vector<double> ends;   // x, y, penalty
+    for (double px = x0; px <= x1; px += 0.1)
+        for (double py = y0; py <= y1; py += 0.1)
+            if (Point_In_Zone_Polygon(n, ox, oy, px, py) && Outline_Distance(n, ox, oy, px, py) > 0.08 &&
+                !Covered(marks, placed, count, px, py))
+                ends.insert(ends.end(), {px, py, 0.25 * std::hypot(px - *ex, py - *ey)});
+    // The places where the mark fits, nearest first by the least their
+    // leader can cost (its way to the zone's bounds, and a quarter of the
+    // way to the preferred end); for each, the ends by what they cost, the
+    // first whose leader is clear.
+    struct Place {
+        double least, x, y;
+        int32_t h;
+    };
+    std::vector<Place> places;
+    for (int32_t h = 0; h < plan.count + plan.margins; ++h) {
+        if (h == own || !Leader_May_Join(plan, h, own)) continue;
+        const double* hx = plan.px[h];
+        const double* hy = plan.py[h];
+        double hx0, hx1, hy0, hy1;
+        Zone_Bounds(plan, h, &hx0, &hx1, &hy0, &hy1);
+        for (double cx = hx0; cx <= hx1; cx += 0.1)
+            for (double cy = hy0; cy <= hy1; cy += 0.1) {
+                if (!Zone_Mark_Fits(plan.zones[h].n, hx, hy, cx, cy, z.ordinate, z.ordinate_alt, size)) continue;
+                double box[4];
+                Mark_Box(cx, cy, box);
+                if (!Clear_Of(box, marks, placed, count)) continue;
+                const double to_bounds = std::hypot(std::max({0.0, x0 - cx, cx - x1}), std::max({0.0, y0 - cy, cy - y1}));
+                places.push_back({std::max({to_bounds, 0.45, 0.25 * std::hypot(cx - *ex, cy - *ey)}), cx, cy, h});
+            }
     }
-    for (int32_t m = 0; m < count; ++m) {
-        if (placed[m]) continue;
-        Hipped_Mark& k = marks[m];
-        const int32_t i = k.zone;
-        const Roof_Zone_Result& z = r[zones[i].zone];
-        // The leader ends inside the zone: at the preferred point, or at the
-        // middle of the zone's corners where that lies on its edge.
-        if (!Point_In_Zone_Polygon(zones[i].n, px[i], py[i], k.x, k.y)) {
-            double cx = 0, cy = 0;
-            for (int32_t j = 0; j < zones[i].n; ++j) cx += px[i][j], cy += py[i][j];
-            k.x = cx / zones[i].n;
-            k.y = cy / zones[i].n;
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.least < b.least; });
+    double best = 1e30;
+    bool found = false;
+    std::vector<std::pair<double, size_t>> costs;
+    for (const Place& q : places) {
+        if (q.least >= best || q.least > reach) break;
+        costs.clear();
+        for (size_t e = 0; e < ends.size(); e += 3) {
+            const double length = std::hypot(ends[e] - q.x, ends[e + 1] - q.y);
+            if (length < 0.45 || length > reach || length + ends[e + 2] >= best) continue;
+            costs.push_back({length + ends[e + 2], e});
         }
-        Clear_Leader_End(zones[i], px[i], py[i], marks, placed, count, &k.x, &k.y);
-        double best = 1e30;
-        double bx = k.x, by = k.y;
-        for (double reach : {MAX_LEADER, 4 * MAX_LEADER}) {   // a longer leader only where no short one fits
-            for (int32_t h = 0; h <= zone_count; ++h) {   // zone_count: the margin left of the plan
-                if (h == i) continue;
+        std::sort(costs.begin(), costs.end());
+        for (const auto& [cost, e] : costs) {
+            if (!Leader_Passes_No_Mark(marks, placed, count, q.x, q.y, ends[e], ends[e + 1]) ||
+                !Leader_Direct(plan, q.h, own, q.x, q.y, ends[e], ends[e + 1]))
+                continue;
+            best = cost, found = true;
+            *x = q.x, *y = q.y, *host = q.h;
+            *ex = ends[e], *ey = ends[e + 1];
+            break;
+        }
+    }
+    return found;
+}
+
+// The mark m, not in its zone, in the nearest zone with room and a leader
+// to its preferred point, else to another point of its zone; where it fits
+// nowhere, in the nearest place clear of the other marks where its ring
+// lies in a zone or the margin, its values centred there as the room
+// allows, its leader through no other zone where there is such a place.
+// Returns the cost of the place: the leader's length, and more by
+// NO_ROOM where the mark fits nowhere.
+constexpr double NO_ROOM = 100;
+
+double Place_With_Leader(const Plan_Zones& plan, Hipped_Mark* marks, const bool* placed, int32_t count, int32_t m,
+                       const Roof_Zone_Result* r)
+{
+    Hipped_Mark& k = marks[m];
+    const int32_t i = k.zone;
+    const Roof_Zone_Result& z = r[plan.zones[i].zone];
+    // The leader ends inside the zone: at the preferred point, or at the
+    // middle of the zone's corners where that lies on its edge.
+    if (!Point_In_Zone_Polygon(plan.zones[i].n, plan.px[i], plan.py[i], k.x, k.y)) {
+        double cx = 0, cy = 0;
+        for (int32_t j = 0; j < plan.zones[i].n; ++j) cx += plan.px[i][j], cy += plan.py[i][j];
+        k.x = cx / plan.zones[i].n;
+        k.y = cy / plan.zones[i].n;
+    }
+    Clear_Leader_End(plan, i, marks, placed, count, &k.x, &k.y);
+    double best = 1e30, cost = 0;
+    double bx = k.x, by = k.y;
+    // A longer leader only where no short one fits; the values in the
+    // plan's size where a place holds them.
+    for (const double reach : {MAX_LEADER, 4 * MAX_LEADER}) {
+        for (const int size : {3, 0}) {
+            for (int32_t h = 0; h < plan.count + plan.margins; ++h) {
+                if (h == i || !Leader_May_Join(plan, h, i)) continue;
                 double x = k.x, y = k.y;
-                if (!Nearest_Free(zones[h], px[h], py[h], z, marks, placed, count, 0.1, true, &x, &y)) continue;
+                if (!Nearest_Free(plan, h, i, z, marks, placed, count, 0.1, true, &x, &y, size)) continue;
                 const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
                 if (d < best && d < reach * reach) best = d, bx = x, by = y, k.host = h;
             }
             if (best < 1e30) break;
-        }
-        // No zone with room for the mark and its values: the nearest place
-        // clear of the other marks where its ring lies in a zone or the
-        // margin, its values centred there as the room allows.
-        if (best >= 1e30) {
-            for (int32_t h = 0; h <= zone_count; ++h) {
-                double x0 = px[h][0], x1 = px[h][0], y0 = py[h][0], y1 = py[h][0];
-                for (int32_t j = 1; j < zones[h].n; ++j) {
-                    x0 = std::min(x0, px[h][j]), x1 = std::max(x1, px[h][j]);
-                    y0 = std::min(y0, py[h][j]), y1 = std::max(y1, py[h][j]);
-                }
-                for (double cx = x0; cx <= x1; cx += 0.05)
-                    for (double cy = y0; cy <= y1; cy += 0.05) {
-                        const double d = (cx - k.x) * (cx - k.x) + (cy - k.y) * (cy - k.y);
-                        if (d >= best || !Point_In_Zone_Polygon(zones[h].n, px[h], py[h], cx, cy)) continue;
-                        double box[4];
-                        Mark_Box(cx, cy, box);
-                        if (!Clear_Of(box, marks, placed, count)) continue;
-                        best = d, bx = cx, by = cy, k.host = h;
-                    }
+            double ex = k.x, ey = k.y;
+            if (Free_With_Any_End(plan, i, z, marks, placed, count, reach, size, &bx, &by, &ex, &ey, &k.host)) {
+                best = 0;
+                cost = std::hypot(ex - k.x, ey - k.y);   // the end's way from the preferred one
+                k.x = ex, k.y = ey;
+                break;
             }
         }
-        if (best < 1e30) {
-            k.ax = k.x;
-            k.ay = k.y;
-            k.x = bx;
-            k.y = by;
-            k.leader = true;
-        }
-        placed[m] = true;
+        if (best < 1e30) break;
     }
+    if (best >= 1e30) cost = NO_ROOM;
+    for (const bool any_leader : {false, true}) {
+        if (best < 1e30) break;
+        for (int32_t h = 0; h < plan.count + plan.margins; ++h) {
+            double x0, x1, y0, y1;
+            Zone_Bounds(plan, h, &x0, &x1, &y0, &y1);
+            for (double cx = x0; cx <= x1; cx += 0.05)
+                for (double cy = y0; cy <= y1; cy += 0.05) {
+                    const double d = (cx - k.x) * (cx - k.x) + (cy - k.y) * (cy - k.y);
+                    if (d >= best || !Point_In_Zone_Polygon(plan.zones[h].n, plan.px[h], plan.py[h], cx, cy)) continue;
+                    double box[4];
+                    Mark_Box(cx, cy, box);
+                    if (!Clear_Of(box, marks, placed, count)) continue;
+                    if (!any_leader && Leader_Crosses_Zones(plan, h, i, cx, cy, k.x, k.y)) continue;
+                    best = d, bx = cx, by = cy, k.host = h;
+                }
+        }
+    }
+    if (best < 1e30) {
+        k.ax = k.x;
+        k.ay = k.y;
+        k.x = bx;
+        k.y = by;
+        k.leader = true;
+        cost += std::hypot(k.x - k.ax, k.y - k.ay);
+    }
+    return cost;
+}
+
+// The marks in their zones where they fit, then the rest in the nearest
+// zone with room, each with a leader to its zone; a mark that fits nowhere
+// keeps its preferred point.  The marks with leaders are placed in turn;
+// where one of them then fits nowhere, again with each of them first, up
+// to the first order in which every mark finds a place (else the order
+// whose places cost the least).  Returns that cost (NO_ROOM or more where
+// a mark fits nowhere).
+double Place_Hipped_Marks(Hipped_Mark* marks, int32_t count, const Drawn_Zone* zones, int32_t zone_count,
+                          int32_t margins, const double (*px)[DRAWN_ZONE_MAX], const double (*py)[DRAWN_ZONE_MAX], const Roof_Zone_Result* r)
+{
+    const Plan_Zones plan{zones, px, py, zone_count, margins};
+    bool placed[HIPPED_PLAN_ZONE_MAX + 1] = {};
+    // In its zone with its values in the plan's size where that fits, then
+    // where they fit smaller.
+    for (const int size : {3, 0})
+        for (int32_t m = 0; m < count; ++m) {
+            Hipped_Mark& k = marks[m];
+            const int32_t i = k.zone;
+            if (!placed[m] &&
+                Nearest_Free(plan, i, i, r[zones[i].zone], marks, placed, count, 0.05, false, &k.x, &k.y, size))
+                placed[m] = true;
+        }
+    int32_t rest[HIPPED_PLAN_ZONE_MAX + 1], rest_count = 0;
+    for (int32_t m = 0; m < count; ++m)
+        if (!placed[m]) rest[rest_count++] = m;
+    if (rest_count == 0) return 0;
+    Hipped_Mark start[HIPPED_PLAN_ZONE_MAX + 1], best[HIPPED_PLAN_ZONE_MAX + 1];
+    std::copy(marks, marks + count, start);
+    double least = 1e30;
+    for (int32_t first = 0; first < rest_count && least >= NO_ROOM; ++first) {
+        std::copy(start, start + count, marks);
+        bool now[HIPPED_PLAN_ZONE_MAX + 1];
+        std::copy(placed, placed + count, now);
+        int32_t order[HIPPED_PLAN_ZONE_MAX + 1], n = 0;
+        order[n++] = rest[first];
+        for (int32_t j = 0; j < rest_count; ++j)
+            if (j != first) order[n++] = rest[j];
+        double cost = 0;
+        for (int32_t j = 0; j < n; ++j) {
+            const int32_t m = order[j];
+            cost += Place_With_Leader(plan, marks, now, count, m, r);
+            now[m] = true;
+        }
+        if (cost < least - 1e-9) {
+            least = cost;
+            std::copy(marks, marks + count, best);
+        }
+    }
+    std::copy(best, best + count, marks);
+    return least;
 }
 
 // The plan's stretches along x and along y for the layout check, in one
@@ -366,8 +632,8 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     const double oy[4] = {Y(0), Y(0), Y(ly), Y(ly)};
     Print_Outlined_Polygon(fp, 4, ox, oy, 0);
 
-    Drawn_Zone drawn[HIPPED_PLAN_ZONE_MAX + 1];
-    double px[HIPPED_PLAN_ZONE_MAX + 1][DRAWN_ZONE_MAX], py[HIPPED_PLAN_ZONE_MAX + 1][DRAWN_ZONE_MAX];
+    Drawn_Zone drawn[HIPPED_PLAN_ZONE_MAX + 2];   // and the margins beside the plan
+    double px[HIPPED_PLAN_ZONE_MAX + 2][DRAWN_ZONE_MAX], py[HIPPED_PLAN_ZONE_MAX + 2][DRAWN_ZONE_MAX];
     for (int32_t i = 0; i < count; ++i) {
         double sx[DRAWN_ZONE_MAX], sy[DRAWN_ZONE_MAX];
         const int32_t n = Split_Plan_Polygon(ax, ay, zones[i].n, zones[i].x, zones[i].y, sx, sy, DRAWN_ZONE_MAX);
@@ -430,23 +696,54 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         marks[mark_count++] = {i, X(l.x) + l.dx, Y(l.y) + l.dy, 0, 0, i, false};
     }
     // The margin between the plan and its dimensions on the windward side,
-    // a place for the marks of zones too small for them.
-    {
-        const double mx0 = X(0) - 1.2, mx1 = X(0) - 0.05, my0 = Y(0), my1 = Y(ly);
-        drawn[count] = Drawn_Zone{ROOF_ZONE_F, 4};
+    // a place for the marks of zones too small for them: beside the plan
+    // and beyond its corners, short of the dimensions below and above (the
+    // side plan's chain along the wind a unit below it, the values of its
+    // short stretches a blank clear of the margin).
+    // Where a mark fits nowhere, a margin on the leeward side as well, its
+    // dimensions moved out for it where the page leaves room.
+    const double frame_top = front ? 8.7 : Plan_Axis_Length(ay) + 1.7;
+    auto Margin = [&](int32_t at, double mx0, double mx1) {
+        // Within the graphic's frame, its ring and values.
+        const double my0 = Y(0) - (front ? 0.9 : 0.6), my1 = std::min(Y(ly) + 0.8, frame_top - 0.3);
+        drawn[at] = Drawn_Zone{ROOF_ZONE_F, 4};
         const double qx[4] = {mx0, mx1, mx1, mx0}, qy[4] = {my0, my0, my1, my1};
-        for (int j = 0; j < 4; ++j) px[count][j] = qx[j], py[count][j] = qy[j];
+        for (int j = 0; j < 4; ++j) px[at][j] = qx[j], py[at][j] = qy[j];
+    };
+    Margin(count, X(0) - 1.2, X(0) - (front ? 0.05 : 0.15));
+    Hipped_Mark preferred[HIPPED_PLAN_ZONE_MAX + 1];
+    std::copy(marks, marks + mark_count, preferred);
+    double right_chain = front ? 1.0 : 1.1;
+    if (Place_Hipped_Marks(marks, mark_count, drawn, count, 1, px, py, r) >= NO_ROOM &&
+        X(lx) + RIGHT_CHAIN_OUT + 0.6 <= PLAN_PAGE_WIDTH) {
+        std::copy(preferred, preferred + mark_count, marks);
+        Margin(count + 1, X(lx) + 0.05, X(lx) + RIGHT_CHAIN_OUT - 0.6);
+        right_chain = RIGHT_CHAIN_OUT;
+        Place_Hipped_Marks(marks, mark_count, drawn, count, 2, px, py, r);
     }
-    Place_Hipped_Marks(marks, mark_count, drawn, count, px, py, r);
-    for (int32_t i = 0; i < count; ++i) Print_Zone_Outline(fp, drawn[i].n, px[i], py[i]);
+    Layout_Note_Plan();
+    for (int32_t i = 0; i < count; ++i) {
+        Print_Zone_Outline(fp, drawn[i].n, px[i], py[i]);
+        Layout_Note_Zone(px[i], py[i], drawn[i].n);
+    }
     // The bands over the outlines, under the marks.
     for (int32_t b = first_cut_band; b < BAND_COUNT; ++b) {
         if (front) Print_Dash_Band_Vertical(fp, (BANDS[b][0] + BANDS[b][1]) / 2, BANDS[b][2], BANDS[b][3]);
         else Print_Dash_Band_Horizontal(fp, (BANDS[b][2] + BANDS[b][3]) / 2, BANDS[b][0], BANDS[b][1]);
     }
+    // One size for the values of every mark: the smaller where one needs it.
+    int size = 3;
     for (int32_t m = 0; m < mark_count; ++m) {
         const Hipped_Mark& k = marks[m];
         const Roof_Zone_Result& z = r[zones[k.zone].zone];
+        size = std::min(size, Zone_Mark_Values_Size(drawn[k.host].n, px[k.host], py[k.host], k.x, k.y, z.ordinate,
+                                                    z.ordinate_alt));
+    }
+    for (int32_t m = 0; m < mark_count; ++m) {
+        const Hipped_Mark& k = marks[m];
+        const Roof_Zone_Result& z = r[zones[k.zone].zone];
+        const double leader_end[2] = {k.ax, k.ay};
+        Layout_Note_Ring(k.x, k.y, px[k.zone], py[k.zone], drawn[k.zone].n, k.leader ? leader_end : nullptr);
         if (k.leader) {
             const double dx = k.ax - k.x, dy = k.ay - k.y, d = std::hypot(dx, dy);
             Print_Graphic_Line(fp, " 4 1\n");
@@ -454,7 +751,7 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
                 Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", k.x + 0.25 * dx / d, k.y + 0.25 * dy / d, k.ax, k.ay);
         }
         Print_Zone_Mark(fp, drawn[k.host].n, px[k.host], py[k.host], ZONE_NAMES[zones[k.zone].zone], k.x, k.y,
-                        z.ordinate, z.ordinate_alt);
+                        z.ordinate, z.ordinate_alt, size);
     }
 
     const double e = g.e, D = g.D;
@@ -463,9 +760,9 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         Print_Dimension_Line_Vertical(fp, 2.3, Y(0), Y(e / 4), e / 4);
         Print_Dimension_Line_Vertical(fp, 2.3, Y(e / 4), Y(B - e / 4), B - e / 2);
         Print_Dimension_Line_Vertical(fp, 2.3, Y(B - e / 4), Y(B), e / 4);
-        Print_Dimension_Line_Vertical(fp, X(Dd) + 1, Y(0), Y(e / 10), e / 10);
-        Print_Dimension_Line_Vertical(fp, X(Dd) + 1, Y(e / 10), Y(B - e / 10), B - e / 5);
-        Print_Dimension_Line_Vertical(fp, X(Dd) + 1, Y(B - e / 10), Y(B), e / 10);
+        Print_Dimension_Line_Vertical(fp, X(Dd) + right_chain, Y(0), Y(e / 10), e / 10);
+        Print_Dimension_Line_Vertical(fp, X(Dd) + right_chain, Y(e / 10), Y(B - e / 10), B - e / 5);
+        Print_Dimension_Line_Vertical(fp, X(Dd) + right_chain, Y(B - e / 10), Y(B), e / 10);
         // M reaches e/2 along the ridge, or the leeward eaves of a short roof.
         const double m_end = std::min(e / 2, D);
         Print_Dimension_Line_Horizontal_Mirrored(fp, Y(B) + 0.9, X(0), X(e / 10), e / 10);
@@ -483,9 +780,9 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         Print_Dimension_Line_Vertical(fp, X(0) - 1.5, Y(Dd - e / 4), Y(Dd), e / 4);
         // J's e/10 along the ridge, where K leaves room for J.
         if (g.x_k < B) {
-            Print_Dimension_Line_Vertical(fp, X(B) + 1.1, Y(0), Y(e / 10), e / 10);
-            Print_Dimension_Line_Vertical(fp, X(B) + 1.1, Y(e / 10), Y(Dd - e / 10), D - e / 5);
-            Print_Dimension_Line_Vertical(fp, X(B) + 1.1, Y(Dd - e / 10), Y(Dd), e / 10);
+            Print_Dimension_Line_Vertical(fp, X(B) + right_chain, Y(0), Y(e / 10), e / 10);
+            Print_Dimension_Line_Vertical(fp, X(B) + right_chain, Y(e / 10), Y(Dd - e / 10), D - e / 5);
+            Print_Dimension_Line_Vertical(fp, X(B) + right_chain, Y(Dd - e / 10), Y(Dd), e / 10);
         }
         // The chain of the zones along the wind, each strip as far as its
         // face reaches.

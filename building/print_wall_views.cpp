@@ -13,6 +13,7 @@
 #include "building/roof_codes.h"
 #include "building/wall_middle_strip.h"
 #include "desktop/cp437.h"
+#include "desktop/layout_check.h"
 
 enum : int32_t { STRIP_SINGLE = 0, STRIP_BOTTOM = 1, STRIP_TOP = 2, STRIP_MIDDLE = 3 };
 
@@ -245,6 +246,7 @@ static void Print_Wall_Zone_View(FILE* fp, int32_t view)
 {
     Wall_View_Geometry g;
     if (!Compute_Wall_View_Geometry(view, &g)) return;
+    Layout_Note_Plan();
     // Walls too low for the marks of their sloped or triangular tops, inside
     // or beside them, are drawn higher, within the frame.
     for (int k = 0; k < 8 && Wall_Box_Marks_Without_Room(&g, Wall_Boxes(&g)) > 0; ++k)

@@ -5,6 +5,7 @@
 #include "building/print_graphics.h"
 #include "building/print_zone_values.h"
 #include "desktop/cp437.h"
+#include "desktop/layout_check.h"
 
 static void Print_Box_Line(FILE* fp, double xa, double ya, double xb, double yb)
 {
@@ -14,6 +15,8 @@ static void Print_Box_Line(FILE* fp, double xa, double ya, double xb, double yb)
 void Print_Zone_Box_Outline(FILE* fp, const double x[2], const double y[2], bool named)
 {
     const double cx = (x[0] + x[1]) / 2;
+    const double zx[4] = {x[0], x[1], x[1], x[0]}, zy[4] = {y[0], y[0], y[1], y[1]};
+    Layout_Note_Zone(zx, zy, 4);
     Print_Graphic_Line(fp, " 4 1\n");
     Print_Box_Line(fp, x[0], y[0], x[1], y[0]);
     Print_Box_Line(fp, x[1], y[0], x[1], y[1]);
@@ -53,6 +56,8 @@ void Print_Zone_Box_Mark(FILE* fp, const double x[2], const double y[2], const c
 {
     const double cx = (x[0] + x[1]) / 2;
     const double cy = (y[0] + y[1]) / 2;
+    const double zx[4] = {x[0], x[1], x[1], x[0]}, zy[4] = {y[0], y[0], y[1], y[1]};
+    Layout_Note_Ring(cx, cy, zx, zy, 4, nullptr);
     Print_Zone_Mark_At(fp, cx, cy, x[0], x[1], cy - y[0], name, suffix, main_value, alt_value);
 }
 

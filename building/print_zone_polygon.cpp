@@ -3,7 +3,6 @@
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
 #include "building/print_zone_values.h"
-#include "sheetlib/decimal_format.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,11 +121,8 @@ static bool Mark_Fits(int32_t n, const double* x, const double* y, double lx, do
                       double ordinate_alt, int small)
 {
     if (!Box_In_Polygon(n, x, y, lx - 0.29, lx + 0.29, ly - 0.29, ly + 0.29)) return false;
-    if (ordinate == 0) return true;
-    char texts[2][24];
-    Decimal_Snprintf(texts[0], sizeof texts[0], "%+.2f", ordinate);
-    const int count = ordinate_alt != 0 && ordinate_alt != ordinate ? 2 : 1;
-    if (count == 2) Decimal_Snprintf(texts[1], sizeof texts[1], "(%+.2f)", ordinate_alt);
+    char texts[2][24];   // as Print_Zone_Values sets them: a lone alternative on the upper row
+    const int count = Zone_Value_Texts(ordinate, ordinate_alt, texts);
     const double offsets[2] = {0.3, 0.4}, bottoms[2] = {0.53, 0.80}, tops[2] = {0.31, 0.55};
     for (int i = 0; i < count; ++i) {
         const double w = Zone_Value_Width(texts[i], small ? 2 : 3);
@@ -138,9 +134,14 @@ static bool Mark_Fits(int32_t n, const double* x, const double* y, double lx, do
 }
 
 bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
-                    double ordinate_alt)
+                    double ordinate_alt, int size)
 {
-    return Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 0) || Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 1);
+    // In size 3 as Print_Zone_Mark will set them there: in the room the
+    // polygon leaves over the whole band of the values.
+    if (size != 2 && Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 0) &&
+        (size != 3 || Zone_Mark_Values_Size(n, x, y, lx, ly, ordinate, ordinate_alt) == 3))
+        return true;
+    return size != 3 && Mark_Fits(n, x, y, lx, ly, ordinate, ordinate_alt, 1);
 }
 
 void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y)
@@ -153,14 +154,30 @@ void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y)
     }
 }
 
+// The room the polygon leaves for a mark's values at (label_x, label_y).
+static void Values_Room(int32_t n, const double* x, const double* y, double label_x, double label_y, double* left,
+                        double* right)
+{
+    double bottom, top;
+    Zone_Values_Band(label_y, &bottom, &top);
+    Polygon_Room(n, x, y, label_x, bottom, top, left, right);
+}
+
+int Zone_Mark_Values_Size(int32_t n, const double* x, const double* y, double label_x, double label_y,
+                          double ordinate, double ordinate_alt)
+{
+    double left, right;
+    Values_Room(n, x, y, label_x, label_y, &left, &right);
+    return Zone_Values_Size(label_x, left, right, ordinate, ordinate_alt);
+}
+
 void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, const char* name, double label_x,
-                     double label_y, double ordinate, double ordinate_alt)
+                     double label_y, double ordinate, double ordinate_alt, int size)
 {
     Print_Graphic_Line(fp, "34 %f %f KRINGEL\n", label_x, label_y);
     Print_Graphic_Line(fp, " 7 4\n");
     Print_Graphic_Line(fp, " 2 %.3f %.3f «%s»\n"_cp, label_x - 0.1, label_y - 0.11, name);
-    double bottom, top, left, right;
-    Zone_Values_Band(label_y, &bottom, &top);
-    Polygon_Room(n, x, y, label_x, bottom, top, &left, &right);
-    Print_Zone_Values(fp, label_x, label_y, left, right, ordinate, ordinate_alt);
+    double left, right;
+    Values_Room(n, x, y, label_x, label_y, &left, &right);
+    Print_Zone_Values(fp, label_x, label_y, left, right, ordinate, ordinate_alt, size);
 }

@@ -24,13 +24,17 @@ Zone_Colour_Scale Zone_Polygon_Colour_Scale(const double* values, int32_t n);
 // The pieces of a zone's label: its outline; whether its mark (ring and
 // name) with the values ("%+.2f"; the alternative "(%+.2f)" only beside a
 // nonzero main value that differs from it) fits in the polygon at (lx, ly),
-// the values in size 3 or 2; the mark with its values at (label_x, label_y)
-// in the polygon given (the one it stands in, whose span bounds the values).
+// the values in size 3 or 2 (size 3 or 2: in that size only); the size of
+// the values of a mark at (label_x, label_y); the mark with its values
+// there in the polygon given (the one it stands in, whose span bounds the
+// values), in that size (any other: the size that fits).
 void Print_Zone_Outline(FILE* fp, int32_t n, const double* x, const double* y);
 bool Zone_Mark_Fits(int32_t n, const double* x, const double* y, double lx, double ly, double ordinate,
-                    double ordinate_alt);
+                    double ordinate_alt, int size = 0);
+int Zone_Mark_Values_Size(int32_t n, const double* x, const double* y, double label_x, double label_y,
+                          double ordinate, double ordinate_alt);
 void Print_Zone_Mark(FILE* fp, int32_t n, const double* x, const double* y, const char* name, double label_x,
-                     double label_y, double ordinate, double ordinate_alt);
+                     double label_y, double ordinate, double ordinate_alt, int size = 0);
 
 // The point (px, py) lies inside the polygon (even-odd rule).
 bool Point_In_Zone_Polygon(int32_t n, const double* x, const double* y, double px, double py);

@@ -71,7 +71,7 @@ static bool Meets_Written(FILE* fp, double cx, double cy, double x1, double x2, 
 // it differs from, the alternative "(%+.2f)"; a zone whose first set is 0
 // (the table's -0.0 beside a pressure) its alternative alone, so that its
 // pressure is named.  Returns the count, 0 to 2.
-static int Zone_Value_Texts(double main_value, double alt_value, char texts[2][24])
+static int Written_Value_Texts(double main_value, double alt_value, char texts[2][24])
 {
     if (main_value == 0) {
         if (alt_value == 0) return 0;
@@ -84,8 +84,43 @@ static int Zone_Value_Texts(double main_value, double alt_value, char texts[2][2
     return 2;
 }
 
+int Zone_Value_Texts(double main_value, double alt_value, char texts[2][24])
+{
+    // The texts of the last pair asked for, kept: a plan's marks ask for
+    // those of one zone at every place they try.
+    static double last_main = 0, last_alt = 0;
+    static int last_count = 0;
+    static char last[2][24] = {};
+    if (main_value != last_main || alt_value != last_alt) {
+        last_count = Written_Value_Texts(main_value, alt_value, last);
+        last_main = main_value, last_alt = alt_value;
+    }
+    for (int i = 0; i < last_count; ++i) std::memcpy(texts[i], last[i], sizeof last[i]);
+    return last_count;
+}
+
+// Whether the values stand in their usual places, both inside the zone.
+static bool Values_At_Default(const char texts[2][24], int count, double cx, double left, double right)
+{
+    const double offsets[2] = {0.3, 0.4};
+    for (int i = 0; i < count; ++i)
+        if (cx - offsets[i] < left - 0.01 || cx - offsets[i] + Zone_Value_Width(texts[i], 3) > right + 0.01)
+            return false;
+    return true;
+}
+
+int Zone_Values_Size(double cx, double left, double right, double main_value, double alt_value)
+{
+    char texts[2][24];
+    const int count = Zone_Value_Texts(main_value, alt_value, texts);
+    if (Values_At_Default(texts, count, cx, left, right)) return 3;
+    for (int i = 0; i < count; ++i)
+        if (Zone_Value_Width(texts[i], 3) > right - left - 2 * ROOM_MARGIN) return 2;
+    return 3;
+}
+
 void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right, double main_value,
-                       double alt_value)
+                       double alt_value, int size)
 {
     char texts[2][24];
     const int count = Zone_Value_Texts(main_value, alt_value, texts);
@@ -94,14 +129,8 @@ void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right
     const double lo = left + ROOM_MARGIN, hi = right - ROOM_MARGIN;
 
     // The usual places where both lie inside the zone.
-    bool at_default = true;
-    for (int i = 0; i < count; ++i)
-        if (cx - offsets[i] < left - 0.01 || cx - offsets[i] + Zone_Value_Width(texts[i], 3) > right + 0.01)
-            at_default = false;
-    int size = 3;
-    if (!at_default)
-        for (int i = 0; i < count; ++i)
-            if (Zone_Value_Width(texts[i], 3) > hi - lo) size = 2;
+    const bool at_default = Values_At_Default(texts, count, cx, left, right);
+    if (size != 2 && size != 3) size = Zone_Values_Size(cx, left, right, main_value, alt_value);
     Print_Graphic_Line(fp, "  7 %d\n", size);
     double xs[2], x1 = 1e30, x2 = -1e30;
     for (int i = 0; i < count; ++i) {

@@ -14,8 +14,16 @@ double Zone_Value_Width(const char* text, int size);
 // zero: nothing) below the ring at (cx, cy).  left and right bound the zone at the values' height.  They
 // stand at cx - 0.3 and cx - 0.4 in size 3 where that fits; else centred in
 // the room, in size 3 or, where that is too wide, in size 2.
+// size 2 or 3 sets them in that size (one size for all values of a plan),
+// any other chooses it.
 void Print_Zone_Values(FILE* fp, double cx, double cy, double left, double right, double main_value,
-                       double alt_value);
+                       double alt_value, int size = 0);
+// The texts Print_Zone_Values sets, first the one on the upper row; their
+// count (0 to 2).
+int Zone_Value_Texts(double main_value, double alt_value, char texts[2][24]);
+// The size Print_Zone_Values chooses for them: 3, or 2 where they are wider
+// than the room.
+int Zone_Values_Size(double cx, double left, double right, double main_value, double alt_value);
 
 // The band of heights the values take below a ring at cy: from
 // *bottom to *top (world units, y upward).

@@ -57,6 +57,10 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     const double W = from_left ? a : B - a, L = B - W, e = f.e;
     const bool hi = 0.1 * e < W;
     const double u0 = 0, u1 = hi ? 0.1 * e : W, u2 = W, u3 = hi ? W + std::min(0.1 * e, L) : B, u4 = B;
+    // H and I a little wider than to scale where their badges, or that of
+    // J beside them, need it.
+    const double middle_strips[2] = {u2 - u1, u4 - u3};
+    f.scale_along = Side_Plan_Scale_Along(f.scale, middle_strips, 2);
     const Roof_Zone_Result* z = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
     double ordinates[ZONE_RESULT_COUNT];
     for (int i = 0; i < ZONE_RESULT_COUNT; ++i) ordinates[i] = Sketch_Ordinate(z[i]);
@@ -96,7 +100,7 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     Sketch_Mark_Obstacle bands[4];
     const int32_t band_count = Plan_Band_Obstacles(f, bands);
     Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, bands, band_count);
-    Draw_Sketch_Marks(marks, n, areas);
+    Draw_Sketch_Marks(marks, n, areas, zone_count);
 
     Draw_Along_Chain_Line(f);
     for (double u : {u0, u1, u2, u3, u4}) Draw_Along_Chain_Tick(f, u);
@@ -107,10 +111,12 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     const double across[4] = {0.0, 0.25 * e, D - 0.25 * e, D};
     Draw_Cross_Chain(f, across, 4);
     Draw_Wind_Arrows(f);
-    // On a box of the page's ground: the strips beside the ridge may be
-    // narrow; below the marks along the ridge.
-    const int32_t xr = Plan_X(f, W) - 4;
-    Draw_Sketch_Caption_On_Ground(xr, Ridge_Caption_Foot(f, xr, "First", marks, n), "First", 256);
+    // On a box of the page's ground, below the marks along the ridge and
+    // clear of the zones' lines: beside the ridge, or beside the plan
+    // where the strips by the ridge are too narrow for it.
+    const Ridge_Caption_Spot place = Ridge_Caption_Place(f, Plan_X(f, W), "First", marks, n, areas, zone_count,
+                                                         bands, band_count);
+    Draw_Sketch_Caption_On_Ground(place.x, place.foot, "First", 256);
     return 0;
 }
 
@@ -178,7 +184,7 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
     // of their strip, H and I at the middle of their zone; a mark without
     // room there stands beside, in the margin left of the plan or a
     // neighbouring zone.
-    Sketch_Mark_Area areas[9];
+    Sketch_Mark_Area areas[10];
     Sketch_Mark marks[8];
     int32_t n = 0;
     auto mark = [&](const char* name, double ua, double ub, double va, double vb, double u, int32_t dx) {
@@ -200,13 +206,20 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
         if (hf.columns >= 3) mark("I", hf.p[2], hf.p[3], hf.v0, hf.v1, (hf.p[2] + hf.p[3]) / 2, 0);
     }
     const int32_t zone_count = n;
+    const double sides[3] = {0, a, B};
+    // The margins left and right of the plan, clear of the chains' ticks and
+    // values and of the ridge caption's first place.
     areas[zone_count] = Plan_Margin_Left(f);
+    areas[zone_count + 1] = Plan_Margin_Right(f);
     const int32_t xt = Plan_X(f, D) - 30, yr = Plan_Y(f, a);
-    Sketch_Mark_Obstacle obstacles[5] = {{double(xt - 2), double(yr + 1), double(xt + 28), double(yr + 13)}};
+    Sketch_Mark_Obstacle around[30];
+    int32_t around_count = Cross_Chain_Obstacles(f, false, t, 5, around);
+    around_count += Cross_Chain_Obstacles(f, true, sides, 3, around + around_count);
     Draw_Plan_Break_Bands(f);
-    const int32_t obstacle_count = 1 + Plan_Band_Obstacles(f, obstacles + 1);
-    Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 1, obstacles, obstacle_count);
-    Draw_Sketch_Marks(marks, n, areas);
+    around_count += Plan_Band_Obstacles(f, around + around_count);
+    around[around_count++] = {double(xt - 2), double(yr + 1), double(xt + 28), double(yr + 13)};
+    Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, around, around_count);
+    Draw_Sketch_Marks(marks, n, areas, zone_count);
     // Chains along the ridge: the right half below the plan, the left above.
     const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
     for (const Half& hf : halves) {
@@ -233,13 +246,16 @@ int Draw_Asym_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, v
         }
     }
     Draw_Cross_Chain(f, t, 5);
-    const double sides[3] = {0, a, B};
     Draw_Cross_Chain_Right(f, sides, 3);
     Draw_Wind_Arrows(f);
-    // Below the ridge, clear of the upper zone's diagonal; on a box of the
-    // page's ground, since on a short plan the lower zone's border and
-    // diagonal pass there.
-    Draw_Sketch_Caption_On_Ground(xt, yr + 10, "First", 0);
+    // Below the ridge at the leeward end, clear of the upper zone's
+    // diagonal; elsewhere along the ridge, or beside the plan, where a
+    // zone's line or a mark lies there; on a box of the page's ground.
+    --around_count;   // the caption's first place
+    around[around_count++] = {double(xt + 84), double(yr - 36), double(xt + 150), double(yr - 12)};   // "linke Dachhälfte"
+    around[around_count++] = {double(xt + 84), double(yr + 5), double(xt + 150), double(yr + 28)};    // "rechte Dachhälfte"
+    const Ridge_Caption_Spot place = Level_Caption_Place(f, yr, xt, "First", marks, n, areas, zone_count, around, around_count);
+    Draw_Sketch_Caption_On_Ground(place.x, place.foot, "First", 0);
     Draw_Sketch_Caption(xt + 85, yr - 25, "linke", 0);
     Draw_Sketch_Caption(xt + 85, yr - 15, "Dachhälfte"_cp, 0);
     Draw_Sketch_Caption(xt + 85, yr + 15, "rechte", 0);

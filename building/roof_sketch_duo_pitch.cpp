@@ -39,6 +39,10 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     // strips e/10 wide only where they fit on a slope.
     const bool four = L / 2.0 > e / 10.0;
     const double u[5] = {0.0, four ? e / 10.0 : L / 2.0, L / 2.0, four ? L / 2.0 + e / 10.0 : L, L};
+    // H and I a little wider than to scale where their badges, or that of
+    // J beside them, need it.
+    const double middle_strips[2] = {u[2] - u[1], u[4] - u[3]};
+    f.scale_along = Side_Plan_Scale_Along(f.scale, middle_strips, 2);
 
     const Roof_Zone_Result* z = DUO_PITCH_ZONES_RIGHT;
     const double ordinates[5] = {Sketch_Ordinate(z[ROOF_ZONE_F]), Sketch_Ordinate(z[ROOF_ZONE_G]),
@@ -83,8 +87,7 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
         const Side_Zone& s = zones[i];
         areas[i] = Plan_Zone_Area(f, s.ua, s.ub, s.va, s.vb);
         if (!drawn[i]) continue;
-        const double x = i < 3 ? Sketch_Pixel(f.scale * u[1] + f.x0 - 14)
-                               : Sketch_Pixel((s.ua + s.ub) * f.scale / 2.0 + f.x0);
+        const double x = i < 3 ? Sketch_Pixel(Plan_U(f, u[1]) - 14) : Sketch_Pixel(Plan_U(f, (s.ua + s.ub) / 2.0));
         marks[mark_count++] = {s.letter, i, x, static_cast<double>((Plan_Y(f, s.va) + Plan_Y(f, s.vb)) / 2), 0, 0,
                                false};
     }
@@ -94,7 +97,7 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     Sketch_Mark_Obstacle bands[4];
     const int32_t band_count = Plan_Band_Obstacles(f, bands);
     Place_Sketch_Marks(marks, mark_count, areas, zone_count, zone_count + 2, bands, band_count);
-    Draw_Sketch_Marks(marks, mark_count, areas);
+    Draw_Sketch_Marks(marks, mark_count, areas, zone_count);
 
     Draw_Along_Chain_Line(f);
     for (double boundary : u) Draw_Along_Chain_Tick(f, boundary);
@@ -107,12 +110,12 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     const double across[4] = {0.0, e / 4.0, W - e / 4.0, W};
     Draw_Cross_Chain(f, across, 4);
     Draw_Wind_Arrows(f);
-    // On a box of the page's ground: the strips beside the ridge may be
-    // narrower than the caption is high, and their borders would run
-    // through it.
-    const int32_t xr = Sketch_Pixel(f.scale * L / 2.0 + f.x0 - 4);
-    Draw_Sketch_Caption_On_Ground(xr, Ridge_Caption_Foot(f, xr, Ridge_Caption(r), marks, mark_count), Ridge_Caption(r),
-                                  256);
+    // On a box of the page's ground, clear of the marks and of the zones'
+    // lines: beside the ridge, or beside the plan where the strips by the
+    // ridge are too narrow for it.
+    const Ridge_Caption_Spot place = Ridge_Caption_Place(f, Sketch_Pixel(Plan_U(f, L / 2.0)), Ridge_Caption(r), marks,
+                                                         mark_count, areas, zone_count, bands, band_count);
+    Draw_Sketch_Caption_On_Ground(place.x, place.foot, Ridge_Caption(r), 256);
     return 0;
 }
 

@@ -36,8 +36,14 @@ const char* Zone_Subscript(const Edge_Strip_Plan& p, int32_t zone)
 
 }  // namespace
 
-void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
+void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& frame, const Edge_Strip_Plan& p)
 {
+    // The corner zones' letters with an index are wider: the chain left of
+    // the plan stands further out, leaving them room between it and the
+    // plan.
+    const bool indexed = (p.upper_subscript && p.upper_subscript[0]) || (p.lower_subscript && p.lower_subscript[0]);
+    Roof_Plan_Frame f = frame;
+    if (indexed) f.cross_chain_gap = 41;
     const double W = f.width, e = f.e, half = W / 2.0;
     const Plan_Strips strips = Edge_Strips(f.length, e, p.up_to_three);
     const double* u = strips.u;
@@ -96,36 +102,36 @@ void Draw_Edge_Strip_Plan(const Roof_Plan_Frame& f, const Edge_Strip_Plan& p)
         const Zone_Rect& r = rects[i];
         areas[i] = Plan_Zone_Area(f, r.ua, r.ub, r.va, r.vb);
         if (!(r.ub > r.ua) || !(r.vb > r.va)) continue;
-        const bool middle = i >= first_strip_end || f.scale * (u[1] - u[0]) < 28;
-        const int32_t x = middle ? Sketch_Pixel((r.ua + r.ub) * f.scale / 2.0 + f.x0)
-                                 : Sketch_Pixel(f.scale * u[1] + f.x0 - 14);
+        const bool middle = i >= first_strip_end || Plan_U(f, u[1]) - Plan_U(f, u[0]) < 28;
+        const int32_t x = middle ? Sketch_Pixel(Plan_U(f, (r.ua + r.ub) / 2.0)) : Sketch_Pixel(Plan_U(f, u[1]) - 14);
         const int32_t y = (Plan_Y(f, r.va) + Plan_Y(f, r.vb)) / 2;
         marks[mark_count++] = {Zone_Letter(r.zone), i, double(x), double(y), 0, 0, false, Zone_Subscript(p, r.zone)};
     }
-    areas[n] = Plan_Margin_Left(f);
+    const double across_halves[5] = {0.0, e / 4.0, half, W - e / 4.0, W}, halves[3] = {0.0, half, W};
+    const double across_whole[4] = {0.0, e / 4.0, W - e / 4.0, W};
+    const double* across = p.halves ? across_halves : across_whole;
+    const int32_t across_count = p.halves ? 5 : 4;
+    // The margin left of the plan reaches up to the chain there.
+    areas[n] = indexed ? Plan_Margin_Left(f, 26, 0.5) : Plan_Margin_Left(f);
     areas[n + 1] = Plan_Margin_Right(f);
     for (int32_t k = 0; k < 4; ++k) areas[n + 1].x[k] += p.right_caption_width;
     areas[n + 1].y[0] += p.caption_rows, areas[n + 1].y[1] += p.caption_rows;
     areas[n + 1].y[2] -= p.caption_rows, areas[n + 1].y[3] -= p.caption_rows;
     // The break bands of rows drawn shorter than to scale, which the
-    // badges keep clear of.
+    // badges keep clear of, as of the chains' ticks and values and of the
+    // caller's caption.
     Draw_Plan_Break_Bands(f);
-    Sketch_Mark_Obstacle obstacles[5];
-    int32_t obstacle_count = Plan_Band_Obstacles(f, obstacles);
+    Sketch_Mark_Obstacle obstacles[36];
+    int32_t obstacle_count = Cross_Chain_Obstacles(f, false, across, across_count, obstacles);
+    if (p.halves) obstacle_count += Cross_Chain_Obstacles(f, true, halves, 3, obstacles + obstacle_count);
+    obstacle_count += Plan_Band_Obstacles(f, obstacles + obstacle_count);
     const int32_t* c = p.caption_box;
     if (c[0] || c[1] || c[2] || c[3]) obstacles[obstacle_count++] = Sketch_Badge_Obstacle(c[0], c[1], c[2], c[3]);
     Place_Sketch_Marks(marks, mark_count, areas, n, n + 2, obstacles, obstacle_count);
-    Draw_Sketch_Marks(marks, mark_count, areas);
+    Draw_Sketch_Marks(marks, mark_count, areas, n);
 
-    if (p.halves) {
-        const double across[5] = {0.0, e / 4.0, half, W - e / 4.0, W};
-        Draw_Cross_Chain(f, across, 5);
-        const double halves[3] = {0.0, half, W};
-        Draw_Cross_Chain_Right(f, halves, 3);
-    } else {
-        const double across[4] = {0.0, e / 4.0, W - e / 4.0, W};
-        Draw_Cross_Chain(f, across, 4);
-    }
+    Draw_Cross_Chain(f, across, across_count);
+    if (p.halves) Draw_Cross_Chain_Right(f, halves, 3);
     Draw_Wind_Arrows(f);
 }
 

@@ -270,7 +270,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
         }
     }
     Place_Sketch_Marks(placed, placed_count, areas, count, count, chains, chain_count);
-    Draw_Sketch_Marks(placed, placed_count, areas);
+    Draw_Sketch_Marks(placed, placed_count, areas, count);
 
     Chain_Vertical(p, p.x0 - 30, 0, down, left, 4, 5, 20);
     if (right_chain) Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);

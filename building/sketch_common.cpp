@@ -119,7 +119,19 @@ Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, doubl
     return f;
 }
 
-int32_t Plan_X(const Roof_Plan_Frame& f, double u) { return Sketch_Pixel(f.scale * u + f.x0); }
+double Plan_U(const Roof_Plan_Frame& f, double u) { return (f.scale_along > 0 ? f.scale_along : f.scale) * u + f.x0; }
+int32_t Plan_X(const Roof_Plan_Frame& f, double u) { return Sketch_Pixel(Plan_U(f, u)); }
+
+double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count)
+{
+    // A badge's disc and a pixel to each side of it.
+    constexpr double ROOM = 15.0, MOST = 1.3;
+    double narrowest = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (strips[i] > 0 && (narrowest == 0 || strips[i] < narrowest)) narrowest = strips[i];
+    if (!(narrowest > 0) || scale * narrowest >= ROOM) return scale;
+    return std::min(ROOM / narrowest, MOST * scale);
+}
 int32_t Plan_Y(const Roof_Plan_Frame& f, double v)
 {
     if (f.rows <= 0) return Sketch_Pixel(f.scale * v + f.y0);
@@ -380,7 +392,7 @@ void Draw_Along_Chain_Label(const Roof_Plan_Frame& f, double ua, double ub, int3
 
 void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n)
 {
-    const int32_t x = f.x0 - 35;
+    const int32_t x = f.x0 - f.cross_chain_gap;
     const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
     pxFgc_(dimension);
     pxLine_(x, Plan_Y(f, 0.0) - 5, x, Plan_Y(f, f.width) + 5);
@@ -396,7 +408,7 @@ void Draw_Cross_Chain(const Roof_Plan_Frame& f, const double* v, int32_t n)
 
 void Draw_Cross_Chain_Right(const Roof_Plan_Frame& f, const double* v, int32_t n)
 {
-    const int32_t x = Sketch_Pixel(f.scale * f.length + f.x0 + 30);
+    const int32_t x = Sketch_Pixel(Plan_U(f, f.length) + 30);
     const int32_t dimension = Get_Sketch_Screen_Colours().dimension;
     pxFgc_(dimension);
     pxLine_(x, Plan_Y(f, 0.0) - 5, x, Plan_Y(f, f.width) + 5);

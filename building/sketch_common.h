@@ -60,6 +60,8 @@ struct Roof_Plan_Frame {
     double length, width;   // L along, W across the wind (m)
     double e;               // edge-zone width (m)
     int32_t rows = 0;       // 0: v at scale
+    int32_t cross_chain_gap = 35;   // the cross-wind chain this far left of the plan (pixels)
+    double scale_along = 0;         // pixels per metre along the wind where it differs from scale (0: scale)
     double row_v[6] = {}, row_y[6] = {};
     // Rows drawn shorter than to scale (Fit_Drawn_Row), each with a break
     // band across the plan at row_band (pixels down the view).
@@ -68,6 +70,14 @@ struct Roof_Plan_Frame {
 };
 Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, double length, double width, double h_ref);
 int32_t Plan_X(const Roof_Plan_Frame& f, double u);
+// The exact x of u along the wind (pixels), before it is rounded.
+double Plan_U(const Roof_Plan_Frame& f, double u);
+// The scale along the wind of a side plan whose strips between the edge
+// strips (the strips[0 .. count - 1], m) are drawn narrower than a zone's
+// badge needs at the frame's scale: each at least that wide where a
+// quarter more than the scale gives it (the plan reads a little wider
+// than to scale), else the scale.
+double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count);
 int32_t Plan_Y(const Roof_Plan_Frame& f, double v);
 
 // The rows across the wind of a plan cut into edge strips: v[0] = 0, e/4,

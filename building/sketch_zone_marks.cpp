@@ -8,7 +8,9 @@
 #include "building/print_zone_polygon.h"
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
+#include "desktop/layout_check.h"
 #include "quibwin.h"
+#include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
 
 namespace {
@@ -166,12 +168,13 @@ void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* 
 
 }  // namespace
 
-void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
-                        int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
+int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
 {
     bool placed[32] = {};
     if (count > 32) count = 32;
     Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0};
+    int32_t without = 0;
     // The marks of the wider zones first, so that those of narrow zones are
     // the ones that move.
     int32_t order[32];
@@ -243,13 +246,22 @@ void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Are
             if (done) break;
         }
         p.clearance = 2 * BADGE;
-        if (!done) k.x = own_x, k.y = own_y;
+        if (!done) k.x = own_x, k.y = own_y, ++without;
         placed[m] = true;
     }
+    return without;
 }
 
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas)
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count)
 {
+    // The zones, for the layout check: where the badges stand and where
+    // their leaders pass.
+    for (int32_t i = 0; i < zone_count && Layout_Page_Open(); ++i) {
+        const Sketch_Mark_Area& a = areas[i];
+        double twice_area = 0;
+        for (int32_t k = 0, j = a.n - 1; k < a.n; j = k++) twice_area += a.x[j] * a.y[k] - a.x[k] * a.y[j];
+        if (std::fabs(twice_area) > 0) Layout_Add_Zone(a.x, a.y, a.n);
+    }
     pxFgc_(_BLACK_CI);
     for (int32_t m = 0; m < count; ++m) {
         const Sketch_Mark& k = marks[m];
@@ -283,9 +295,9 @@ void Add_Plan_Zone_Mark(const Roof_Plan_Frame& f, Sketch_Mark_Area* areas, Sketc
     ++*n;
 }
 
-Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f)
+Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f, double width, double inner)
 {
-    const double xa = f.x0 - 19, xb = f.x0 - 1, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);
+    const double xa = f.x0 + inner - width, xb = f.x0 + inner, ya = Plan_Y(f, 0), yb = Plan_Y(f, f.width);
     return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
 }
 
@@ -295,18 +307,100 @@ Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f)
     return {4, {xa, xb, xb, xa}, {ya, ya, yb, yb}};
 }
 
-int32_t Ridge_Caption_Foot(const Roof_Plan_Frame& f, int32_t x, const char* caption, const Sketch_Mark* marks,
-                           int32_t count)
+namespace {
+
+// The ground box (x1, y1)-(x2, y2) meets no badge, no line of a zone and no
+// obstacle.
+bool Caption_Box_Clear(double x1, double y1, double x2, double y2, const Sketch_Mark* marks, int32_t count,
+                       const Sketch_Mark_Area* zones, int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                       int32_t obstacle_count)
+{
+    const Sketch_Mark_Obstacle box{x1, y1, x2, y2};
+    for (int32_t m = 0; m < count; ++m)
+        if (marks[m].x - BADGE - Extra_X(marks[m]) < x2 && x1 < marks[m].x + BADGE + Extra_X(marks[m]) &&
+            marks[m].y - BADGE - Extra_Y(marks[m]) < y2 && y1 < marks[m].y + BADGE + Extra_Y(marks[m]))
+            return false;
+    for (int32_t o = 0; o < obstacle_count; ++o) {
+        const Sketch_Mark_Obstacle& b = obstacles[o];
+        if (b.x1 < box.x2 && box.x1 < b.x2 && b.y1 < box.y2 && box.y1 < b.y2) return false;
+    }
+    for (int32_t z = 0; z < zone_count; ++z) {
+        const Sketch_Mark_Area& a = zones[z];
+        for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++)
+            if (Segment_Through_Box(a.x[j], a.y[j], a.x[i], a.y[i], x1, y1, x2, y2)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Ridge_Caption_Spot Ridge_Caption_Place(const Roof_Plan_Frame& f, int32_t x_ridge, const char* caption,
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count)
 {
     Pop_RFont_(4098);
     const int32_t w = Text_Pixel_Width(caption);
     Push_RFont_();
     const int32_t bottom = Plan_Y(f, f.width);
-    for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot) {
-        const Sketch_Mark_Obstacle box{double(x - 10), double(foot - w - 2), double(x + 3), double(foot + 2)};
-        bool clear = true;
-        for (int32_t m = 0; m < count && clear; ++m) clear = !Square_Meets_Box(marks[m].x, marks[m].y, BADGE, box);
-        if (clear) return foot;
+    // Left of the ridge, right of it, right of the plan's leeward edge.
+    const int32_t xs[3] = {x_ridge - 4, x_ridge + 13, Plan_X(f, f.length) + 14};
+    for (const int32_t x : xs)
+        for (int32_t foot = f.y0 + 30; foot <= bottom; ++foot)   // its ground box (Draw_Sketch_Caption_On_Ground)
+            if (Caption_Box_Clear(x - 10, foot - w - 2, x + 3, foot + 2, marks, count, zones, zone_count, obstacles,
+                                  obstacle_count))
+                return {x, foot};
+    return {xs[0], f.y0 + 30};
+}
+
+
+Ridge_Caption_Spot Level_Caption_Place(const Roof_Plan_Frame& f, int32_t y_ridge, int32_t x_start, const char* caption,
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count)
+{
+    Pop_RFont_(4098);
+    const int32_t w = Text_Pixel_Width(caption);
+    Push_RFont_();
+    const int32_t left = f.x0, right = Plan_X(f, f.length);
+    auto clear = [&](int32_t x, int32_t foot) {
+        return Caption_Box_Clear(x - 2, foot - 10, x + w + 2, foot + 3, marks, count, zones, zone_count, obstacles,
+                                 obstacle_count);
+    };
+    // Below the ridge (the ground's top a pixel under it), then above it
+    // (the ground's foot a pixel over it).
+    for (const int32_t foot : {y_ridge + 11, y_ridge - 4})
+        for (int32_t x = std::min(x_start, right - w - 3); x >= left + 3; --x)
+            if (clear(x, foot)) return {x, foot};
+    // Beside the plan: at the ridge's height, else just below or above it.
+    for (const int32_t foot : {y_ridge + 4, y_ridge + 11, y_ridge - 4})
+        for (int32_t x = right + 4; x <= right + 120; ++x)
+            if (clear(x, foot)) return {x, foot};
+    return {x_start, y_ridge + 10};
+}
+
+int32_t Cross_Chain_Obstacles(const Roof_Plan_Frame& f, bool right, const double* v, int32_t n,
+                              Sketch_Mark_Obstacle* out)
+{
+    // Draw_Cross_Chain: the line cross_chain_gap pixels left of the plan,
+    // its ticks from 5 pixels beyond it to 15 pixels towards the plan, a
+    // value centred on the line between two ticks.
+    const double x = right ? Sketch_Pixel(Plan_U(f, f.length) + 30) : f.x0 - f.cross_chain_gap;
+    const double inward = right ? -15 : 15, outward = right ? 5 : -5;
+    int32_t k = 0;
+    out[k++] = {x - 1, double(Plan_Y(f, 0.0) - 5), x + 1, double(Plan_Y(f, f.width) + 5)};
+    for (int32_t i = 0; i < n; ++i) {
+        const double y = Plan_Y(f, v[i]);
+        out[k++] = {std::min(x + inward, x + outward), y - 1, std::max(x + inward, x + outward), y + 1};
     }
-    return f.y0 + 30;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        if (v[i + 1] - v[i] < 0.005) continue;
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", v[i + 1] - v[i]);
+        Pop_RFont_(4098);   // Draw_Sketch_Label's font
+        const double half = Text_Pixel_Width(text) / 2.0 + 2, y = (Plan_Y(f, v[i]) + Plan_Y(f, v[i + 1])) / 2.0;
+        Push_RFont_();
+        out[k++] = {x - half, y - 4, x + half, y + 4};   // Draw_Sketch_Label's ground
+    }
+    return k;
 }

@@ -32,12 +32,14 @@ struct Sketch_Mark {
 
 // Places the marks in order; areas[0 .. zone_count - 1] are the zones, the
 // rest (up to area_count) margins that only hold marks standing beside.
-void Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
-                        int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
+// Returns how many found no place (and keep their own points).
+int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
 
 // The leaders, then the badges (Draw_Sketch_Halo_Text), each recorded with
-// the zone it names for the layout check.
-void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas);
+// the zone it names for the layout check, as are the zones (the first
+// zone_count areas).
+void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count);
 
 // The pixel rectangle of a zone of a roof plan (sketch_common.h), [ua, ub]
 // along and [va, vb] across the wind.
@@ -50,11 +52,37 @@ void Add_Plan_Zone_Mark(const Roof_Plan_Frame& f, Sketch_Mark_Area* areas, Sketc
                         const char* letter, double ua, double ub, double va, double vb, double u, int32_t dx);
 // The margins beside the plan: between the cross-wind chain's ticks and the
 // plan's windward edge, and 40 pixels right of its leeward edge.
-Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f);
+// The margin left of the plan: `width` pixels wide, ending `inner` pixels
+// right of the plan's left edge (a pixel left of it).
+Sketch_Mark_Area Plan_Margin_Left(const Roof_Plan_Frame& f, double width = 18, double inner = -1);
 Sketch_Mark_Area Plan_Margin_Right(const Roof_Plan_Frame& f);
 
-// The foot of an upright caption along the line at x (its letters left of
-// x, Draw_Sketch_Caption_On_Ground) 30 pixels below the plan's top, or lower
-// down along the line where a badge lies there.
-int32_t Ridge_Caption_Foot(const Roof_Plan_Frame& f, int32_t x, const char* caption, const Sketch_Mark* marks,
-                           int32_t count);
+// The place of an upright caption at the ridge at x_ridge (its letters
+// running upward left of x, Draw_Sketch_Caption_On_Ground): left of the
+// ridge, else right of it, else right of the plan's leeward edge; at each
+// the foot from 30 pixels below the plan's top downward, the first where
+// its ground meets no badge, no line of a zone and no obstacle (a break
+// band).
+struct Ridge_Caption_Spot {
+    int32_t x, foot;
+};
+Ridge_Caption_Spot Ridge_Caption_Place(const Roof_Plan_Frame& f, int32_t x_ridge, const char* caption,
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count);
+
+// The place of a level caption at the ridge at y_ridge
+// (Draw_Sketch_Caption_On_Ground, rotation 0): below the ridge, else above
+// it, from x_start leftward within the plan; else right of the plan at the
+// ridge's height; the first where its ground meets no badge, no line of a
+// zone and no obstacle (at x_start below the ridge where none is).
+Ridge_Caption_Spot Level_Caption_Place(const Roof_Plan_Frame& f, int32_t y_ridge, int32_t x_start, const char* caption,
+                                       const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* zones,
+                                       int32_t zone_count, const Sketch_Mark_Obstacle* obstacles,
+                                       int32_t obstacle_count);
+
+// The boxes of a cross-wind chain x pixels left or right of the plan at
+// the rows v[0 .. n - 1] (Draw_Cross_Chain, Draw_Cross_Chain_Right): its
+// line, its ticks and its values; returns their count (3 n at most).
+int32_t Cross_Chain_Obstacles(const Roof_Plan_Frame& f, bool right, const double* v, int32_t n,
+                              Sketch_Mark_Obstacle* out);

@@ -231,7 +231,7 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const Project_Record& r, const 
         for (int32_t q = 0; q < n; ++q) marks[q] = own[q];
         Place_Sketch_Marks(marks, n, areas, n, n + 1, obstacles, obstacle_count);
     }
-    Draw_Sketch_Marks(marks, n, areas);
+    Draw_Sketch_Marks(marks, n, areas, n);
 }
 
 // The view's caption below its foot, drawn twice one pixel apart (bold).

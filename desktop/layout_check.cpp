@@ -3,6 +3,7 @@
 // apart).
 #include "layout_check.h"
 #include "layout_named_areas.h"
+#include "layout_zone_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -337,30 +338,11 @@ Layout_Box Badge_Letter(const Layout_Box& b) { return Shrunk(b, (b.x2 - b.x1) / 
 // The disc of a badge, as a box: its square without the empty corners.
 Layout_Box Badge_Disc(const Layout_Box& b) { return Shrunk(b, 0.12 * (b.x2 - b.x1)); }
 
-bool In_Zone(const std::vector<double>& z, double px, double py)
-{
-    const std::size_t n = z.size() / 2;
-    bool inside = false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = z[2 * i], yi = z[2 * i + 1], xj = z[2 * j], yj = z[2 * j + 1];
-        if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
-    }
-    return inside;
-}
-
 // In the zone or within a pixel and a half of its outline (a zone drawn
 // thinner than that, or as a line, has its leader end on its middle line).
 bool Near_Zone(const std::vector<double>& z, double px, double py)
 {
-    if (In_Zone(z, px, py)) return true;
-    const std::size_t n = z.size() / 2;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double ax = z[2 * j], ay = z[2 * j + 1], dx = z[2 * i] - ax, dy = z[2 * i + 1] - ay;
-        const double len = dx * dx + dy * dy;
-        const double t = len > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len, 0.0, 1.0) : 0.0;
-        if (std::hypot(ax + t * dx - px, ay + t * dy - py) <= 1.5) return true;
-    }
-    return false;
+    return In_Zone(z, px, py) || Zone_Border_Distance(z, px, py) <= 1.5;
 }
 
 // A badge without a leader has its letter in its zone (the middle and the
@@ -685,7 +667,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
             continue;
         }
         if (a.kind == LAYOUT_FILL || a.kind == LAYOUT_DIMENSION || a.kind == LAYOUT_AREA || a.kind == LAYOUT_COVER ||
-            a.kind == LAYOUT_OUTLINE)
+            a.kind == LAYOUT_OUTLINE || a.kind == LAYOUT_ZONE)
             continue;
         if (a.kind == LAYOUT_FIELD) {
             Add_Field_Findings(m, a, add);

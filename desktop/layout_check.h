@@ -94,6 +94,24 @@
 //                      zone of its own, whose letter lies in none of them
 //                      and whose leader, if it has one, ends in none
 //                      (layout_badge_outlines.cpp).
+// Two rules on the zones a plan records are run on their own
+// (Add_Zone_Line_Findings, Add_Leader_Findings), not yet by
+// Layout_Check_Page: the plans still have marks on lines to mend.
+//   "mark on a zone's line"   a badge whose disc, or a text (a value, a
+//                      caption; not a badge's own letter), that the border
+//                      of another zone of the plan crosses (a zone the mark
+//                      neither names nor has its middle in): the line
+//                      between two zones runs under it, though the badge's
+//                      white disc or the value's white ground hides it
+//                      there (layout_zone_lines.cpp);
+//   "leader across other zones"   a badge set beside its zone whose leader
+//                      passes through a zone that is neither the one it
+//                      names nor the one the badge stands in, so that it
+//                      reads as pointing there (layout_leaders.cpp).
+// A plan records its zones as polygons (Layout_Add_Zone) where it knows
+// them: the screen sketches as they place their marks, the print plans as
+// they write them (Layout_Note_Zone: the renderer records them with the
+// ring of the plan that it draws first).
 // A drawing records the outline of each wall or plan (the print's hollow
 // polygon) and each white cover (a polygon filled white over the drawing),
 // with its corners.  A badge of the print has a leader when a line drawn
@@ -182,7 +200,8 @@ enum Layout_Mark_Kind {
     LAYOUT_DIMENSION_LABEL = 16,
     LAYOUT_BREAK_BAND = 17,
     LAYOUT_COVER = 20,
-    LAYOUT_OUTLINE = 21
+    LAYOUT_OUTLINE = 21,
+    LAYOUT_ZONE = 22
 };
 
 // The pixels of a picture's piece inside its ink box, row by row: on[y *
@@ -212,7 +231,7 @@ struct Layout_Mark {
     int badge;                  // text: 1 + the index of the badge whose letter it is (0: none)
     bool leader;                // badge: set beside its zone with a leader to (ax, ay); area: shows its name
                                 // on hover
-    std::vector<double> zone;   // badge: its zone's corners x0, y0, x1, y1, ... (none: not known);
+    std::vector<double> zone;   // badge, zone: its zone's corners x0, y0, x1, y1, ... (badge, none: not known);
                                 // plan: each zone's drawn width and its width to scale (m), in pairs;
                                 // cover, outline: its corners
     std::vector<double> edges;  // plan: where its zones are drawn, their bounds along its axis (none: not known)
@@ -265,6 +284,10 @@ bool Layout_Point_In_Polygon(const std::vector<double>& corners, double x, doubl
 // The leader of the print's badge marks[badge] (a line drawn since the badge
 // before it that starts on its ring and runs away from it): its far end.
 bool Layout_Badge_Leader(const Layout_Page& page, std::size_t badge, double* x, double* y);
+// The findings of the marks on the lines of the page's zones
+// (layout_zone_lines.cpp) and of the leaders across them (layout_leaders.cpp).
+void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
+void Add_Leader_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
 std::string Layout_Finding_Text(const Layout_Finding& f);
 
 // ---- recording ---------------------------------------------------------------
@@ -350,6 +373,24 @@ int Layout_New_Plan_Group();
 // A break band: the box of the band that marks where a drawing is
 // shortened, its dashes along its long edges.
 void Layout_Add_Break_Band(Layout_Box box);
+// A zone of a plan: its corners (n of them) in order.  The zones of a page
+// are where its badges name theirs and where they stand.
+void Layout_Add_Zone(const double* x, const double* y, int n);
+// The print plans write their zones and rings into the print list before
+// it is set: each plan notes its zones (Layout_Note_Plan starts the next
+// plan) and each ring with the corners of the zone it names and the end of
+// its leader (null: none), all in the world units of the graphic.  The
+// renderer, drawing a ring at (x, y) world units, takes its note
+// (Layout_Add_Noted_Badge: the ring's box on the page, and how world units
+// map to the page) and records its badge with its zone, and the zones of
+// its plan with the first ring of that plan it draws.  A ring without a
+// note is recorded without its zone.
+void Layout_Note_Plan();
+void Layout_Forget_Notes();   // with Layout_Forget_Pages
+void Layout_Note_Zone(const double* x, const double* y, int n);
+void Layout_Note_Ring(double x, double y, const double* zone_x, const double* zone_y, int n, const double* leader_end);
+void Layout_Add_Noted_Badge(Layout_Box box, double x, double y, double page_x0, double page_sx, double page_y0,
+                            double page_sy);
 // A named area: a disc filled in its own colour (a place's circle on a
 // map), drawn over the areas added before it; name is what its label reads;
 // named_on_hover: the area shows its name while the mouse rests on it.

@@ -84,6 +84,7 @@ void Layout_Forget_Pages()
 {
     PAGES.clear();
     OPEN_PAGE = -1;
+    Layout_Forget_Notes();
 }
 
 void Layout_Begin_Page(const std::string& name, Layout_Box bounds)
@@ -254,6 +255,19 @@ void Layout_Add_Dimension(double x1, double y1, double x2, double y2, const std:
     m.ax = x1 - ORIGIN_X, m.ay = y1 - ORIGIN_Y, m.bx = x2 - ORIGIN_X, m.by = y2 - ORIGIN_Y;
     m.box = {std::min(m.ax, m.bx), std::min(m.ay, m.by), std::max(m.ax, m.bx), std::max(m.ay, m.by)};
     m.text = name;
+    Add(std::move(m));
+}
+
+void Layout_Add_Zone(const double* x, const double* y, int n)
+{
+    if (OPEN_PAGE < 0 || n < 3) return;
+    Layout_Mark m = New_Mark(LAYOUT_ZONE);
+    m.box = {x[0] - ORIGIN_X, y[0] - ORIGIN_Y, x[0] - ORIGIN_X, y[0] - ORIGIN_Y};
+    for (int k = 0; k < n; ++k) {
+        const double px = x[k] - ORIGIN_X, py = y[k] - ORIGIN_Y;
+        m.zone.insert(m.zone.end(), {px, py});
+        m.box = {std::min(m.box.x1, px), std::min(m.box.y1, py), std::max(m.box.x2, px), std::max(m.box.y2, py)};
+    }
     Add(std::move(m));
 }
 

@@ -248,7 +248,7 @@ void Symbol(cairo_t* cr, const Pen_State& s, const Nuv_Transform& t, const Nuv_C
         cairo_stroke(cr);
         Layout_Add_Circle(x, y, 0.25 * unit, true);
         const double r = 0.25 * unit;
-        Layout_Add_Badge({x - r, y - r, x + r, y + r}, nullptr, nullptr, 0, nullptr);
+        Layout_Add_Noted_Badge({x - r, y - r, x + r, y + r}, c.numbers[0], c.numbers[1], t.ax, t.bx, t.ay, t.by);
     } else if (c.text == "ML_DOT") {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, std::max(0.8, 0.05 * unit), 0, 2 * M_PI);

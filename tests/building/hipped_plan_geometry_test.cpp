@@ -303,3 +303,36 @@ TEST(Hipped_Plan_Geometry, AMainFaceFlatterThan5DegreesKeepsItsTrueHipRun)
     }
     Reset_Project_Record(CURRENT_PROJECT);
 }
+
+// The pyramid roof b 12, d 12 at 30°/30° from the front (DIN EN 1991-1-4
+// Figure 7.9, θ = 90°): t = 6·tan 30°, c = t/tan 30° = 6 = d/2, k = 1; e =
+// min(b, 2h) = 12, e/10 = 1.2, e/2 = 6.  L runs e/10 along the windward hip
+// and ends at the apex (x = 6), where the main face turns down the leeward
+// hip: (0, 0), (1.2, 0), (6, 4.8), (6, 6), 1.2 · 4.8 + 1.2²/2 = 6.48 m²; M
+// the rest of the face up to e/2 = 6: 4.8²/2 = 11.52 m²; N beyond the
+// apex: 12 · 6 / 2 - 6 · 6 / 2 = 18 m²; together the face's 36 m².
+TEST(Hipped_Plan_Geometry, PyramidRoofsLStripEndsAtTheApex)
+{
+    Hipped_Record(10, 12, 12, 30, 30);
+    Hipped_Plan g;
+    ASSERT_TRUE(Compute_Hipped_Plan(1, 0.0, &g));
+    EXPECT_NEAR(g.c, 6.0, 1e-9);
+    Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
+    const int32_t count = Hipped_Plan_Zones(g, 1, zones);
+    const struct {
+        int32_t zone;
+        double area, x_max;
+    } rows[] = {{ROOF_ZONE_L, 6.48, 6.0}, {ROOF_ZONE_M, 11.52, 6.0}, {ROOF_ZONE_N, 18.0, 12.0}};
+    for (const auto& row : rows) {
+        int found = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            const Hipped_Plan_Zone& z = zones[i];
+            if (z.zone != row.zone) continue;
+            ++found;
+            EXPECT_NEAR(std::fabs(Area(z)), row.area, 1e-9) << "zone " << row.zone;
+            EXPECT_LE(*std::max_element(z.x, z.x + z.n), row.x_max + 1e-9) << "zone " << row.zone;
+        }
+        EXPECT_EQ(found, 2) << "zone " << row.zone << ": one on each main face";
+    }
+    Reset_Project_Record(CURRENT_PROJECT);
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "building/roof_codes.h"
+#include "building/sketch_common.h"
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
 #include "sketch_test_support.h"
@@ -224,3 +225,26 @@ TEST(RoofSketches, VanishingPlanDrawsNoZone)
         EXPECT_EQ(zone_pixels, 0) << "b " << c.b << ", d " << c.d;
     }
 }
+
+TEST(RoofSketches, SidePlanReadsWiderAlongTheWindWhereItsMiddleStripsHoldNoBadge)
+{
+    // Each strip between the edge strips at least 15 pixels (a badge's disc
+    // and a pixel each side) where a quarter and more (1.3) of the scale
+    // gives it; strips of no width left out.
+    struct Case {
+        double scale;
+        double strips[2];
+        double along;
+    };
+    const Case cases[] = {
+        {2.58, {4.6, 4.6}, 15 / 4.6},   // 11.9 pixels at scale: 3.261 a metre (1.26 times)
+        {2.0, {4.6, 1.0}, 2.6},         // 1 m would need 15: 1.3 times the scale at most
+        {5.0, {4.6, 10}, 5.0},          // 23 pixels: the scale
+        {3.0, {0, 4.6}, 15 / 4.6},      // 13.8 pixels: 3.261
+        {3.0, {0, 0}, 3.0},             // no middle strip
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Side_Plan_Scale_Along(c.scale, c.strips, 2), c.along, 1e-9)
+            << c.scale << ": " << c.strips[0] << ", " << c.strips[1];
+}
+

@@ -117,6 +117,17 @@ Layout_Mark Badge_In_V_Zone(double x, double y)
     return m;
 }
 
+// A zone of a plan, the rectangle (x1, y1, x2, y2).
+Layout_Mark Zone(Layout_Box b)
+{
+    Layout_Mark m{};
+    m.kind = LAYOUT_ZONE;
+    m.box = b;
+    m.frame = 1;
+    m.zone = {b.x1, b.y1, b.x2, b.y1, b.x2, b.y2, b.x1, b.y2};
+    return m;
+}
+
 // The letter of the badge at marks[index - 1], drawn right after it.
 Layout_Mark Letter(double x, double y, const char* letter, int index)
 {
@@ -469,6 +480,59 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
     }
 }
 
+// The rules on the marks standing on another zone's line and on the
+// leaders across other zones, each fault with its mend.  The sweeps do not
+// run them yet (Layout_Check_Page leaves them out): the print and screen
+// plans still have marks on lines and leaders across zones to mend.
+TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
+{
+    const Fault_Case cases[] = {
+        // Two zones one above the other, their line at y 206: H's badge
+        // 4.5 below its middle, so that the line runs under its disc
+        // though its letter stays in H; mended, 9.5 below it.
+        {"a badge on the line between two zones", "mark on a zone's line",
+         Page({Zone({150, 150, 300, 206}), Zone({150, 206, 300, 250}), Badge(200, 201, {150, 150, 300, 206})}),
+         Page({Zone({150, 150, 300, 206}), Zone({150, 206, 300, 250}), Badge(200, 196, {150, 150, 300, 206})})},
+        // A value on its own white ground over the same line, and the
+        // upright caption "First" over the line between two zones side by
+        // side (x 200); mended, each in one zone.
+        {"a value on the line between two zones", "mark on a zone's line",
+         Page({Zone({150, 150, 300, 206}), Zone({150, 206, 300, 250}), On_Fill(Value(200, 203, 225, 211, "-0.46"))}),
+         Page({Zone({150, 150, 300, 206}), Zone({150, 206, 300, 250}), On_Fill(Value(200, 196, 225, 204, "-0.46"))})},
+        {"a caption over the line between two zones", "mark on a zone's line",
+         Page({Zone({100, 150, 200, 250}), Zone({200, 150, 300, 250}), On_Fill(Text(195, 160, 205, 190, "First"))}),
+         Page({Zone({100, 150, 200, 250}), Zone({200, 150, 300, 250}), On_Fill(Text(186, 160, 196, 190, "First"))})},
+        // Three strips F, G, H (x 100..110..120..300): F's badge in H with
+        // its leader through G to F; mended, in the margin left of the plan,
+        // its leader straight into F.
+        {"a leader across another zone", "leader across other zones",
+         Page({Zone({100, 150, 110, 250}), Zone({110, 150, 120, 250}), Zone({120, 150, 300, 250}),
+               Badge(200, 200, {100, 150, 110, 250}, 105, 200)}),
+         Page({Zone({100, 150, 110, 250}), Zone({110, 150, 120, 250}), Zone({120, 150, 300, 250}),
+               Badge(60, 200, {100, 150, 110, 250}, 105, 200)})},
+        // F and G (x 100..110..180), nothing beyond: F's badge right of G,
+        // its leader across G to F; mended, the badge in G, its leader
+        // through G alone.
+        {"a leader across the zone beside its badge", "leader across other zones",
+         Page({Zone({100, 150, 110, 250}), Zone({110, 150, 180, 250}), Badge(190, 200, {100, 150, 110, 250}, 105, 200)}),
+         Page({Zone({100, 150, 110, 250}), Zone({110, 150, 180, 250}),
+               Badge(165, 200, {100, 150, 110, 250}, 105, 200)})},
+    };
+    auto kinds = [](const Layout_Page& page) {
+        std::vector<Layout_Finding> out;
+        Add_Zone_Line_Findings(page, &out);
+        Add_Leader_Findings(page, &out);
+        std::vector<std::string> k;
+        for (const Layout_Finding& f : out) k.push_back(f.kind);
+        return k;
+    };
+    for (const Fault_Case& c : cases) {
+        EXPECT_EQ(kinds(c.faulty), std::vector<std::string>{c.kind}) << c.name;
+        EXPECT_TRUE(kinds(c.mended).empty()) << c.name;
+        EXPECT_TRUE(Kinds(c.mended).empty()) << c.name;   // nor any other finding
+    }
+}
+
 // A map's circles each named as the surroundings scheme names them: Köln
 // by its label on it; Bergisch Gladbach on two lines on its circle, the
 // second half on the ground below; Bornheim by its label set apart on the
@@ -569,14 +633,22 @@ struct Layout_Render : Nuv_Test {
         Layout_Forget_Pages();
         Nuv_Test::TearDown();
     }
-    std::vector<std::string> Findings()
+    // with_zone_rules: also the rules on marks on zone lines and leaders
+    // across zones, which Layout_Check_Page leaves out.
+    std::vector<std::string> Findings(bool with_zone_rules = false)
     {
         std::vector<std::string> out;
-        for (const Layout_Page& p : Layout_Pages())
-            for (const Layout_Finding& f : Layout_Check_Page(p)) {
+        for (const Layout_Page& p : Layout_Pages()) {
+            std::vector<Layout_Finding> found = Layout_Check_Page(p);
+            if (with_zone_rules) {
+                Add_Zone_Line_Findings(p, &found);
+                Add_Leader_Findings(p, &found);
+            }
+            for (const Layout_Finding& f : found) {
                 out.push_back(f.kind);
                 texts += Layout_Finding_Text(f) + "\n";
             }
+        }
         return out;
     }
     std::string texts;   // of the findings, for the messages
@@ -629,6 +701,60 @@ TEST_F(Layout_Render, PrintedZoneRingIsABadgeWithItsOwnLetterAndValuesNeedABlank
     texts.clear();
     ASSERT_NE(Render(graphic + " 7 3\n 2 5.0 1.0 «-0.29»\n 2 5.8 1.0 «-0.22»\n -1\n"_cp), "");
     EXPECT_TRUE(Findings().empty()) << texts;
+}
+
+// A print plan notes its zones and the zone each ring names as it writes
+// them; the renderer records them with the ring: a ring in its zone is no
+// finding, a ring standing in the zone beside the one it names is, as is a
+// ring on the line between two zones, and a ring whose leader passes
+// through the zone between it and its own.  A ring the plan did not note
+// is recorded without a zone.
+TEST_F(Layout_Render, PrintedRingIsRecordedWithTheZoneItsPlanNoted)
+{
+    const std::string graphic = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 10.0 3.0 0.0\n";
+    // Three zones side by side: x 1..3, 3..3.4 (narrower than a ring,
+    // wider than its letter) and 3.4..6, y 0..2.
+    const double xs[3][4] = {{1, 3, 3, 1}, {3, 3.4, 3.4, 3}, {3.4, 6, 6, 3.4}}, ys[4] = {0, 0, 2, 2};
+    auto plan = [&]() {
+        Layout_Note_Plan();
+        for (const auto& x : xs) Layout_Note_Zone(x, ys, 4);
+    };
+    const std::string ring = "34 2.000000 1.000000 KRINGEL\n 7 4\n 2 1.9 1.11 «F»\n -1\n"_cp;
+    plan();
+    Layout_Note_Ring(2.0, 1.0, xs[0], ys, 4, nullptr);
+    ASSERT_NE(Render(graphic + ring), "");
+    ASSERT_EQ(Layout_Pages().size(), 1u);
+    int zones = 0;
+    for (const Layout_Mark& m : Layout_Pages()[0].marks) zones += m.kind == LAYOUT_ZONE;
+    EXPECT_EQ(zones, 3);
+    EXPECT_TRUE(Findings(true).empty()) << texts;
+    const struct {
+        const char* name;
+        double x, y;
+        int zone;            // the zone the ring names
+        double leader[2];    // its end (x 0: none)
+        const char* kind;
+    } cases[] = {
+        {"in the zone beside its own", 2.0, 1.0, 2, {0, 0}, "badge outside its zone"},
+        {"over the lines of a zone narrower than itself", 3.2, 1.0, 1, {0, 0}, "mark on a zone's line"},
+        {"its leader through the zone between", 2.0, 1.0, 2, {4.5, 1.0}, "leader across other zones"},
+    };
+    for (const auto& c : cases) {
+        Layout_Forget_Pages();
+        texts.clear();
+        plan();
+        Layout_Note_Ring(c.x, c.y, xs[c.zone], ys, 4, c.leader[0] != 0 ? c.leader : nullptr);
+        char at[64];
+        std::snprintf(at, sizeof at, "34 %f %f KRINGEL\n -1\n", c.x, c.y);
+        ASSERT_NE(Render(graphic + at), "");
+        EXPECT_EQ(Findings(true), std::vector<std::string>{c.kind}) << c.name << "\n" << texts;
+    }
+    // Not noted: no zone, no finding of its place.
+    Layout_Forget_Pages();
+    texts.clear();
+    ASSERT_NE(Render(graphic + "34 2.2 1.0 KRINGEL\n -1\n"), "");
+    for (const Layout_Mark& m : Layout_Pages()[0].marks)
+        EXPECT_TRUE(m.kind != LAYOUT_BADGE || m.zone.empty());
 }
 
 // A filled zone of the print graphics records its border as lines: the

@@ -91,6 +91,13 @@ const std::vector<std::string>& Roof_Cases()
         Roof_Form(2) + ASYMMETRIC + Field(333, "0.5"),
         Roof_Form(2) + ASYMMETRIC + Field(333, "4"),
         Roof_Form(4) + Field(240, "5"),
+        // Where marks stood beside their small zones without leaders or on
+        // a zone's line: the hipped roof 45°/60° and the unsymmetrical roof
+        // 40°/20° with its ridge 1 m from the left.
+        Roof_Form(4) + Field(240, "45") + Field(264, "60"),
+        Roof_Form(2) + ASYMMETRIC + Field(285, "40") + Field(309, "20") + Field(333, "1"),
+        // Main faces at 3° beside hip ends at 75°.
+        Roof_Form(4) + Field(240, "3") + Field(264, "75"),
     };
     return cases;
 }
@@ -169,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(FlatPitchesAndVeryNarrow, Layout_Wind1_Building,
                          testing::Values(Building{"flat_pitches", {HAND, NARROW_FLAT_PITCHES, VERY_NARROW}},
                                          Building{"flat_pitches_din_1055", {HAND, NARROW_FLAT_PITCHES, VERY_NARROW}, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Marks of small zones beside them on leaders that cross no other zone,
+// and no mark on a zone's line: the long narrow building h 6, b 3, d 60
+// with the hipped roof 45°/60° and the unsymmetrical roof 40°/20° (ridge
+// 1 m from the left), and the pyramid roof h 10, b 12, d 12 at 30°/30°;
+// under the German annex and under DIN 1055, one program run for each.
+const Shape LONG_NARROW{"6", "3", "60", {34, 35}}, SQUARE_PYRAMID{"10", "12", "12", {21}};
+INSTANTIATE_TEST_SUITE_P(MarksOfSmallZones, Layout_Wind1_Building,
+                         testing::Values(Building{"long_narrow_and_pyramid", {LONG_NARROW, SQUARE_PYRAMID}},
+                                         Building{"long_narrow_and_pyramid_din_1055", {LONG_NARROW, SQUARE_PYRAMID}, true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// The hipped roof with main faces at 3° and hip ends at 75° on h 10, b 20
+// and d 20, 30 and 60, and the flat strip h 2, b 40, d 1 with its main
+// faces at 5° (its hip ends raised so that the hips meet); under the German
+// annex and under DIN 1055, one program run for each.
+const Shape FLAT_MAIN_D20{"10", "20", "20", {36}}, FLAT_MAIN_D30{"10", "20", "30", {36}},
+    FLAT_MAIN_D60{"10", "20", "60", {36}}, FLAT_STRIP{"2", "40", "1", {33}};
+INSTANTIATE_TEST_SUITE_P(
+    SteepHipEnds, Layout_Wind1_Building,
+    testing::Values(Building{"steep_hip_ends", {FLAT_MAIN_D20, FLAT_MAIN_D30, FLAT_MAIN_D60, FLAT_STRIP}},
+                    Building{"steep_hip_ends_din_1055", {FLAT_MAIN_D20, FLAT_MAIN_D30, FLAT_MAIN_D60, FLAT_STRIP}, true}),
+    [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
 
 // The shapes at the ends of the ranges, each with every roof case (the
 // pitched roofs flatter than 5° too): very flat and wide (h 2, b 40, d 60,

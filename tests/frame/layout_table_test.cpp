@@ -583,6 +583,22 @@ TEST_F(Layout_Table, PrintedPagesOfTheClosedBuilding)
         {"hipped wide b20 d14 45-60", ROOF_HIPPED, EAVES_SHARP, 1, 20, 14, 16, 45, 60, 5, false},
         // A building taller than twice its width: three wall strips.
         {"flat tall h50 b20 d20", ROOF_FLAT, EAVES_SHARP, 1, 20, 20, 50, 30, 30, 5, true},
+        // Marks of small zones beside them on leaders that cross no other
+        // zone, no mark on a zone's line: the pyramid roof (its hips meet
+        // at the apex), a long narrow hipped roof whose e/10 is 0.3 m, and a
+        // long narrow unsymmetrical roof with its ridge 1 m from the left.
+        {"hipped pyramid h10 b12 d12 30-30", ROOF_HIPPED, EAVES_SHARP, 1, 12, 12, 10, 30, 30, 5, true},
+        {"hipped b3 d60 h6 45-60", ROOF_HIPPED, EAVES_SHARP, 1, 3, 60, 6, 45, 60, 5, true},
+        {"unsymmetrical duo b3 d60 h6 40-20 a 1", ROOF_DUO_PITCH, EAVES_SHARP, 0, 3, 60, 6, 40, 20, 1, true},
+        // Main faces at 3° beside hip ends at 75° (the hip ends' values
+        // beside the main faces' at the lower hip end), and the flat strip
+        // h 2, b 40, d 1 at 5°, whose plan raises the hip ends' pitch so
+        // that its hips meet.
+        {"hipped 3-75 h10 b20 d20", ROOF_HIPPED, EAVES_SHARP, 1, 20, 20, 10, 3, 75, 5, true},
+        {"hipped 3-75 h10 b20 d30", ROOF_HIPPED, EAVES_SHARP, 1, 20, 30, 10, 3, 75, 5, true},
+        {"hipped 3-75 h10 b20 d60", ROOF_HIPPED, EAVES_SHARP, 1, 20, 60, 10, 3, 75, 5, true},
+        {"hipped 5-5 h2 b40 d1", ROOF_HIPPED, EAVES_SHARP, 1, 40, 1, 2, 5, 5, 5, true},
+        {"hipped 5-74.05 h2 b40 d1", ROOF_HIPPED, EAVES_SHARP, 1, 40, 1, 2, 5, 74.05, 5, true},
     };
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
         for (const Building& row : rows) {

@@ -1,0 +1,56 @@
+// Geometry of a plan's zones for the layout check (layout_zone_geometry.h).
+#include "layout_zone_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool In_Zone(const std::vector<double>& z, double px, double py)
+{
+    const std::size_t n = z.size() / 2;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = z[2 * i], yi = z[2 * i + 1], xj = z[2 * j], yj = z[2 * j + 1];
+        if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
+    }
+    return inside;
+}
+
+double Segment_Point_Distance(double ax, double ay, double bx, double by, double px, double py)
+{
+    const double dx = bx - ax, dy = by - ay, len = dx * dx + dy * dy;
+    const double t = len > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len, 0.0, 1.0) : 0.0;
+    return std::hypot(ax + t * dx - px, ay + t * dy - py);
+}
+
+double Zone_Border_Distance(const std::vector<double>& z, double px, double py)
+{
+    const std::size_t n = z.size() / 2;
+    double d = 1e300;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+        d = std::min(d, Segment_Point_Distance(z[2 * j], z[2 * j + 1], z[2 * i], z[2 * i + 1], px, py));
+    return d;
+}
+
+bool Same_Zone(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::fabs(a[k] - b[k]) > 1e-6) return false;
+    return true;
+}
+
+Layout_Box Zone_Box(const std::vector<double>& z)
+{
+    Layout_Box b{z[0], z[1], z[0], z[1]};
+    for (std::size_t k = 0; k + 1 < z.size(); k += 2)
+        b = {std::min(b.x1, z[k]), std::min(b.y1, z[k + 1]), std::max(b.x2, z[k]), std::max(b.y2, z[k + 1])};
+    return b;
+}
+
+std::vector<const Layout_Mark*> Page_Zones(const Layout_Page& page)
+{
+    std::vector<const Layout_Mark*> zones;
+    for (const Layout_Mark& m : page.marks)
+        if (m.kind == LAYOUT_ZONE && m.zone.size() >= 6) zones.push_back(&m);
+    return zones;
+}

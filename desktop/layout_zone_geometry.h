@@ -1,0 +1,22 @@
+// Geometry of the zones of a plan for the layout check's rules on badges,
+// leaders and zone lines: a zone is its corners x0, y0, x1, y1, ... in
+// order (Layout_Mark::zone).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "layout_check.h"
+
+// The point lies inside the zone (even-odd rule).
+bool In_Zone(const std::vector<double>& zone, double px, double py);
+// The distance of the point from the segment (ax, ay)-(bx, by).
+double Segment_Point_Distance(double ax, double ay, double bx, double by, double px, double py);
+// The distance of the point from the zone's border.
+double Zone_Border_Distance(const std::vector<double>& zone, double px, double py);
+// Two zones of the same corners: one zone.
+bool Same_Zone(const std::vector<double>& a, const std::vector<double>& b);
+// The box around the zone's corners.
+Layout_Box Zone_Box(const std::vector<double>& zone);
+// The zones recorded on the page (Layout_Add_Zone).
+std::vector<const Layout_Mark*> Page_Zones(const Layout_Page& page);
