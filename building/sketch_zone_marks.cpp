@@ -2,6 +2,7 @@
 // (sketch_zone_marks.h).
 #include "building/sketch_zone_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -116,8 +117,12 @@ bool Leader_Clear(const Placing& p, double x0, double y0, double x1, double y1)
 // The nearest point to (x, y) within reach where a badge fits in area a
 // (its letter in a zone, the whole badge in a margin), clear of the others;
 // false when there is none.
+// A badge set beside its zone stands at least this far from its leader's
+// end, so that the leader shows beyond its ring.
+constexpr double LEAST_LEADER = BADGE + 2.5;
+
 bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool leader, double reach, double* x,
-                  double* y)
+                  double* y, double least = 0)
 {
     double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
     for (int32_t i = 1; i < a.n; ++i) {
@@ -126,14 +131,17 @@ bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool
     }
     double best = reach * reach, bx = 0, by = 0;
     bool found = false;
+    const Sketch_Mark& k = p.marks[p.current];
+    const double shown = least > 0 ? least + std::fmax(Extra_X(k), Extra_Y(k)) : 0;   // beyond a wider ring too
     // Only the points within reach.
     x0 = std::fmax(x0, *x - reach), x1 = std::fmin(x1, *x + reach);
     y0 = std::fmax(y0, *y - reach), y1 = std::fmin(y1, *y + reach);
     for (double cx = std::floor(x0); cx <= x1; cx += 1)
         for (double cy = std::floor(y0); cy <= y1; cy += 1) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
-            const Sketch_Mark& k = p.marks[p.current];
-            if (d >= best || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy)) continue;
+            if (d >= best || d < shown * shown || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) ||
+                !Clear_At(p, cx, cy))
+                continue;
             if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
             best = d, bx = cx, by = cy, found = true;
         }
@@ -166,10 +174,95 @@ void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* 
     *x = bx, *y = by;
 }
 
+// How many zones other than its own the leader from the badge at (x0, y0)
+// to (x1, y1) passes through.
+int32_t Zones_Crossed(const Sketch_Mark_Area* zones, int32_t zone_count, int32_t own, double x0, double y0, double x1,
+                      double y1)
+{
+    int32_t crossed = 0;
+    for (int32_t z = 0; z < zone_count; ++z) {
+        if (z == own) continue;
+        for (int s = 1; s < 40; ++s) {
+            const double t = s / 40.0, x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+            if (std::hypot(x - x0, y - y0) > BADGE && Inside_Polygon(zones[z], x, y)) {
+                ++crossed;
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+// The mark k, whose zone has no room for it, set in the margin
+// (areas[zone_count ..]) where its leader passes the fewest other zones and
+// then is shortest: to each margin from the point of its zone nearest to
+// that margin (its side towards it).  Returns that measure, 1e30 where no
+// margin has room (k unchanged).
+double Beside_In_Margin(const Placing& p, const Sketch_Mark_Area* areas, int32_t zone_count, int32_t area_count,
+                      Sketch_Mark* k)
+{
+    double best = 1e30, bx = 0, by = 0, bax = 0, bay = 0;
+    for (int32_t h = zone_count; h < area_count; ++h) {
+        const Sketch_Mark_Area& a = areas[h];
+        double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
+        for (int32_t i = 1; i < a.n; ++i) {
+            x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
+            y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
+        }
+        // Towards the mark's point moved onto the margin's side towards the
+        // zone, and towards each corner of the zone.
+        const Sketch_Mark_Area& z = areas[k->area];
+        for (int32_t c = -1; c < z.n; ++c) {
+            double ax = c < 0 ? std::fmin(std::fmax(k->x, x0), x1) : z.x[c];
+            double ay = c < 0 ? std::fmin(std::fmax(k->y, y0), y1) : z.y[c];
+            Leader_End(p, z, &ax, &ay);
+            double x = ax, y = ay;
+            if (!Nearest_Free(p, a, BADGE, true, LONG_REACH, &x, &y, LEAST_LEADER)) continue;
+            const double d =
+                std::hypot(x - ax, y - ay) + 40.0 * Zones_Crossed(areas, zone_count, k->area, x, y, ax, ay);
+            if (d < best) best = d, bx = x, by = y, bax = ax, bay = ay;
+        }
+    }
+    if (best < 1e30) k->ax = bax, k->ay = bay, k->x = bx, k->y = by, k->leader = true;
+    return best;
+}
+
+// Sets marks in the margins one at a time, each at its best place
+// (Beside_In_Margin): the one whose best place is the best first, or with
+// hardest_first the one whose best place is the worst.  Returns how many it
+// set, and the sum of their measures in *total.
+int32_t Margin_Pass(Placing& p, Sketch_Mark* marks, bool* placed, const Sketch_Mark_Area* areas, int32_t zone_count,
+                    int32_t area_count, bool hardest_first, double* total)
+{
+    int32_t set = 0;
+    *total = 0;
+    p.clearance = 2 * BADGE + 1;
+    for (;;) {
+        double best = hardest_first ? -1 : 1e30;
+        int32_t chosen = -1;
+        Sketch_Mark spot{};
+        for (int32_t m = 0; m < p.count; ++m) {
+            if (placed[m]) continue;
+            p.current = m;
+            Sketch_Mark c = marks[m];
+            const double d = Beside_In_Margin(p, areas, zone_count, area_count, &c);
+            if (d < 1e30 && (hardest_first ? d > best : d < best)) best = d, chosen = m, spot = c;
+        }
+        if (chosen < 0) break;
+        marks[chosen] = spot;
+        placed[chosen] = true;
+        *total += best;
+        ++set;
+    }
+    p.clearance = 2 * BADGE;
+    return set;
+}
+
 }  // namespace
 
 int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
-                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count)
+                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count,
+                           bool beside_in_margins)
 {
     bool placed[32] = {};
     if (count > 32) count = 32;
@@ -202,6 +295,27 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
             Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
             placed[m] = true;
     }
+    // With beside_in_margins, first as many as have room in the margins,
+    // their rims a gap clear of the others (the better of the two orders
+    // of Margin_Pass: more of them there, then the shorter leaders across
+    // fewer zones).
+    if (beside_in_margins) {
+        Sketch_Mark trial[2][32];
+        bool trial_placed[2][32];
+        double total[2];
+        int32_t set[2];
+        for (int32_t order_kind = 0; order_kind < 2; ++order_kind) {
+            std::copy(marks, marks + count, trial[order_kind]);
+            std::copy(placed, placed + count, trial_placed[order_kind]);
+            Placing t = p;
+            t.marks = trial[order_kind], t.placed = trial_placed[order_kind];
+            set[order_kind] = Margin_Pass(t, trial[order_kind], trial_placed[order_kind], areas, zone_count,
+                                          area_count, order_kind == 1, &total[order_kind]);
+        }
+        const int32_t better = set[1] > set[0] || (set[1] == set[0] && total[1] < total[0]) ? 1 : 0;
+        std::copy(trial[better], trial[better] + count, marks);
+        std::copy(trial_placed[better], trial_placed[better] + count, placed);
+    }
     // The rest beside, in the nearest margin or other zone with room, with a
     // leader to their point (or to the middle of the zone where the point
     // lies outside it).  Where there is none, the badges may overlap at
@@ -232,7 +346,8 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
                 for (int32_t h = 0; h < area_count; ++h) {
                     if (h == k.area) continue;
                     double x = k.x, y = k.y;
-                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y))
+                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y,
+                                      LEAST_LEADER))
                         continue;
                     const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
                     if (d < best) best = d, bx = x, by = y;

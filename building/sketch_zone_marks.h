@@ -33,8 +33,12 @@ struct Sketch_Mark {
 // Places the marks in order; areas[0 .. zone_count - 1] are the zones, the
 // rest (up to area_count) margins that only hold marks standing beside.
 // Returns how many found no place (and keep their own points).
+// beside_in_margins: a mark whose zone has no room for it stands in a
+// margin where one is in reach, not over another zone, its rim a gap clear
+// of the others.
 int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
-                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count);
+                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count,
+                           bool beside_in_margins = false);
 
 // The leaders, then the badges (Draw_Sketch_Halo_Text), each recorded with
 // the zone it names for the layout check, as are the zones (the first
