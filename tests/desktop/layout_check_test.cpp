@@ -225,6 +225,14 @@ Layout_Page Page(std::vector<Layout_Mark> marks)
     return Layout_Page{"test page", {0, 0, 600, 800}, {{0, 0, 600, 800}, {50, 50, 550, 750}}, std::move(marks)};
 }
 
+// A view area of the screen with the marks.
+Layout_Page Screen_Page(std::vector<Layout_Mark> marks)
+{
+    Layout_Page page = Page(std::move(marks));
+    page.name = "view area 0 at 0,0";
+    return page;
+}
+
 std::vector<std::string> Kinds(const Layout_Page& page)
 {
     std::vector<std::string> kinds;
@@ -350,6 +358,13 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a leader ending outside its zone", "badge outside its zone",
          Page({Badge(150, 200, {210, 150, 300, 250}, 206, 200)}),
          Page({Badge(150, 200, {210, 150, 300, 250}, 211, 200)})},
+        // An F badge standing on zone N beside its own strip (x 153..156)
+        // with its leader hidden under it (ending 5.5 from its middle, the
+        // ring's radius 7.5); mended, in the margin left of the strip with
+        // a leader that shows 8 units beyond its ring.
+        {"a badge on another zone with its leader hidden under it", "badge outside its zone",
+         Screen_Page({Zone({156, 150, 300, 250}), Badge(160, 200, {153, 150, 156, 250}, 155, 200)}),
+         Screen_Page({Zone({156, 150, 300, 250}), Badge(138, 200, {153, 150, 156, 250}, 154, 200)})},
         // The inner corner of a V-shaped zone reaching into the letter
         // between its corners and middle; mended, the badge 10 to the left.
         {"a badge over the inner corner of a V-shaped zone", "badge outside its zone",
