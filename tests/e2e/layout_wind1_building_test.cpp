@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(FlatPitchesAndVeryNarrow, Layout_Wind1_Building,
                                          Building{"flat_pitches_din_1055", {HAND, NARROW_FLAT_PITCHES, VERY_NARROW}, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
 
-// Marks of small zones beside them on leaders that cross no other zone,
-// and no mark on a zone's line: the long narrow building h 6, b 3, d 60
+// Marks of small zones in their zones or beside them on leaders that show,
+// and no badge on another zone: the long narrow building h 6, b 3, d 60
 // with the hipped roof 45°/60° and the unsymmetrical roof 40°/20° (ridge
 // 1 m from the left), and the pyramid roof h 10, b 12, d 12 at 30°/30°;
 // under the German annex and under DIN 1055, one program run for each.
