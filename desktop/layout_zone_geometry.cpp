@@ -54,3 +54,31 @@ std::vector<const Layout_Mark*> Page_Zones(const Layout_Page& page)
         if (m.kind == LAYOUT_ZONE && m.zone.size() >= 6) zones.push_back(&m);
     return zones;
 }
+
+// The piece [t0, t1] of the segment (ax, ay)-(bx, by) inside the box, if it
+// meets the box (Liang-Barsky).
+bool Clip_Segment(double ax, double ay, double bx, double by, const Layout_Box& b, double* t0_out, double* t1_out)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - b.x1, b.x2 - ax, ay - b.y1, b.y2 - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    *t0_out = t0, *t1_out = t1;
+    return true;
+}
+
+bool Segment_Meets_Box(double ax, double ay, double bx, double by, const Layout_Box& b)
+{
+    double t0, t1;
+    return Clip_Segment(ax, ay, bx, by, b, &t0, &t1);
+}

@@ -20,3 +20,7 @@ bool Same_Zone(const std::vector<double>& a, const std::vector<double>& b);
 Layout_Box Zone_Box(const std::vector<double>& zone);
 // The zones recorded on the page (Layout_Add_Zone).
 std::vector<const Layout_Mark*> Page_Zones(const Layout_Page& page);
+// The piece [t0, t1] of the segment (ax, ay)-(bx, by) inside the box, if it
+// meets the box.
+bool Clip_Segment(double ax, double ay, double bx, double by, const Layout_Box& b, double* t0_out, double* t1_out);
+bool Segment_Meets_Box(double ax, double ay, double bx, double by, const Layout_Box& b);

@@ -45,21 +45,7 @@ bool Crosses_Text(const Layout_Box& ink, double ax, double ay, double bx, double
 {
     const Layout_Box b{ink.x1 + LAYOUT_OVERLAP, ink.y1 + LAYOUT_OVERLAP, ink.x2 - LAYOUT_OVERLAP, ink.y2 - LAYOUT_OVERLAP};
     if (b.x1 >= b.x2 || b.y1 >= b.y2) return false;
-    double t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - b.x1, b.x2 - ax, ay - b.y1, b.y2 - ay};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return Segment_Meets_Box(ax, ay, bx, by, b);
 }
 
 }  // namespace
