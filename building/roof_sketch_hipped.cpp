@@ -139,7 +139,7 @@ int32_t Draw_Hipped_Sketch_Bands(const Pixel_Plan& p, double across, double down
 // the ticks of the two chains go to the obstacles.  Returns the count of
 // areas.
 int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketch_Mark_Obstacle* obstacles,
-                                int32_t* obstacle_count, Sketch_Mark_Area* areas, int32_t count)
+                                int32_t* obstacle_count, Sketch_Mark_Area* areas, int32_t count, bool rows)
 {
     const double top = p.y0, bottom = p.Y(g.B), left = p.x0;
     double values_right = left - 30;   // the chain's line; its values, not its ticks
@@ -153,6 +153,7 @@ int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketc
     };
     int32_t n = count;
     if (left - 1.5 - (values_right + 0.5) >= 16) areas[n++] = box(values_right + 0.5, top - 20, left - 1.5, bottom + 20);
+    if (!rows) return n;
     areas[n++] = box(left + 2, top - 20, right, top - 2);
     areas[n++] = box(left + 2, bottom + 2, right, bottom + 20);
     // The ticks of the top chain (0, e/10, e/2, D) and of the bottom one
@@ -322,7 +323,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     // with its leader into its zone.
     int32_t area_count = count;
     const bool squeezed = front && Plan_Axis_Is_Cut(p.ax) && p.X(std::max(e / 2, c)) - p.x0 < 30;
-    if (squeezed) area_count = Add_Hipped_Mark_Margins(p, g, chains, &chain_count, areas, count);
+    area_count = Add_Hipped_Mark_Margins(p, g, chains, &chain_count, areas, count, front);
     Place_Sketch_Marks(placed, placed_count, areas, count, area_count, chains, chain_count, squeezed);
     Draw_Sketch_Marks(placed, placed_count, areas, count);
 

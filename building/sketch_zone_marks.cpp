@@ -10,6 +10,7 @@
 #include "building/sketch_common.h"
 #include "building/sketch_primitives.h"
 #include "desktop/layout_check.h"
+#include "desktop/layout_zone_geometry.h"
 #include "quibwin.h"
 #include "sheetlib/decimal_format.h"
 #include "sheetlib/text_utils.h"
@@ -82,7 +83,36 @@ struct Placing {
     int32_t obstacle_count;
     double clearance;   // least distance of two badges' centres across or down
     int32_t current;    // the mark being placed
+    const Sketch_Mark_Area* zones = nullptr;
+    int32_t zone_count = 0;
+    // Badges kept off the lines of other zones and leaders through no
+    // third zone; off for a mark that finds no such place.
+    bool strict = true;
 };
+
+// The badge at (x, y) has no line of another zone under its disc (a zone
+// it neither names nor stands in; its rim within the layout check's
+// overlap tolerance may touch one): the line between two zones would run
+// under its white disc.
+bool Disc_Off_Zone_Lines(const Placing& p, double px, double py)
+{
+    if (!p.strict) return true;
+    const Sketch_Mark& k = p.marks[p.current];
+    const double rx = BADGE + Extra_X(k), ry = BADGE + Extra_Y(k), q = rx / ry;
+    // Where the badge is drawn: at the whole pixel, the plain badge's box
+    // reaching a pixel further right and down (Draw_Sketch_Zone_Badge).
+    const double half = k.subscript && k.subscript[0] ? 0.0 : 0.5;
+    const double x = std::round(px) + half, y = std::round(py) + half;
+    for (int32_t z = 0; z < p.zone_count; ++z) {
+        const Sketch_Mark_Area& a = p.zones[z];
+        if (z == k.area || Inside_Polygon(a, x, y)) continue;
+        for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++)
+            if (Segment_Point_Distance(a.x[j], y + (a.y[j] - y) * q, a.x[i], y + (a.y[i] - y) * q, x, y) <
+                rx - LAYOUT_OVERLAP)
+                return false;
+    }
+    return true;
+}
 
 // The badge at (x, y) is clear of the placed badges, and its letter of the
 // obstacles.
@@ -114,6 +144,38 @@ bool Leader_Clear(const Placing& p, double x0, double y0, double x1, double y1)
     return true;
 }
 
+double Area_Border_Distance(const Sketch_Mark_Area& a, double x, double y)
+{
+    double d = 1e30;
+    for (int32_t i = 0, j = a.n - 1; i < a.n; j = i++)
+        d = std::fmin(d, Segment_Point_Distance(a.x[j], a.y[j], a.x[i], a.y[i], x, y));
+    return d;
+}
+
+// The leader from the badge at (x0, y0) to its end (x1, y1) passes through
+// a zone that is neither the one it names nor the one the badge stands in
+// (its centre inside, or within a pixel of its border): a point of it
+// inside such a zone farther than a pixel and a half from its border.
+bool Leader_Through_Other_Zone(const Placing& p, double px, double py, double x1, double y1)
+{
+    const Sketch_Mark& k = p.marks[p.current];
+    const double half = k.subscript && k.subscript[0] ? 0.0 : 0.5;   // the drawn badge's centre
+    const double x0 = std::round(px) + half, y0 = std::round(py) + half;
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    if (length <= BADGE) return false;
+    const int steps = static_cast<int>(std::ceil((length - BADGE) / 0.5));
+    for (int32_t z = 0; z < p.zone_count; ++z) {
+        const Sketch_Mark_Area& a = p.zones[z];
+        if (z == k.area || Inside_Polygon(a, x0, y0) || Area_Border_Distance(a, x0, y0) <= 1.0) continue;
+        for (int s = 0; s <= steps; ++s) {
+            const double d = BADGE + (length - BADGE) * s / std::max(1, steps);
+            const double x = x0 + (x1 - x0) * d / length, y = y0 + (y1 - y0) * d / length;
+            if (Inside_Polygon(a, x, y) && Area_Border_Distance(a, x, y) > 1.5) return true;
+        }
+    }
+    return false;
+}
+
 // The nearest point to (x, y) within reach where a badge fits in area a
 // (its letter in a zone, the whole badge in a margin), clear of the others;
 // false when there is none.
@@ -140,9 +202,10 @@ bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool
         for (double cy = std::floor(y0); cy <= y1; cy += 1) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
             if (d >= best || d < shown * shown || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) ||
-                !Clear_At(p, cx, cy))
+                !Clear_At(p, cx, cy) || !Disc_Off_Zone_Lines(p, cx, cy))
                 continue;
             if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
+            if (p.strict && least > 0 && Leader_Through_Other_Zone(p, cx, cy, *x, *y)) continue;
             best = d, bx = cx, by = cy, found = true;
         }
     if (found) *x = bx, *y = by;
@@ -266,7 +329,10 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
 {
     bool placed[32] = {};
     if (count > 32) count = 32;
-    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0};
+    // A drawing that sets its marks in margins beside the plan keeps them
+    // in the rows its chains give; there the lines and third zones are not
+    // weighed.
+    Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0, areas, zone_count, !beside_in_margins};
     int32_t without = 0;
     // The marks of the wider zones first, so that those of narrow zones are
     // the ones that move.
@@ -291,7 +357,8 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         Sketch_Mark& k = marks[m];
         k.leader = false;
         p.current = m;
-        if ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
+        if ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y) &&
+             Disc_Off_Zone_Lines(p, k.x, k.y)) ||
             Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))
             placed[m] = true;
     }
@@ -330,37 +397,47 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         p.current = m;
         const double own_x = k.x, own_y = k.y;
         bool done = false;
-        for (int32_t stage = 0; stage < 3; ++stage) {
-            const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
-            p.clearance = clearance;
-            k.x = own_x, k.y = own_y;
-            if (stage == 1 &&
-                ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y)) ||
-                 Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
-                done = true;
-                break;
-            }
-            Leader_End(p, areas[k.area], &k.x, &k.y);
-            for (double reach : {SHORT_REACH, LONG_REACH}) {
-                double best = reach * reach, bx = k.x, by = k.y;
-                for (int32_t h = 0; h < area_count; ++h) {
-                    if (h == k.area) continue;
-                    double x = k.x, y = k.y;
-                    if (!Nearest_Free(p, areas[h], h < zone_count ? LETTER : BADGE, stage < 2, reach, &x, &y,
-                                      LEAST_LEADER))
-                        continue;
-                    const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
-                    if (d < best) best = d, bx = x, by = y;
-                }
-                if (bx != k.x || by != k.y) {
-                    k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
+        // First with the badges off the lines of other zones and their
+        // leaders through no third zone, then, for a mark that finds no
+        // such place, without.
+        for (int32_t pass = 0; pass < 2 && !done; ++pass) {
+            for (int32_t stage = 0; stage < 3; ++stage) {
+                p.strict = pass == 0 && !beside_in_margins;
+                const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
+                p.clearance = clearance;
+                k.x = own_x, k.y = own_y;
+                if (stage == 1 &&
+                    ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y) &&
+                      Disc_Off_Zone_Lines(p, k.x, k.y)) ||
+                     Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
                     done = true;
                     break;
                 }
+                Leader_End(p, areas[k.area], &k.x, &k.y);
+                for (double reach : {SHORT_REACH, LONG_REACH}) {
+                    if (p.strict && reach > SHORT_REACH) break;   // a long leader only where nothing else serves
+                    double best = reach * reach, bx = k.x, by = k.y;
+                    for (int32_t h = 0; h < area_count; ++h) {
+                        if (h == k.area) continue;
+                        double x = k.x, y = k.y;
+                        // Beside in another zone its letter inside it, or,
+                        // kept off the lines, its whole disc.
+                        const double half = h >= zone_count ? BADGE : p.strict ? BADGE - LAYOUT_OVERLAP : LETTER;
+                        if (!Nearest_Free(p, areas[h], half, stage < 2, reach, &x, &y, LEAST_LEADER)) continue;
+                        const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
+                        if (d < best) best = d, bx = x, by = y;
+                    }
+                    if (bx != k.x || by != k.y) {
+                        k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
+                        done = true;
+                        break;
+                    }
+                }
+                if (done) break;
             }
-            if (done) break;
         }
         p.clearance = 2 * BADGE;
+        p.strict = !beside_in_margins;
         if (!done) k.x = own_x, k.y = own_y, ++without;
         placed[m] = true;
     }

@@ -2,7 +2,11 @@
 // mark keeps its own point where its badge is clear there; otherwise it
 // moves to the nearest place in its zone where it fits, and a zone too
 // narrow for it has its mark beside, in a margin or a neighbouring zone,
-// with a short leader line to the zone.
+// with a short leader line to the zone.  A badge stands where no line of
+// another zone runs under its disc, and beside its zone wholly inside the
+// zone it stands in, its leader through that zone alone into its own;
+// only a mark that finds no such place stands with its letter in its zone
+// or beside with a longer leader, as near as it fits.
 #pragma once
 
 #include <cstdint>
