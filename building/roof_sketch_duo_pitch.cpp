@@ -133,8 +133,15 @@ int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     Colour_Suction_Strips(&p, z, {ROOF_ZONE_F, ROOF_ZONE_F, ROOF_ZONE_G, ROOF_ZONE_H, ROOF_ZONE_I});
     p.up_to_three = true;
     p.halves = true;
-    const int32_t xc = Plan_X(f, f.length) - 30, yc = Plan_Y(f, f.width / 2.0) + 10;
+    int32_t xc = Plan_X(f, f.length) - 30, yc = Plan_Y(f, f.width / 2.0) + 10;
     Sketch_Caption_Ground(xc, yc, Ridge_Caption(r), 0, p.caption_box);
+    // A plan too short for the caption (it would reach over the plan's
+    // windward edge): right of the chain beside the plan, at the ridge's
+    // height, past the chain's tick there.
+    if (p.caption_box[0] < f.x0 + 2) {
+        xc = Sketch_Pixel(Plan_U(f, f.length) + 30) + 9, yc = Plan_Y(f, f.width / 2.0) + 4;
+        Sketch_Caption_Ground(xc, yc, Ridge_Caption(r), 0, p.caption_box);
+    }
     Draw_Edge_Strip_Plan(f, p);
 
     // Just below the ridge line at the leeward end, where the diagonal of the
