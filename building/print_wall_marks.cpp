@@ -50,6 +50,25 @@ double Edge_Distance(const Outline& o, double px, double py)
     return d;
 }
 
+// The leader from (x0, y0) to (x1, y1) passes through the box of a zone
+// other than the one it names (`own`) and the one its ring stands in:
+// somewhere farther inside it than a twentieth of a unit.
+bool Leader_Through_Other_Zones(const std::vector<Rect>& boxes, std::size_t own, double x0, double y0, double x1,
+                                double y1)
+{
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) / 0.02)));
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Rect& b = boxes[k];
+        if (k == own || (x0 > b.x1 && x0 < b.x2 && y0 > b.y1 && y0 < b.y2)) continue;
+        const Rect deep{b.x1 + 0.05, b.y1 + 0.05, b.x2 - 0.05, b.y2 - 0.05};
+        for (int i = 0; i <= steps; ++i) {
+            const double x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+            if (x > deep.x1 && x < deep.x2 && y > deep.y1 && y < deep.y2) return true;
+        }
+    }
+    return false;
+}
+
 // The points a rectangle is tested at: along its edges and across it.
 template <typename Test>
 bool All_Points(const Rect& r, const Test& test)
@@ -330,7 +349,8 @@ bool Place_Beside(const View& v, std::size_t own, const Wall_Box_Mark& m, bool b
             // and of every other mark.
             const double sx = x + RING * (e->x - x) / d, sy = y + RING * (e->y - y) / d;
             const Rect values = beside ? Rect{x + RING + 0.02, r.y1, r.x2, r.y2} : Rect{r.x1, r.y1, r.x2, y - RING - 0.02};
-            if (Segment_Meets(sx, sy, e->x, e->y, values)) continue;
+            if (Segment_Meets(sx, sy, e->x, e->y, values) || Leader_Through_Other_Zones(v.boxes, own, x, y, e->x, e->y))
+                continue;
             if (std::any_of(v.placed.begin(), v.placed.end(),
                             [&](const Rect& p) { return Segment_Meets(sx, sy, e->x, e->y, p); }))
                 continue;
