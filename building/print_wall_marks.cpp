@@ -115,7 +115,9 @@ bool Holds(const Rect& r, double x, double y) { return x > r.x1 && x < r.x2 && y
 
 // The line between two zones runs under no mark of a third: the border of
 // a box that the mark neither names (`own`) nor stands in passes neither
-// through its ring nor under its values.
+// through its ring nor under its values (whose room is known only so far:
+// the box they stand in holds their middle, and it is the mark's own or
+// holds its ring too).
 bool Off_Other_Zones_Lines(const View& v, std::size_t own, double cx, double cy, const Rect& values)
 {
     const Rect ink{values.x1 + 0.05, values.y1 + 0.05, values.x2 - 0.05, values.y2 - 0.05};
@@ -124,7 +126,7 @@ bool Off_Other_Zones_Lines(const View& v, std::size_t own, double cx, double cy,
         const Rect& b = v.boxes[k];
         const Outline o{{b.x1, b.x2, b.x2, b.x1}, {b.y1, b.y1, b.y2, b.y2}, 4};
         if (k != own && !Holds(b, cx, cy) && Edge_Distance(o, cx, cy) < RING) return false;
-        if (Holds(b, vx, vy) || ink.x1 >= ink.x2 || ink.y1 >= ink.y2) continue;
+        if ((Holds(b, vx, vy) && (k == own || Holds(b, cx, cy))) || ink.x1 >= ink.x2 || ink.y1 >= ink.y2) continue;
         for (int32_t i = 0, j = 3; i < 4; j = i++)
             if (Segment_Meets(o.x[j], o.y[j], o.x[i], o.y[i], ink)) return false;
     }
