@@ -115,18 +115,23 @@ bool Holds(const Rect& r, double x, double y) { return x > r.x1 && x < r.x2 && y
 
 // The line between two zones runs under no mark of a third: the border of
 // a box that the mark neither names (`own`) nor stands in passes neither
-// through its ring nor under its values (whose room is known only so far:
-// the box they stand in holds their middle, and it is the mark's own or
-// holds its ring too).
-bool Off_Other_Zones_Lines(const View& v, std::size_t own, double cx, double cy, const Rect& values)
+// through its ring nor under its value where the value stands (the box
+// holding the value's middle does not count where it is the mark's own or
+// holds its ring too).  The value stands below the ring from 0.3 left of
+// its middle, or beside it on its right.
+bool Off_Other_Zones_Lines(const View& v, std::size_t own, double cx, double cy, double value, bool beside)
 {
-    const Rect ink{values.x1 + 0.05, values.y1 + 0.05, values.x2 - 0.05, values.y2 - 0.05};
-    const double vx = (values.x1 + values.x2) / 2, vy = (values.y1 + values.y2) / 2;
+    char texts[2][24];
+    const int count = Zone_Value_Texts(value, 0, texts);
+    const double w = count > 0 ? Zone_Value_Width(texts[0], 3) : 0;
+    const Rect ink = beside ? Rect{cx + ZONE_VALUES_BESIDE_X + 0.02, cy - 0.09, cx + ZONE_VALUES_BESIDE_X + w - 0.02, cy + 0.09}
+                            : Rect{cx - 0.3 + 0.02, cy - 0.51, cx - 0.3 + w - 0.02, cy - 0.33};
+    const double vx = (ink.x1 + ink.x2) / 2, vy = (ink.y1 + ink.y2) / 2;
     for (std::size_t k = 0; k < v.boxes.size(); ++k) {
         const Rect& b = v.boxes[k];
         const Outline o{{b.x1, b.x2, b.x2, b.x1}, {b.y1, b.y1, b.y2, b.y2}, 4};
         if (k != own && !Holds(b, cx, cy) && Edge_Distance(o, cx, cy) < RING) return false;
-        if ((Holds(b, vx, vy) && (k == own || Holds(b, cx, cy))) || ink.x1 >= ink.x2 || ink.y1 >= ink.y2) continue;
+        if (count == 0 || (Holds(b, vx, vy) && (k == own || Holds(b, cx, cy)))) continue;
         for (int32_t i = 0, j = 3; i < 4; j = i++)
             if (Segment_Meets(o.x[j], o.y[j], o.x[i], o.y[i], ink)) return false;
     }
@@ -299,7 +304,7 @@ bool Place_Inside(const View& v, std::size_t own, const Wall_Box_Mark& m, bool b
             const Rect r = Mark_Rect(x, y, m.value, beside);
             const Rect wide{r.x1 - MARGIN, r.y1 - MARGIN, r.x2 + MARGIN, r.y2 + MARGIN};
             if (On_Band(v, r) || !Clear_Of_Placed(v, r) || !Clear_Of_Lines(v, x, y, Values_Rect(x, y, r, beside)) ||
-                !Off_Other_Zones_Lines(v, own, x, y, Values_Rect(x, y, r, beside)))
+                !Off_Other_Zones_Lines(v, own, x, y, m.value, beside))
                 continue;
             if (!All_Points(wide, [&](double px, double py) { return In_Outline(wall, px, py); })) continue;
             best = d, *cx = x, *cy = y;
@@ -340,7 +345,7 @@ bool Place_Beside(const View& v, std::size_t own, const Wall_Box_Mark& m, bool b
             const Rect wide{r.x1 - MARGIN, r.y1 - MARGIN, r.x2 + MARGIN, r.y2 + MARGIN};
             if (!Clear_Of_Placed(v, wide) || Overlaps(wide, v.dimension) || On_Band(v, wide) ||
                 !Clear_Of_Lines(v, x, y, Values_Rect(x, y, r, beside)) ||
-                !Off_Other_Zones_Lines(v, own, x, y, Values_Rect(x, y, r, beside)))
+                !Off_Other_Zones_Lines(v, own, x, y, m.value, beside))
                 continue;
             if (!All_Points(wide, [&](double px, double py) {
                     return !In_Outline(v.walls[0], px, py) && !In_Outline(v.walls[1], px, py) &&
@@ -422,7 +427,7 @@ std::vector<Placed> Place_Marks(const Wall_View_Geometry* g, const std::vector<W
         const double cx = (marks[k].x[0] + marks[k].x[1]) / 2, cy = (marks[k].y[0] + marks[k].y[1]) / 2;
         at_middle[k] = !On_Band(v, r) &&
                        All_Points(r, [&](double px, double py) { return In_Outline(v.walls[marks[k].wall], px, py); }) &&
-                       Off_Other_Zones_Lines(v, k, cx, cy, Values_Rect(cx, cy, r, Default_Beside(marks[k])));
+                       Off_Other_Zones_Lines(v, k, cx, cy, marks[k].value, Default_Beside(marks[k]));
         if (at_middle[k]) v.placed.push_back(r);
     }
     std::vector<Placed> places(marks.size(), Placed{0, false, true, 0, 0, 0, 0});
@@ -480,17 +485,19 @@ void Print_Wall_Box_Marks(FILE* fp, const Wall_View_Geometry* g, const std::vect
             Print_Zone_Box_Mark(fp, m.x, m.y, m.name, m.suffix, m.value, 0);
             continue;
         }
-        // A moved ring names the zone of its whole box, with its leader.
+        // A moved ring names the zone of its whole box, with its leader; its
+        // place in whole thousandths, which the list writes as they are.
+        const double cx = std::round(p.cx * 1000) / 1000, cy = std::round(p.cy * 1000) / 1000;
         const Wall_Box_Mark& box = marks[k];
         const double zx[4] = {box.x[0], box.x[1], box.x[1], box.x[0]}, zy[4] = {box.y[0], box.y[0], box.y[1], box.y[1]};
         const double end[2] = {p.tx, p.ty};
-        Layout_Note_Ring(p.cx, p.cy, zx, zy, 4, p.how == 2 ? end : nullptr);
-        if (p.how == 1) Print_Moved_Mark(fp, m, p.cx, p.cy, p.beside);
+        Layout_Note_Ring(cx, cy, zx, zy, 4, p.how == 2 ? end : nullptr);
+        if (p.how == 1) Print_Moved_Mark(fp, m, cx, cy, p.beside);
         if (p.how != 2) continue;
-        const double d = std::hypot(p.tx - p.cx, p.ty - p.cy);
+        const double d = std::hypot(p.tx - cx, p.ty - cy);
         Print_Graphic_Line(fp, " 4 1\n");
-        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", p.cx + RING * (p.tx - p.cx) / d,
-                           p.cy + RING * (p.ty - p.cy) / d, p.tx, p.ty);
-        Print_Moved_Mark(fp, m, p.cx, p.cy, p.beside);
+        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", cx + RING * (p.tx - cx) / d, cy + RING * (p.ty - cy) / d, p.tx,
+                           p.ty);
+        Print_Moved_Mark(fp, m, cx, cy, p.beside);
     }
 }
