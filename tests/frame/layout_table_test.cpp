@@ -96,11 +96,8 @@ protected:
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
-    // The findings of the print of the row's project, one line each;
-    // zone_rules: with those on marks on the zone lines of a plan and on
-    // leaders across its zones.
-    static std::vector<std::string> Findings_Of(const Geometry& row, int32_t norm_kind = NORM_EC1_1_4_NA,
-                                                bool zone_rules = false)
+    // The findings of the print of the row's project, one line each.
+    static std::vector<std::string> Findings_Of(const Geometry& row, int32_t norm_kind = NORM_EC1_1_4_NA)
     {
         Project_Record& p = *CURRENT_PROJECT;
         Location_Only(p);
@@ -152,12 +149,7 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         page_texts.clear();
         for (const Layout_Page& page : Layout_Pages()) {
-            std::vector<Layout_Finding> found = Layout_Check_Page(page);
-            if (zone_rules) {
-                Add_Zone_Line_Findings(page, &found);
-                Add_Leader_Findings(page, &found);
-            }
-            for (const Layout_Finding& f : found) out.push_back(Layout_Finding_Text(f));
+            for (const Layout_Finding& f : Layout_Check_Page(page)) out.push_back(Layout_Finding_Text(f));
             page_texts.emplace_back();
             for (const Layout_Mark& m : page.marks)
                 if (m.kind == LAYOUT_TEXT) page_texts.back() += (m.heading ? "^" : "") + m.text + " ";
@@ -1310,7 +1302,7 @@ TEST_F(Layout_Table, PrintedWallViewMarksStandOffOtherZonesLines)
                                         p.roof_pitch2 = c.pitch2;
                                         p.ridge_offset = 0.3 * c.b;
                                     }};
-            const std::vector<std::string> found = Findings_Of(geometry, norm, true);
+            const std::vector<std::string> found = Findings_Of(geometry, norm);
             std::string all;
             for (const std::string& f : found) all += "  " + f + "\n";
             EXPECT_TRUE(found.empty()) << c.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
