@@ -17,6 +17,7 @@
 #include "building/print_zone_values.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
+#include "desktop/layout_zone_geometry.h"
 #include "record/print_list.h"
 #include "sheetlib/decimal_format.h"
 
@@ -243,26 +244,6 @@ void Zone_Bounds(const Plan_Zones& plan, int32_t z, double* x0, double* x1, doub
     }
 }
 
-// The segment from (x0, y0) to (x1, y1) passes through the box (x0, x1,
-// y0, y1), clipped exactly.
-bool Segment_Crosses_Box(double x0, double y0, double x1, double y1, const double b[4])
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x0 - b[0], b[1] - x0, y0 - b[2], b[3] - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // A mark at (x, y) naming zone `own` stands off the lines of the other
 // zones: the border of a zone it neither names nor stands in passes
 // neither through its ring nor under a value (unless the value stands in
@@ -281,12 +262,11 @@ bool Off_Other_Lines(const Plan_Zones& plan, int32_t own, const Roof_Zone_Result
         if (k != own && !holds_ring && Outline_Distance(n, zx, zy, x, y) < 0.25) return false;
         for (int i = 0; i < count; ++i) {
             const double w = Zone_Value_Width(texts[i], 3);
-            const double b[4] = {x - offsets[i] + 0.03, x - offsets[i] + w - 0.03, y - bottoms[i] + 0.03,
-                                 y - tops[i] - 0.03};
-            if (Point_In_Zone_Polygon(n, zx, zy, (b[0] + b[1]) / 2, (b[2] + b[3]) / 2) && (k == own || holds_ring))
+            const Layout_Box b{x - offsets[i] + 0.03, y - bottoms[i] + 0.03, x - offsets[i] + w - 0.03, y - tops[i] - 0.03};
+            if (Point_In_Zone_Polygon(n, zx, zy, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2) && (k == own || holds_ring))
                 continue;
             for (int32_t a = 0, c = n - 1; a < n; c = a++)
-                if (Segment_Crosses_Box(zx[c], zy[c], zx[a], zy[a], b)) return false;
+                if (Segment_Meets_Box(zx[c], zy[c], zx[a], zy[a], b)) return false;
         }
     }
     return true;
