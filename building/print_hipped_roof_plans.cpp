@@ -14,8 +14,10 @@
 #include "building/plan_axis_cuts.h"
 #include "building/print_drawn_widths.h"
 #include "building/print_zone_polygon.h"
+#include "building/print_zone_values.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
+#include "desktop/layout_zone_geometry.h"
 #include "record/print_list.h"
 #include "sheetlib/decimal_format.h"
 
@@ -242,6 +244,34 @@ void Zone_Bounds(const Plan_Zones& plan, int32_t z, double* x0, double* x1, doub
     }
 }
 
+// A mark at (x, y) naming zone `own` stands off the lines of the other
+// zones: the border of a zone it neither names nor stands in passes
+// neither through its ring nor under a value (unless the value stands in
+// that zone, and so does the ring or it is the mark's own).  The values
+// are taken where they stand in their usual places.
+bool Off_Other_Lines(const Plan_Zones& plan, int32_t own, const Roof_Zone_Result& z, double x, double y)
+{
+    char texts[2][24];
+    const int count = Zone_Value_Texts(z.ordinate, z.ordinate_alt, texts);
+    const double offsets[2] = {0.3, 0.4}, bottoms[2] = {0.53, 0.80}, tops[2] = {0.31, 0.55};
+    for (int32_t k = 0; k < plan.count; ++k) {
+        const int32_t n = plan.zones[k].n;
+        const double* zx = plan.px[k];
+        const double* zy = plan.py[k];
+        const bool holds_ring = Point_In_Zone_Polygon(n, zx, zy, x, y);
+        if (k != own && !holds_ring && Outline_Distance(n, zx, zy, x, y) < 0.25) return false;
+        for (int i = 0; i < count; ++i) {
+            const double w = Zone_Value_Width(texts[i], 3);
+            const Layout_Box b{x - offsets[i] + 0.03, y - bottoms[i] + 0.03, x - offsets[i] + w - 0.03, y - tops[i] - 0.03};
+            if (Point_In_Zone_Polygon(n, zx, zy, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2) && (k == own || holds_ring))
+                continue;
+            for (int32_t a = 0, c = n - 1; a < n; c = a++)
+                if (Segment_Meets_Box(zx[c], zy[c], zx[a], zy[a], b)) return false;
+        }
+    }
+    return true;
+}
+
 // A leader straight from zone `host` into zone `own` that passes no other
 // zone: only where the two touch (a corner of one on the other's outline),
 // or from a margin beside the plan.
@@ -271,7 +301,7 @@ bool Nearest_Free(const Plan_Zones& plan, int32_t host, int32_t own, const Roof_
     if (!leader && Zone_Mark_Fits(host_zone.n, hx, hy, *x, *y, z.ordinate, z.ordinate_alt, size)) {   // the point itself
         double box[4];
         Mark_Box(*x, *y, box);
-        if (Clear_Of(box, marks, placed, count)) return true;
+        if (Clear_Of(box, marks, placed, count) && Off_Other_Lines(plan, own, z, *x, *y)) return true;
     }
     // The points of the grid nearest first (in the order of the grid where
     // they are as near), the first where the mark fits.
@@ -290,7 +320,7 @@ bool Nearest_Free(const Plan_Zones& plan, int32_t host, int32_t own, const Roof_
         if (!Zone_Mark_Fits(host_zone.n, hx, hy, cx, cy, z.ordinate, z.ordinate_alt, size)) continue;
         double box[4];
         Mark_Box(cx, cy, box);
-        if (!Clear_Of(box, marks, placed, count)) continue;
+        if (!Clear_Of(box, marks, placed, count) || !Off_Other_Lines(plan, own, z, cx, cy)) continue;
         // The leader ends clear of the mark's own values, passing no other
         // mark and no other zone.
         if (leader && *x > box[0] && *x < box[1] && *y > box[2] && *y < cy - 0.25) continue;
@@ -386,7 +416,7 @@ bool Free_With_Any_End(const Plan_Zones& plan, int32_t own, const Roof_Zone_Resu
                 if (!Zone_Mark_Fits(plan.zones[h].n, hx, hy, cx, cy, z.ordinate, z.ordinate_alt, size)) continue;
                 double box[4];
                 Mark_Box(cx, cy, box);
-                if (!Clear_Of(box, marks, placed, count)) continue;
+                if (!Clear_Of(box, marks, placed, count) || !Off_Other_Lines(plan, own, z, cx, cy)) continue;
                 const double to_bounds = std::hypot(std::max({0.0, x0 - cx, cx - x1}), std::max({0.0, y0 - cy, cy - y1}));
                 places.push_back({std::max({to_bounds, 0.45, 0.25 * std::hypot(cx - *ex, cy - *ey)}), cx, cy, h});
             }
@@ -421,7 +451,8 @@ bool Free_With_Any_End(const Plan_Zones& plan, int32_t own, const Roof_Zone_Resu
 // to its preferred point, else to another point of its zone; where it fits
 // nowhere, in the nearest place clear of the other marks where its ring
 // lies in a zone or the margin, its values centred there as the room
-// allows, its leader through no other zone where there is such a place.
+// allows, its ring and values off the other zones' lines and its leader
+// through no other zone where there is such a place (the lines first).
 // Returns the cost of the place: the leader's length, and more by
 // NO_ROOM where the mark fits nowhere.
 constexpr double NO_ROOM = 100;
@@ -466,7 +497,9 @@ double Place_With_Leader(const Plan_Zones& plan, Hipped_Mark* marks, const bool*
         if (best < 1e30) break;
     }
     if (best >= 1e30) cost = NO_ROOM;
-    for (const bool any_leader : {false, true}) {
+    // Off the other zones' lines where there is such a place.
+    for (const int pass : {0, 1, 2, 3}) {
+        const bool any_place = pass >= 2, any_leader = pass % 2 == 1;
         if (best < 1e30) break;
         for (int32_t h = 0; h < plan.count + plan.margins; ++h) {
             double x0, x1, y0, y1;
@@ -479,6 +512,7 @@ double Place_With_Leader(const Plan_Zones& plan, Hipped_Mark* marks, const bool*
                     Mark_Box(cx, cy, box);
                     if (!Clear_Of(box, marks, placed, count)) continue;
                     if (!any_leader && Leader_Crosses_Zones(plan, h, i, cx, cy, k.x, k.y)) continue;
+                    if (!any_place && !Off_Other_Lines(plan, i, z, cx, cy)) continue;
                     best = d, bx = cx, by = cy, k.host = h;
                 }
         }

@@ -8,6 +8,7 @@
 #include "building/print_graphic_line.h"
 #include "building/print_graphics.h"
 #include "building/print_zone_values.h"
+#include "desktop/layout_check.h"
 
 namespace {
 
@@ -49,6 +50,25 @@ double Edge_Distance(const Outline& o, double px, double py)
     return d;
 }
 
+// The leader from (x0, y0) to (x1, y1) passes through the box of a zone
+// other than the one it names (`own`) and the one its ring stands in:
+// somewhere farther inside it than a twentieth of a unit.
+bool Leader_Through_Other_Zones(const std::vector<Rect>& boxes, std::size_t own, double x0, double y0, double x1,
+                                double y1)
+{
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) / 0.02)));
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Rect& b = boxes[k];
+        if (k == own || (x0 > b.x1 && x0 < b.x2 && y0 > b.y1 && y0 < b.y2)) continue;
+        const Rect deep{b.x1 + 0.05, b.y1 + 0.05, b.x2 - 0.05, b.y2 - 0.05};
+        for (int i = 0; i <= steps; ++i) {
+            const double x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+            if (x > deep.x1 && x < deep.x2 && y > deep.y1 && y < deep.y2) return true;
+        }
+    }
+    return false;
+}
+
 // The points a rectangle is tested at: along its edges and across it.
 template <typename Test>
 bool All_Points(const Rect& r, const Test& test)
@@ -88,7 +108,35 @@ struct View {
     Rect dimension;               // the column of the vertical dimension line and its values
     std::vector<Rect> placed;     // the marks set so far
     std::vector<Rect> lines;      // the boxes' lines (x1, y1 one end, x2, y2 the other)
+    std::vector<Rect> boxes;      // the zones' boxes, in the marks' order
 };
+
+bool Holds(const Rect& r, double x, double y) { return x > r.x1 && x < r.x2 && y > r.y1 && y < r.y2; }
+
+// The line between two zones runs under no mark of a third: the border of
+// a box that the mark neither names (`own`) nor stands in passes neither
+// through its ring nor under its value where the value stands (the box
+// holding the value's middle does not count where it is the mark's own or
+// holds its ring too).  The value stands below the ring from 0.3 left of
+// its middle, or beside it on its right.
+bool Off_Other_Zones_Lines(const View& v, std::size_t own, double cx, double cy, double value, bool beside)
+{
+    char texts[2][24];
+    const int count = Zone_Value_Texts(value, 0, texts);
+    const double w = count > 0 ? Zone_Value_Width(texts[0], 3) : 0;
+    const Rect ink = beside ? Rect{cx + ZONE_VALUES_BESIDE_X + 0.02, cy - 0.09, cx + ZONE_VALUES_BESIDE_X + w - 0.02, cy + 0.09}
+                            : Rect{cx - 0.3 + 0.02, cy - 0.51, cx - 0.3 + w - 0.02, cy - 0.33};
+    const double vx = (ink.x1 + ink.x2) / 2, vy = (ink.y1 + ink.y2) / 2;
+    for (std::size_t k = 0; k < v.boxes.size(); ++k) {
+        const Rect& b = v.boxes[k];
+        const Outline o{{b.x1, b.x2, b.x2, b.x1}, {b.y1, b.y1, b.y2, b.y2}, 4};
+        if (k != own && !Holds(b, cx, cy) && Edge_Distance(o, cx, cy) < RING) return false;
+        if (count == 0 || (Holds(b, vx, vy) && (k == own || Holds(b, cx, cy)))) continue;
+        for (int32_t i = 0, j = 3; i < 4; j = i++)
+            if (Segment_Meets(o.x[j], o.y[j], o.x[i], o.y[i], ink)) return false;
+    }
+    return true;
+}
 
 // The ring's white covers the lines under its letter, but not under the
 // corner of its suffix that reaches beyond it, and the white ground of a
@@ -159,11 +207,17 @@ Rect Mark_Rect(double cx, double cy, double value, bool beside)
 
 // The mark at its box's middle as Print_Zone_Box_Mark sets it: its values
 // below the ring, or beside it in a box too low for them there.
+bool Default_Beside(const Wall_Box_Mark& m)
+{
+    const double cx = (m.x[0] + m.x[1]) / 2, cy = (m.y[0] + m.y[1]) / 2;
+    return Zone_Values_Fit_Only_Beside(cy - m.y[0], m.value, 0) &&
+           m.x[1] - (cx + ZONE_VALUES_BESIDE_X) >= Zone_Values_Width(m.value, 0) + 0.05;
+}
+
 Rect Default_Rect(const Wall_Box_Mark& m)
 {
     const double cx = (m.x[0] + m.x[1]) / 2, cy = (m.y[0] + m.y[1]) / 2;
-    if (Zone_Values_Fit_Only_Beside(cy - m.y[0], m.value, 0) &&
-        m.x[1] - (cx + ZONE_VALUES_BESIDE_X) >= Zone_Values_Width(m.value, 0) + 0.05)
+    if (Default_Beside(m))
         return {cx - RING, cy - 0.45, cx + ZONE_VALUES_BESIDE_X + Zone_Values_Width(m.value, 0), cy + RING};
     const double hw = Half_Width(m.value) - 0.05;
     return {std::max(m.x[0], cx - hw), cy - Reach_Below(m.value) + 0.05, std::min(m.x[1], cx + hw), cy + RING};
@@ -233,7 +287,8 @@ std::vector<Depth_Point> Part_Points(const View& v, const Wall_Box_Mark& m)
 
 // A place for the mark inside the part of its box the wall fills, nearest
 // to the deepest point of that part, its values below or beside its ring.
-bool Place_Inside(const View& v, const Wall_Box_Mark& m, bool beside, double tx, double ty, double* cx, double* cy)
+bool Place_Inside(const View& v, std::size_t own, const Wall_Box_Mark& m, bool beside, double tx, double ty, double* cx,
+                  double* cy)
 {
     const Rect at_0 = Mark_Rect(0, 0, m.value, beside);
     const double x_lo = m.x[0] - at_0.x1 + MARGIN, x_hi = m.x[1] - at_0.x2 - MARGIN;
@@ -248,7 +303,8 @@ bool Place_Inside(const View& v, const Wall_Box_Mark& m, bool beside, double tx,
             if (d >= best) continue;
             const Rect r = Mark_Rect(x, y, m.value, beside);
             const Rect wide{r.x1 - MARGIN, r.y1 - MARGIN, r.x2 + MARGIN, r.y2 + MARGIN};
-            if (On_Band(v, r) || !Clear_Of_Placed(v, r) || !Clear_Of_Lines(v, x, y, Values_Rect(x, y, r, beside)))
+            if (On_Band(v, r) || !Clear_Of_Placed(v, r) || !Clear_Of_Lines(v, x, y, Values_Rect(x, y, r, beside)) ||
+                !Off_Other_Zones_Lines(v, own, x, y, m.value, beside))
                 continue;
             if (!All_Points(wide, [&](double px, double py) { return In_Outline(wall, px, py); })) continue;
             best = d, *cx = x, *cy = y;
@@ -261,7 +317,7 @@ bool Place_Inside(const View& v, const Wall_Box_Mark& m, bool beside, double tx,
 // values and of the marks set before: the shortest leader, shorter than
 // *best (the leader of a place found before with the other shape of the
 // mark).  (*tx, *ty) is the leader's end.
-bool Place_Beside(const View& v, const Wall_Box_Mark& m, bool beside, const std::vector<Depth_Point>& ends,
+bool Place_Beside(const View& v, std::size_t own, const Wall_Box_Mark& m, bool beside, const std::vector<Depth_Point>& ends,
                   double* best, double* cx, double* cy, double* tx, double* ty)
 {
     const Wall_View_Geometry* g = v.g;
@@ -288,7 +344,8 @@ bool Place_Beside(const View& v, const Wall_Box_Mark& m, bool beside, const std:
             const Rect r = Mark_Rect(x, y, m.value, beside);
             const Rect wide{r.x1 - MARGIN, r.y1 - MARGIN, r.x2 + MARGIN, r.y2 + MARGIN};
             if (!Clear_Of_Placed(v, wide) || Overlaps(wide, v.dimension) || On_Band(v, wide) ||
-                !Clear_Of_Lines(v, x, y, Values_Rect(x, y, r, beside)))
+                !Clear_Of_Lines(v, x, y, Values_Rect(x, y, r, beside)) ||
+                !Off_Other_Zones_Lines(v, own, x, y, m.value, beside))
                 continue;
             if (!All_Points(wide, [&](double px, double py) {
                     return !In_Outline(v.walls[0], px, py) && !In_Outline(v.walls[1], px, py) &&
@@ -299,7 +356,8 @@ bool Place_Beside(const View& v, const Wall_Box_Mark& m, bool beside, const std:
             // and of every other mark.
             const double sx = x + RING * (e->x - x) / d, sy = y + RING * (e->y - y) / d;
             const Rect values = beside ? Rect{x + RING + 0.02, r.y1, r.x2, r.y2} : Rect{r.x1, r.y1, r.x2, y - RING - 0.02};
-            if (Segment_Meets(sx, sy, e->x, e->y, values)) continue;
+            if (Segment_Meets(sx, sy, e->x, e->y, values) || Leader_Through_Other_Zones(v.boxes, own, x, y, e->x, e->y))
+                continue;
             if (std::any_of(v.placed.begin(), v.placed.end(),
                             [&](const Rect& p) { return Segment_Meets(sx, sy, e->x, e->y, p); }))
                 continue;
@@ -354,6 +412,7 @@ std::vector<Placed> Place_Marks(const Wall_View_Geometry* g, const std::vector<W
     View v = View_Of(g);
     for (const Wall_Box_Mark& m : boxes) {
         const double x0 = m.x[0], x1 = m.x[1], y0 = m.y[0], y1 = m.y[1];
+        v.boxes.push_back({x0, y0, x1, y1});
         for (const Rect& l : {Rect{x0, y0, x1, y0}, Rect{x1, y0, x1, y1}, Rect{x1, y1, x0, y1}, Rect{x0, y1, x0, y0},
                               Rect{x1, y0, x0, y1}})
             v.lines.push_back(l);
@@ -365,8 +424,10 @@ std::vector<Placed> Place_Marks(const Wall_View_Geometry* g, const std::vector<W
     std::vector<int> at_middle(marks.size(), 0);
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const Rect r = Default_Rect(marks[k]);
+        const double cx = (marks[k].x[0] + marks[k].x[1]) / 2, cy = (marks[k].y[0] + marks[k].y[1]) / 2;
         at_middle[k] = !On_Band(v, r) &&
-                       All_Points(r, [&](double px, double py) { return In_Outline(v.walls[marks[k].wall], px, py); });
+                       All_Points(r, [&](double px, double py) { return In_Outline(v.walls[marks[k].wall], px, py); }) &&
+                       Off_Other_Zones_Lines(v, k, cx, cy, marks[k].value, Default_Beside(marks[k]));
         if (at_middle[k]) v.placed.push_back(r);
     }
     std::vector<Placed> places(marks.size(), Placed{0, false, true, 0, 0, 0, 0});
@@ -383,7 +444,7 @@ std::vector<Placed> Place_Marks(const Wall_View_Geometry* g, const std::vector<W
         for (const Depth_Point& q : part)
             if (q.depth > deepest->depth) deepest = &q;
         for (const bool beside : {false, true})
-            if (p.how == 0 && Place_Inside(v, m, beside, deepest->x, deepest->y, &p.cx, &p.cy)) p.how = 1, p.beside = beside;
+            if (p.how == 0 && Place_Inside(v, k, m, beside, deepest->x, deepest->y, &p.cx, &p.cy)) p.how = 1, p.beside = beside;
         // A leader ends well inside the part: as deep as the deepest point,
         // or a tenth of a unit.
         std::vector<Depth_Point> ends;
@@ -395,7 +456,7 @@ std::vector<Placed> Place_Marks(const Wall_View_Geometry* g, const std::vector<W
         ends.resize((ends.size() + stride - 1) / stride);
         double leader = HUGE_VAL;
         for (const bool beside : {false, true})
-            if (p.how != 1 && Place_Beside(v, m, beside, ends, &leader, &p.cx, &p.cy, &p.tx, &p.ty))
+            if (p.how != 1 && Place_Beside(v, k, m, beside, ends, &leader, &p.cx, &p.cy, &p.tx, &p.ty))
                 p.how = 2, p.beside = beside;
         // No room anywhere: at its middle.
         if (p.how > 0) v.placed.push_back(Mark_Rect(p.cx, p.cy, m.value, p.beside)), p.room = true;
@@ -420,13 +481,23 @@ void Print_Wall_Box_Marks(FILE* fp, const Wall_View_Geometry* g, const std::vect
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const Wall_Box_Mark& m = parts[k];
         const Placed& p = places[k];
-        if (p.how == 0) Print_Zone_Box_Mark(fp, m.x, m.y, m.name, m.suffix, m.value, 0);
-        if (p.how == 1) Print_Moved_Mark(fp, m, p.cx, p.cy, p.beside);
+        if (p.how == 0) {
+            Print_Zone_Box_Mark(fp, m.x, m.y, m.name, m.suffix, m.value, 0);
+            continue;
+        }
+        // A moved ring names the zone of its whole box, with its leader; its
+        // place in whole thousandths, which the list writes as they are.
+        const double cx = std::round(p.cx * 1000) / 1000, cy = std::round(p.cy * 1000) / 1000;
+        const Wall_Box_Mark& box = marks[k];
+        const double zx[4] = {box.x[0], box.x[1], box.x[1], box.x[0]}, zy[4] = {box.y[0], box.y[0], box.y[1], box.y[1]};
+        const double end[2] = {p.tx, p.ty};
+        Layout_Note_Ring(cx, cy, zx, zy, 4, p.how == 2 ? end : nullptr);
+        if (p.how == 1) Print_Moved_Mark(fp, m, cx, cy, p.beside);
         if (p.how != 2) continue;
-        const double d = std::hypot(p.tx - p.cx, p.ty - p.cy);
+        const double d = std::hypot(p.tx - cx, p.ty - cy);
         Print_Graphic_Line(fp, " 4 1\n");
-        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", p.cx + RING * (p.tx - p.cx) / d,
-                           p.cy + RING * (p.ty - p.cy) / d, p.tx, p.ty);
-        Print_Moved_Mark(fp, m, p.cx, p.cy, p.beside);
+        Print_Graphic_Line(fp, " 1 %.3f %.3f %.3f %.3f\n", cx + RING * (p.tx - cx) / d, cy + RING * (p.ty - cy) / d, p.tx,
+                           p.ty);
+        Print_Moved_Mark(fp, m, cx, cy, p.beside);
     }
 }

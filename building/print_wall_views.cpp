@@ -248,9 +248,16 @@ static void Print_Wall_Zone_View(FILE* fp, int32_t view)
     if (!Compute_Wall_View_Geometry(view, &g)) return;
     Layout_Note_Plan();
     // Walls too low for the marks of their sloped or triangular tops, inside
-    // or beside them, are drawn higher, within the frame.
-    for (int k = 0; k < 8 && Wall_Box_Marks_Without_Room(&g, Wall_Boxes(&g)) > 0; ++k)
-        if (!Raise_Wall_View_Heights(&g, 1.2)) break;
+    // or beside them, are drawn higher, within the frame: as high as the
+    // least height that leaves the fewest marks without room, and not at
+    // all where no height gives one of them room.
+    int32_t least = Wall_Box_Marks_Without_Room(&g, Wall_Boxes(&g));
+    Wall_View_Geometry raised = g;
+    for (int k = 0; k < 8 && least > 0; ++k) {
+        if (!Raise_Wall_View_Heights(&raised, 1.2)) break;
+        const int32_t without = Wall_Box_Marks_Without_Room(&raised, Wall_Boxes(&raised));
+        if (without < least) least = without, g = raised;
+    }
     Print_Graphic_Line(fp, "#SHOWGRAFIC\n");
     Print_Graphic_Line(fp, "0 0 0\n");
     Print_Graphic_Line(fp, "0 0 1\n");

@@ -28,7 +28,8 @@ bool Layout_Badge_Leader(const Layout_Page& page, std::size_t badge, double* x, 
     const Layout_Mark& b = page.marks[badge];
     const double cx = (b.box.x1 + b.box.x2) / 2, cy = (b.box.y1 + b.box.y2) / 2, r = (b.box.x2 - b.box.x1) / 2;
     std::size_t k = badge;
-    while (k > 0 && page.marks[k - 1].kind == LAYOUT_CIRCLE) --k;
+    // The zones a plan records with its first ring are no drawn marks.
+    while (k > 0 && (page.marks[k - 1].kind == LAYOUT_CIRCLE || page.marks[k - 1].kind == LAYOUT_ZONE)) --k;
     if (k == 0 || page.marks[k - 1].kind != LAYOUT_LINE) return false;
     const Layout_Mark& l = page.marks[k - 1];
     const double da = std::hypot(l.ax - cx, l.ay - cy), db = std::hypot(l.bx - cx, l.by - cy);

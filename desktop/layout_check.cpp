@@ -646,6 +646,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     for (std::size_t k = 0; k < m.size(); ++k)
         if (m[k].kind == LAYOUT_PICTURE) pictures.push_back(k);
     const bool has_areas = std::any_of(m.begin(), m.end(), [](const Layout_Mark& k) { return k.kind == LAYOUT_AREA; });
+    const bool on_screen = page.name.rfind("view area", 0) == 0;
     Add_Plan_Findings(m, add);
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
@@ -673,7 +674,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
             continue;
         }
         if (a.kind == LAYOUT_BADGE) {
-            Add_Badge_Findings(m, i, page.name.rfind("view area", 0) == 0, add);
+            Add_Badge_Findings(m, i, on_screen, add);
             continue;
         }
         Add_Across_Drawings(m, i, pictures, add);
@@ -728,6 +729,13 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     if (has_areas) Add_Named_Area_Findings(page, &out);
     Add_White_Cover_Findings(page, &out);
     Add_Badge_Outline_Findings(page, &out);
+    // The marks on other zones' lines and the leaders across zones: on the
+    // print's plans and wall views (the screen's sketches are checked for
+    // them on their own for now).
+    if (!on_screen) {
+        Add_Zone_Line_Findings(page, &out);
+        Add_Leader_Findings(page, &out);
+    }
     return out;
 }
 

@@ -98,9 +98,10 @@
 //                      zone of its own, whose letter lies in none of them
 //                      and whose leader, if it has one, ends in none
 //                      (layout_badge_outlines.cpp).
-// Two rules on the zones a plan records are run on their own
-// (Add_Zone_Line_Findings, Add_Leader_Findings), not yet by
-// Layout_Check_Page: the plans still have marks on lines to mend.
+// Two rules on the zones a plan records (Add_Zone_Line_Findings,
+// Add_Leader_Findings) are run by Layout_Check_Page on the print's pages;
+// on the screen's pages (view areas) only where called on their own, as
+// the screen sketches still have marks on lines to mend.
 //   "mark on a zone's line"   a badge whose disc, or a text (a value, a
 //                      caption; not a badge's own letter), that the border
 //                      of another zone of the plan crosses (a zone the mark

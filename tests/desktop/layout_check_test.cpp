@@ -496,9 +496,9 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
 }
 
 // The rules on the marks standing on another zone's line and on the
-// leaders across other zones, each fault with its mend.  The sweeps do not
-// run them yet (Layout_Check_Page leaves them out): the print and screen
-// plans still have marks on lines and leaders across zones to mend.
+// leaders across other zones, each fault with its mend.  Layout_Check_Page
+// runs them on a print page, not on a screen page (a view area), whose
+// sketches are checked for them on their own.
 TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
 {
     const Fault_Case cases[] = {
@@ -545,6 +545,38 @@ TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
         EXPECT_EQ(kinds(c.faulty), std::vector<std::string>{c.kind}) << c.name;
         EXPECT_TRUE(kinds(c.mended).empty()) << c.name;
         EXPECT_TRUE(Kinds(c.mended).empty()) << c.name;   // nor any other finding
+        const std::vector<std::string> printed = Kinds(c.faulty), shown = Kinds(Screen_Page(c.faulty.marks));
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), c.kind), 1) << c.name;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.kind), 0) << c.name;
+    }
+}
+
+// A print badge's leader is the line written right before its ring; the
+// zones a plan records with its first ring come between them on the page
+// and are no drawn marks: the leader is found behind them, and a line that
+// ends short of the ring is none.
+TEST(Layout_Check, PrintedLeaderIsFoundBehindTheZonesRecordedWithTheRing)
+{
+    // The ring of radius 7.5 at (200.5, 200.5); the leader from its rim
+    // (193, 200.5) out to (150, 200.5).
+    const Layout_Mark leader = Line(193, 200.5, 150, 200.5), short_of_it = Line(180, 200.5, 150, 200.5);
+    const Layout_Mark zones[2] = {Zone({100, 150, 190, 250}), Zone({190, 150, 300, 250})};
+    const Layout_Mark ring = Badge(200, 200, {100, 150, 190, 250});
+    const struct {
+        const char* name;
+        Layout_Page page;
+        bool found;
+    } cases[] = {
+        {"leader right before the ring", Page({leader, ring}), true},
+        {"the zones between", Page({leader, zones[0], zones[1], ring}), true},
+        {"the zones between, the line short of the ring", Page({short_of_it, zones[0], zones[1], ring}), false},
+    };
+    for (const auto& c : cases) {
+        double x = 0, y = 0;
+        EXPECT_EQ(Layout_Badge_Leader(c.page, c.page.marks.size() - 1, &x, &y), c.found) << c.name;
+        if (c.found) {
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(150.0, 200.5)) << c.name;
+        }
     }
 }
 
@@ -648,18 +680,11 @@ struct Layout_Render : Nuv_Test {
         Layout_Forget_Pages();
         Nuv_Test::TearDown();
     }
-    // with_zone_rules: also the rules on marks on zone lines and leaders
-    // across zones, which Layout_Check_Page leaves out.
-    std::vector<std::string> Findings(bool with_zone_rules = false)
+    std::vector<std::string> Findings()
     {
         std::vector<std::string> out;
         for (const Layout_Page& p : Layout_Pages()) {
-            std::vector<Layout_Finding> found = Layout_Check_Page(p);
-            if (with_zone_rules) {
-                Add_Zone_Line_Findings(p, &found);
-                Add_Leader_Findings(p, &found);
-            }
-            for (const Layout_Finding& f : found) {
+            for (const Layout_Finding& f : Layout_Check_Page(p)) {
                 out.push_back(f.kind);
                 texts += Layout_Finding_Text(f) + "\n";
             }
@@ -742,7 +767,7 @@ TEST_F(Layout_Render, PrintedRingIsRecordedWithTheZoneItsPlanNoted)
     int zones = 0;
     for (const Layout_Mark& m : Layout_Pages()[0].marks) zones += m.kind == LAYOUT_ZONE;
     EXPECT_EQ(zones, 3);
-    EXPECT_TRUE(Findings(true).empty()) << texts;
+    EXPECT_TRUE(Findings().empty()) << texts;
     const struct {
         const char* name;
         double x, y;
@@ -762,7 +787,7 @@ TEST_F(Layout_Render, PrintedRingIsRecordedWithTheZoneItsPlanNoted)
         char at[64];
         std::snprintf(at, sizeof at, "34 %f %f KRINGEL\n -1\n", c.x, c.y);
         ASSERT_NE(Render(graphic + at), "");
-        EXPECT_EQ(Findings(true), std::vector<std::string>{c.kind}) << c.name << "\n" << texts;
+        EXPECT_EQ(Findings(), std::vector<std::string>{c.kind}) << c.name << "\n" << texts;
     }
     // Not noted: no zone, no finding of its place.
     Layout_Forget_Pages();

@@ -1263,6 +1263,52 @@ TEST_F(Layout_Table, PrintedWallViewsOfSlopedAndTriangularWalls)
         }
 }
 
+// The wall views whose narrow zones (A of 0.80 m, B of 3.20 m beside a
+// long C) hold no mark under a sloped or triangular top, so that their
+// marks stand beside: flat and very flat, wide buildings under monopitch,
+// duo-pitch, unsymmetrical, troughed and hipped roofs.  No mark's ring or
+// value stands on the line of another zone's box, and no leader runs
+// through a box other than the one it names and the one its mark stands
+// in; under the German annex and under DIN 1055.
+TEST_F(Layout_Table, PrintedWallViewMarksStandOffOtherZonesLines)
+{
+    struct Case {
+        const char* name;
+        double h, b, d;
+        int32_t form, symmetric;
+        double pitch, pitch2;
+    };
+    const Case cases[] = {
+        {"flat, duo 30", 2, 10, 60, ROOF_DUO_PITCH, 1, 30, 30},
+        {"wide flat, monopitch 15", 2, 14, 10, ROOF_MONO_PITCH, 1, 15, 30},
+        {"wide flat, troughed 10", 2, 14, 10, ROOF_TROUGH, 1, 10, 30},
+        {"very flat and wide, duo 30", 2, 40, 60, ROOF_DUO_PITCH, 1, 30, 30},
+        {"very flat and wide, unsymmetrical duo 30-15", 2, 40, 60, ROOF_DUO_PITCH, 0, 30, 15},
+        {"very flat and wide, troughed 10", 2, 40, 60, ROOF_TROUGH, 1, 10, 30},
+        {"very flat and wide, d 4, hipped 30-20", 2, 40, 4, ROOF_HIPPED, 1, 30, 20},
+        {"very wide, hipped 30-20", 8, 40, 4, ROOF_HIPPED, 1, 30, 20},
+    };
+    for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
+        for (const Case& c : cases) {
+            const Geometry geometry{c.name, [&c](Project_Record& p) {
+                                        p.building_enabled = 1;
+                                        p.roof_form = c.form;
+                                        p.eaves_type = EAVES_SHARP;
+                                        p.duo_pitch_symmetric = c.symmetric;
+                                        p.building_width = c.b;
+                                        p.building_depth = c.d;
+                                        p.building_height = c.h;
+                                        p.roof_pitch = c.pitch;
+                                        p.roof_pitch2 = c.pitch2;
+                                        p.ridge_offset = 0.3 * c.b;
+                                    }};
+            const std::vector<std::string> found = Findings_Of(geometry, norm);
+            std::string all;
+            for (const std::string& f : found) all += "  " + f + "\n";
+            EXPECT_TRUE(found.empty()) << c.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+        }
+}
+
 // The load arrangements of the free-standing roof (DIN EN 1991-1-4 7.3,
 // Figures 7.16 and 7.17) and its zone plan at the shapes whose labels stood
 // off their lines: b 3 at d 20, and b 3 and b 40 at d 1 and d 60, each type,
