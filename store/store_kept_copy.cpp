@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -39,9 +40,14 @@ bool Holds(const std::string& path, const std::string& bytes)
     return Read_Store_File(path.c_str(), &text, &mark) && text == bytes;
 }
 
+// Written whole under a name of its own first, then linked to its name, so
+// that no other session finds it half written: where another session's
+// copy got there first, that one is the copy when it holds the same bytes.
 bool Write_Copy(const std::string& path, const std::string& bytes)
 {
-    const int fd = Create_Private_File(path.c_str());
+    const std::string part = path + ".part-" + std::to_string(getpid());
+    unlink(part.c_str());   // a leftover of an interrupted session of the same number
+    const int fd = Create_Private_File(part.c_str());
     if (fd < 0) return false;
     bool ok = true;
     for (size_t done = 0; ok && done < bytes.size();) {
@@ -51,7 +57,8 @@ bool Write_Copy(const std::string& path, const std::string& bytes)
     }
     ok = fsync(fd) == 0 && ok;
     if (close(fd) != 0) ok = false;
-    if (!ok) unlink(path.c_str());
+    if (ok && link(part.c_str(), path.c_str()) != 0) ok = errno == EEXIST && Holds(path, bytes);
+    unlink(part.c_str());
     return ok;
 }
 
