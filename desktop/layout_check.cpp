@@ -730,12 +730,11 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     Add_White_Cover_Findings(page, &out);
     Add_Badge_Outline_Findings(page, &out);
     // The marks on other zones' lines and the leaders across zones: on the
-    // print's plans and wall views (the screen's sketches are checked for
-    // them on their own for now).
-    if (!on_screen) {
-        Add_Zone_Line_Findings(page, &out);
-        Add_Leader_Findings(page, &out);
-    }
+    // print's plans and wall views; on the screen's sketches the texts on
+    // other zones' lines (their badges and leaders are checked on their own
+    // for now).
+    Add_Zone_Line_Findings(page, &out, !on_screen);
+    if (!on_screen) Add_Leader_Findings(page, &out);
     return out;
 }
 

@@ -497,8 +497,9 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
 
 // The rules on the marks standing on another zone's line and on the
 // leaders across other zones, each fault with its mend.  Layout_Check_Page
-// runs them on a print page, not on a screen page (a view area), whose
-// sketches are checked for them on their own.
+// runs them on a print page; on a screen page (a view area) only the rule
+// on texts on other zones' lines, the sketches' badges and leaders being
+// checked on their own.
 TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
 {
     const Fault_Case cases[] = {
@@ -547,7 +548,9 @@ TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
         EXPECT_TRUE(Kinds(c.mended).empty()) << c.name;   // nor any other finding
         const std::vector<std::string> printed = Kinds(c.faulty), shown = Kinds(Screen_Page(c.faulty.marks));
         EXPECT_EQ(std::count(printed.begin(), printed.end(), c.kind), 1) << c.name;
-        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.kind), 0) << c.name;
+        // On the screen only a text on another zone's line, so far.
+        const bool text = c.faulty.marks.back().kind == LAYOUT_TEXT;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.kind), text ? 1 : 0) << c.name;
     }
 }
 
