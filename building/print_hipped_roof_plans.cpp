@@ -155,11 +155,7 @@ struct Plan_Zones {
 double Outline_Distance(int32_t n, const double* zx, const double* zy, double x, double y)
 {
     double d = 1e30;
-    for (int32_t i = 0, j = n - 1; i < n; j = i++) {
-        const double dx = zx[i] - zx[j], dy = zy[i] - zy[j], len = dx * dx + dy * dy;
-        const double t = len > 0 ? std::clamp(((x - zx[j]) * dx + (y - zy[j]) * dy) / len, 0.0, 1.0) : 0.0;
-        d = std::min(d, std::hypot(zx[j] + t * dx - x, zy[j] + t * dy - y));
-    }
+    for (int32_t i = 0, j = n - 1; i < n; j = i++) d = std::min(d, Segment_Point_Distance(zx[j], zy[j], zx[i], zy[i], x, y));
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "building/print_graphics.h"
 #include "building/print_zone_values.h"
 #include "desktop/layout_check.h"
+#include "desktop/layout_zone_geometry.h"
 
 namespace {
 
@@ -85,20 +86,7 @@ bool All_Points(const Rect& r, const Test& test)
 
 bool Segment_Meets(double ax, double ay, double bx, double by, const Rect& r)
 {
-    double t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - r.x1, r.x2 - ax, ay - r.y1, r.y2 - ay};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return Segment_Meets_Box(ax, ay, bx, by, Layout_Box{r.x1, r.y1, r.x2, r.y2});
 }
 
 struct View {

@@ -157,6 +157,28 @@ protected:
         Layout_Forget_Pages();
         return out;
     }
+    // The building of the shape and roof, with sharp eaves unless eaves says
+    // otherwise, printed under the norm with no finding of the layout check.
+    static void Expect_No_Finding(const std::string& name, double h, double b, double d, int32_t form, int32_t eaves,
+                                  int32_t symmetric, double pitch, double pitch2, double ridge_offset, int32_t norm)
+    {
+        const Geometry geometry{name.c_str(), [=](Project_Record& p) {
+                                    p.building_enabled = 1;
+                                    p.roof_form = form;
+                                    p.eaves_type = eaves;
+                                    p.duo_pitch_symmetric = symmetric;
+                                    p.building_width = b;
+                                    p.building_depth = d;
+                                    p.building_height = h;
+                                    p.roof_pitch = pitch;
+                                    p.roof_pitch2 = pitch2;
+                                    p.ridge_offset = ridge_offset;
+                                }};
+        const std::vector<std::string> found = Findings_Of(geometry, norm);
+        std::string all;
+        for (const std::string& f : found) all += "  " + f + "\n";
+        EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
+    }
 
     // The texts of each page of the last print, one string a page; a
     // heading's texts begin with "^".
@@ -1188,32 +1210,13 @@ TEST_F(Layout_Table, PrintedPagesOfTheShapeSweep)
         {"unsymmetrical 30-30 a 4", 8, 12, 20, ROOF_DUO_PITCH, 0, 30, 30, 4},
         {"long hipped 45-10", 10, 10, 60, ROOF_HIPPED, 1, 45, 10, 3},
     };
-    auto check = [this](const std::string& name, double h, double b, double d, int32_t form, int32_t eaves,
-                        int32_t symmetric, double pitch, double pitch2, double ridge_offset, int32_t norm) {
-        const Geometry geometry{name.c_str(), [=](Project_Record& p) {
-                                    p.building_enabled = 1;
-                                    p.roof_form = form;
-                                    p.eaves_type = eaves;
-                                    p.duo_pitch_symmetric = symmetric;
-                                    p.building_width = b;
-                                    p.building_depth = d;
-                                    p.building_height = h;
-                                    p.roof_pitch = pitch;
-                                    p.roof_pitch2 = pitch2;
-                                    p.ridge_offset = ridge_offset;
-                                }};
-        const std::vector<std::string> found = Findings_Of(geometry, norm);
-        std::string all;
-        for (const std::string& f : found) all += "  " + f + "\n";
-        EXPECT_TRUE(found.empty()) << name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
-    };
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4}) {
         for (const Shape& shape : shapes)
             for (const Roof& roof : roofs)
-                check(std::string(shape.name) + ", " + roof.name, shape.h, shape.b, shape.d, roof.form, roof.eaves,
+                Expect_No_Finding(std::string(shape.name) + ", " + roof.name, shape.h, shape.b, shape.d, roof.form, roof.eaves,
                       roof.symmetric, roof.pitch, roof.pitch2, 0.3 * shape.b, norm);
         for (const Case& c : cases)
-            check(c.name, c.h, c.b, c.d, c.form, EAVES_SHARP, c.symmetric, c.pitch, c.pitch2, c.ridge_offset, norm);
+            Expect_No_Finding(c.name, c.h, c.b, c.d, c.form, EAVES_SHARP, c.symmetric, c.pitch, c.pitch2, c.ridge_offset, norm);
     }
 }
 
@@ -1243,24 +1246,8 @@ TEST_F(Layout_Table, PrintedWallViewsOfSlopedAndTriangularWalls)
         {"hipped h8 b40 d12 at its steepest", 8, 40, 12, ROOF_HIPPED, 1, steepest, steepest_hip, 3},
     };
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
-        for (const Case& c : cases) {
-            const Geometry geometry{c.name, [&c](Project_Record& p) {
-                                        p.building_enabled = 1;
-                                        p.roof_form = c.form;
-                                        p.eaves_type = EAVES_SHARP;
-                                        p.duo_pitch_symmetric = c.symmetric;
-                                        p.building_width = c.b;
-                                        p.building_depth = c.d;
-                                        p.building_height = c.h;
-                                        p.roof_pitch = c.pitch;
-                                        p.roof_pitch2 = c.pitch2;
-                                        p.ridge_offset = c.ridge_offset;
-                                    }};
-            const std::vector<std::string> found = Findings_Of(geometry, norm);
-            std::string all;
-            for (const std::string& f : found) all += "  " + f + "\n";
-            EXPECT_TRUE(found.empty()) << c.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
-        }
+        for (const Case& c : cases)
+            Expect_No_Finding(c.name, c.h, c.b, c.d, c.form, EAVES_SHARP, c.symmetric, c.pitch, c.pitch2, c.ridge_offset, norm);
 }
 
 // The wall views whose narrow zones (A of 0.80 m, B of 3.20 m beside a
@@ -1289,24 +1276,8 @@ TEST_F(Layout_Table, PrintedWallViewMarksStandOffOtherZonesLines)
         {"very wide, hipped 30-20", 8, 40, 4, ROOF_HIPPED, 1, 30, 20},
     };
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_DIN_1055_4})
-        for (const Case& c : cases) {
-            const Geometry geometry{c.name, [&c](Project_Record& p) {
-                                        p.building_enabled = 1;
-                                        p.roof_form = c.form;
-                                        p.eaves_type = EAVES_SHARP;
-                                        p.duo_pitch_symmetric = c.symmetric;
-                                        p.building_width = c.b;
-                                        p.building_depth = c.d;
-                                        p.building_height = c.h;
-                                        p.roof_pitch = c.pitch;
-                                        p.roof_pitch2 = c.pitch2;
-                                        p.ridge_offset = 0.3 * c.b;
-                                    }};
-            const std::vector<std::string> found = Findings_Of(geometry, norm);
-            std::string all;
-            for (const std::string& f : found) all += "  " + f + "\n";
-            EXPECT_TRUE(found.empty()) << c.name << " (norm kind " << norm << "): " << found.size() << " findings\n" << all;
-        }
+        for (const Case& c : cases)
+            Expect_No_Finding(c.name, c.h, c.b, c.d, c.form, EAVES_SHARP, c.symmetric, c.pitch, c.pitch2, 0.3 * c.b, norm);
 }
 
 // The load arrangements of the free-standing roof (DIN EN 1991-1-4 7.3,
