@@ -398,11 +398,13 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         const double own_x = k.x, own_y = k.y;
         bool done = false;
         // First with the badges off the lines of other zones and their
-        // leaders through no third zone, then, for a mark that finds no
-        // such place, without.
-        for (int32_t pass = 0; pass < 2 && !done; ++pass) {
+        // leaders short and through no third zone, then with a longer
+        // leader so kept, then, for a mark that finds no such place,
+        // without.
+        for (int32_t pass = 0; pass < 3 && !done; ++pass) {
+            if (pass == 1 && beside_in_margins) continue;
             for (int32_t stage = 0; stage < 3; ++stage) {
-                p.strict = pass == 0 && !beside_in_margins;
+                p.strict = pass < 2 && !beside_in_margins;
                 const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
                 p.clearance = clearance;
                 k.x = own_x, k.y = own_y;
@@ -415,7 +417,7 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
                 }
                 Leader_End(p, areas[k.area], &k.x, &k.y);
                 for (double reach : {SHORT_REACH, LONG_REACH}) {
-                    if (p.strict && reach > SHORT_REACH) break;   // a long leader only where nothing else serves
+                    if (p.strict && (reach > SHORT_REACH) != (pass == 1)) continue;
                     double best = reach * reach, bx = k.x, by = k.y;
                     for (int32_t h = 0; h < area_count; ++h) {
                         if (h == k.area) continue;

@@ -4,9 +4,10 @@
 // narrow for it has its mark beside, in a margin or a neighbouring zone,
 // with a short leader line to the zone.  A badge stands where no line of
 // another zone runs under its disc, and beside its zone wholly inside the
-// zone it stands in, its leader through that zone alone into its own;
-// only a mark that finds no such place stands with its letter in its zone
-// or beside with a longer leader, as near as it fits.
+// zone it stands in, its leader through that zone alone into its own (a
+// short leader first, a longer one where none fits); only a mark that
+// finds no such place stands with its letter in its zone or beside with a
+// leader across other zones, as near as it fits.
 #pragma once
 
 #include <cstdint>
