@@ -301,9 +301,19 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     // marks: the letters keep clear of them.
     Sketch_Mark_Obstacle chains[22 + 2 * PLAN_AXIS_MAX];
     int32_t chain_count = Draw_Hipped_Sketch_Bands(p, across, down, chains);
+    // The chain left of the plan stands far enough out that a badge fits
+    // between its values and the plan's windward edge, where the marks of
+    // zones too narrow for them stand beside.
+    int32_t left_gap = 30;
+    for (int i = 0; i < 3; ++i) {
+        if (Is_Empty_Segment(left[i], left[i + 1])) continue;
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", left[i + 1] - left[i]);
+        left_gap = std::max(left_gap, Place_Sketch_Label(0, text, 0, 0).right + 19);
+    }
     for (int side = 0; side < (right_chain ? 2 : 1); ++side) {
         const double* v = side == 0 ? left : right;
-        const int32_t x = side == 0 ? p.x0 - 30 : p.X(across) + 30;
+        const int32_t x = side == 0 ? p.x0 - left_gap : p.X(across) + 30;
         for (int i = 0; i < 4; ++i)
             chains[chain_count++] = {double(side == 0 ? x - 5 : x - 20), p.Y(v[i]) - 0.5,
                                      double(side == 0 ? x + 20 : x + 5), p.Y(v[i]) + 0.5};
@@ -327,7 +337,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     Place_Sketch_Marks(placed, placed_count, areas, count, area_count, chains, chain_count, squeezed);
     Draw_Sketch_Marks(placed, placed_count, areas, count);
 
-    Chain_Vertical(p, p.x0 - 30, 0, down, left, 4, 5, 20);
+    Chain_Vertical(p, p.x0 - left_gap, 0, down, left, 4, 5, 20);
     if (right_chain) Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);
     if (front) {
         const double top[4] = {0, e / 10, std::min(e / 2, D), D};

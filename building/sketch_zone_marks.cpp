@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "building/print_zone_polygon.h"
@@ -436,6 +437,17 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
                     }
                 }
                 if (done) break;
+                // In a margin beside the drawing, its leader from the point
+                // of its zone nearest to the margin.
+                if (p.strict && pass == 1 && area_count > zone_count) {
+                    Sketch_Mark c = k;
+                    c.x = own_x, c.y = own_y;
+                    if (Beside_In_Margin(p, areas, zone_count, area_count, &c) < 1e30) {
+                        k = c;
+                        done = true;
+                        break;
+                    }
+                }
             }
         }
         p.clearance = 2 * BADGE;
