@@ -132,20 +132,21 @@ int32_t Draw_Hipped_Sketch_Bands(const Pixel_Plan& p, double across, double down
     return n;
 }
 
-// The margins of the front sketch that hold the marks of a squeezed
-// windward hip end, after the zones at areas[count]: left of the plan
-// between the cross chain's values and the plan, above it below the top
-// chain, below it above the bottom chain (each up to the first break band);
-// the ticks of the two chains go to the obstacles.  Returns the count of
-// areas.
+// The margins of the plan that hold the marks of zones too narrow for
+// them, after the zones at areas[count]: left of the plan between the
+// cross chain's values and the plan, above it (below the top chain of the
+// front sketch), below it above the bottom chain (each up to the first
+// break band); the ticks of the chains go to the obstacles.  Returns the
+// count of areas.
 int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketch_Mark_Obstacle* obstacles,
-                                int32_t* obstacle_count, Sketch_Mark_Area* areas, int32_t count, bool rows)
+                                int32_t* obstacle_count, Sketch_Mark_Area* areas, int32_t count, bool front)
 {
-    const double top = p.y0, bottom = p.Y(g.B), left = p.x0;
+    const double across = front ? g.D : g.B, down = front ? g.B : g.D;
+    const double top = p.y0, bottom = p.Y(down), left = p.x0;
     double values_right = left - 30;   // the chain's line; its values, not its ticks
     for (int32_t o = 0; o < *obstacle_count; ++o)
         if (obstacles[o].x2 < left && obstacles[o].y2 - obstacles[o].y1 > 2) values_right = std::max(values_right, obstacles[o].x2);
-    double right = p.X(g.D);
+    double right = p.X(across);
     for (int32_t k = 0; k < p.ax.n; ++k)
         if (p.ax.cut[k]) right = std::min(right, p.x0 + Sketch_Pixel(Plan_Axis_Band(p.ax, k)) - SKETCH_BAND_HALF - 2.0);
     const auto box = [](double x1, double y1, double x2, double y2) {
@@ -153,26 +154,29 @@ int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketc
     };
     int32_t n = count;
     if (left - 1.5 - (values_right + 0.5) >= 16) areas[n++] = box(values_right + 0.5, top - 20, left - 1.5, bottom + 20);
-    if (!rows) return n;
     areas[n++] = box(left + 2, top - 20, right, top - 2);
     areas[n++] = box(left + 2, bottom + 2, right, bottom + 20);
     // The ticks of the top chain (0, e/10, e/2, D) and of the bottom one
-    // (0, c, D - c, D), wide enough that a badge's ring keeps clear.
-    const double ticks_top[4] = {0, g.e / 10, std::min(g.e / 2, g.D), g.D}, ticks_bottom[4] = {0, g.c, g.D - g.c, g.D};
-    for (int32_t i = 0; i < 4; ++i) {
+    // (front: 0, c, D - c, D; side: its marks along), wide enough that a
+    // badge's ring keeps clear.
+    const double ticks_top[4] = {0, g.e / 10, std::min(g.e / 2, g.D), g.D};
+    double ticks_bottom[6] = {0, g.c, g.D - g.c, g.D};
+    const int32_t bottom_count = front ? 4 : Hipped_Side_Chain_Marks(g, ticks_bottom);
+    for (int32_t i = 0; i < 4 && front; ++i)
         obstacles[(*obstacle_count)++] = {p.X(ticks_top[i]) - 2.5, top - 30, p.X(ticks_top[i]) + 2.5, top - 10};
+    for (int32_t i = 0; i < bottom_count; ++i)
         obstacles[(*obstacle_count)++] = {p.X(ticks_bottom[i]) - 2.5, bottom + 10, p.X(ticks_bottom[i]) + 2.5,
                                           bottom + 30};
-    }
     // A value of the bottom chain too long for its segment, raised above
     // its line (Chain_Horizontal), 3 pixels around: the ring keeps clear.
-    const int sides[3] = {-1, 0, 1};
-    for (int32_t i = 0; i < 3; ++i) {
+    const int sides_front[3] = {-1, 0, 1}, sides_side[5] = {-1, 0, 1, 0, 1};
+    for (int32_t i = 0; i + 1 < bottom_count; ++i) {
         if (Is_Empty_Segment(ticks_bottom[i], ticks_bottom[i + 1])) continue;
         const int32_t xa = p.X(ticks_bottom[i]), xb = p.X(ticks_bottom[i + 1]);
         char text[32];
         Decimal_Snprintf(text, sizeof text, "%.2f", ticks_bottom[i + 1] - ticks_bottom[i]);
-        const Sketch_Label_Place place = Place_Sketch_Label((xa + xb) / 2, text, std::max(1, xb - xa), sides[i]);
+        const Sketch_Label_Place place =
+            Place_Sketch_Label((xa + xb) / 2, text, std::max(1, xb - xa), front ? sides_front[i] : sides_side[i]);
         if (place.raised)
             obstacles[(*obstacle_count)++] = {place.left - 3.0, bottom + 25 - 15, place.right + 3.0, bottom + 25 - 1};
     }
@@ -299,7 +303,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     }
     // The ticks and values of the chains beside the plan are drawn after the
     // marks: the letters keep clear of them.
-    Sketch_Mark_Obstacle chains[22 + 2 * PLAN_AXIS_MAX];
+    Sketch_Mark_Obstacle chains[40 + 2 * PLAN_AXIS_MAX];
     int32_t chain_count = Draw_Hipped_Sketch_Bands(p, across, down, chains);
     // The chain left of the plan stands far enough out that a badge fits
     // between its values and the plan's windward edge, where the marks of
