@@ -164,7 +164,7 @@ bool Leader_Through_Other_Zone(const Placing& p, double px, double py, double x1
     const double x0 = std::round(px) + half, y0 = std::round(py) + half;
     const double length = std::hypot(x1 - x0, y1 - y0);
     if (length <= BADGE) return false;
-    const int steps = static_cast<int>(std::ceil((length - BADGE) / 0.5));
+    const int steps = static_cast<int>(std::ceil((length - BADGE) / 0.25));   // as finely as the layout check
     for (int32_t z = 0; z < p.zone_count; ++z) {
         const Sketch_Mark_Area& a = p.zones[z];
         if (z == k.area || Inside_Polygon(a, x0, y0) || Area_Border_Distance(a, x0, y0) <= 1.0) continue;
