@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 
 #include "building/print_zone_polygon.h"
@@ -324,33 +323,23 @@ int32_t Margin_Pass(Placing& p, Sketch_Mark* marks, bool* placed, const Sketch_M
 
 }  // namespace
 
-int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
-                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count,
-                           bool beside_in_margins)
+namespace {
+
+// Places the marks in the order given (Place_Sketch_Marks); returns how
+// many found no place, and in *loose the marks that found a place only
+// with their badge on other zones' lines or their leader across other
+// zones (or none at all), *loose_count of them.
+int32_t Place_In_Order(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                       int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count,
+                       bool beside_in_margins, const int32_t* order, int32_t* loose, int32_t* loose_count)
 {
     bool placed[32] = {};
-    if (count > 32) count = 32;
+    *loose_count = 0;
     // A drawing that sets its marks in margins beside the plan keeps them
     // in the rows its chains give; there the lines and third zones are not
     // weighed.
     Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0, areas, zone_count, !beside_in_margins};
     int32_t without = 0;
-    // The marks of the wider zones first, so that those of narrow zones are
-    // the ones that move.
-    int32_t order[32];
-    double narrow[32];
-    for (int32_t m = 0; m < count; ++m) {
-        const Sketch_Mark_Area& a = areas[marks[m].area];
-        double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
-        for (int32_t i = 1; i < a.n; ++i) {
-            x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
-            y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
-        }
-        narrow[m] = std::fmin(x1 - x0, y1 - y0);
-        int32_t j = m;
-        for (; j > 0 && narrow[order[j - 1]] < narrow[m]; --j) order[j] = order[j - 1];
-        order[j] = m;
-    }
     // Each at its own point where it is clear there, else nearest to it in
     // its own zone.
     for (int32_t q = 0; q < count; ++q) {
@@ -397,13 +386,14 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         Sketch_Mark& k = marks[m];
         p.current = m;
         const double own_x = k.x, own_y = k.y;
-        bool done = false;
+        bool done = false, kept_clean = true;
         // First with the badges off the lines of other zones and their
         // leaders short and through no third zone, then with a longer
         // leader so kept, then, for a mark that finds no such place,
         // without.
         for (int32_t pass = 0; pass < 3 && !done; ++pass) {
             if (pass == 1 && beside_in_margins) continue;
+            kept_clean = pass < 2 && !beside_in_margins;
             for (int32_t stage = 0; stage < 3; ++stage) {
                 p.strict = pass < 2 && !beside_in_margins;
                 const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
@@ -453,9 +443,63 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         p.clearance = 2 * BADGE;
         p.strict = !beside_in_margins;
         if (!done) k.x = own_x, k.y = own_y, ++without;
+        if (!done || !kept_clean) loose[(*loose_count)++] = m;
         placed[m] = true;
     }
     return without;
+}
+
+}  // namespace
+
+int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
+                           int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count,
+                           bool beside_in_margins)
+{
+    if (count > 32) count = 32;
+    // The marks of the wider zones first, so that those of narrow zones are
+    // the ones that move.
+    int32_t order[32];
+    double narrow[32];
+    for (int32_t m = 0; m < count; ++m) {
+        const Sketch_Mark_Area& a = areas[marks[m].area];
+        double x0 = a.x[0], x1 = a.x[0], y0 = a.y[0], y1 = a.y[0];
+        for (int32_t i = 1; i < a.n; ++i) {
+            x0 = std::fmin(x0, a.x[i]), x1 = std::fmax(x1, a.x[i]);
+            y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
+        }
+        narrow[m] = std::fmin(x1 - x0, y1 - y0);
+        int32_t j = m;
+        for (; j > 0 && narrow[order[j - 1]] < narrow[m]; --j) order[j] = order[j - 1];
+        order[j] = m;
+    }
+    // Where a mark finds a place only on other zones' lines or with its
+    // leader across other zones, the marks are placed again with those
+    // first (up to three tries): a mark that took its place may leave it
+    // free.  The try with the fewest such marks holds.
+    Sketch_Mark best[32], trial[32];
+    int32_t best_without = 0, best_loose = 33;
+    for (int32_t attempt = 0; attempt < 3; ++attempt) {
+        std::copy(marks, marks + count, trial);
+        int32_t loose[32], loose_count = 0;
+        const int32_t without = Place_In_Order(trial, count, areas, zone_count, area_count, obstacles, obstacle_count,
+                                               beside_in_margins, order, loose, &loose_count);
+        if (loose_count < best_loose) {
+            std::copy(trial, trial + count, best);
+            best_loose = loose_count, best_without = without;
+        }
+        if (loose_count == 0 || beside_in_margins) break;
+        // The loose marks first, each group in its order before.
+        int32_t next[32], n = 0;
+        bool first[32] = {};
+        for (int32_t i = 0; i < loose_count; ++i) first[loose[i]] = true;
+        for (int32_t q = 0; q < count; ++q)
+            if (first[order[q]]) next[n++] = order[q];
+        for (int32_t q = 0; q < count; ++q)
+            if (!first[order[q]]) next[n++] = order[q];
+        std::copy(next, next + count, order);
+    }
+    std::copy(best, best + count, marks);
+    return best_without;
 }
 
 void Draw_Sketch_Marks(const Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count)
