@@ -61,6 +61,10 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     // J beside them, need it.
     const double middle_strips[2] = {u2 - u1, u4 - u3};
     f.scale_along = Side_Plan_Scale_Along(f.scale, middle_strips, 2);
+    // H, and J where I lies beyond it, lie between other zones: wider still
+    // where neither they nor a neighbour hold their badges.
+    const double strips[4] = {u1 - u0, u2 - u1, u3 - u2, u4 - u3};
+    f.scale_along = Side_Plan_Scale_Enclosed(f.scale_along, strips, 4);
     const Roof_Zone_Result* z = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
     double ordinates[ZONE_RESULT_COUNT];
     for (int i = 0; i < ZONE_RESULT_COUNT; ++i) ordinates[i] = Sketch_Ordinate(z[i]);

@@ -43,6 +43,10 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     // J beside them, need it.
     const double middle_strips[2] = {u[2] - u[1], u[4] - u[3]};
     f.scale_along = Side_Plan_Scale_Along(f.scale, middle_strips, 2);
+    // H and J lie between other zones: wider still where neither they nor
+    // a neighbour hold their badges.
+    const double strips[4] = {u[1] - u[0], u[2] - u[1], u[3] - u[2], u[4] - u[3]};
+    f.scale_along = Side_Plan_Scale_Enclosed(f.scale_along, strips, 4);
 
     const Roof_Zone_Result* z = DUO_PITCH_ZONES_RIGHT;
     const double ordinates[5] = {Sketch_Ordinate(z[ROOF_ZONE_F]), Sketch_Ordinate(z[ROOF_ZONE_G]),

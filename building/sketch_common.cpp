@@ -132,6 +132,21 @@ double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count)
     if (!(narrowest > 0) || scale * narrowest >= ROOM) return scale;
     return std::min(ROOM / narrowest, MOST * scale);
 }
+double Side_Plan_Scale_Enclosed(double scale_along, const double* strips, int32_t count)
+{
+    // A badge's disc, as Side_Plan_Scale_Along gives it.
+    constexpr double ROOM = 15.0;
+    double t[8];
+    int32_t n = 0;
+    for (int32_t i = 0; i < count && n < 8; ++i)
+        if (strips[i] > 0) t[n++] = strips[i];
+    double scale = scale_along;
+    for (int32_t i = 1; i + 1 < n; ++i) {
+        const double widest = std::max({t[i - 1], t[i], t[i + 1]});
+        if (scale_along * widest < ROOM) scale = std::max(scale, ROOM / widest);
+    }
+    return scale;
+}
 int32_t Plan_Y(const Roof_Plan_Frame& f, double v)
 {
     if (f.rows <= 0) return Sketch_Pixel(f.scale * v + f.y0);

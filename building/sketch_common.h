@@ -78,6 +78,14 @@ double Plan_U(const Roof_Plan_Frame& f, double u);
 // quarter more than the scale gives it (the plan reads a little wider
 // than to scale), else the scale.
 double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count);
+// The scale along the wind of a side plan of the strips[0 .. count - 1]
+// (m, side by side along the wind, those of no width left out) at
+// scale_along: a strip with strips on both sides has no way out of the
+// plan but across other zones, its badge in it or beside in a neighbour,
+// its leader through no third zone.  Where none of the three is as wide
+// as a zone's badge, the scale at which the widest of them is; the largest
+// over the strips, at least scale_along.
+double Side_Plan_Scale_Enclosed(double scale_along, const double* strips, int32_t count);
 int32_t Plan_Y(const Roof_Plan_Frame& f, double v);
 
 // The rows across the wind of a plan cut into edge strips: v[0] = 0, e/4,

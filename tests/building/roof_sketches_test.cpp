@@ -248,3 +248,27 @@ TEST(RoofSketches, SidePlanReadsWiderAlongTheWindWhereItsMiddleStripsHoldNoBadge
             << c.scale << ": " << c.strips[0] << ", " << c.strips[1];
 }
 
+TEST(RoofSketches, SidePlanReadsWiderStillWhereNoStripBesideAnEnclosedOneHoldsItsBadge)
+{
+    // A strip with strips on both sides (H; J where I lies beyond it) has
+    // its badge in it or in a neighbour: where none of the three is 15
+    // pixels wide, the scale that makes the widest of them so.
+    struct Case {
+        double scale;
+        double strips[4];   // F/G, H, J, I (m)
+        double along;
+    };
+    const Case cases[] = {
+        {4.0, {1.2, 0.3, 1.2, 0.3}, 12.5},   // h 6, b 3: F/G and J 4.8 pixels, 15 / 1.2
+        {4.0, {2, 3, 2, 3}, 5.0},            // h 10, b 10, d 60: H and I 12 pixels, 15 / 3
+        {6.0, {2, 3, 2, 3}, 6.0},            // 18 pixels: kept
+        {4.0, {1.2, 0.8, 1.0, 0}, 12.5},     // no I: only H enclosed, 15 / 1.2
+        {6.55, {1.6, 0.9, 0.5, 0}, 9.375},   // H beside a J 3.3 pixels wide: 15 / 1.6
+        {6.55, {3.2, 0.3, 0.5, 0}, 6.55},    // F/G 21 pixels holds H's badge
+        {3.0, {1.5, 0, 1.5, 0}, 3.0},        // no H, J at the leeward edge
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Side_Plan_Scale_Enclosed(c.scale, c.strips, 4), c.along, 1e-9)
+            << c.scale << ": " << c.strips[0] << ", " << c.strips[1] << ", " << c.strips[2] << ", " << c.strips[3];
+}
+
