@@ -152,8 +152,17 @@ int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketc
     const auto box = [](double x1, double y1, double x2, double y2) {
         return Sketch_Mark_Area{4, {x1, x2, x2, x1}, {y1, y1, y2, y2}};
     };
+    // Right of the plan likewise, up to the values of the chain there (or
+    // 40 pixels out where there is none).
+    const double plan_right = p.X(across);
+    double values_left = plan_right + 40;
+    for (int32_t o = 0; o < *obstacle_count; ++o)
+        if (obstacles[o].x1 > plan_right && obstacles[o].y2 - obstacles[o].y1 > 2)
+            values_left = std::min(values_left, obstacles[o].x1);
     int32_t n = count;
     if (left - 1.5 - (values_right + 0.5) >= 16) areas[n++] = box(values_right + 0.5, top - 20, left - 1.5, bottom + 20);
+    if (!Plan_Axis_Is_Cut(p.ax) && values_left - 0.5 - (plan_right + 1.5) >= 16)
+        areas[n++] = box(plan_right + 1.5, top - 20, values_left - 0.5, bottom + 20);
     areas[n++] = box(left + 2, top - 20, right, top - 2);
     areas[n++] = box(left + 2, bottom + 2, right, bottom + 20);
     // The ticks of the top chain (0, e/10, e/2, D) and of the bottom one
@@ -189,7 +198,7 @@ struct Marker {
     int32_t dx, dy;
 };
 
-int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
+int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
 {
     if (!Wind1_Sketch_Inputs_Kept()) return 0;
     SKETCH_SCALE = front ? ROOF_FRONT_SKETCH_SCALE : ROOF_SIDE_SKETCH_SCALE;
@@ -308,16 +317,27 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     // The chain left of the plan stands far enough out that a badge fits
     // between its values and the plan's windward edge, where the marks of
     // zones too narrow for them stand beside.
-    int32_t left_gap = 30;
+    // So does the chain right of it, where the plan is not cut along.
+    int32_t left_gap = 30, right_gap = 30, right_reach = 0;
     for (int i = 0; i < 3; ++i) {
-        if (Is_Empty_Segment(left[i], left[i + 1])) continue;
         char text[32];
-        Decimal_Snprintf(text, sizeof text, "%.2f", left[i + 1] - left[i]);
-        left_gap = std::max(left_gap, Place_Sketch_Label(0, text, 0, 0).right + 19);
+        if (!Is_Empty_Segment(left[i], left[i + 1])) {
+            Decimal_Snprintf(text, sizeof text, "%.2f", left[i + 1] - left[i]);
+            left_gap = std::max(left_gap, Place_Sketch_Label(0, text, 0, 0).right + 19);
+        }
+        if (!Is_Empty_Segment(right[i], right[i + 1]) && !Plan_Axis_Is_Cut(p.ax)) {
+            Decimal_Snprintf(text, sizeof text, "%.2f", right[i + 1] - right[i]);
+            const Sketch_Label_Place place = Place_Sketch_Label(0, text, 0, 0);
+            right_gap = std::max(right_gap, 19 - place.left);
+            right_reach = std::max(right_reach, place.right);
+        }
     }
+    // Within the sketch's area, clear of the page's slider over its last
+    // 17 pixels.
+    right_gap = std::max(30, std::min(right_gap, x2 - 17 - 2 - p.X(across) - right_reach));
     for (int side = 0; side < (right_chain ? 2 : 1); ++side) {
         const double* v = side == 0 ? left : right;
-        const int32_t x = side == 0 ? p.x0 - left_gap : p.X(across) + 30;
+        const int32_t x = side == 0 ? p.x0 - left_gap : p.X(across) + right_gap;
         for (int i = 0; i < 4; ++i)
             chains[chain_count++] = {double(side == 0 ? x - 5 : x - 20), p.Y(v[i]) - 0.5,
                                      double(side == 0 ? x + 20 : x + 5), p.Y(v[i]) + 0.5};
@@ -342,7 +362,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
     Draw_Sketch_Marks(placed, placed_count, areas, count);
 
     Chain_Vertical(p, p.x0 - left_gap, 0, down, left, 4, 5, 20);
-    if (right_chain) Chain_Vertical(p, p.X(across) + 30, 0, down, right, 4, 20, 5);
+    if (right_chain) Chain_Vertical(p, p.X(across) + right_gap, 0, down, right, 4, 20, 5);
     if (front) {
         const double top[4] = {0, e / 10, std::min(e / 2, D), D};
         const int top_sides[3] = {-1, 1, 1};   // a second value too long for its segment beside it to the right
@@ -366,12 +386,12 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t front)
 
 }  // namespace
 
-int Draw_Hipped_Roof_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+int Draw_Hipped_Roof_Side_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t, void*)
 {
-    return Draw_Hipped_Sketch(x1, y1, 0);
+    return Draw_Hipped_Sketch(x1, y1, x2, 0);
 }
 
-int Draw_Hipped_Roof_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
+int Draw_Hipped_Roof_Front_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t, void*)
 {
-    return Draw_Hipped_Sketch(x1, y1, 1);
+    return Draw_Hipped_Sketch(x1, y1, x2, 1);
 }
