@@ -165,14 +165,14 @@ bool Wall_Part_In_Box(const double* wx, const double* wy, int32_t wn, double x1,
 // roof outline, clear of the obstacles (the break bands across the wall).
 // A letter without room in its part (a wall narrower than its badge, a
 // strip sliced thin by a gable's roof line) stands beside, in a
-// neighbouring zone or in the margin left of the view (right of it where
-// that margin ends by right_end; from 16 pixels above its top), with a
-// leader.
+// neighbouring zone, in the margin left of the view (right of it where
+// that margin ends by right_end; from 16 pixels above its top) or in the
+// room over the wall's top edge up to as high, with a leader.
 void Draw_Wall_Letters(const Wall_View_Frame& v, const Project_Record& r, const double* ua, const double* ub,
                        int32_t zone_count, const Height_Strips& s, const char* const* letters, int32_t right_end = 0,
                        const Sketch_Mark_Obstacle* obstacles = nullptr, int32_t obstacle_count = 0)
 {
-    Sketch_Mark_Area areas[16];
+    Sketch_Mark_Area areas[17];
     Sketch_Mark marks[15], own[15];
     Sketch_Mark_Area boxes[15];
     int32_t n = 0;
@@ -196,6 +196,17 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const Project_Record& r, const 
                 px = py = 0;
                 for (int32_t j = 0; j < areas[n].n; ++j) px += areas[n].x[j] / areas[n].n, py += areas[n].y[j] / areas[n].n;
             }
+            // Not on a break band (a leader would end in its gap): beside
+            // it, on the nearer side in the part.
+            for (int32_t o = 0; o < obstacle_count; ++o) {
+                const Sketch_Mark_Obstacle& b = obstacles[o];
+                if (!(px > b.x1 && px < b.x2 && py > b.y1 && py < b.y2)) continue;
+                const double left = std::floor(b.x1) - 1, right = std::ceil(b.x2) + 1;
+                const bool left_in = Point_In_Zone_Polygon(areas[n].n, areas[n].x, areas[n].y, left, py);
+                const bool right_in = Point_In_Zone_Polygon(areas[n].n, areas[n].x, areas[n].y, right, py);
+                if (left_in && (!right_in || px - left <= right - px)) px = left;
+                else if (right_in) px = right;
+            }
             marks[n] = {letters[i], n, double(int32_t(px)), double(int32_t(py)), 0, 0, false, subscript};
             own[n] = marks[n];
             ++n;
@@ -205,7 +216,14 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const Project_Record& r, const 
     const double xm = x_right + 28 <= right_end ? x_right + 2 : v.xv - 28, ya = View_Y(v, 0.0) - 16,
                  yb = View_Y(v, s.z[s.count]);
     areas[n] = {4, {xm, xm + 26, xm + 26, xm}, {ya, ya, yb, yb}};
-    Place_Sketch_Marks(marks, n, areas, n, n + 1, obstacles, obstacle_count);
+    // The room over the wall's top edge up to as high: over a gable's roof
+    // line or a hip end sloping down to a thin end of the wall.
+    Sketch_Mark_Area& over = areas[n + 1];
+    over.n = 0;
+    over.x[over.n] = wx[1], over.y[over.n++] = ya;
+    over.x[over.n] = wx[wn - 2], over.y[over.n++] = ya;
+    for (int32_t i = wn - 2; i >= 1; --i) over.x[over.n] = wx[i], over.y[over.n++] = wy[i];
+    Place_Sketch_Marks(marks, n, areas, n, n + 2, obstacles, obstacle_count);
     // A mark whose part is too small for its letter and that found no room
     // beside either keeps its zone's whole box, as the part of a gable
     // sliced thin by its roof line.
@@ -229,7 +247,7 @@ void Draw_Wall_Letters(const Wall_View_Frame& v, const Project_Record& r, const 
     }
     if (again) {
         for (int32_t q = 0; q < n; ++q) marks[q] = own[q];
-        Place_Sketch_Marks(marks, n, areas, n, n + 1, obstacles, obstacle_count);
+        Place_Sketch_Marks(marks, n, areas, n, n + 2, obstacles, obstacle_count);
     }
     Draw_Sketch_Marks(marks, n, areas, n);
 }

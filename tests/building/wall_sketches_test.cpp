@@ -16,6 +16,7 @@
 #include "building/wind1_page.h"
 #include "building/wind1_sketches.h"
 #include "building/zone_results.h"
+#include "layout_check.h"
 #include "sheetlib/view_area.h"
 #include "sketch_test_support.h"
 
@@ -221,4 +222,45 @@ TEST(WallSketches, EverySketchSurvivesTinyAndHugeBuildings)
                         }
                     sketches[0](0, 0, 522, 220, nullptr);
                 }
+}
+
+// A zone drawn shorter than to scale with its break band across its middle
+// (B of the front gable under a mono-pitch roof, h 2, b 10, d 60, wind from
+// the left, at the page's scale) and too thin for its letter: its badge
+// stands beside with a leader whose end shows on the zone's colour, not in
+// the gap of the band.
+TEST(WallSketches, LeaderEndsOutsideTheBreakBands)
+{
+    for (double pitch : {11.3, 21.8}) {
+        Set_Sketch_Building(2, 10, 60, ROOF_MONO_PITCH);
+        CURRENT_PROJECT->roof_pitch = pitch;
+        for (int i = 0; i < ZONE_RESULT_COUNT; ++i) WALL_ZONES_SIDE[i] = {0, -1.0 + 0.2 * i, -0.9 + 0.2 * i, 0};
+        const Sketch_Size side = Wall_Sketch_Size(548, 2, 10, 60, 60);
+        WALLS_SIDE_SKETCH_SCALE = side.scale;
+        WALLS_SIDE_SKETCH_ONE_ROW = side.one_row;
+        Clear_Sketch_Canvas();
+        Layout_Forget_Pages();
+        Layout_Record(true);
+        Layout_Begin_Page("sketch", {0, 0, 522, 220});
+        int view = 2;
+        Draw_Walls_Side_Sketch(0, 0, 522, 220, &view);
+        Layout_End_Page();
+        Layout_Record(false);
+        const std::vector<Layout_Mark>& marks = Layout_Pages()[0].marks;
+        int bands = 0, leaders = 0;
+        for (const Layout_Mark& band : marks) {
+            if (band.kind != LAYOUT_BREAK_BAND) continue;
+            ++bands;
+            for (const Layout_Mark& m : marks) {
+                if (m.kind != LAYOUT_BADGE || !m.leader) continue;
+                ++leaders;
+                EXPECT_FALSE(m.ax >= band.box.x1 && m.ax <= band.box.x2 && m.ay >= band.box.y1 && m.ay <= band.box.y2)
+                    << "pitch " << pitch << ": leader end (" << m.ax << ", " << m.ay << ") in the band from "
+                    << band.box.x1 << " to " << band.box.x2;
+            }
+        }
+        EXPECT_GT(bands, 0) << "pitch " << pitch;
+        EXPECT_GT(leaders, 0) << "pitch " << pitch;
+        Layout_Forget_Pages();
+    }
 }
