@@ -475,21 +475,19 @@ bool Badge_On_Another_Zone(const std::vector<Layout_Mark>& m, const Layout_Mark&
     const double cx = (b.box.x1 + b.box.x2) / 2, cy = (b.box.y1 + b.box.y2) / 2;
     const double ring = std::min(b.box.x2 - b.box.x1, b.box.y2 - b.box.y1) / 2;
     const bool shown = b.leader && std::hypot(b.ax - cx, b.ay - cy) > ring + 1.5;
-    if (shown || In_Zone(b.zone, cx, cy)) return false;
+    // A middle within a unit of its own zone's border is on its zone (the
+    // ring of a zone thinner than itself, centred on it).
+    if (shown || In_Zone(b.zone, cx, cy) || Zone_Border_Distance(b.zone, cx, cy) <= 1.0) return false;
     for (const Layout_Mark& z : m)
         if (z.kind == LAYOUT_ZONE && z.zone != b.zone && In_Zone(z.zone, cx, cy)) return true;
     return false;
 }
 
-// on_screen: a page of the screen (a view area), whose sketches record
-// each badge's leader as they draw it.  The rule of a badge on another zone
-// runs there only for now: the print's wall views still have such a badge
-// to mend (above the triangular wall of a hipped roof at its steepest).
 template <typename Add>
-void Add_Badge_Findings(const std::vector<Layout_Mark>& m, std::size_t i, bool on_screen, const Add& add)
+void Add_Badge_Findings(const std::vector<Layout_Mark>& m, std::size_t i, const Add& add)
 {
     const Layout_Mark& a = m[i];
-    if (!Badge_In_Its_Zone(a) || (on_screen && Badge_On_Another_Zone(m, a))) add("badge outside its zone", Named(a));
+    if (!Badge_In_Its_Zone(a) || Badge_On_Another_Zone(m, a)) add("badge outside its zone", Named(a));
     for (std::size_t j = i + 1; j < m.size(); ++j)
         if (m[j].kind == LAYOUT_BADGE &&
             (Boxes_Overlap(Badge_Letter(a.box), m[j].box) || Boxes_Overlap(a.box, Badge_Letter(m[j].box))))
@@ -674,7 +672,7 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
             continue;
         }
         if (a.kind == LAYOUT_BADGE) {
-            Add_Badge_Findings(m, i, on_screen, add);
+            Add_Badge_Findings(m, i, add);
             continue;
         }
         Add_Across_Drawings(m, i, pictures, add);

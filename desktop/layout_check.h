@@ -42,9 +42,10 @@
 //                      it names, or, set beside with a leader, whose
 //                      leader does not end in that zone; a leader that
 //                      ends under its badge's ring, or within a unit and
-//                      a half beyond it, is hidden: such a badge whose middle lies outside
-//                      its zone and in another zone of the plan reads as
-//                      that zone's (screen pages only, for now);
+//                      a half beyond it, is hidden: such a badge whose
+//                      middle lies outside its zone (farther than a unit
+//                      from its border) and in another zone of the plan
+//                      reads as that zone's;
 //   "text on a line"   a text standing on a line that runs under its foot:
 //                      the line touches the lowest part of its ink, or runs
 //                      at most a pixel or point below it (a formula written

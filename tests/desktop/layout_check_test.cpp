@@ -365,6 +365,12 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
         {"a badge on another zone with its leader hidden under it", "badge outside its zone",
          Screen_Page({Zone({156, 150, 300, 250}), Badge(160, 200, {153, 150, 156, 250}, 155, 200)}),
          Screen_Page({Zone({156, 150, 300, 250}), Badge(138, 200, {153, 150, 156, 250}, 154, 200)})},
+        // The same on a print page; a ring on a strip thinner than itself
+        // stands on it with its middle within a unit of the strip's edge
+        // (here half a unit; faulty, a unit and a half).
+        {"a print badge on another zone with its leader hidden under it", "badge outside its zone",
+         Page({Zone({156, 150, 300, 250}), Badge(157, 200, {153, 150, 156, 250}, 155, 200)}),
+         Page({Zone({156, 150, 300, 250}), Badge(156, 200, {153, 150, 156, 250}, 155, 200)})},
         // The inner corner of a V-shaped zone reaching into the letter
         // between its corners and middle; mended, the badge 10 to the left.
         {"a badge over the inner corner of a V-shaped zone", "badge outside its zone",
