@@ -19,7 +19,8 @@ double Segment_Point_Distance(double ax, double ay, double bx, double by, double
 {
     const double dx = bx - ax, dy = by - ay, len = dx * dx + dy * dy;
     const double t = len > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len, 0.0, 1.0) : 0.0;
-    return std::hypot(ax + t * dx - px, ay + t * dy - py);
+    const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+    return std::sqrt(ex * ex + ey * ey);   // the coordinates are small: no need of hypot's care against overflow
 }
 
 double Zone_Border_Distance(const std::vector<double>& z, double px, double py)
