@@ -1,6 +1,7 @@
 #include "building/roof_section_grid.h"
 #include "building/sketch_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -145,6 +146,26 @@ double Hipped_Sketch_Scale_Along(double scale, double D)
     return D > 0 && scale * D < LEAST_ALONG ? LEAST_ALONG / D : scale;
 }
 
+// From the front, the axis along the ridge with both hip ends drawn at
+// `scale`, each in a window from its end that the room (less a band) holds
+// half of, the stretch of N between them cut out under one break band; the
+// whole axis at `scale` where the room holds it.
+static Plan_Axis Hipped_Front_Wide_Ends(const Hipped_Plan& g, double scale, double room, double windward,
+                                        double leeward)
+{
+    const double shown = (room - SKETCH_BAND_ROOM) / scale;
+    if (g.D <= shown) return Plan_Axis_At_Scale(g.D, scale);
+    double a = std::max(windward, shown / 2);
+    double b = std::max(leeward, shown - a);
+    a = shown - b;
+    Plan_Axis x{};
+    x.n = 3;
+    x.m[0] = 0, x.m[1] = a, x.m[2] = g.D - b, x.m[3] = g.D;
+    x.p[0] = 0, x.p[1] = a * scale, x.p[2] = x.p[1] + SKETCH_BAND_ROOM, x.p[3] = x.p[2] + b * scale;
+    x.cut[0] = 0, x.cut[1] = 1, x.cut[2] = 0;
+    return x;
+}
+
 Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, double scale)
 {
     const double across = Hipped_Sketch_Scale_Across(scale, g.B), along = Hipped_Sketch_Scale_Along(scale, g.D);
@@ -152,14 +173,38 @@ Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, 
     const double lx = front ? g.D : g.B, ly = front ? g.B : g.D;
     Hipped_Sketch_Axes a{Plan_Axis_At_Scale(lx, sx), Plan_Axis_At_Scale(ly, sy)};
     const bool cut_x = sx * DRAWN_RATIO < sy, cut_y = sy * DRAWN_RATIO < sx;
+    const int32_t* m = SKETCH_MARGINS;
+    const double room_x = _NPIXEL_X - 26 - m[3] - m[2];
+    if (front && !cut_y) {
+        // From the front the windward hip end (F, G and H, then L and M
+        // beside its hips up to e/2) and the leeward one (J beside its
+        // hips, I between) hold most of the marks: where they would be
+        // drawn narrower than those need, both are drawn wider, up to
+        // nearly the factor of the drawn proportions over the scale across,
+        // and the long N between them is cut under a break band.  A plan
+        // drawn whole keeps so unless that gives the strip of F and G
+        // nearly a badge's width (a low wide roof, e small beside B, gains
+        // too little there).
+        constexpr double WANTED_STRIP = 16;   // pixels: the strip e/10 of F and G, a badge wide
+        constexpr double LEAST_STRIP = 12;    // pixels: the badge's rim over the strip's lines
+        constexpr double LEAST_END = 64;      // pixels: the windward end, four badges along it
+        const double windward = std::min(g.D, std::max(g.e / 2, g.c + g.e / 10)), leeward = g.c;
+        const double drawn = cut_x ? sy / DRAWN_RATIO : sx;
+        const double wanted = std::max(WANTED_STRIP / (g.e / 10), LEAST_END / windward);
+        const double wide =
+            std::min({wanted, sy * DRAWN_RATIO_KEPT, (room_x - SKETCH_BAND_ROOM) / (windward + leeward)});
+        const bool gains = wide > 1.05 * drawn && (cut_x || wide * g.e / 10 >= LEAST_STRIP);
+        if (wanted > drawn && gains && windward + leeward < g.D) {
+            a.x = Hipped_Front_Wide_Ends(g, wide, room_x, windward, leeward);
+            return a;
+        }
+    }
     if (!cut_x && !cut_y) return a;
     Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
     const int32_t count = Hipped_Plan_Zones(g, front, zones);
     constexpr double LEAST_CUT = 8;   // pixels: a shorter stretch is drawn whole
     if (cut_x) {
-        const int32_t* m = SKETCH_MARGINS;
-        const double room = _NPIXEL_X - 26 - m[3] - m[2];
-        a.x = Hipped_Plan_Cut_Axis(zones, count, 0, lx, sy / DRAWN_RATIO, room, SKETCH_BAND_ROOM, LEAST_CUT);
+        a.x = Hipped_Plan_Cut_Axis(zones, count, 0, lx, sy / DRAWN_RATIO, room_x, SKETCH_BAND_ROOM, LEAST_CUT);
     } else {
         a.y = Hipped_Plan_Cut_Axis(zones, count, 1, ly, sx / DRAWN_RATIO, HIPPED_SKETCH_CUT_ROOM, SKETCH_BAND_ROOM,
                                    LEAST_CUT);

@@ -65,7 +65,9 @@ double Hipped_Sketch_Scale_Along(double scale, double D);
 // than DRAWN_RATIO, that axis is drawn at the other's scale over
 // DRAWN_RATIO, the stretches between its zones' corners and middles cut out
 // under break bands so that it keeps to its room (the sketch's width
-// across, HIPPED_SKETCH_CUT_ROOM down).
+// across, HIPPED_SKETCH_CUT_ROOM down).  From the front, hip ends drawn
+// narrower than their marks need are drawn wider, up to DRAWN_RATIO_KEPT
+// over the scale across, N between them cut under one band.
 inline constexpr double HIPPED_SKETCH_CUT_ROOM = 190;
 struct Hipped_Plan;
 struct Hipped_Sketch_Axes {

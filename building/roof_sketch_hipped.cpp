@@ -207,7 +207,9 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
     // A narrow roof is drawn wider across the ridge than along it, so that
     // the marks of the zones across it have room, a roof short along its
     // ridge longer along it likewise; one far longer than wide is cut under
-    // break bands.  The chains keep the true metres.
+    // break bands, and from the front its hip ends are drawn wide enough
+    // for their marks, N cut between them.  The chains keep the true
+    // metres.
     const Hipped_Sketch_Axes axes = Hipped_Sketch_Plan_Axes(g, front, SKETCH_SCALE);
     const Pixel_Plan p{axes.x, axes.y, x1 + SKETCH_MARGINS[3], y1 + (front ? 30 : 5)};
     const Roof_Zone_Result* r = front ? HIPPED_ZONES_FRONT : HIPPED_ZONES_RIGHT;
@@ -350,15 +352,8 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
             chains[chain_count++] = {double(place.left), y - 4, double(place.right), y + 4};
         }
     }
-    // A windward hip end drawn narrower than two badges (a long narrow
-    // roof from the front, cut along the ridge) has no room for its marks
-    // in its zones nor beside them in the main face: they stand in the
-    // free column left of the plan and the rows above and below it, each
-    // with its leader into its zone.
-    int32_t area_count = count;
-    const bool squeezed = front && Plan_Axis_Is_Cut(p.ax) && p.X(std::max(e / 2, c)) - p.x0 < 30;
-    area_count = Add_Hipped_Mark_Margins(p, g, chains, &chain_count, areas, count, front);
-    Place_Sketch_Marks(placed, placed_count, areas, count, area_count, chains, chain_count, squeezed);
+    const int32_t area_count = Add_Hipped_Mark_Margins(p, g, chains, &chain_count, areas, count, front);
+    Place_Sketch_Marks(placed, placed_count, areas, count, area_count, chains, chain_count);
     Draw_Sketch_Marks(placed, placed_count, areas, count);
 
     Chain_Vertical(p, p.x0 - left_gap, 0, down, left, 4, 5, 20);

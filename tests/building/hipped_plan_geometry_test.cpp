@@ -13,10 +13,13 @@
 #include "building/asym_hipped_plans.h"
 #include "building/cpe_hipped_roof.h"
 #include "building/hipped_plan_geometry.h"
+#include "building/print_drawn_widths.h"
+#include "building/roof_section_grid.h"
 #include "building/roof_codes.h"
 #include "building/zone_results.h"
 #include "record/project_record.h"
 #include "print_graphics_capture.h"
+#include "quibwin.h"
 
 namespace {
 
@@ -334,5 +337,58 @@ TEST(Hipped_Plan_Geometry, PyramidRoofsLStripEndsAtTheApex)
         }
         EXPECT_EQ(found, 2) << "zone " << row.zone << ": one on each main face";
     }
+    Reset_Project_Record(CURRENT_PROJECT);
+}
+
+// The front sketch's plan axes of long roofs (SKETCH_MARGINS 110 left, 60
+// right, 26 of the page: the plan 352 pixels wide on a page 548 wide; the
+// scale the section gives, 352 / D, or less where B caps the height at
+// 220).  A narrow roof, b 3, h 6, d 60, α 45°/60°: e = min(3, 12) = 3, c =
+// 1.5 / tan 60° = 0.866; across 64 / 3 = 21.33 px/m, so its hip ends are
+// drawn at 1.95 · 21.33 = 41.6 px/m: e/10 = 0.3 m 12.48 px, the windward
+// end up to e/2 = 1.5 m 62.4 px, the leeward one c 36.0 px, N between them
+// cut under one band.  b 10, h 10, d 60, α 5°/22.3°: e = 10, across 6.4
+// px/m, the ends at 12.48 px/m, e/10 = 1 m 12.48 px, where the plan whole
+// at 5.87 px/m drew it 5.9.  A wide low roof, b 40, h 2, d 60, α 5°/75°: e
+// = 4, its strip e/10 = 0.4 m would be 2.5 pixels even at the factor, and
+// the plan stays whole at its scale, (220 - 30 - 60) / 40 = 3.25 px/m.
+TEST(Hipped_Plan_Geometry, FrontSketchDrawsTheHipEndsOfALongRoofWideAndCutsNBetween)
+{
+    const struct {
+        const char* name;
+        double h, b, d, a1, a2, scale;
+        double ends;   // px/m of both hip ends, by hand
+        bool cut;
+    } rows[] = {
+        {"narrow b 3 d 60", 6, 3, 60, 45, 60, 352.0 / 60, 1.95 * 64 / 3, true},
+        {"square ends b 10 d 60", 10, 10, 60, 5, 22.3, 352.0 / 60, 1.95 * 6.4, true},
+        {"wide low b 40 d 60", 2, 40, 60, 5, 75, 3.25, 3.25, false},
+    };
+    const int saved = _NPIXEL_X;
+    _NPIXEL_X = 548;
+    for (const auto& row : rows) {
+        Hipped_Record(row.h, row.b, row.d, row.a1, row.a2);
+        Hipped_Plan g;
+        ASSERT_TRUE(Compute_Hipped_Plan(1, 0.0, &g)) << row.name;
+        const Hipped_Sketch_Axes a = Hipped_Sketch_Plan_Axes(g, 1, row.scale);
+        EXPECT_EQ(Plan_Axis_Is_Cut(a.x), row.cut) << row.name;
+        EXPECT_FALSE(Plan_Axis_Is_Cut(a.y)) << row.name;
+        EXPECT_LE(Plan_Axis_Length(a.x), 352.0 + 1e-6) << row.name << ": within the room";
+        const double windward = std::max(g.e / 2, g.c + g.e / 10);
+        EXPECT_NEAR(Plan_Axis_Position(a.x, g.e / 10), row.ends * g.e / 10, 1e-6) << row.name << ": F and G";
+        EXPECT_NEAR(Plan_Axis_Position(a.x, windward), row.ends * windward, 1e-6) << row.name << ": windward end";
+        EXPECT_NEAR(Plan_Axis_Length(a.x) - Plan_Axis_Position(a.x, g.D - g.c), row.ends * g.c, 1e-6)
+            << row.name << ": leeward end";
+        // Outside the band every piece of both axes within the factor kept.
+        double lo = 1e30, hi = 0;
+        for (const Plan_Axis* axis : {&a.x, &a.y})
+            for (int32_t k = 0; k < axis->n; ++k) {
+                if (axis->cut[k]) continue;
+                const double s = (axis->p[k + 1] - axis->p[k]) / (axis->m[k + 1] - axis->m[k]);
+                lo = std::min(lo, s), hi = std::max(hi, s);
+            }
+        EXPECT_LE(hi / lo, DRAWN_RATIO_KEPT + 1e-9) << row.name;
+    }
+    _NPIXEL_X = saved;
     Reset_Project_Record(CURRENT_PROJECT);
 }
