@@ -325,7 +325,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
         char text[32];
         if (!Is_Empty_Segment(left[i], left[i + 1])) {
             Decimal_Snprintf(text, sizeof text, "%.2f", left[i + 1] - left[i]);
-            left_gap = std::max(left_gap, Place_Sketch_Label(0, text, 0, 0).right + 19);
+            left_gap = std::max(left_gap, Place_Sketch_Label(0, text, 0, 0).right + 21);
         }
         if (!Is_Empty_Segment(right[i], right[i + 1]) && !Plan_Axis_Is_Cut(p.ax)) {
             Decimal_Snprintf(text, sizeof text, "%.2f", right[i + 1] - right[i]);
