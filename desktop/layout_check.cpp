@@ -644,7 +644,6 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     for (std::size_t k = 0; k < m.size(); ++k)
         if (m[k].kind == LAYOUT_PICTURE) pictures.push_back(k);
     const bool has_areas = std::any_of(m.begin(), m.end(), [](const Layout_Mark& k) { return k.kind == LAYOUT_AREA; });
-    const bool on_screen = page.name.rfind("view area", 0) == 0;
     Add_Plan_Findings(m, add);
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Layout_Mark& a = m[i];
@@ -728,11 +727,9 @@ std::vector<Layout_Finding> Layout_Check_Page(const Layout_Page& page)
     Add_White_Cover_Findings(page, &out);
     Add_Badge_Outline_Findings(page, &out);
     // The marks on other zones' lines and the leaders across zones: on the
-    // print's plans and wall views; on the screen's sketches the texts on
-    // other zones' lines (their badges and leaders are checked on their own
-    // for now).
-    Add_Zone_Line_Findings(page, &out, !on_screen);
-    if (!on_screen) Add_Leader_Findings(page, &out);
+    // print's plans and wall views and on the screen's sketches.
+    Add_Zone_Line_Findings(page, &out);
+    Add_Leader_Findings(page, &out);
     return out;
 }
 

@@ -100,10 +100,8 @@
 //                      and whose leader, if it has one, ends in none
 //                      (layout_badge_outlines.cpp).
 // Two rules on the zones a plan records (Add_Zone_Line_Findings,
-// Add_Leader_Findings) are run by Layout_Check_Page on the print's pages;
-// on the screen's pages (view areas) only the first, and for texts (values,
-// captions) alone: the screen sketches still have badges on lines and
-// leaders across zones to mend, where the rules are called on their own.
+// Add_Leader_Findings), run by Layout_Check_Page on the print's pages and
+// on the screen's pages (view areas) alike:
 //   "mark on a zone's line"   a badge whose disc, or a text (a value, a
 //                      caption; not a badge's own letter), that the border
 //                      of another zone of the plan crosses (a zone the mark
@@ -292,9 +290,9 @@ bool Layout_Point_In_Polygon(const std::vector<double>& corners, double x, doubl
 // before it that starts on its ring and runs away from it): its far end.
 bool Layout_Badge_Leader(const Layout_Page& page, std::size_t badge, double* x, double* y);
 // The findings of the marks on the lines of the page's zones
-// (layout_zone_lines.cpp; with_badges false: only of the texts) and of the
-// leaders across them (layout_leaders.cpp).
-void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out, bool with_badges = true);
+// (layout_zone_lines.cpp) and of the leaders across them
+// (layout_leaders.cpp).
+void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
 void Add_Leader_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out);
 std::string Layout_Finding_Text(const Layout_Finding& f);
 

@@ -50,13 +50,12 @@ bool Crosses_Text(const Layout_Box& ink, double ax, double ay, double bx, double
 
 }  // namespace
 
-void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out, bool with_badges)
+void Add_Zone_Line_Findings(const Layout_Page& page, std::vector<Layout_Finding>* out)
 {
     const std::vector<const Layout_Mark*> zones = Page_Zones(page);
     if (zones.empty()) return;
     for (const Layout_Mark& m : page.marks) {
         const bool badge = m.kind == LAYOUT_BADGE;
-        if (badge && !with_badges) continue;
         if (!badge && (m.kind != LAYOUT_TEXT || m.badge != 0 || m.text.empty())) continue;
         // Only the lines of another zone count: of a zone that the mark
         // neither names nor stands in (its middle inside), so that a mark

@@ -503,9 +503,7 @@ TEST(Layout_Check, EachKindOfFaultIsFoundAndItsMendIsNot)
 
 // The rules on the marks standing on another zone's line and on the
 // leaders across other zones, each fault with its mend.  Layout_Check_Page
-// runs them on a print page; on a screen page (a view area) only the rule
-// on texts on other zones' lines, the sketches' badges and leaders being
-// checked on their own.
+// runs them on a print page and on a screen page (a view area) alike.
 TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
 {
     const Fault_Case cases[] = {
@@ -552,11 +550,10 @@ TEST(Layout_Check, MarksOnZoneLinesAndLeadersAcrossZonesAreFound)
         EXPECT_EQ(kinds(c.faulty), std::vector<std::string>{c.kind}) << c.name;
         EXPECT_TRUE(kinds(c.mended).empty()) << c.name;
         EXPECT_TRUE(Kinds(c.mended).empty()) << c.name;   // nor any other finding
+        // On the print's pages and on the screen's alike.
         const std::vector<std::string> printed = Kinds(c.faulty), shown = Kinds(Screen_Page(c.faulty.marks));
         EXPECT_EQ(std::count(printed.begin(), printed.end(), c.kind), 1) << c.name;
-        // On the screen only a text on another zone's line, so far.
-        const bool text = c.faulty.marks.back().kind == LAYOUT_TEXT;
-        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.kind), text ? 1 : 0) << c.name;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.kind), 1) << c.name;
     }
 }
 
