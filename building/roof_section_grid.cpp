@@ -200,16 +200,16 @@ Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, 
         }
     }
     if (front && cut_y) {
-        // A short roof from the front, cut across the ridge: H, between the
-        // strip of F and G and the hips, drawn a few pixels wide, neither
-        // holds its badge nor has a neighbour that does; drawn wider along
-        // the wind (the pieces across following at the drawn proportions),
-        // it has, or the hips' strips beside it have.  An H drawn thinner
-        // than that reads as a line and holds no mark anyway.
-        constexpr double THIN = 3, BADGE_WIDE = 15;   // pixels
+        // A roof wider than deep from the front, cut across the ridge: H,
+        // between the strip of F and G and the hips, drawn narrower than a
+        // badge, neither holds its badge nor has a neighbour that does;
+        // drawn wider along the wind, as far as the room allows (the pieces
+        // across following at the drawn proportions), it has, or the hips'
+        // strips beside it have.
+        constexpr double BADGE_WIDE = 15;   // pixels
         const double h_width = g.c - g.e / 10;
-        if (h_width > 0 && sx * h_width >= THIN && sx * h_width < BADGE_WIDE) {
-            sx = std::min(BADGE_WIDE / h_width, room_x / lx);
+        if (h_width > 0 && sx * h_width < BADGE_WIDE) {
+            sx = std::max(sx, std::min(BADGE_WIDE / h_width, room_x / lx));
             a.x = Plan_Axis_At_Scale(lx, sx);
         }
     }
