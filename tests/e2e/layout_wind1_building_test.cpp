@@ -98,6 +98,18 @@ const std::vector<std::string>& Roof_Cases()
         Roof_Form(2) + ASYMMETRIC + Field(285, "40") + Field(309, "20") + Field(333, "1"),
         // Main faces at 3° beside hip ends at 75°.
         Roof_Form(4) + Field(240, "3") + Field(264, "75"),
+        // Where wide low buildings had their ridge captions on zone lines,
+        // their unsymmetrical side plans run past the page and a hipped
+        // plan's H mark across the hips' strip: the duo-pitch roof at 15°
+        // and 60°, the trough at 20° and 40°, the unsymmetrical roofs
+        // 15°/40° with a 2 and 35°/15° with a 1.5, the hipped roof 3°/40°.
+        Roof_Form(2) + Field(265, "15"),
+        Roof_Form(2) + Field(265, "60"),
+        Roof_Form(3) + Field(240, "20"),
+        Roof_Form(3) + Field(240, "40"),
+        Roof_Form(2) + ASYMMETRIC + Field(285, "15") + Field(309, "40") + Field(333, "2"),
+        Roof_Form(2) + ASYMMETRIC + Field(285, "35") + Field(309, "15") + Field(333, "1.5"),
+        Roof_Form(4) + Field(240, "3") + Field(264, "40"),
     };
     return cases;
 }
@@ -250,3 +262,19 @@ INSTANTIATE_TEST_SUITE_P(BrokenZones, Layout_Wind1_Building,
                                                   {STRIP, RIDGE_HALF_METRE, RIDGE_FOUR_METRES, LONG_HIPPED},
                                                   true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Wide low buildings and wide ones of some height (h 4, b 30, d 8; h 3,
+// b 20, d 6; h 5, b 40, d 10; h 4, b 50, d 12; h 2, b 60, d 3; h 60, b 40,
+// d 10; h 35, b 25, d 8), each with the roof cases found crowded there;
+// under the German annex and under DIN 1055, one program run for each.
+const std::vector<int> WIDE_CASES = {37, 38, 39, 40, 41, 42, 43};
+const Shape WIDE_LOW{"4", "30", "8", WIDE_CASES}, WIDE_LOWER{"3", "20", "6", WIDE_CASES},
+    WIDE_LOW_B40{"5", "40", "10", WIDE_CASES}, WIDE_LOW_B50{"4", "50", "12", WIDE_CASES},
+    WIDE_STRIP{"2", "60", "3", WIDE_CASES}, WIDE_TALL{"60", "40", "10", WIDE_CASES}, WIDE_MID{"35", "25", "8", WIDE_CASES};
+INSTANTIATE_TEST_SUITE_P(
+    WideBuildings, Layout_Wind1_Building,
+    testing::Values(Building{"wide_low", {WIDE_LOW, WIDE_LOWER, WIDE_LOW_B40, WIDE_LOW_B50, WIDE_STRIP, WIDE_TALL, WIDE_MID}},
+                    Building{"wide_low_din_1055",
+                             {WIDE_LOW, WIDE_LOWER, WIDE_LOW_B40, WIDE_LOW_B50, WIDE_STRIP, WIDE_TALL, WIDE_MID},
+                             true}),
+    [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
