@@ -139,10 +139,12 @@ int Draw_Duo_Pitch_Front_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     p.halves = true;
     int32_t xc = Plan_X(f, f.length) - 30, yc = Plan_Y(f, f.width / 2.0) + 10;
     Sketch_Caption_Ground(xc, yc, Ridge_Caption(r), 0, p.caption_box);
-    // A plan too short for the caption (it would reach over the plan's
-    // windward edge): right of the chain beside the plan, at the ridge's
-    // height, past the chain's tick there.
-    if (p.caption_box[0] < f.x0 + 2) {
+    // A last strip too narrow for the caption (it would reach over the
+    // strip's windward edge, a zone's line or that of the plan): right of
+    // the chain beside the plan, at the ridge's height, past the chain's
+    // tick there.
+    const Plan_Strips strips = Edge_Strips(f.length, f.e, p.up_to_three);
+    if (p.caption_box[0] < Plan_X(f, strips.u[strips.count - 1]) + 2) {
         xc = Sketch_Pixel(Plan_U(f, f.length) + 30) + 9, yc = Plan_Y(f, f.width / 2.0) + 4;
         Sketch_Caption_Ground(xc, yc, Ridge_Caption(r), 0, p.caption_box);
     }
