@@ -64,7 +64,10 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     // H, and J where I lies beyond it, lie between other zones: wider still
     // where neither they nor a neighbour hold their badges.
     const double strips[4] = {u1 - u0, u2 - u1, u3 - u2, u4 - u3};
-    f.scale_along = Side_Plan_Scale_Enclosed(f.scale_along, strips, 4);
+    // A plan that then reaches past the view (a long roof with narrow
+    // strips) has those strips a badge wide, the long one cut under a band.
+    const double bounds[5] = {u0, u1, u2, u3, u4};
+    Set_Side_Plan_Along(&f, bounds, 4, Side_Plan_Scale_Enclosed(f.scale_along, strips, 4));
     const Roof_Zone_Result* z = from_left ? ASYM_ZONES_LEFT : ASYM_ZONES_RIGHT;
     double ordinates[ZONE_RESULT_COUNT];
     for (int i = 0; i < ZONE_RESULT_COUNT; ++i) ordinates[i] = Sketch_Ordinate(z[i]);
@@ -101,7 +104,7 @@ int Draw_Asym_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, vo
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
     Draw_Plan_Break_Bands(f);
-    Sketch_Mark_Obstacle bands[4];
+    Sketch_Mark_Obstacle bands[8];
     const int32_t band_count = Plan_Band_Obstacles(f, bands);
     Place_Sketch_Marks(marks, n, areas, zone_count, zone_count + 2, bands, band_count);
     Draw_Sketch_Marks(marks, n, areas, zone_count);

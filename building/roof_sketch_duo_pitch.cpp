@@ -46,7 +46,9 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     // H and J lie between other zones: wider still where neither they nor
     // a neighbour hold their badges.
     const double strips[4] = {u[1] - u[0], u[2] - u[1], u[3] - u[2], u[4] - u[3]};
-    f.scale_along = Side_Plan_Scale_Enclosed(f.scale_along, strips, 4);
+    // A plan that then reaches past the view has its narrow strips a
+    // badge wide, the long ones cut under bands.
+    Set_Side_Plan_Along(&f, u, 4, Side_Plan_Scale_Enclosed(f.scale_along, strips, 4));
 
     const Roof_Zone_Result* z = DUO_PITCH_ZONES_RIGHT;
     const double ordinates[5] = {Sketch_Ordinate(z[ROOF_ZONE_F]), Sketch_Ordinate(z[ROOF_ZONE_G]),
@@ -98,7 +100,7 @@ int Draw_Duo_Pitch_Side_Sketch(int32_t x1, int32_t y1, int32_t, int32_t, void*)
     areas[zone_count] = Plan_Margin_Left(f);
     areas[zone_count + 1] = Plan_Margin_Right(f);
     Draw_Plan_Break_Bands(f);
-    Sketch_Mark_Obstacle bands[4];
+    Sketch_Mark_Obstacle bands[8];
     const int32_t band_count = Plan_Band_Obstacles(f, bands);
     Place_Sketch_Marks(marks, mark_count, areas, zone_count, zone_count + 2, bands, band_count);
     Draw_Sketch_Marks(marks, mark_count, areas, zone_count);

@@ -119,7 +119,11 @@ Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, doubl
     return f;
 }
 
-double Plan_U(const Roof_Plan_Frame& f, double u) { return (f.scale_along > 0 ? f.scale_along : f.scale) * u + f.x0; }
+double Plan_U(const Roof_Plan_Frame& f, double u)
+{
+    if (f.cols > 0) return f.x0 + Drawn_Position(f.col_u, f.col_x, f.cols, u);
+    return (f.scale_along > 0 ? f.scale_along : f.scale) * u + f.x0;
+}
 int32_t Plan_X(const Roof_Plan_Frame& f, double u) { return Sketch_Pixel(Plan_U(f, u)); }
 
 double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count)
@@ -147,6 +151,47 @@ double Side_Plan_Scale_Enclosed(double scale_along, const double* strips, int32_
     }
     return scale;
 }
+double Side_Plan_Room() { return _NPIXEL_X - 26 - SKETCH_MARGINS[3] - SKETCH_MARGINS[2]; }
+
+bool Side_Plan_Column_Pixels(double scale, double scale_along, const double* u, int32_t count, double room,
+                             double* x, int32_t* broken)
+{
+    // A badge's disc, as Side_Plan_Scale_Along gives it.
+    constexpr double ROOM = 15.0;
+    if (count <= 0 || count > 4 || !(u[count] > u[0]) || scale_along * (u[count] - u[0]) <= room + 1e-9) return false;
+    double t[4], least[4], width[4];
+    for (int32_t k = 0; k < count; ++k) {
+        t[k] = u[k + 1] - u[k];
+        least[k] = ROOM;
+    }
+    Fit_Drawn_Row(t, least, count, scale, std::max(room, scale * (u[count] - u[0])), SKETCH_WIDTH_STEP,
+                  SKETCH_BAND_ROOM, width, broken);
+    x[0] = 0;
+    for (int32_t k = 0; k < count; ++k) x[k + 1] = x[k] + width[k];
+    return true;
+}
+
+void Set_Side_Plan_Along(Roof_Plan_Frame* f, const double* u, int32_t count, double scale_along)
+{
+    double x[5];
+    int32_t broken[4];
+    f->scale_along = scale_along;
+    if (!Side_Plan_Column_Pixels(f->scale, scale_along, u, count, Side_Plan_Room(), x, broken)) return;
+    f->cols = count;
+    for (int32_t k = 0; k <= count; ++k) f->col_u[k] = u[k], f->col_x[k] = x[k];
+    // A broken column's band a little right of its middle, clear of the
+    // badge there, where the column has room for that.
+    for (int32_t k = 0; k < count; ++k) {
+        f->col_broken[k] = broken[k];
+        const int32_t xa = Plan_X(*f, u[k]), xb = Plan_X(*f, u[k + 1]), mid = (xa + xb) / 2;
+        f->col_band[k] = mid + 14 <= xb - 6 ? mid + 14 : mid - 14 >= xa + 6 ? mid - 14 : mid;
+    }
+    double edges[5], widths[4];
+    for (int32_t k = 0; k < count; ++k) widths[k] = u[k + 1] - u[k];
+    for (int32_t k = 0; k <= count; ++k) edges[k] = Plan_X(*f, u[k]);
+    Layout_Add_Plan_Zones(edges, widths, count, 0, Plan_Y(*f, 0), Plan_Y(*f, f->width));
+}
+
 int32_t Plan_Y(const Roof_Plan_Frame& f, double v)
 {
     if (f.rows <= 0) return Sketch_Pixel(f.scale * v + f.y0);
@@ -255,6 +300,8 @@ void Draw_Plan_Break_Bands(const Roof_Plan_Frame& f)
 {
     for (int32_t k = 0; k < f.rows && k < 4; ++k)
         if (f.row_broken[k]) Draw_Sketch_Break_Band(f.x0, Plan_X(f, f.length), f.row_band[k]);
+    for (int32_t k = 0; k < f.cols && k < 4; ++k)
+        if (f.col_broken[k]) Draw_Sketch_Break_Band_Vertical(f.col_band[k], Plan_Y(f, 0), Plan_Y(f, f.width));
 }
 
 Sketch_Mark_Obstacle Sketch_Badge_Obstacle(double x1, double y1, double x2, double y2)
@@ -274,6 +321,10 @@ int32_t Plan_Band_Obstacles(const Roof_Plan_Frame& f, Sketch_Mark_Obstacle* out)
         if (f.row_broken[k])
             out[n++] = Sketch_Badge_Obstacle(f.x0, f.row_band[k] - SKETCH_BAND_HALF - 1.0, Plan_X(f, f.length) + 1.0,
                                             f.row_band[k] + SKETCH_BAND_HALF + 2.0);
+    for (int32_t k = 0; k < f.cols && k < 4; ++k)
+        if (f.col_broken[k])
+            out[n++] = Sketch_Badge_Obstacle(f.col_band[k] - SKETCH_BAND_HALF - 1.0, Plan_Y(f, 0),
+                                            f.col_band[k] + SKETCH_BAND_HALF + 2.0, Plan_Y(f, f.width) + 1.0);
     return n;
 }
 

@@ -67,6 +67,14 @@ struct Roof_Plan_Frame {
     // band across the plan at row_band (pixels down the view).
     int32_t row_broken[4] = {};
     int32_t row_band[4] = {};
+    // Columns along the wind drawn other than at one scale (0: u at
+    // scale_along): their bounds col_u (m) at col_x (pixels right of x0);
+    // a column drawn shorter than to scale has a break band down the plan
+    // at col_band (pixels across the view).
+    int32_t cols = 0;
+    double col_u[5] = {}, col_x[5] = {};
+    int32_t col_broken[4] = {};
+    int32_t col_band[4] = {};
 };
 Roof_Plan_Frame Make_Roof_Plan_Frame(int32_t x1, int32_t y1, double scale, double length, double width, double h_ref);
 int32_t Plan_X(const Roof_Plan_Frame& f, double u);
@@ -86,6 +94,20 @@ double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count);
 // as a zone's badge, the scale at which the widest of them is; the largest
 // over the strips, at least scale_along.
 double Side_Plan_Scale_Enclosed(double scale_along, const double* strips, int32_t count);
+// The room along the wind of a side plan: the view's width less the
+// plan's margins left and right (pixels).
+double Side_Plan_Room();
+// The strips u[0..count] (m, at most 4) of a side plan at scale across the
+// wind: false where at scale_along the plan keeps within the room (pixels);
+// else true, with x[0..count] the strips' bounds (pixels from the plan's
+// edge) and broken[0..count - 1] as Fit_Drawn_Row draws them in the room,
+// each strip with a width at least a badge wide, the widest cut under a
+// break band where the others need that.
+bool Side_Plan_Column_Pixels(double scale, double scale_along, const double* u, int32_t count, double room,
+                             double* x, int32_t* broken);
+// The frame along the wind so drawn in Side_Plan_Room: at scale_along, or
+// in columns (recorded for the layout check).
+void Set_Side_Plan_Along(Roof_Plan_Frame* f, const double* u, int32_t count, double scale_along);
 int32_t Plan_Y(const Roof_Plan_Frame& f, double v);
 
 // The rows across the wind of a plan cut into edge strips: v[0] = 0, e/4,
@@ -119,8 +141,8 @@ void Draw_Sketch_Break_Band_Vertical(int32_t x, int32_t y_top, int32_t y_bottom)
 void Set_Plan_Rows(Roof_Plan_Frame* f, bool halves);
 void Set_Plan_Rows_At(Roof_Plan_Frame* f, const double* v, int32_t count);
 // The break bands across the frame's broken rows, the plan's width long,
-// and the boxes the zone badges keep clear of for them (at most 4); returns
-// their count.
+// and down its broken columns, the plan's height long, and the boxes the
+// zone badges keep clear of for them (at most 8); returns their count.
 void Draw_Plan_Break_Bands(const Roof_Plan_Frame& f);
 struct Sketch_Mark_Obstacle;
 int32_t Plan_Band_Obstacles(const Roof_Plan_Frame& f, Sketch_Mark_Obstacle* out);

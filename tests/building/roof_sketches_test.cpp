@@ -272,3 +272,38 @@ TEST(RoofSketches, SidePlanReadsWiderStillWhereNoStripBesideAnEnclosedOneHoldsIt
             << c.scale << ": " << c.strips[0] << ", " << c.strips[1] << ", " << c.strips[2] << ", " << c.strips[3];
 }
 
+
+TEST(RoofSketches, SidePlanTooLongForTheViewHasItsNarrowStripsABadgeWideTheLongOneCutWhereNeeded)
+{
+    // Strips F/G, H, J, I of 0.8, 27.7, 0.8, 0.7 m (h 4, b 30, d 8, ridge
+    // 1.5 m from the leeward eaves), each at least 15 pixels, a truly wider
+    // one at least the step (8) or its excess at the row's scale k beyond.
+    // In 352 pixels: 45 + 27.9 k = 352, k = 11.0036, the widest scale (I,
+    // 15 / 0.7 = 21.43) 1.947 times k, within the 1.95 kept: drawn so.  In
+    // 330: k = 10.215, 2.10 times, too far; H cut, the others at 21.43 / 1.8
+    // = 11.905 (F and J 15 + 1.19), H the rest of the room.
+    struct Case {
+        double scale, along, room;
+        double u[5];
+        bool columns;
+        double x[5];
+        int32_t broken[4];
+    };
+    const double k352 = 307 / 27.9, k330 = 15 / 0.7 / 1.8;
+    const Case cases[] = {
+        {11, 14.3, 330, {0, 0.8, 10, 10.8, 20}, false, {}, {}},   // 286 pixels at 14.3: kept
+        {11, 11, 330, {0, 3, 3, 30, 30}, false, {}, {}},          // no H nor I, 330 at 11: kept
+        {352 / 30.0, 14.5, 352, {0, 0.8, 28.5, 29.3, 30}, true,
+         {0, 15 + 0.1 * k352, 15 + 0.1 * k352 + 27.7 * k352, 337, 352}, {0, 0, 0, 0}},
+        {11, 14.3, 330, {0, 0.8, 28.5, 29.3, 30}, true, {0, 15 + 0.1 * k330, 315 - 15 - 0.1 * k330, 315, 330},
+         {0, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        double x[5] = {};
+        int32_t broken[4] = {};
+        ASSERT_EQ(Side_Plan_Column_Pixels(c.scale, c.along, c.u, 4, c.room, x, broken), c.columns) << c.room;
+        if (!c.columns) continue;
+        for (int k = 0; k <= 4; ++k) EXPECT_NEAR(x[k], c.x[k], 1e-6) << c.room << ": bound " << k;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(broken[k], c.broken[k]) << c.room << ": strip " << k;
+    }
+}
