@@ -264,18 +264,16 @@ INSTANTIATE_TEST_SUITE_P(BrokenZones, Layout_Wind1_Building,
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
 
 // Wide low buildings and wide ones of some height (h 4, b 30, d 8; h 3,
-// b 20, d 6; h 5, b 40, d 10; h 4, b 50, d 12; h 6, b 24, d 8; h 2, b 60,
-// d 3; h 60, b 40, d 10; h 35, b 25, d 8), each with the roof cases found
-// crowded there;
+// b 20, d 6; h 5, b 40, d 10; h 4, b 50, d 12; h 6, b 24, d 8; h 2, b 30,
+// d 5; h 3, b 40, d 8; h 8, b 30, d 4; h 2, b 60, d 3; h 60, b 40, d 10;
+// h 35, b 25, d 8), each with the roof cases found crowded there;
 // under the German annex and under DIN 1055, one program run for each.
 const std::vector<int> WIDE_CASES = {37, 38, 39, 40, 41, 42, 43};
-const Shape WIDE_LOW{"4", "30", "8", WIDE_CASES}, WIDE_LOWER{"3", "20", "6", WIDE_CASES},
-    WIDE_LOW_B40{"5", "40", "10", WIDE_CASES}, WIDE_LOW_B50{"4", "50", "12", WIDE_CASES}, WIDE_LOW_B24{"6", "24", "8", WIDE_CASES},
-    WIDE_STRIP{"2", "60", "3", WIDE_CASES}, WIDE_TALL{"60", "40", "10", WIDE_CASES}, WIDE_MID{"35", "25", "8", WIDE_CASES};
-INSTANTIATE_TEST_SUITE_P(
-    WideBuildings, Layout_Wind1_Building,
-    testing::Values(Building{"wide_low", {WIDE_LOW, WIDE_LOWER, WIDE_LOW_B40, WIDE_LOW_B50, WIDE_LOW_B24, WIDE_STRIP, WIDE_TALL, WIDE_MID}},
-                    Building{"wide_low_din_1055",
-                             {WIDE_LOW, WIDE_LOWER, WIDE_LOW_B40, WIDE_LOW_B50, WIDE_LOW_B24, WIDE_STRIP, WIDE_TALL, WIDE_MID},
-                             true}),
-    [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+const std::vector<Shape> WIDE_SHAPES = {
+    {"4", "30", "8", WIDE_CASES},   {"3", "20", "6", WIDE_CASES}, {"5", "40", "10", WIDE_CASES},
+    {"4", "50", "12", WIDE_CASES}, {"6", "24", "8", WIDE_CASES}, {"2", "30", "5", WIDE_CASES},
+    {"3", "40", "8", WIDE_CASES},   {"8", "30", "4", WIDE_CASES}, {"2", "60", "3", WIDE_CASES},
+    {"60", "40", "10", WIDE_CASES}, {"35", "25", "8", WIDE_CASES}};
+INSTANTIATE_TEST_SUITE_P(WideBuildings, Layout_Wind1_Building,
+                         testing::Values(Building{"wide_low", WIDE_SHAPES}, Building{"wide_low_din_1055", WIDE_SHAPES, true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
