@@ -386,12 +386,17 @@ void Add_Characteristic_Values(int32_t area, int32_t y, Direction direction, dou
     Add_Text(area, 22, y, "Kennwerte:", 0x1000, _BLACK_CI, 0);
     Decimal_Snprintf(text, sizeof text, front ? "e = min(b,2h) = %.2fm" : "e = min(d,2h) = %.2fm", e);
     Add_Text(area, 102, y, text, 0x1000, _BLACK_CI, 0);
+    // Each value in its column, or two blanks after the one before where
+    // that runs longer (an e of 100 m and more).
+    const int32_t gap = 2 * Text_Width_In_Font(" ", 0x1000);
+    const int32_t type_x = std::max(262, 102 + Text_Width_In_Font(text, 0x1000) + gap);
     static const char* const FRONT_TYPES[3] = {"Typ: e > 5d", "Typ: d ≤ e ≤ 5d"_cp, "Typ: e < d"};
     static const char* const SIDE_TYPES[3] = {"Typ: e > 5b", "Typ: b ≤ e ≤ 5b"_cp, "Typ: e < b"};
     const Wall_Layout layout = Wind1_Wall_Layout(e, along);
-    Add_Text(area, 262, y, (front ? FRONT_TYPES : SIDE_TYPES)[layout], 0x1000, _BLACK_CI, 0);
+    const char* type = (front ? FRONT_TYPES : SIDE_TYPES)[layout];
+    Add_Text(area, type_x, y, type, 0x1000, _BLACK_CI, 0);
     Decimal_Snprintf(text, sizeof text, front ? "h/d = %.2f" : "h/b = %.2f", ratio);
-    Add_Text(area, 387, y, text, 0x1000, _BLACK_CI, 0);
+    Add_Text(area, std::max(387, type_x + Text_Width_In_Font(type, 0x1000) + gap), y, text, 0x1000, _BLACK_CI, 0);
 }
 
 void Add_Direction(int32_t area, int32_t* y, Direction direction, double q_h, double q_b, double q_d)
