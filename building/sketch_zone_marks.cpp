@@ -223,18 +223,29 @@ void Leader_End(const Placing& p, const Sketch_Mark_Area& a, double* x, double* 
         y0 = std::fmin(y0, a.y[i]), y1 = std::fmax(y1, a.y[i]);
     }
     const bool thin_x = x1 - x0 < 3, thin_y = y1 - y0 < 3;
-    double best = 1e30, bx = (x0 + x1) / 2, by = (y0 + y1) / 2;
-    for (double cx = thin_x ? (x0 + x1) / 2 : std::floor(x0); cx <= x1; cx += 1)
-        for (double cy = thin_y ? (y0 + y1) / 2 : std::floor(y0); cy <= y1; cy += 1) {
-            const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
-            if (d >= best || (!thin_x && !thin_y && !Inside_Polygon(a, cx, cy))) continue;
-            bool covered = false;
-            for (int32_t m = 0; m < p.count && !covered; ++m)
-                covered = p.placed[m] && std::fabs(cx - p.marks[m].x) < 1 + BADGE + Extra_X(p.marks[m]) &&
-                          std::fabs(cy - p.marks[m].y) < 1 + BADGE + Extra_Y(p.marks[m]);
-            if (!covered) best = d, bx = cx, by = cy;
-        }
-    *x = bx, *y = by;
+    // On whole pixels, else (a slanted strip that holds none) on quarters;
+    // where badges cover every point, the middle, or where the middle lies
+    // outside (a slanted strip), the nearest point inside all the same.
+    double best = 1e30, bx = (x0 + x1) / 2, by = (y0 + y1) / 2, any = 1e30, ax = bx, ay = by;
+    for (const double step : {1.0, 0.25}) {
+        // A thin zone's middle line alone.
+        const double x_end = thin_x ? (x0 + x1) / 2 : x1, y_end = thin_y ? (y0 + y1) / 2 : y1;
+        for (double cx = thin_x ? (x0 + x1) / 2 : std::floor(x0); cx <= x_end; cx += step)
+            for (double cy = thin_y ? (y0 + y1) / 2 : std::floor(y0); cy <= y_end; cy += step) {
+                const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
+                if (d >= best || (!thin_x && !thin_y && !Inside_Polygon(a, cx, cy))) continue;
+                if (d < any) any = d, ax = cx, ay = cy;
+                bool covered = false;
+                for (int32_t m = 0; m < p.count && !covered; ++m)
+                    covered = p.placed[m] && std::fabs(cx - p.marks[m].x) < 1 + BADGE + Extra_X(p.marks[m]) &&
+                              std::fabs(cy - p.marks[m].y) < 1 + BADGE + Extra_Y(p.marks[m]);
+                if (!covered) best = d, bx = cx, by = cy;
+            }
+        if (best < 1e30 || any < 1e30) break;
+    }
+    const bool middle_inside = thin_x || thin_y || Inside_Polygon(a, bx, by);
+    if (best < 1e30 || middle_inside) *x = bx, *y = by;
+    else *x = ax, *y = ay;
 }
 
 // How many zones other than its own the leader from the badge at (x0, y0)

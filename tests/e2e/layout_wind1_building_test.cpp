@@ -277,3 +277,12 @@ const std::vector<Shape> WIDE_SHAPES = {
 INSTANTIATE_TEST_SUITE_P(WideBuildings, Layout_Wind1_Building,
                          testing::Values(Building{"wide_low", WIDE_SHAPES}, Building{"wide_low_din_1055", WIDE_SHAPES, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Hipped roofs whose thin or slanted strips had a badge's leader end on the
+// strip's edge: h 1, b 60, d 20 typed at 30°/60° (held where the hips meet)
+// and h 20, b 40, d 5 at 3°/75°; under the German annex and under DIN 1055,
+// one program run for each.
+const std::vector<Shape> THIN_STRIPS = {{"1", "60", "20", {30}}, {"20", "40", "5", {36}}};
+INSTANTIATE_TEST_SUITE_P(ThinStrips, Layout_Wind1_Building,
+                         testing::Values(Building{"thin_strips", THIN_STRIPS}, Building{"thin_strips_din_1055", THIN_STRIPS, true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
