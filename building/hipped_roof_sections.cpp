@@ -59,10 +59,12 @@ void Build_Hipped_Section(int32_t area, double q, int32_t* y_pos, bool front)
         // along it, one far longer than wide cut under break bands
         // (roof_sketch_hipped.cpp).
         Hipped_Plan g;
-        if (Compute_Hipped_Plan(front, 0.0, &g))
-            s.height += static_cast<int32_t>(Plan_Axis_Length(Hipped_Sketch_Plan_Axes(g, front, s.scale).y) -
-                                             s.scale * (front ? B : D));
-        else if (front)
+        // From the right a thin hip end's marks take a row below the plan.
+        if (Compute_Hipped_Plan(front, 0.0, &g)) {
+            const Hipped_Sketch_Axes axes = Hipped_Sketch_Plan_Axes(g, front, s.scale);
+            s.height += static_cast<int32_t>(Plan_Axis_Length(axes.y) - s.scale * (front ? B : D)) +
+                        (front ? 0 : Hipped_Side_Mark_Row(g, axes));
+        } else if (front)
             s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Across(s.scale, B) - s.scale) * B);
         else
             s.height += static_cast<int32_t>((Hipped_Sketch_Scale_Along(s.scale, D) - s.scale) * D);

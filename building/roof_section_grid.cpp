@@ -166,6 +166,13 @@ static Plan_Axis Hipped_Front_Wide_Ends(const Hipped_Plan& g, double scale, doub
     return x;
 }
 
+int32_t Hipped_Side_Mark_Row(const Hipped_Plan& g, const Hipped_Sketch_Axes& axes)
+{
+    constexpr double BADGE_HIGH = 16;   // pixels: the hip end that holds its marks
+    const double end = Plan_Axis_Position(axes.y, g.D) - Plan_Axis_Position(axes.y, g.D - g.c);
+    return end < BADGE_HIGH ? 12 : 0;
+}
+
 Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, double scale)
 {
     const double across = Hipped_Sketch_Scale_Across(scale, g.B), along = Hipped_Sketch_Scale_Along(scale, g.D);

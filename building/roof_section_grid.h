@@ -74,6 +74,10 @@ struct Hipped_Sketch_Axes {
     Plan_Axis x, y;
 };
 Hipped_Sketch_Axes Hipped_Sketch_Plan_Axes(const Hipped_Plan& g, int32_t front, double scale);
+// From the right, a hip end drawn thinner than a badge has its marks in a
+// row below the plan: the pixels its chain there stands lower for them
+// (0 where the hip end holds its marks).
+int32_t Hipped_Side_Mark_Row(const Hipped_Plan& g, const Hipped_Sketch_Axes& axes);
 
 // The sketch height for a plan drawn `across` metres wide and `down` metres
 // high with the top margin given: scale and whole pixels, capped at 220;

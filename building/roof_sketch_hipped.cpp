@@ -136,10 +136,12 @@ int32_t Draw_Hipped_Sketch_Bands(const Pixel_Plan& p, double across, double down
 // them, after the zones at areas[count]: left of the plan between the
 // cross chain's values and the plan, above it (below the top chain of the
 // front sketch), below it above the bottom chain (each up to the first
-// break band); the ticks of the chains go to the obstacles.  Returns the
-// count of areas.
+// break band); the ticks of the chains go to the obstacles, those of the
+// bottom chain row pixels lower (Hipped_Side_Mark_Row).  Returns the count
+// of areas.
 int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketch_Mark_Obstacle* obstacles,
-                                int32_t* obstacle_count, Sketch_Mark_Area* areas, int32_t count, bool front)
+                                int32_t* obstacle_count, Sketch_Mark_Area* areas, int32_t count, bool front,
+                                int32_t row)
 {
     const double across = front ? g.D : g.B, down = front ? g.B : g.D;
     const double top = p.y0, bottom = p.Y(down), left = p.x0;
@@ -174,8 +176,8 @@ int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketc
     for (int32_t i = 0; i < 4 && front; ++i)
         obstacles[(*obstacle_count)++] = {p.X(ticks_top[i]) - 2.5, top - 30, p.X(ticks_top[i]) + 2.5, top - 10};
     for (int32_t i = 0; i < bottom_count; ++i)
-        obstacles[(*obstacle_count)++] = {p.X(ticks_bottom[i]) - 2.5, bottom + 10, p.X(ticks_bottom[i]) + 2.5,
-                                          bottom + 30};
+        obstacles[(*obstacle_count)++] = {p.X(ticks_bottom[i]) - 2.5, bottom + row + 10, p.X(ticks_bottom[i]) + 2.5,
+                                          bottom + row + 30};
     // A value of the bottom chain too long for its segment, raised above
     // its line (Chain_Horizontal), 3 pixels around: the ring keeps clear.
     const int sides_front[3] = {-1, 0, 1}, sides_side[5] = {-1, 0, 1, 0, 1};
@@ -187,7 +189,8 @@ int32_t Add_Hipped_Mark_Margins(const Pixel_Plan& p, const Hipped_Plan& g, Sketc
         const Sketch_Label_Place place =
             Place_Sketch_Label((xa + xb) / 2, text, std::max(1, xb - xa), front ? sides_front[i] : sides_side[i]);
         if (place.raised)
-            obstacles[(*obstacle_count)++] = {place.left - 3.0, bottom + 25 - 15, place.right + 3.0, bottom + 25 - 1};
+            obstacles[(*obstacle_count)++] = {place.left - 3.0, bottom + row + 25 - 15, place.right + 3.0,
+                                              bottom + row + 25 - 1};
     }
     return n;
 }
@@ -352,7 +355,10 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
             chains[chain_count++] = {double(place.left), y - 4, double(place.right), y + 4};
         }
     }
-    const int32_t area_count = Add_Hipped_Mark_Margins(p, g, chains, &chain_count, areas, count, front);
+    // From the right a hip end too thin for its marks has them in a row
+    // below the plan, the chain there that much lower.
+    const int32_t row = front ? 0 : Hipped_Side_Mark_Row(g, axes);
+    const int32_t area_count = Add_Hipped_Mark_Margins(p, g, chains, &chain_count, areas, count, front, row);
     Place_Sketch_Marks(placed, placed_count, areas, count, area_count, chains, chain_count);
     Draw_Sketch_Marks(placed, placed_count, areas, count);
 
@@ -369,7 +375,7 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
         double bottom[6];
         const int32_t marks_along = Hipped_Side_Chain_Marks(g, bottom);
         const int sides[5] = {-1, 0, 1, 0, 1};
-        Chain_Horizontal(p, p.Y(D) + 25, B, bottom, marks_along, 15, 5, sides, true);
+        Chain_Horizontal(p, p.Y(D) + 25 + row, B, bottom, marks_along, 15, 5, sides, true);
     }
     pxFgc_(colours.wind);
     for (int32_t y = p.y0; y <= p.Y(down); y += 9) {
