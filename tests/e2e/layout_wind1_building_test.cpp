@@ -110,6 +110,8 @@ const std::vector<std::string>& Roof_Cases()
         Roof_Form(2) + ASYMMETRIC + Field(285, "15") + Field(309, "40") + Field(333, "2"),
         Roof_Form(2) + ASYMMETRIC + Field(285, "35") + Field(309, "15") + Field(333, "1.5"),
         Roof_Form(4) + Field(240, "3") + Field(264, "40"),
+        // Main faces at 5° beside hip ends at 30°.
+        Roof_Form(4) + Field(240, "5") + Field(264, "30"),
     };
     return cases;
 }
@@ -280,9 +282,12 @@ INSTANTIATE_TEST_SUITE_P(WideBuildings, Layout_Wind1_Building,
 
 // Hipped roofs whose thin or slanted strips had a badge's leader end on the
 // strip's edge: h 1, b 60, d 20 typed at 30°/60° (held where the hips meet)
-// and h 20, b 40, d 5 at 3°/75°; under the German annex and under DIN 1055,
-// one program run for each.
-const std::vector<Shape> THIN_STRIPS = {{"1", "60", "20", {30}}, {"20", "40", "5", {36}}};
+// and h 20, b 40, d 5 at 3°/75°; and narrow ones whose lower hip end, drawn
+// only a few pixels deep in the side plan, had its M on a zone line: h 12,
+// b 4, d 12 and h 25, b 3, d 10 at 5°/30° and 5°/5°; under the German annex
+// and under DIN 1055, one program run for each.
+const std::vector<Shape> THIN_STRIPS = {
+    {"1", "60", "20", {30}}, {"20", "40", "5", {36}}, {"12", "4", "12", {44, 14}}, {"25", "3", "10", {44, 14}}};
 INSTANTIATE_TEST_SUITE_P(ThinStrips, Layout_Wind1_Building,
                          testing::Values(Building{"thin_strips", THIN_STRIPS}, Building{"thin_strips_din_1055", THIN_STRIPS, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
