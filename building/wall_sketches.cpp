@@ -335,7 +335,7 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     double zone_u[4], zone_px[4];
     int32_t zone_broken[3] = {};
     const int32_t zone_count = Wall_Sketch_Zones(L1, L2, h, zone_u);
-    Wall_Sketch_Zone_Pixels(s, zone_u, zone_count, zone_px, zone_broken);
+    Wall_Sketch_Zone_Pixels(s, zone_u, zone_count, zone_px, zone_broken, others.count > 1);
     double zone_end[3] = {L2, L2, L2};
     for (int32_t i = 0; i < zone_count; ++i) zone_end[i] = zone_u[i + 1];
 
@@ -404,7 +404,8 @@ void Draw_Wall_Sketch(int32_t x1, int32_t y1, const Wall_Sketch_Layout& w)
     for (int32_t i = 0; i < zone_count; ++i) {
         if (!zone_broken[i]) continue;
         const int32_t xa = View_X(view2, zone_start[i]), xb = View_X(view2, zone_end[i]), mid = (xa + xb) / 2;
-        const int32_t x = mid + 20 <= xb - 6 ? mid + 20 : mid - 20 >= xa + 6 ? mid - 20 : mid;
+        const int32_t off = int32_t(WALL_SKETCH_BAND_OFFSET), end = int32_t(WALL_SKETCH_BAND_END);
+        const int32_t x = mid + off <= xb - end ? mid + off : mid - off >= xa + end ? mid - off : mid;
         Draw_Sketch_Break_Band_Vertical(x, view2.yv, y_foot2);
         bands[band_count++] = Sketch_Badge_Obstacle(x - SKETCH_BAND_HALF - 1.0, view2.yv, x + SKETCH_BAND_HALF + 2.0,
                                                    y_foot2 + 1.0);

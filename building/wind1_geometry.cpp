@@ -84,22 +84,29 @@ int32_t Wall_Sketch_Zones(double L1, double L2, double h, double u[4])
     return 3;
 }
 
-void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x, int32_t* broken)
+void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x, int32_t* broken, bool indexed)
 {
-    double t[3] = {}, least[3] = {}, width[3] = {}, sum = 0;
+    double t[3] = {}, least[3] = {}, width[3] = {}, sum = 0, narrowest = 1e9;
     int32_t cut[3] = {};
     for (int32_t k = 0; k < count && k < 3; ++k) {
         t[k] = u[k + 1] - u[k];
         least[k] = Chain_Value_Least_Width(t[k]);
         sum += least[k] + SKETCH_WIDTH_STEP;
+        narrowest = std::min(narrowest, least[k]);
     }
+    // A broken zone's band room: where the letters carry an index, what
+    // makes every broken zone at least as wide as its badge beside the band
+    // asks, and the wall's least room holds two of them.
+    const double band_room =
+        indexed ? std::max(SKETCH_BAND_ROOM, WALL_SKETCH_BROKEN_INDEXED - narrowest) : SKETCH_BAND_ROOM;
+    const int32_t bands = indexed && count > 2 ? 2 : 1;
     // At scale with the narrow zones widened, the wall as long as that
     // takes, where that keeps the zones in proportion; else in the wall's
-    // length at scale (or its zones' least with a band's room).
+    // length at scale (or its zones' least with their bands' room).
     Fit_Drawn_Widths(t, least, count, scale, 1e9, width, SKETCH_WIDTH_STEP);
     if (Drawn_Ratio(t, width, count) > DRAWN_RATIO_KEPT) {
-        const double room = std::max(scale * (u[count] - u[0]), sum + SKETCH_BAND_ROOM);
-        Fit_Drawn_Row(t, least, count, scale, room, SKETCH_WIDTH_STEP, SKETCH_BAND_ROOM, width, cut);
+        const double room = std::max(scale * (u[count] - u[0]), sum + bands * band_room);
+        Fit_Drawn_Row(t, least, count, scale, room, SKETCH_WIDTH_STEP, band_room, width, cut);
     }
     x[0] = 0;
     for (int32_t k = 0; k < count; ++k) {
@@ -109,11 +116,11 @@ void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, doubl
 }
 
 // The drawn width of the parallel view: its zones as drawn, at least a view's least.
-static double Parallel_View_Width(double scale, double L1, double L2, double h)
+static double Parallel_View_Width(double scale, double L1, double L2, double h, bool indexed)
 {
     double u[4], x[4];
     const int32_t n = Wall_Sketch_Zones(L1, L2, h, u);
-    Wall_Sketch_Zone_Pixels(scale, u, n, x);
+    Wall_Sketch_Zone_Pixels(scale, u, n, x, nullptr, indexed);
     return std::max(x[n], WALL_SKETCH_LEAST_WIDTH);
 }
 
@@ -130,7 +137,8 @@ void Wall_Sketch_Strip_Pixels(double scale, const double* z, int32_t count, doub
     for (int32_t k = 0; k < count; ++k) y[k + 1] = y[k] + height[k];
 }
 
-Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d, double third_length, bool simplified)
+Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d, double third_length, bool simplified,
+                             bool parallel_simplified)
 {
     const int32_t* m = SKETCH_MARGINS;
     const int32_t avail = screen_width - 26 - m[0] - m[1] - m[2];
@@ -140,7 +148,12 @@ Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d,
     // The windward (first) and parallel views in the row: a view or zone
     // widened for its marks takes its room from the scale of the rest.
     const double first = third_length, second = b + d - third_length;
-    auto row = [&](double scale) { return Wall_Sketch_View_Width(scale, first) + Parallel_View_Width(scale, first, second, h); };
+    double z[4], y[4];
+    const int32_t count = Wall_Sketch_Strips(h, third_length, simplified, z);
+    const bool indexed = !parallel_simplified && count > 1;
+    auto row = [&](double scale) {
+        return Wall_Sketch_View_Width(scale, first) + Parallel_View_Width(scale, first, second, h, indexed);
+    };
     if (row(size.scale) > avail) {
         double lo = 0, hi = size.scale;
         for (int step = 0; step < 50; ++step) {
@@ -149,8 +162,6 @@ Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d,
         }
         size.scale = lo;
     }
-    double z[4], y[4];
-    const int32_t count = Wall_Sketch_Strips(h, third_length, simplified, z);
     Wall_Sketch_Strip_Pixels(size.scale, z, count, y);
     size.height = Pixel_Height(y[count] + m[4] + m[5]);
     size.one_row = Wall_Sketch_View_Width(size.scale, third_length) + m[0] <= avail - row(size.scale) ? 1 : 0;

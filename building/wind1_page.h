@@ -89,8 +89,10 @@ struct Sketch_Size {
 // the simplified gust pressure or not.  A view narrower than its caption
 // and letters need, or a strip lower than its letter, is drawn wider or
 // higher than to scale (Wall_Sketch_View_Width, Wall_Sketch_Strip_Pixels).
+// parallel_simplified: the parallel and leeward walls in one strip whatever
+// the windward wall's strips (their zones' letters then carry no index).
 Sketch_Size Wall_Sketch_Size(int32_t screen_width, double h, double b, double d, double third_length,
-                             bool simplified = false);
+                             bool simplified = false, bool parallel_simplified = false);
 // The least drawn width of a wall view and height of a strip (pixels).
 inline constexpr double WALL_SKETCH_LEAST_WIDTH = 26;
 inline constexpr double WALL_SKETCH_LEAST_STRIP = 21;
@@ -109,8 +111,17 @@ int32_t Wall_Sketch_Zones(double L1, double L2, double h, double u[4]);
 // stands beside with a leader), every truly longer zone wider still, all
 // within the factor of Fit_Drawn_Row of one scale in the wall's length at
 // the scale; a zone the wall has no room for at that scale is drawn shorter
-// with a break band (broken, may be null).
-void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x, int32_t* broken = nullptr);
+// with a break band (broken, may be null).  Where the letters carry a
+// strip's index (indexed: the wall in several strips), a broken zone is at
+// least WALL_SKETCH_BROKEN_INDEXED wide, and the wall has the room for two.
+void Wall_Sketch_Zone_Pixels(double scale, const double* u, int32_t count, double* x, int32_t* broken = nullptr,
+                             bool indexed = false);
+// The least width of a broken zone whose letters carry an index: its band
+// then stands 20 pixels right of the zone's middle and 6 before its end,
+// which leaves the badge (24 pixels) its room left of the band.
+inline constexpr double WALL_SKETCH_BAND_OFFSET = 20;
+inline constexpr double WALL_SKETCH_BAND_END = 6;
+inline constexpr double WALL_SKETCH_BROKEN_INDEXED = 2 * (WALL_SKETCH_BAND_OFFSET + WALL_SKETCH_BAND_END);
 // The strips' bounds z[0..count] drawn at y[0..count] (pixels below the
 // top) at the scale, each at least WALL_SKETCH_LEAST_STRIP high, the whole
 // within the sketch's 220 pixels.

@@ -7,6 +7,7 @@
 // vanishes for e ≥ d.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "../sheetlib/sheet_test_support.h"
 #include "basedata/gust_pressure.h"
 #include "building/cpe_kernels.h"
+#include "building/print_drawn_widths.h"
 #include "building/roof_codes.h"
 #include "building/wind1_page.h"
 #include "building/zone_results.h"
@@ -92,6 +94,57 @@ TEST(Wind1Geometry, SketchSizesForAThousandPixelScreen)
     r = Roof_Sketch_Size(1024, 60, 5);
     EXPECT_DOUBLE_EQ(r.scale, 13.8);
     EXPECT_EQ(r.height, 134);
+}
+
+// The parallel wall's zones A, B, C as drawn.  A zone's least is its value
+// "x.xx" on the chain (some 31 pixels); A of 0.6 m so widened asks the
+// others 31 / 0.6 / 1.8 = 28.7 pixels a metre.  Letters with a strip's index
+// (24-pixel badges) need a broken zone 52 wide, so that its band stands
+// right of the badge; a wall whose zones all fit at 28.7 a metre within that
+// least room is drawn whole instead.
+TEST(Wind1Geometry, BrokenZonesOfAWallInStripsHoldTheirBadge)
+{
+    struct Case {
+        const char* what;
+        double u[4], scale;
+        bool indexed;
+        int32_t broken[3];
+    };
+    const Case cases[] = {
+        // h 12, b 3, d 5 at (220 - 65) / 12 a metre: B, C broken one
+        // strip high; in strips 31 + 69 + 57 = 157 fits the room of two bands.
+        {"12 3 5 one strip", {0, 0.6, 3.0, 5.0}, 155.0 / 12, false, {0, 1, 1}},
+        {"12 3 5 in strips", {0, 0.6, 3.0, 5.0}, 155.0 / 12, true, {0, 0, 0}},
+        // C of 4 m at 28.7 a metre overruns the least room either way.
+        {"C of 4 m one strip", {0, 0.6, 3.0, 7.0}, 5.0, false, {0, 1, 1}},
+        {"C of 4 m in strips", {0, 0.6, 3.0, 7.0}, 5.0, true, {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        double x[4];
+        int32_t broken[3] = {};
+        Wall_Sketch_Zone_Pixels(c.scale, c.u, 3, x, broken, c.indexed);
+        double lo = 1e9, hi = 0;
+        for (int k = 0; k < 3; ++k) {
+            const double w = x[k + 1] - x[k], t = c.u[k + 1] - c.u[k];
+            EXPECT_EQ(broken[k], c.broken[k]) << c.what << ", zone " << k;
+            if (broken[k] && c.indexed) {
+                EXPECT_GE(w, WALL_SKETCH_BROKEN_INDEXED) << c.what << ", zone " << k;
+            }
+            if (!broken[k]) lo = std::min(lo, w / t), hi = std::max(hi, w / t);
+            // A truly longer zone is drawn wider.
+            for (int j = 0; j < 3; ++j)
+                if (t > c.u[j + 1] - c.u[j]) {
+                    EXPECT_GT(w, x[j + 1] - x[j]) << c.what << ", zones " << k << ", " << j;
+                }
+        }
+        EXPECT_LE(hi / lo, DRAWN_RATIO_KEPT) << c.what;
+    }
+    // The one-strip wall's broken C is too narrow for an indexed badge
+    // beside its band: what the indexed layout mends.
+    double x[4];
+    int32_t broken[3] = {};
+    Wall_Sketch_Zone_Pixels(155.0 / 12, cases[0].u, 3, x, broken, false);
+    EXPECT_LT(x[3] - x[2], WALL_SKETCH_BROKEN_INDEXED);
 }
 
 // ---- silent corrections -------------------------------------------------------
