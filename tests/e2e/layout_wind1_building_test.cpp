@@ -291,3 +291,15 @@ const std::vector<Shape> THIN_STRIPS = {
 INSTANTIATE_TEST_SUITE_P(ThinStrips, Layout_Wind1_Building,
                          testing::Values(Building{"thin_strips", THIN_STRIPS}, Building{"thin_strips_din_1055", THIN_STRIPS, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
+
+// Slender buildings whose parallel wall, drawn wider than to scale for its
+// narrow A, had its marks pushed out of the cut zones: h 12, b 3, d 5 with
+// the flat, hipped 5°/5°, duo-pitch 45° and mono-pitch 5° roofs (drawn
+// whole now) and h 30, b 3, d 7 flat (B and C still cut); under DIN 1055,
+// whose parallel walls carry their strips' marks, and under the German
+// annex, one program run for each.
+const std::vector<Shape> SLENDER_WALLS = {{"12", "3", "5", {0, 14, 8, 5}}, {"30", "3", "7", {0}}};
+INSTANTIATE_TEST_SUITE_P(SlenderWalls, Layout_Wind1_Building,
+                         testing::Values(Building{"slender_walls", SLENDER_WALLS},
+                                         Building{"slender_walls_din_1055", SLENDER_WALLS, true}),
+                         [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
