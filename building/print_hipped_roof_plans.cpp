@@ -794,9 +794,12 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         Print_Dimension_Line_Vertical(fp, X(Dd) + right_chain, Y(e / 10), Y(B - e / 10), B - e / 5);
         Print_Dimension_Line_Vertical(fp, X(Dd) + right_chain, Y(B - e / 10), Y(B), e / 10);
         // M reaches e/2 along the ridge, or the leeward eaves of a short roof.
-        const double m_end = std::min(e / 2, D);
-        Print_Dimension_Line_Horizontal_Mirrored(fp, Y(B) + 0.9, X(0), X(e / 10), e / 10);
-        Print_Dimension_Line_Horizontal_Mirrored(fp, Y(B) + 0.9, X(e / 10), X(std::min(m_end, Dd)), m_end - e / 10);
+        // A roof shallower along the wind than e/10 has its windward strip
+        // through to the leeward eaves.
+        const double m_end = std::min(e / 2, D), e10 = std::min(e / 10, D);
+        Print_Dimension_Line_Horizontal_Mirrored(fp, Y(B) + 0.9, X(0), X(std::min(e10, Dd)), e10);
+        if (m_end - e10 >= 0.005)
+            Print_Dimension_Line_Horizontal_Mirrored(fp, Y(B) + 0.9, X(e10), X(std::min(m_end, Dd)), m_end - e10);
         if (e / 2 < D) Print_Dimension_Line_Horizontal_Mirrored(fp, Y(B) + 0.9, X(e / 2), X(Dd), D - e / 2);
         // The hip runs and the ridge between them; hips that meet (a pyramid
         // roof) leave no ridge to dimension.

@@ -365,7 +365,8 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
     Chain_Vertical(p, p.x0 - left_gap, 0, down, left, 4, 5, 20);
     if (right_chain) Chain_Vertical(p, p.X(across) + right_gap, 0, down, right, 4, 20, 5);
     if (front) {
-        const double top[4] = {0, e / 10, std::min(e / 2, D), D};
+        // e/10 and e/2 within a plan shallower than them.
+        const double top[4] = {0, std::min(e / 10, D), std::min(e / 2, D), D};
         const int top_sides[3] = {-1, 1, 1};   // a second value too long for its segment beside it to the right
         Chain_Horizontal(p, p.y0 - 25, D, top, e / 2 < D ? 4 : 3, 5, 15, top_sides, false);
         const double bottom[4] = {0, c, D - c, D};

@@ -284,10 +284,15 @@ INSTANTIATE_TEST_SUITE_P(WideBuildings, Layout_Wind1_Building,
 // strip's edge: h 1, b 60, d 20 typed at 30°/60° (held where the hips meet)
 // and h 20, b 40, d 5 at 3°/75°; and narrow ones whose lower hip end, drawn
 // only a few pixels deep in the side plan, had its M on a zone line: h 12,
-// b 4, d 12 and h 25, b 3, d 10 at 5°/30° and 5°/5°; under the German annex
-// and under DIN 1055, one program run for each.
-const std::vector<Shape> THIN_STRIPS = {
-    {"1", "60", "20", {30}}, {"20", "40", "5", {36}}, {"12", "4", "12", {44, 14}}, {"25", "3", "10", {44, 14}}};
+// b 4, d 12 and h 25, b 3, d 10 at 5°/30° and 5°/5°; and h 40, b 60, d 1.5
+// at 3°/30° (its hip ends raised to 64.5°), shallower along the wind from
+// the front than e/10; under the German annex and under DIN 1055, one
+// program run for each.
+const std::vector<Shape> THIN_STRIPS = {{"1", "60", "20", {30}},
+                                        {"20", "40", "5", {36}},
+                                        {"12", "4", "12", {44, 14}},
+                                        {"25", "3", "10", {44, 14}},
+                                        {"40", "60", "1.5", {20}}};
 INSTANTIATE_TEST_SUITE_P(ThinStrips, Layout_Wind1_Building,
                          testing::Values(Building{"thin_strips", THIN_STRIPS}, Building{"thin_strips_din_1055", THIN_STRIPS, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
