@@ -124,7 +124,18 @@ bool Segment_Meets(double x0, double y0, double x1, double y1, const double b[4]
 // The break bands of the plan drawn (boxes x0, x1, y0, y1), which the marks
 // keep clear of.
 int32_t BAND_COUNT = 0;
-double BANDS[2 * PLAN_AXIS_MAX][4];
+double BANDS[3 * PLAN_AXIS_MAX][4];
+bool BAND_ACROSS_X[3 * PLAN_AXIS_MAX];   // the band runs across the plan's x axis (upright)
+
+// A windward strip from the right drawn thinner than this at the scale
+// across (units): the plan is drawn across at the scale that gives it this
+// width, cut under break bands between its strips, in this room, and this
+// deep along the ridge (within DRAWN_RATIO of the scale across), where
+// that leaves it no deeper than the most.
+constexpr double LEAST_STRIP = 1.0;
+constexpr double STRIP_PLAN_ROOM = 8.0;
+constexpr double STRIP_PLAN_DEPTH = 4.0;
+constexpr double STRIP_PLAN_DEEPEST = 6.0;
 
 bool Clear_Of(const double box[4], const Hipped_Mark* marks, const bool* placed, int32_t count)
 {
@@ -640,7 +651,21 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     // under break bands.
     Plan_Axis along = Plan_Axis_At_Scale(g.Dd, g.s_along);
     if (cut) along = Hipped_Plan_Cut_Axis(zones, count, front ? 0 : 1, g.Dd, g.s, 12.0, 0.1, 0.5);
-    const Plan_Axis across = Plan_Axis_At_Scale(g.B, g.s);
+    Plan_Axis across = Plan_Axis_At_Scale(g.B, g.s);
+    // From the right, a windward strip far thinner than a mark at the scale
+    // across: across at the scale that draws it LEAST_STRIP wide, with
+    // windows round the strips and the ridge and the wide faces between
+    // them cut out; along the ridge deeper, at a scale near that one.
+    if (!front && !cut && g.e10_face * g.s < LEAST_STRIP / 4) {
+        const double k = LEAST_STRIP / g.e10_face;
+        const double keys[3] = {g.e10_face, g.B / 2, g.x_k};
+        const Plan_Axis wide = Plan_Axis_With_Cuts(g.B, k, STRIP_PLAN_ROOM, keys, 3, 0.1, 0.5);
+        const double deep = std::clamp(STRIP_PLAN_DEPTH / g.Dd, k / DRAWN_RATIO, k * DRAWN_RATIO);
+        if (Plan_Axis_Is_Cut(wide) && deep * g.Dd <= STRIP_PLAN_DEEPEST) {
+            across = wide;
+            along = Plan_Axis_At_Scale(g.Dd, deep);
+        }
+    }
     const Plan_Axis& ax = front ? along : across;
     const Plan_Axis& ay = front ? across : along;
     auto X = [&](double x) { return x0 + Plan_Axis_Position(ax, x); };
@@ -692,25 +717,27 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     // along the ridge, drawn now, and those across the stretches cut out,
     // drawn over the zones' outlines.
     BAND_COUNT = 0;
-    auto add_band = [&](double p) {
-        const double box[4] = {front ? p - 0.05 : X(0), front ? p + 0.05 : X(lx), front ? Y(0) : p - 0.05,
-                               front ? Y(ly) : p + 0.05};
+    auto add_band = [&](double p, bool upright) {
+        const double box[4] = {upright ? p - 0.05 : X(0), upright ? p + 0.05 : X(lx), upright ? Y(0) : p - 0.05,
+                               upright ? Y(ly) : p + 0.05};
         for (int j = 0; j < 4; ++j) BANDS[BAND_COUNT][j] = box[j];
-        ++BAND_COUNT;
+        BAND_ACROSS_X[BAND_COUNT++] = upright;
     };
     if (g.Dd < g.D) {
         if (front) {
             const double m = std::max(g.e / 10 + c, g.e / 2);
-            add_band(X(m + 0.3 * (Dd - m - c)));
+            add_band(X(m + 0.3 * (Dd - m - c)), true);
             Print_Dash_Band_Vertical(fp, X(m + 0.3 * (Dd - m - c)), Y(0), Y(B));
         } else {
-            add_band(Y(0.4 * Dd));
+            add_band(Y(0.4 * Dd), false);
             Print_Dash_Band_Horizontal(fp, Y(0.4 * Dd), X(0), X(B));
         }
     }
     const int32_t first_cut_band = BAND_COUNT;
     for (int32_t k = 0; k < along.n; ++k)
-        if (along.cut[k]) add_band((front ? x0 : y0) + Plan_Axis_Band(along, k));
+        if (along.cut[k]) add_band((front ? x0 : y0) + Plan_Axis_Band(along, k), front);
+    for (int32_t k = 0; k < across.n; ++k)
+        if (across.cut[k]) add_band((front ? y0 : x0) + Plan_Axis_Band(across, k), !front);
     Record_Hipped_Plan(ax, ay, x0, y0);
 
     // The marks: each where it and its values fit in its zone, clear of the
@@ -758,7 +785,7 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     }
     // The bands over the outlines, under the marks.
     for (int32_t b = first_cut_band; b < BAND_COUNT; ++b) {
-        if (front) Print_Dash_Band_Vertical(fp, (BANDS[b][0] + BANDS[b][1]) / 2, BANDS[b][2], BANDS[b][3]);
+        if (BAND_ACROSS_X[b]) Print_Dash_Band_Vertical(fp, (BANDS[b][0] + BANDS[b][1]) / 2, BANDS[b][2], BANDS[b][3]);
         else Print_Dash_Band_Horizontal(fp, (BANDS[b][2] + BANDS[b][3]) / 2, BANDS[b][0], BANDS[b][1]);
     }
     // One size for the values of every mark: the smaller where one needs it.
