@@ -772,7 +772,7 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     std::copy(marks, marks + mark_count, preferred);
     double right_chain = front ? 1.0 : 1.1;
     if (Place_Hipped_Marks(marks, mark_count, drawn, count, 1, px, py, r) >= NO_ROOM &&
-        X(lx) + RIGHT_CHAIN_OUT + 0.6 <= PLAN_PAGE_WIDTH) {
+        X(lx) + RIGHT_CHAIN_OUT + 0.4 <= PLAN_PAGE_WIDTH) {
         std::copy(preferred, preferred + mark_count, marks);
         Margin(count + 1, X(lx) + 0.05, X(lx) + RIGHT_CHAIN_OUT - 0.6);
         right_chain = RIGHT_CHAIN_OUT;
