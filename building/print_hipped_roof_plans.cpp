@@ -760,14 +760,31 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     // Where a mark fits nowhere, a margin on the leeward side as well, its
     // dimensions moved out for it where the page leaves room.
     const double frame_top = front ? 8.7 : Plan_Axis_Length(ay) + 1.7;
-    auto Margin = [&](int32_t at, double mx0, double mx1) {
+    // Below the plan's corner the margin ends at nx, up to ny: short of a
+    // value raised over the chain's first stretch that reaches out past it.
+    auto Margin = [&](int32_t at, double mx0, double mx1, double nx = 1e30, double ny = -1e30) {
         // Within the graphic's frame, its ring and values.
         const double my0 = Y(0) - (front ? 0.9 : 0.6), my1 = std::min(Y(ly) + 0.8, frame_top - 0.3);
-        drawn[at] = Drawn_Zone{ROOF_ZONE_F, 4};
-        const double qx[4] = {mx0, mx1, mx1, mx0}, qy[4] = {my0, my0, my1, my1};
-        for (int j = 0; j < 4; ++j) px[at][j] = qx[j], py[at][j] = qy[j];
+        nx = std::min(nx, mx1);
+        drawn[at] = Drawn_Zone{ROOF_ZONE_F, 6};
+        const double qx[6] = {mx0, nx, nx, mx1, mx1, mx0}, qy[6] = {my0, my0, std::max(ny, my0), std::max(ny, my0), my1, my1};
+        for (int j = 0; j < 6; ++j) px[at][j] = qx[j], py[at][j] = qy[j];
     };
-    Margin(count, X(0) - 1.2, X(0) - (front ? 0.05 : 0.15));
+    if (front) {
+        Margin(count, X(0) - 1.2, X(0) - 0.05);
+    } else {
+        // The first stretch of the chain along the wind (a unit below the
+        // plan) raises its value above its ticks where it is too short for
+        // it, centred on the stretch (its top a little over 0.75 above
+        // the chain).
+        double chain[6];
+        Hipped_Side_Chain_Marks(g, chain);
+        char text[32];
+        Decimal_Snprintf(text, sizeof text, "%.2f", chain[1] - chain[0]);
+        const double w = Zone_Value_Width(text, 3), x1 = X(chain[0]), x2 = X(chain[1]);
+        const bool raised = x2 - x1 < std::max(0.65, w + 0.3);
+        Margin(count, X(0) - 1.2, X(0) - 0.15, raised ? (x1 + x2 - w) / 2 - 0.1 : 1e30, Y(0) - 0.2);
+    }
     Hipped_Mark preferred[HIPPED_PLAN_ZONE_MAX + 1];
     std::copy(marks, marks + mark_count, preferred);
     double right_chain = front ? 1.0 : 1.1;
