@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "record/zone_values.h"
+#include "building/hipped_roof_rule.h"
 #include "building/roof_codes.h"
 #include "desktop/cp437.h"
 #include "desktop/layout_check.h"
@@ -621,6 +622,19 @@ TEST_F(Layout_Table, PrintedPagesOfTheClosedBuilding)
         {"hipped 3-75 h10 b20 d60", ROOF_HIPPED, EAVES_SHARP, 1, 20, 60, 10, 3, 75, 5, true},
         {"hipped 5-5 h2 b40 d1", ROOF_HIPPED, EAVES_SHARP, 1, 40, 1, 2, 5, 5, 5, true},
         {"hipped 5-74.05 h2 b40 d1", ROOF_HIPPED, EAVES_SHARP, 1, 40, 1, 2, 5, 74.05, 5, true},
+        // A plan shallower along the wind than e/10 (h 80, b 60, d 1:
+        // e/10 = 6 m), its hip ends held where the hips meet.
+        {"hipped 3-30 h80 b60 d1", ROOF_HIPPED, EAVES_SHARP, 1, 60, 1, 80, 3, 30, 5, true},
+        // Slender walls whose narrow A is drawn wider than to scale, hipped
+        // roofs with thin or slanted strips and with hip ends drawn only a
+        // few pixels deep.
+        {"flat slender h12 b3 d5", ROOF_FLAT, EAVES_SHARP, 1, 3, 5, 12, 30, 30, 5, true},
+        {"flat slender h30 b3 d7", ROOF_FLAT, EAVES_SHARP, 1, 3, 7, 30, 30, 30, 5, true},
+        {"hipped 5-5 h12 b3 d5", ROOF_HIPPED, EAVES_SHARP, 1, 3, 5, 12, 5, 5, 5, true},
+        {"hipped 5-30 h12 b4 d12", ROOF_HIPPED, EAVES_SHARP, 1, 4, 12, 12, 5, 30, 5, true},
+        {"hipped 5-5 h25 b3 d10", ROOF_HIPPED, EAVES_SHARP, 1, 3, 10, 25, 5, 5, 5, true},
+        {"hipped 30-60 h1 b60 d20", ROOF_HIPPED, EAVES_SHARP, 1, 60, 20, 1, 30, 60, 5, true},
+        {"hipped 3-75 h20 b40 d5", ROOF_HIPPED, EAVES_SHARP, 1, 40, 5, 20, 3, 75, 5, true},
     };
     for (int32_t norm : {NORM_EC1_1_4_NA, NORM_EC1_1_4, NORM_DIN_1055_4})
         for (const Building& row : rows) {
@@ -636,6 +650,9 @@ TEST_F(Layout_Table, PrintedPagesOfTheClosedBuilding)
                                         p.roof_pitch = row.pitch;
                                         p.roof_pitch2 = row.pitch2;
                                         p.ridge_offset = row.ridge_offset;
+                                        // A hipped roof typed steeper or flatter than the
+                                        // building allows is held as the page holds it.
+                                        Apply_Hipped_Roof_Rule(&p);
                                     }};
             const std::vector<std::string> found = Findings_Of(geometry, norm);
             std::string all;
