@@ -50,7 +50,9 @@ void Print_Dimension_Line_Vertical_Top(FILE* fp, double x, double y1, double y2,
 // The value raised last beside a short horizontal line of a chain, in the
 // stream it went to: the next short line's value, where it would come
 // closer than a blank to it (two short lines side by side, neither widened
-// for its value), stands in the other row, above or between the ticks.
+// for its value), stands in the other row, above or between the ticks; a
+// line too narrow for its value between its ticks has it beside the other
+// in the row above them, a blank to its right.
 // A neighbour is the value of the line that ended where this one begins, on
 // the same chain, a few lines before in the same stream.
 struct Raised_Value {
@@ -102,9 +104,13 @@ void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, d
     Decimal_Snprintf(text, sizeof text, "%.2f", value);
     const double w = Zone_Value_Width(text, 3);
     if (x2 - x1 < std::max(0.65, w + 0.3)) {
-        const double end = (x1 + x2 + w) / 2;
-        const double foot = Raised_Foot(fp, y, x1, end - w, end,
-                                        x2 - x1 < Dimension_Value_Least_Width(text) - 1e-6 ? y + 0.52 : y + 0.3);
+        double end = (x1 + x2 + w) / 2;
+        const bool above = x2 - x1 < Dimension_Value_Least_Width(text) - 1e-6;
+        double foot = Raised_Foot(fp, y, x1, end - w, end, above ? y + 0.52 : y + 0.3);
+        if (above && foot < y + 0.4) {
+            foot = y + 0.52;
+            end = LAST_RAISED.x2 + 0.1 + w;
+        }
         Print_Dimension_Value(fp, x1, foot, end, foot, SEGMENT_TEXT_BESIDE, value);
         LAST_RAISED = {fp, std::ftell(fp), y, x2, end - w, end, foot};
     } else {

@@ -127,6 +127,22 @@ TEST(PrintGraphics, ShortDimensionsPutTheirValueBeside)
     }
 }
 
+TEST(PrintGraphics, NeighbouringShortDimensionsKeepTheirValuesApart)
+{
+    // A chain of lines 0.3 long, each too short for "2.50" (0.510 wide)
+    // between its ticks: the first centred above the ticks from -0.105 to
+    // 0.405, each next beside the one before, a blank (0.1) to its right.
+    const Lines lines = Capture_Print_Lines([](FILE* fp) {
+        for (double a : {0.0, 0.3, 0.6}) Print_Dimension_Line_Horizontal(fp, 0.2, a, a + 0.3, 2.5);
+    });
+    std::vector<std::string> values;
+    for (const std::string& l : lines)
+        if (l.rfind(" 9 ", 0) == 0) values.push_back(l);
+    const Lines expected = {" 9 0.000 0.720 0.405 0.720 212 «2.50»"_cp, " 9 0.300 0.720 1.016 0.720 212 «2.50»"_cp,
+                            " 9 0.600 0.720 1.626 0.720 212 «2.50»"_cp};
+    EXPECT_EQ(values, expected);
+}
+
 TEST(PrintGraphics, ZoneBoxNameSuffixAndValues)
 {
     const double x[2] = {1, 3}, y[2] = {2, 4};
