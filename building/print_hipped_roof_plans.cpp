@@ -770,8 +770,24 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         const double qx[6] = {mx0, nx, nx, mx1, mx1, mx0}, qy[6] = {my0, my0, std::max(ny, my0), std::max(ny, my0), my1, my1};
         for (int j = 0; j < 6; ++j) px[at][j] = qx[j], py[at][j] = qy[j];
     };
+    // From the front, a stretch of the hip runs' chain (0.2) too short for
+    // its value between its ticks has it raised above them (its top 0.95),
+    // centred on it or, next to another, right of that one: reaching out
+    // past the plan's ends, the margins end a blank above it, the windward
+    // one only from a blank left of where the value starts.
+    double chain_top = -1e30, chain_start = 1e30;
     if (front) {
-        Margin(count, X(0) - 1.2, X(0) - 0.05);
+        const double runs[2][3] = {{g.c, X(0), X(g.c)}, {g.D - 2 * g.c, X(g.c), X(g.Dd - g.c)}};
+        for (const auto& [run, x1, x2] : runs) {
+            char text[32];
+            Decimal_Snprintf(text, sizeof text, "%.2f", run);
+            if (run < 0.005 || x2 - x1 >= Dimension_Value_Least_Width(text) - 1e-6) continue;
+            chain_top = 0.2 + 0.52 + 0.23 + 0.1;
+            chain_start = std::min(chain_start, (x1 + x2 - Zone_Value_Width(text, 3)) / 2 - 0.1);
+        }
+    }
+    if (front) {
+        Margin(count, X(0) - 1.2, X(0) - 0.05, chain_start, chain_top);
     } else {
         // The first stretch of the chain along the wind (a unit below the
         // plan) raises its value above its ticks where it is too short for
@@ -791,7 +807,7 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
     if (Place_Hipped_Marks(marks, mark_count, drawn, count, 1, px, py, r) >= NO_ROOM &&
         X(lx) + RIGHT_CHAIN_OUT + 0.4 <= PLAN_PAGE_WIDTH) {
         std::copy(preferred, preferred + mark_count, marks);
-        Margin(count + 1, X(lx) + 0.05, X(lx) + RIGHT_CHAIN_OUT - 0.6);
+        Margin(count + 1, X(lx) + 0.05, X(lx) + RIGHT_CHAIN_OUT - 0.6, X(lx) + 0.05, chain_top);
         right_chain = RIGHT_CHAIN_OUT;
         Place_Hipped_Marks(marks, mark_count, drawn, count, 2, px, py, r);
     }
