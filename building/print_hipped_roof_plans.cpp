@@ -137,6 +137,11 @@ constexpr double STRIP_PLAN_ROOM = 8.0;
 constexpr double STRIP_PLAN_DEPTH = 4.0;
 constexpr double STRIP_PLAN_DEEPEST = 6.0;
 
+// A plan from the front drawn shorter along the ridge than this (units) is
+// drawn this long instead, cut across.
+constexpr double FRONT_LEAST_LENGTH = 1.0;
+constexpr double FRONT_SHORT_LENGTH = 2.0;
+
 bool Clear_Of(const double box[4], const Hipped_Mark* marks, const bool* placed, int32_t count)
 {
     for (int32_t b = 0; b < BAND_COUNT; ++b) {
@@ -662,6 +667,20 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         const Plan_Axis wide = Plan_Axis_With_Cuts(g.B, k, STRIP_PLAN_ROOM, keys, 3, 0.1, 0.5);
         const double deep = std::clamp(STRIP_PLAN_DEPTH / g.Dd, k / DRAWN_RATIO, k * DRAWN_RATIO);
         if (Plan_Axis_Is_Cut(wide) && deep * g.Dd <= STRIP_PLAN_DEEPEST) {
+            across = wide;
+            along = Plan_Axis_At_Scale(g.Dd, deep);
+        }
+    }
+    // From the front, a plan far shorter along the ridge than its marks and
+    // the values of its hip runs need: along it FRONT_SHORT_LENGTH long, and
+    // across at the scale within DRAWN_RATIO of that, with windows round
+    // the strips at the eaves and the ridge and the faces between them cut
+    // out.
+    if (front && !cut && g.Dd * g.s_along < FRONT_LEAST_LENGTH) {
+        const double deep = FRONT_SHORT_LENGTH / g.Dd, k = deep / DRAWN_RATIO, e = g.e, B = g.B;
+        const double keys[5] = {e / 10, e / 4, B / 2, B - e / 4, B - e / 10};
+        const Plan_Axis wide = Plan_Axis_With_Cuts(g.B, k, 6.0, keys, 5, 0.1, 0.5);
+        if (Plan_Axis_Is_Cut(wide)) {
             across = wide;
             along = Plan_Axis_At_Scale(g.Dd, deep);
         }
