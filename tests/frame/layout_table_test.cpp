@@ -145,9 +145,11 @@ protected:
             if (line.rfind("print list: ", 0) == 0) out.push_back(line);
         Layout_Record(false);
         EXPECT_EQ(rendered, 1) << row.name;
-        if (const char* keep = std::getenv("ZOLT_LAYOUT_KEEP"))   // to look at the pages
-            std::filesystem::copy_file(pdf, std::string(keep) + "/" + row.name + " " + std::to_string(norm_kind) + ".pdf",
-                                       std::filesystem::copy_options::overwrite_existing);
+        if (const char* keep = std::getenv("ZOLT_LAYOUT_KEEP")) {   // to look at the pages
+            std::string file = std::string(row.name) + " " + std::to_string(norm_kind) + ".pdf";
+            std::replace(file.begin(), file.end(), '/', '-');   // "50/20" names no folder
+            std::filesystem::copy_file(pdf, std::string(keep) + "/" + file, std::filesystem::copy_options::overwrite_existing);
+        }
         page_texts.clear();
         for (const Layout_Page& page : Layout_Pages()) {
             for (const Layout_Finding& f : Layout_Check_Page(page)) out.push_back(Layout_Finding_Text(f));
