@@ -12,10 +12,14 @@
 
 #include <cstdint>
 
+#include "building/plan_axis_cuts.h"
+
 // A zone or a margin as a pixel polygon (corners in order, at most
 // SKETCH_MARK_AREA_MAX: a zone drawn across break bands has a corner
-// wherever its edges cross a band's bounds).
-inline constexpr int32_t SKETCH_MARK_AREA_MAX = 24;
+// wherever its edges cross a band's bounds, a zone of six corners cut
+// along one axis of PLAN_AXIS_MAX pieces up to twice at each of its
+// bounds).
+inline constexpr int32_t SKETCH_MARK_AREA_MAX = 6 + 2 * (PLAN_AXIS_MAX - 1);
 struct Sketch_Mark_Area {
     int32_t n;
     double x[SKETCH_MARK_AREA_MAX], y[SKETCH_MARK_AREA_MAX];
