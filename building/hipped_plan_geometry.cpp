@@ -153,7 +153,7 @@ Poly Mirrored(const Poly& p, bool in_y, double length)
 // Wind from the right: x across the ridge from the windward eaves (0) to the
 // leeward eaves (B), y along it; the windward face up to the ridge x = B/2,
 // the leeward face beyond, the hip ends at y = 0 and y = Dd.
-void Side_Zones(const Hipped_Plan& g, Zone_List& L)
+void Side_Zones(const Hipped_Plan& g, double least_l, Zone_List& L)
 {
     const double B = g.B, Dd = g.Dd, e = g.e, c = g.c;
     const double e4 = std::min(e / 4, Dd / 2), e10 = e / 10;
@@ -178,6 +178,16 @@ void Side_Zones(const Hipped_Plan& g, Zone_List& L)
         // Left of the line (towards x = 0): ay·x - ax·y <= ay·e10_eaves.
         l_low = Clip(hip_low, ay, -ax, ay * g.e10_eaves);
         m_low = Clip(hip_low, -ay, ax, -ay * g.e10_eaves);
+    }
+    // Thinner along the ridge than least_l all the way (its line nearly
+    // beside the windward hip y = 2c·x/B), L is drawn least_l thick below
+    // that hip from the eaves to x_k, and then up to the leeward hip.
+    const double gap_eaves = 2 * c * g.e10_eaves / B;
+    const double gap_ridge = ax > 0 ? c - uK * (B / 2 - g.e10_eaves) / ax : 0;
+    const double x0 = least_l * B / (2 * c), y_k = 2 * c * xK / B - least_l;
+    if (least_l > 0 && ax > 0 && gap_eaves < least_l && gap_ridge < least_l && x0 < xK && y_k > 0 && y_k < uK) {
+        l_low = Polygon({{0, 0}, {x0, 0}, {xK, y_k}, {xK, uK}, {B / 2, c}});
+        m_low = Polygon({{x0, 0}, {B, 0}, {xK, uK}, {xK, y_k}});
     }
     L.Add(ROOF_ZONE_L, Mirrored(l_low, true, Dd));   // the far one first
     L.Add(ROOF_ZONE_L, l_low);
@@ -250,13 +260,14 @@ void Front_Zones(const Hipped_Plan& g, Zone_List& L)
 
 }  // namespace
 
-int32_t Hipped_Plan_Zones(const Hipped_Plan& g, int32_t front, Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX])
+int32_t Hipped_Plan_Zones(const Hipped_Plan& g, int32_t front, Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX],
+                          double least_l)
 {
     Zone_List list{zones, std::fabs(g.B * g.Dd)};
     if (front)
         Front_Zones(g, list);
     else
-        Side_Zones(g, list);
+        Side_Zones(g, least_l, list);
     return list.n;
 }
 

@@ -60,8 +60,13 @@ inline constexpr int HIPPED_PLAN_ZONE_MAX = 14;
 // the part of its roof face that its strips bound, so that they tile the
 // roof within its outline; a zone the plan leaves no room for (H on a
 // narrow roof, M, J and I where K reaches the leeward eaves, N where e/2
-// reaches beyond D) is left out.  Returns the count.
-int32_t Hipped_Plan_Zones(const Hipped_Plan& g, int32_t front, Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX]);
+// reaches beyond D) is left out.  Returns the count.  From the right, an L
+// thinner along the ridge than least_l (metres, 0: as it is) all the way
+// beside its hip is drawn that thick, M a little smaller for it (a sketch
+// draws a hip end far shallower than it is long thus with L a band along
+// the hip).
+int32_t Hipped_Plan_Zones(const Hipped_Plan& g, int32_t front, Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX],
+                          double least_l = 0);
 
 // The axis (x, 0, or y, 1) of the plan's zones, `length` metres, drawn at
 // `scale` in `room` (Plan_Axis_With_Cuts): where it is longer, cut between

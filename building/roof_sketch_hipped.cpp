@@ -223,7 +223,14 @@ int Draw_Hipped_Sketch(int32_t x1, int32_t y1, int32_t x2, int32_t front)
     const Sketch_Screen_Colours& colours = Get_Sketch_Screen_Colours();
 
     Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
-    const int32_t count = Hipped_Plan_Zones(g, front, zones);
+    // From the right an L thinner than a pixel along the ridge (a hip end
+    // far shallower than it is long) is drawn two pixels thick beside its
+    // hip, at the least scale of the hip ends along the ridge.
+    const double end_scale = std::min(Plan_Axis_Position(p.ay, g.c) - Plan_Axis_Position(p.ay, 0),
+                                      Plan_Axis_Position(p.ay, g.Dd) - Plan_Axis_Position(p.ay, g.Dd - g.c)) /
+                             g.c;
+    constexpr double LEAST_L = 2;   // pixels
+    const int32_t count = Hipped_Plan_Zones(g, front, zones, front || !(end_scale > 0) ? 0 : LEAST_L / end_scale);
     // Each zone as drawn, split where it crosses the bounds of a cut axis.
     Sketch_Mark_Area areas[HIPPED_PLAN_ZONE_MAX + 3];
     for (int32_t i = 0; i < count; ++i) {

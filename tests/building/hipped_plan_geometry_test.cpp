@@ -16,6 +16,7 @@
 #include "building/print_drawn_widths.h"
 #include "building/roof_section_grid.h"
 #include "building/roof_codes.h"
+#include "building/sketch_zone_marks.h"
 #include "building/zone_results.h"
 #include "record/project_record.h"
 #include "print_graphics_capture.h"
@@ -389,6 +390,110 @@ TEST(Hipped_Plan_Geometry, FrontSketchDrawsTheHipEndsOfALongRoofWideAndCutsNBetw
             }
         EXPECT_LE(hi / lo, DRAWN_RATIO_KEPT + 1e-9) << row.name;
     }
+    _NPIXEL_X = saved;
+    Reset_Project_Record(CURRENT_PROJECT);
+}
+
+namespace {
+
+// The hip pitch at which the hips of a roof b wide and d long at pitch a1
+// meet in one point (c = d/2).
+double Meeting_Hip_Pitch(double b, double d, double a1)
+{
+    const double rad = 3.14159265358979323846 / 180.0;
+    return std::atan(b / 2 * std::tan(a1 * rad) / (d / 2)) / rad;
+}
+
+}  // namespace
+
+// From the right a hip end far shallower than it is long (b 60, d 1, the
+// hips meeting: c = 0.5) has L a sliver beside its windward hip, 0.1/60 of
+// a metre thick along the ridge.  Asked for at least 0.02, L is a band that
+// thick below the hip from the eaves (x0 = 0.02 · 60 / (2 · 0.5) = 1.2) to
+// x_k = 30.05, M smaller by as much, and the zones still tile the roof; an
+// L thicker than asked (b 10, d 14) keeps its true line.
+TEST(Hipped_Plan_Geometry, SideLThinnerThanAskedIsDrawnABandBesideItsHip)
+{
+    const struct {
+        const char* name;
+        double h, b, d, a1, a2, least;
+        bool band;
+    } rows[] = {
+        {"b 60 d 1", 80, 60, 1, 3, Meeting_Hip_Pitch(60, 1, 3), 0.02, true},
+        {"b 40 d 2", 30, 40, 2, 4, Meeting_Hip_Pitch(40, 2, 4) + 0.5, 0.04, true},
+        {"b 10 d 14", 8, 10, 14, 30, 60, 0.02, false},
+    };
+    for (const auto& row : rows) {
+        Hipped_Record(row.h, row.b, row.d, row.a1, row.a2);
+        Hipped_Plan g;
+        ASSERT_TRUE(Compute_Hipped_Plan(0, 0.0, &g)) << row.name;
+        Hipped_Plan_Zone thin[HIPPED_PLAN_ZONE_MAX], wide[HIPPED_PLAN_ZONE_MAX];
+        const int32_t count = Hipped_Plan_Zones(g, 0, thin);
+        ASSERT_EQ(Hipped_Plan_Zones(g, 0, wide, row.least), count) << row.name;
+        double sum = 0, l_thin = 0, l_wide = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            EXPECT_EQ(wide[i].zone, thin[i].zone) << row.name;
+            sum += std::fabs(Area(wide[i]));
+            if (wide[i].zone == ROOF_ZONE_L) l_thin += std::fabs(Area(thin[i])), l_wide += std::fabs(Area(wide[i]));
+        }
+        EXPECT_NEAR(sum, g.B * g.D, 1e-9 * g.B * g.D) << row.name;
+        if (!row.band) {
+            EXPECT_NEAR(l_wide, l_thin, 1e-12) << row.name << ": L as it is";
+            continue;
+        }
+        // Both L, the band least thick from x0 to x_k: at least that long.
+        const double x0 = row.least * g.B / (2 * g.c);
+        EXPECT_GE(l_wide, 2 * row.least * (g.x_k - x0)) << row.name;
+        EXPECT_LT(l_thin, row.least * (g.x_k - x0)) << row.name << ": the sliver";
+        // Along the hip y = 2c·x/B at the low end, points a quarter and
+        // three quarters of the band below it in L, half a band further in M.
+        for (const double x : {2 * x0, g.B / 4, g.B / 2 - 0.5}) {
+            const double hip = 2 * g.c * x / g.B;
+            for (const double below : {0.25, 0.75, 1.5}) {
+                const double y = hip - below * row.least;
+                int32_t in = -1, hits = 0;
+                for (int32_t i = 0; i < count; ++i)
+                    if (Inside(wide[i], x, y)) in = wide[i].zone, ++hits;
+                EXPECT_EQ(hits, 1) << row.name << " at (" << x << ", " << y << ")";
+                EXPECT_EQ(in, below < 1 ? ROOF_ZONE_L : ROOF_ZONE_M) << row.name << " at (" << x << ", " << y << ")";
+            }
+        }
+    }
+    Reset_Project_Record(CURRENT_PROJECT);
+}
+
+// The side sketch of b 60, d 1 (c = 0.5) is drawn across at 96 / 1.8 px/m
+// in windows with seven break bands between, 96 pixels down the metre along
+// (the least length along the ridge): its zones, split where they cross
+// the bands' bounds, keep every corner within what a sketch's zone holds
+// and tile the drawn plan, 352 by 96 pixels.
+TEST(Hipped_Plan_Geometry, SideSketchZonesAcrossManyBandsKeepEveryCorner)
+{
+    const int saved = _NPIXEL_X;
+    _NPIXEL_X = 548;
+    Hipped_Record(80, 60, 1, 3, Meeting_Hip_Pitch(60, 1, 3));
+    Hipped_Plan g;
+    ASSERT_TRUE(Compute_Hipped_Plan(0, 0.0, &g));
+    const Hipped_Sketch_Axes a = Hipped_Sketch_Plan_Axes(g, 0, 352.0 / 60);
+    int32_t bands = 0;
+    for (int32_t k = 0; k < a.x.n; ++k) bands += a.x.cut[k];
+    EXPECT_EQ(bands, 7);
+    EXPECT_NEAR(Plan_Axis_Length(a.x), 352, 1e-6);
+    EXPECT_NEAR(Plan_Axis_Length(a.y), 96, 1e-6);
+    Hipped_Plan_Zone zones[HIPPED_PLAN_ZONE_MAX];
+    const int32_t count = Hipped_Plan_Zones(g, 0, zones, 2.0 / 96);
+    double drawn = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        double x[200], y[200];
+        const int32_t n = Split_Plan_Polygon(a.x, a.y, zones[i].n, zones[i].x, zones[i].y, x, y, 200);
+        EXPECT_LE(n, SKETCH_MARK_AREA_MAX) << "zone " << zones[i].zone;
+        double twice = 0;
+        for (int32_t k = 0, j = n - 1; k < n; j = k++)
+            twice += Plan_Axis_Position(a.x, x[j]) * Plan_Axis_Position(a.y, y[k]) -
+                     Plan_Axis_Position(a.x, x[k]) * Plan_Axis_Position(a.y, y[j]);
+        drawn += std::fabs(twice) / 2;
+    }
+    EXPECT_NEAR(drawn, 352.0 * 96, 1e-6 * 352 * 96);
     _NPIXEL_X = saved;
     Reset_Project_Record(CURRENT_PROJECT);
 }
