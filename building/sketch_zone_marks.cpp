@@ -336,13 +336,86 @@ int32_t Margin_Pass(Placing& p, Sketch_Mark* marks, bool* placed, const Sketch_M
 
 namespace {
 
+// Sets the mark m, which its own point does not hold, beside or within
+// its zone (Place_In_Order); false where it fits nowhere (k keeps its
+// point), *kept_clean false where only with its badge on other zones'
+// lines or its leader across other zones.
+bool Place_Beside(Placing& p, Sketch_Mark* marks, int32_t m, const Sketch_Mark_Area* areas, int32_t zone_count,
+                  int32_t area_count, bool beside_in_margins, bool* kept_clean)
+{
+    Sketch_Mark& k = marks[m];
+    p.current = m;
+    const double own_x = k.x, own_y = k.y;
+    bool done = false;
+    *kept_clean = true;
+    // First with the badges off the lines of other zones and their
+    // leaders short and through no third zone, then with a longer
+    // leader so kept, then, for a mark that finds no such place,
+    // without.
+    for (int32_t pass = 0; pass < 3 && !done; ++pass) {
+        if (pass == 1 && beside_in_margins) continue;
+        *kept_clean = pass < 2 && !beside_in_margins;
+        for (int32_t stage = 0; stage < 3; ++stage) {
+            p.strict = pass < 2 && !beside_in_margins;
+            const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
+            p.clearance = clearance;
+            k.x = own_x, k.y = own_y;
+            if (stage == 1 &&
+                ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y) &&
+                  Disc_Off_Zone_Lines(p, k.x, k.y)) ||
+                 Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
+                done = true;
+                break;
+            }
+            Leader_End(p, areas[k.area], &k.x, &k.y);
+            for (double reach : {SHORT_REACH, LONG_REACH}) {
+                if (p.strict && (reach > SHORT_REACH) != (pass == 1)) continue;
+                double best = reach * reach, bx = k.x, by = k.y;
+                for (int32_t h = 0; h < area_count; ++h) {
+                    if (h == k.area) continue;
+                    double x = k.x, y = k.y;
+                    // Beside in another zone its letter inside it, or,
+                    // kept off the lines, its whole disc.
+                    const double half = h >= zone_count ? BADGE : p.strict ? BADGE - LAYOUT_OVERLAP : LETTER;
+                    if (!Nearest_Free(p, areas[h], half, stage < 2, reach, &x, &y, LEAST_LEADER)) continue;
+                    const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
+                    if (d < best) best = d, bx = x, by = y;
+                }
+                if (bx != k.x || by != k.y) {
+                    k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
+                    done = true;
+                    break;
+                }
+            }
+            if (done) break;
+            // In a margin beside the drawing, its leader from the point
+            // of its zone nearest to the margin.
+            if (p.strict && pass == 1 && area_count > zone_count) {
+                Sketch_Mark c = k;
+                c.x = own_x, c.y = own_y;
+                if (Beside_In_Margin(p, areas, zone_count, area_count, &c) < 1e30) {
+                    k = c;
+                    done = true;
+                    break;
+                }
+            }
+        }
+    }
+    p.clearance = 2 * BADGE;
+    p.strict = !beside_in_margins;
+    if (!done) k.x = own_x, k.y = own_y;
+    return done;
+}
+
 // Places the marks in the order given (Place_Sketch_Marks); returns how
 // many found no place, and in *loose the marks that found a place only
 // with their badge on other zones' lines or their leader across other
-// zones (or none at all), *loose_count of them.
+// zones (or none at all), *loose_count of them.  The marks early (none
+// where it is null) are set beside before the others take their points.
 int32_t Place_In_Order(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area* areas, int32_t zone_count,
                        int32_t area_count, const Sketch_Mark_Obstacle* obstacles, int32_t obstacle_count,
-                       bool beside_in_margins, const int32_t* order, int32_t* loose, int32_t* loose_count)
+                       bool beside_in_margins, const int32_t* order, const bool* early, int32_t* loose,
+                       int32_t* loose_count)
 {
     bool placed[32] = {};
     *loose_count = 0;
@@ -351,10 +424,20 @@ int32_t Place_In_Order(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area
     // weighed.
     Placing p{marks, placed, count, obstacles, obstacle_count, 2 * BADGE, 0, areas, zone_count, !beside_in_margins};
     int32_t without = 0;
+    const auto beside = [&](int32_t m) {
+        bool kept_clean = true;
+        const bool done = Place_Beside(p, marks, m, areas, zone_count, area_count, beside_in_margins, &kept_clean);
+        if (!done) ++without;
+        if (!done || !kept_clean) loose[(*loose_count)++] = m;
+        placed[m] = true;
+    };
+    for (int32_t q = 0; q < count && early; ++q)
+        if (early[order[q]]) marks[order[q]].leader = false, beside(order[q]);
     // Each at its own point where it is clear there, else nearest to it in
     // its own zone.
     for (int32_t q = 0; q < count; ++q) {
         const int32_t m = order[q];
+        if (placed[m]) continue;
         Sketch_Mark& k = marks[m];
         k.leader = false;
         p.current = m;
@@ -391,72 +474,8 @@ int32_t Place_In_Order(Sketch_Mark* marks, int32_t count, const Sketch_Mark_Area
     // its own zone, then beside, then beside with a leader that may pass
     // under other badges (the leaders are drawn first).  A mark that fits
     // nowhere keeps its point.
-    for (int32_t q = 0; q < count; ++q) {
-        const int32_t m = order[q];
-        if (placed[m]) continue;
-        Sketch_Mark& k = marks[m];
-        p.current = m;
-        const double own_x = k.x, own_y = k.y;
-        bool done = false, kept_clean = true;
-        // First with the badges off the lines of other zones and their
-        // leaders short and through no third zone, then with a longer
-        // leader so kept, then, for a mark that finds no such place,
-        // without.
-        for (int32_t pass = 0; pass < 3 && !done; ++pass) {
-            if (pass == 1 && beside_in_margins) continue;
-            kept_clean = pass < 2 && !beside_in_margins;
-            for (int32_t stage = 0; stage < 3; ++stage) {
-                p.strict = pass < 2 && !beside_in_margins;
-                const double clearance = stage == 0 ? 2 * BADGE : BADGE + LETTER;
-                p.clearance = clearance;
-                k.x = own_x, k.y = own_y;
-                if (stage == 1 &&
-                    ((Square_Inside(areas[k.area], k.x, k.y, LETTER, Extra_X(k), Extra_Y(k)) && Clear_At(p, k.x, k.y) &&
-                      Disc_Off_Zone_Lines(p, k.x, k.y)) ||
-                     Nearest_Free(p, areas[k.area], LETTER, false, LONG_REACH, &k.x, &k.y))) {
-                    done = true;
-                    break;
-                }
-                Leader_End(p, areas[k.area], &k.x, &k.y);
-                for (double reach : {SHORT_REACH, LONG_REACH}) {
-                    if (p.strict && (reach > SHORT_REACH) != (pass == 1)) continue;
-                    double best = reach * reach, bx = k.x, by = k.y;
-                    for (int32_t h = 0; h < area_count; ++h) {
-                        if (h == k.area) continue;
-                        double x = k.x, y = k.y;
-                        // Beside in another zone its letter inside it, or,
-                        // kept off the lines, its whole disc.
-                        const double half = h >= zone_count ? BADGE : p.strict ? BADGE - LAYOUT_OVERLAP : LETTER;
-                        if (!Nearest_Free(p, areas[h], half, stage < 2, reach, &x, &y, LEAST_LEADER)) continue;
-                        const double d = (x - k.x) * (x - k.x) + (y - k.y) * (y - k.y);
-                        if (d < best) best = d, bx = x, by = y;
-                    }
-                    if (bx != k.x || by != k.y) {
-                        k.ax = k.x, k.ay = k.y, k.x = bx, k.y = by, k.leader = true;
-                        done = true;
-                        break;
-                    }
-                }
-                if (done) break;
-                // In a margin beside the drawing, its leader from the point
-                // of its zone nearest to the margin.
-                if (p.strict && pass == 1 && area_count > zone_count) {
-                    Sketch_Mark c = k;
-                    c.x = own_x, c.y = own_y;
-                    if (Beside_In_Margin(p, areas, zone_count, area_count, &c) < 1e30) {
-                        k = c;
-                        done = true;
-                        break;
-                    }
-                }
-            }
-        }
-        p.clearance = 2 * BADGE;
-        p.strict = !beside_in_margins;
-        if (!done) k.x = own_x, k.y = own_y, ++without;
-        if (!done || !kept_clean) loose[(*loose_count)++] = m;
-        placed[m] = true;
-    }
+    for (int32_t q = 0; q < count; ++q)
+        if (!placed[order[q]]) beside(order[q]);
     return without;
 }
 
@@ -488,14 +507,18 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
     // first (up to three tries): a mark that took its place may leave it
     // free.  The try with the fewest such marks holds.
     Sketch_Mark best[32], trial[32];
-    int32_t best_without = 0, best_loose = 33;
+    int32_t best_without = 0, best_loose = 33, best_order[32];
+    bool best_loose_marks[32] = {};
     for (int32_t attempt = 0; attempt < 3; ++attempt) {
         std::copy(marks, marks + count, trial);
         int32_t loose[32], loose_count = 0;
         const int32_t without = Place_In_Order(trial, count, areas, zone_count, area_count, obstacles, obstacle_count,
-                                               beside_in_margins, order, loose, &loose_count);
+                                               beside_in_margins, order, nullptr, loose, &loose_count);
         if (loose_count < best_loose) {
             std::copy(trial, trial + count, best);
+            std::copy(order, order + count, best_order);
+            std::fill(best_loose_marks, best_loose_marks + count, false);
+            for (int32_t i = 0; i < loose_count; ++i) best_loose_marks[loose[i]] = true;
             best_loose = loose_count, best_without = without;
         }
         if (loose_count == 0 || beside_in_margins) break;
@@ -508,6 +531,23 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         for (int32_t q = 0; q < count; ++q)
             if (!first[order[q]]) next[n++] = order[q];
         std::copy(next, next + count, order);
+    }
+    // A loose mark whose only clean place is where a neighbour's badge
+    // stands, the neighbour's letter fitting elsewhere in its zone (H
+    // beside its small hip end in the middle of the strip of G): the loose
+    // marks set beside before the others take their points.  That holds
+    // where fewer are loose and no more have leaders.
+    if (best_loose > 0 && !beside_in_margins) {
+        std::copy(marks, marks + count, trial);
+        int32_t loose[32], loose_count = 0;
+        const int32_t without = Place_In_Order(trial, count, areas, zone_count, area_count, obstacles, obstacle_count,
+                                               beside_in_margins, best_order, best_loose_marks, loose, &loose_count);
+        int32_t leaders = 0, best_leaders = 0;
+        for (int32_t m = 0; m < count; ++m) leaders += trial[m].leader, best_leaders += best[m].leader;
+        if (loose_count < best_loose && leaders <= best_leaders) {
+            std::copy(trial, trial + count, best);
+            best_without = without;
+        }
     }
     std::copy(best, best + count, marks);
     return best_without;
