@@ -1,9 +1,11 @@
 // Zone marks of the roof sketches placed clear of each other: the layout of
-// a side plan whose strip beside the ridge is one pixel wide.
+// a side plan whose strip beside the ridge is one pixel wide, and of a
+// steep hip end from the front.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "building/print_zone_polygon.h"
 #include "building/sketch_zone_marks.h"
 
 namespace {
@@ -97,4 +99,53 @@ TEST(SketchZoneMarks, LeaderPassesNoThirdZoneWhereThereIsAnotherPlace)
     Place_Sketch_Marks(without_margin, 1, areas, 3, 3, nullptr, 0);
     ASSERT_TRUE(without_margin[0].leader);
     EXPECT_GE(without_margin[0].x - 5, 108);   // its letter in H
+}
+
+// The windward hip end of a steep hipped roof from the front (16 pixels a
+// metre along, 8.8 across): the strip of G 10 to 16 pixels wide, H the
+// triangle 5 pixels wide between it and the hips' strips of L, M beyond
+// them, F in the corners, the margin left of the plan.  G's badge at the
+// middle of its strip leaves H no place with a leader through no third
+// zone (from M or the margin it would cross L or G); G takes its letter
+// higher or lower in its strip and H's badge the middle, its leader
+// straight into H.
+TEST(SketchZoneMarks, MarkOfASmallHipEndTakesTheMiddleOfTheStripBeside)
+{
+    const Sketch_Mark_Area areas[9] = {
+        {3, {123, 133, 123}, {412, 434, 434}},                               // F
+        {3, {133, 123, 123}, {478, 500, 478}},                               // F
+        {6, {133, 139, 139, 133, 123, 123}, {434, 444, 467, 478, 478, 434}},  // G
+        {3, {139, 144, 139}, {444, 456, 467}},                               // H
+        {4, {123, 138, 160, 144}, {412, 412, 456, 456}},                     // L
+        {4, {123, 138, 160, 144}, {500, 500, 456, 456}},                     // L
+        {4, {138, 203, 203, 160}, {412, 412, 456, 456}},                     // M
+        {4, {138, 203, 203, 160}, {500, 500, 456, 456}},                     // M
+        Rect(102.5, 392, 121.5, 520)};
+    Sketch_Mark marks[8] = {{"F", 0, 124, 423, 0, 0, false}, {"F", 1, 124, 489, 0, 0, false},
+                            {"G", 2, 124, 456, 0, 0, false}, {"H", 3, 141, 456, 0, 0, false},
+                            {"L", 4, 143, 438, 0, 0, false}, {"L", 5, 143, 473, 0, 0, false},
+                            {"M", 6, 187, 425, 0, 0, false}, {"M", 7, 187, 486, 0, 0, false}};
+    Place_Sketch_Marks(marks, 8, areas, 8, 9, nullptr, 0);
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << a << " " << b;
+    const auto in = [&](int z, double x, double y) {
+        return Point_In_Zone_Polygon(areas[z].n, areas[z].x, areas[z].y, x, y);
+    };
+    // G: its letter (10 x 10) in its strip, no leader.
+    const Sketch_Mark& g = marks[2];
+    EXPECT_FALSE(g.leader);
+    for (double dx : {-5.0, 5.0})
+        for (double dy : {-5.0, 5.0}) EXPECT_TRUE(in(2, g.x + dx, g.y + dy)) << dx << " " << dy;
+    // H: its badge in G, its leader's end in H, the leader beyond the
+    // badge's rim through G and H alone.
+    const Sketch_Mark& h = marks[3];
+    ASSERT_TRUE(h.leader);
+    EXPECT_TRUE(in(2, h.x, h.y));
+    EXPECT_TRUE(in(3, h.ax, h.ay));
+    const double length = std::hypot(h.ax - h.x, h.ay - h.y);
+    ASSERT_GT(length, 7.5);
+    for (double d = 7.5; d <= length; d += 0.25) {
+        const double x = h.x + (h.ax - h.x) * d / length, y = h.y + (h.ay - h.y) * d / length;
+        for (int z : {0, 1, 4, 5, 6, 7}) EXPECT_FALSE(in(z, x, y)) << "zone " << z << " at " << x << " " << y;
+    }
 }
