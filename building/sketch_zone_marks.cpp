@@ -195,14 +195,18 @@ bool Nearest_Free(const Placing& p, const Sketch_Mark_Area& a, double half, bool
     bool found = false;
     const Sketch_Mark& k = p.marks[p.current];
     const double shown = least > 0 ? least + std::fmax(Extra_X(k), Extra_Y(k)) : 0;   // beyond a wider ring too
+    // The plain badge is drawn a half pixel right of and below its point
+    // (Draw_Sketch_Zone_Badge): its disc kept inside the zone from there.
+    const double drawn = half > LETTER && !(k.subscript && k.subscript[0]) ? 0.5 : 0.0;
     // Only the points within reach.
     x0 = std::fmax(x0, *x - reach), x1 = std::fmin(x1, *x + reach);
     y0 = std::fmax(y0, *y - reach), y1 = std::fmin(y1, *y + reach);
     for (double cx = std::floor(x0); cx <= x1; cx += 1)
         for (double cy = std::floor(y0); cy <= y1; cy += 1) {
             const double d = (cx - *x) * (cx - *x) + (cy - *y) * (cy - *y);
-            if (d >= best || d < shown * shown || !Square_Inside(a, cx, cy, half, Extra_X(k), Extra_Y(k)) ||
-                !Clear_At(p, cx, cy) || !Disc_Off_Zone_Lines(p, cx, cy))
+            if (d >= best || d < shown * shown ||
+                !Square_Inside(a, cx + drawn, cy + drawn, half, Extra_X(k), Extra_Y(k)) || !Clear_At(p, cx, cy) ||
+                !Disc_Off_Zone_Lines(p, cx, cy))
                 continue;
             if (leader && !Leader_Clear(p, cx, cy, *x, *y)) continue;
             if (p.strict && least > 0 && Leader_Through_Other_Zone(p, cx, cy, *x, *y)) continue;
