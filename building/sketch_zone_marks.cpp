@@ -537,10 +537,11 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
         std::copy(next, next + count, order);
     }
     // A loose mark whose only clean place is where a neighbour's badge
-    // stands, the neighbour's letter fitting elsewhere in its zone (H
+    // stands, the neighbour fitting elsewhere in its zone or beside it (H
     // beside its small hip end in the middle of the strip of G): the loose
     // marks set beside before the others take their points.  That holds
-    // where fewer are loose and no more have leaders.
+    // where fewer are loose and, for each mark so made clean, at most one
+    // more has a leader (G beside the plan, H in its strip).
     if (best_loose > 0 && !beside_in_margins) {
         std::copy(marks, marks + count, trial);
         int32_t loose[32], loose_count = 0;
@@ -548,7 +549,7 @@ int32_t Place_Sketch_Marks(Sketch_Mark* marks, int32_t count, const Sketch_Mark_
                                                beside_in_margins, best_order, best_loose_marks, loose, &loose_count);
         int32_t leaders = 0, best_leaders = 0;
         for (int32_t m = 0; m < count; ++m) leaders += trial[m].leader, best_leaders += best[m].leader;
-        if (loose_count < best_loose && leaders <= best_leaders) {
+        if (loose_count < best_loose && leaders <= best_leaders + (best_loose - loose_count)) {
             std::copy(trial, trial + count, best);
             best_without = without;
         }
