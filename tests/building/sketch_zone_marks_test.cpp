@@ -1,6 +1,6 @@
 // Zone marks of the roof sketches placed clear of each other: the layout of
-// a side plan whose strip beside the ridge is one pixel wide, and of a
-// steep hip end from the front.
+// a side plan whose strip beside the ridge is one pixel wide, and of
+// steep hip ends from the front.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,4 +148,62 @@ TEST(SketchZoneMarks, MarkOfASmallHipEndTakesTheMiddleOfTheStripBeside)
         const double x = h.x + (h.ax - h.x) * d / length, y = h.y + (h.ay - h.y) * d / length;
         for (int z : {0, 1, 4, 5, 6, 7}) EXPECT_FALSE(in(z, x, y)) << "zone " << z << " at " << x << " " << y;
     }
+}
+
+// A narrower hip end from the front (45 degrees across, 75 along): the
+// strip of G 13 pixels wide beside H (x 123 to 136), H the triangle 5
+// pixels wide, the strips of L about 11 pixels across, margins left of,
+// above and below the plan.  H's badge fits only in G's strip, its disc
+// (drawn a half pixel right of and below its point) 6.4 pixels either
+// side of x 129.5 within it, so at x 129; G's letter, 15 pixels above or
+// below it, would leave the strip (y 1155 to 1190), so G stands in the
+// margin left of the plan between the F marks, each leader through no
+// third zone.
+TEST(SketchZoneMarks, MarkOfANarrowHipEndTakesTheStripBesideItsMarkTheMargin)
+{
+    const Sketch_Mark_Area areas[11] = {
+        {3, {123, 132, 123}, {1138, 1155, 1155}},                                      // F
+        {3, {132, 123, 123}, {1190, 1208, 1190}},                                      // F
+        {6, {132, 136, 136, 132, 123, 123}, {1155, 1164, 1182, 1190, 1190, 1155}},     // G
+        {3, {136, 141, 136}, {1164, 1173, 1182}},                                      // H
+        {4, {123, 136, 155, 141}, {1138, 1138, 1173, 1173}},                           // L
+        {4, {123, 136, 155, 141}, {1208, 1208, 1173, 1173}},                           // L
+        {4, {136, 191, 191, 155}, {1138, 1138, 1173, 1173}},                           // M
+        {4, {136, 191, 191, 155}, {1208, 1208, 1173, 1173}},                           // M
+        Rect(102.5, 1118, 121.5, 1228), Rect(125, 1118, 295, 1136), Rect(125, 1210, 295, 1228)};
+    Sketch_Mark marks[8] = {{"F", 0, 121, 1146, 0, 0, false}, {"F", 1, 121, 1199, 0, 0, false},
+                            {"G", 2, 121, 1173, 0, 0, false}, {"H", 3, 139, 1173, 0, 0, false},
+                            {"L", 4, 140, 1159, 0, 0, false}, {"L", 5, 140, 1187, 0, 0, false},
+                            {"M", 6, 177, 1148, 0, 0, false}, {"M", 7, 177, 1197, 0, 0, false}};
+    Place_Sketch_Marks(marks, 8, areas, 8, 11, nullptr, 0);
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << a << " " << b;
+    const auto in = [&](int z, double x, double y) {
+        return Point_In_Zone_Polygon(areas[z].n, areas[z].x, areas[z].y, x, y);
+    };
+    // The leader of mark m beyond its badge's rim through the zone it
+    // names and the one its badge stands in alone.
+    const auto through_no_third_zone = [&](int m, int stands_in) {
+        const Sketch_Mark& k = marks[m];
+        const double length = std::hypot(k.ax - k.x, k.ay - k.y);
+        ASSERT_GT(length, 7.5);
+        for (double d = 7.5; d <= length; d += 0.25) {
+            const double x = k.x + (k.ax - k.x) * d / length, y = k.y + (k.ay - k.y) * d / length;
+            for (int z = 0; z < 8; ++z)
+                if (z != k.area && z != stands_in) {
+                    EXPECT_FALSE(in(z, x, y)) << k.letter << " zone " << z;
+                }
+        }
+    };
+    const Sketch_Mark& h = marks[3];
+    ASSERT_TRUE(h.leader);
+    EXPECT_EQ(h.x, 129);
+    EXPECT_TRUE(in(2, h.x, h.y));
+    EXPECT_TRUE(in(3, h.ax, h.ay));
+    through_no_third_zone(3, 2);
+    const Sketch_Mark& g = marks[2];
+    ASSERT_TRUE(g.leader);
+    EXPECT_TRUE(in(8, g.x - 7.5, g.y) && in(8, g.x + 7.5, g.y));   // its badge in the margin
+    EXPECT_TRUE(in(2, g.ax, g.ay));
+    through_no_third_zone(2, 8);
 }
