@@ -110,8 +110,11 @@ const std::vector<std::string>& Roof_Cases()
         Roof_Form(2) + ASYMMETRIC + Field(285, "15") + Field(309, "40") + Field(333, "2"),
         Roof_Form(2) + ASYMMETRIC + Field(285, "35") + Field(309, "15") + Field(333, "1.5"),
         Roof_Form(4) + Field(240, "3") + Field(264, "40"),
-        // Main faces at 5° beside hip ends at 30°.
+        // Main faces at 5° beside hip ends at 30°; the hipped roof at 80°/80°
+        // and at 45°/75°.
         Roof_Form(4) + Field(240, "5") + Field(264, "30"),
+        Roof_Form(4) + Field(240, "80") + Field(264, "80"),
+        Roof_Form(4) + Field(240, "45") + Field(264, "75"),
     };
     return cases;
 }
@@ -285,14 +288,21 @@ INSTANTIATE_TEST_SUITE_P(WideBuildings, Layout_Wind1_Building,
 // and h 20, b 40, d 5 at 3°/75°; and narrow ones whose lower hip end, drawn
 // only a few pixels deep in the side plan, had its M on a zone line: h 12,
 // b 4, d 12 and h 25, b 3, d 10 at 5°/30° and 5°/5°; and h 40, b 60, d 1.5
-// at 3°/30° (its hip ends raised to 64.5°), shallower along the wind from
-// the front than e/10; under the German annex and under DIN 1055, one
-// program run for each.
+// and h 80, b 60, d 1 at 3°/30° (hip ends raised to 64.5° and 72.36°),
+// shallower along the wind from the front than e/10, their hip ends' L
+// thinner than a pixel from the right; and the steep small hipped roofs
+// h 5, b 10, d 40 at 75°/75°, h 5, b 8, d 12 at 80°/80° and h 5, b 8, d 40
+// at 45°/75°, whose H beside its small hip end had no clean place; under the German annex and under
+// DIN 1055, one program run for each.
 const std::vector<Shape> THIN_STRIPS = {{"1", "60", "20", {30}},
                                         {"20", "40", "5", {36}},
                                         {"12", "4", "12", {44, 14}},
                                         {"25", "3", "10", {44, 14}},
-                                        {"40", "60", "1.5", {20}}};
+                                        {"40", "60", "1.5", {20}},
+                                        {"80", "60", "1", {20}},
+                                        {"5", "10", "40", {15}},
+                                        {"5", "8", "40", {46}},
+                                        {"5", "8", "12", {45}}};
 INSTANTIATE_TEST_SUITE_P(ThinStrips, Layout_Wind1_Building,
                          testing::Values(Building{"thin_strips", THIN_STRIPS}, Building{"thin_strips_din_1055", THIN_STRIPS, true}),
                          [](const testing::TestParamInfo<Building>& info) { return std::string(info.param.name); });
