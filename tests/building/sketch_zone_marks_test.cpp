@@ -19,6 +19,29 @@ bool Clear(const Sketch_Mark& a, const Sketch_Mark& b)
     return std::fabs(a.x - b.x) >= 15 || std::fabs(a.y - b.y) >= 15;
 }
 
+void Expect_All_Clear(const Sketch_Mark* marks, int n)
+{
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << marks[a].letter << marks[b].letter;
+}
+
+bool In(const Sketch_Mark_Area& area, double x, double y) { return Point_In_Zone_Polygon(area.n, area.x, area.y, x, y); }
+
+// The leader of a mark beyond its badge's rim runs through the zone it
+// names and the one its badge stands in alone (of the first n zones).
+void Expect_Leader_Through_No_Third_Zone(const Sketch_Mark& k, const Sketch_Mark_Area* areas, int n, int stands_in)
+{
+    const double length = std::hypot(k.ax - k.x, k.ay - k.y);
+    ASSERT_GT(length, 7.5);
+    for (double d = 7.5; d <= length; d += 0.25) {
+        const double x = k.x + (k.ax - k.x) * d / length, y = k.y + (k.ay - k.y) * d / length;
+        for (int z = 0; z < n; ++z)
+            if (z != k.area && z != stands_in) {
+                EXPECT_FALSE(In(areas[z], x, y)) << k.letter << " zone " << z << " at " << x << " " << y;
+            }
+    }
+}
+
 }  // namespace
 
 TEST(SketchZoneMarks, MarkOfAStripTooNarrowForItStandsBesideWithALeader)
@@ -33,8 +56,7 @@ TEST(SketchZoneMarks, MarkOfAStripTooNarrowForItStandsBesideWithALeader)
     EXPECT_EQ(marks[0].x, 110);   // room at its own point: it stays
     EXPECT_EQ(marks[0].y, 100);
     EXPECT_FALSE(marks[0].leader);
-    for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << marks[a].letter << marks[b].letter;
+    Expect_All_Clear(marks, 3);
     // J: beside, its leader ending in the J strip clear of the other badges.
     ASSERT_TRUE(marks[1].leader);
     EXPECT_GE(marks[1].ax, 120);
@@ -126,11 +148,8 @@ TEST(SketchZoneMarks, MarkOfASmallHipEndTakesTheMiddleOfTheStripBeside)
                             {"L", 4, 143, 438, 0, 0, false}, {"L", 5, 143, 473, 0, 0, false},
                             {"M", 6, 187, 425, 0, 0, false}, {"M", 7, 187, 486, 0, 0, false}};
     Place_Sketch_Marks(marks, 8, areas, 8, 9, nullptr, 0);
-    for (int a = 0; a < 8; ++a)
-        for (int b = a + 1; b < 8; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << a << " " << b;
-    const auto in = [&](int z, double x, double y) {
-        return Point_In_Zone_Polygon(areas[z].n, areas[z].x, areas[z].y, x, y);
-    };
+    Expect_All_Clear(marks, 8);
+    const auto in = [&](int z, double x, double y) { return In(areas[z], x, y); };
     // G: its letter (10 x 10) in its strip, no leader.
     const Sketch_Mark& g = marks[2];
     EXPECT_FALSE(g.leader);
@@ -142,12 +161,7 @@ TEST(SketchZoneMarks, MarkOfASmallHipEndTakesTheMiddleOfTheStripBeside)
     ASSERT_TRUE(h.leader);
     EXPECT_TRUE(in(2, h.x, h.y));
     EXPECT_TRUE(in(3, h.ax, h.ay));
-    const double length = std::hypot(h.ax - h.x, h.ay - h.y);
-    ASSERT_GT(length, 7.5);
-    for (double d = 7.5; d <= length; d += 0.25) {
-        const double x = h.x + (h.ax - h.x) * d / length, y = h.y + (h.ay - h.y) * d / length;
-        for (int z : {0, 1, 4, 5, 6, 7}) EXPECT_FALSE(in(z, x, y)) << "zone " << z << " at " << x << " " << y;
-    }
+    Expect_Leader_Through_No_Third_Zone(h, areas, 8, 2);
 }
 
 // A narrower hip end from the front (45 degrees across, 75 along): the
@@ -176,34 +190,17 @@ TEST(SketchZoneMarks, MarkOfANarrowHipEndTakesTheStripBesideItsMarkTheMargin)
                             {"L", 4, 140, 1159, 0, 0, false}, {"L", 5, 140, 1187, 0, 0, false},
                             {"M", 6, 177, 1148, 0, 0, false}, {"M", 7, 177, 1197, 0, 0, false}};
     Place_Sketch_Marks(marks, 8, areas, 8, 11, nullptr, 0);
-    for (int a = 0; a < 8; ++a)
-        for (int b = a + 1; b < 8; ++b) EXPECT_TRUE(Clear(marks[a], marks[b])) << a << " " << b;
-    const auto in = [&](int z, double x, double y) {
-        return Point_In_Zone_Polygon(areas[z].n, areas[z].x, areas[z].y, x, y);
-    };
-    // The leader of mark m beyond its badge's rim through the zone it
-    // names and the one its badge stands in alone.
-    const auto through_no_third_zone = [&](int m, int stands_in) {
-        const Sketch_Mark& k = marks[m];
-        const double length = std::hypot(k.ax - k.x, k.ay - k.y);
-        ASSERT_GT(length, 7.5);
-        for (double d = 7.5; d <= length; d += 0.25) {
-            const double x = k.x + (k.ax - k.x) * d / length, y = k.y + (k.ay - k.y) * d / length;
-            for (int z = 0; z < 8; ++z)
-                if (z != k.area && z != stands_in) {
-                    EXPECT_FALSE(in(z, x, y)) << k.letter << " zone " << z;
-                }
-        }
-    };
+    Expect_All_Clear(marks, 8);
+    const auto in = [&](int z, double x, double y) { return In(areas[z], x, y); };
     const Sketch_Mark& h = marks[3];
     ASSERT_TRUE(h.leader);
     EXPECT_EQ(h.x, 129);
     EXPECT_TRUE(in(2, h.x, h.y));
     EXPECT_TRUE(in(3, h.ax, h.ay));
-    through_no_third_zone(3, 2);
+    Expect_Leader_Through_No_Third_Zone(h, areas, 8, 2);
     const Sketch_Mark& g = marks[2];
     ASSERT_TRUE(g.leader);
     EXPECT_TRUE(in(8, g.x - 7.5, g.y) && in(8, g.x + 7.5, g.y));   // its badge in the margin
     EXPECT_TRUE(in(2, g.ax, g.ay));
-    through_no_third_zone(2, 8);
+    Expect_Leader_Through_No_Third_Zone(g, areas, 8, 8);
 }
