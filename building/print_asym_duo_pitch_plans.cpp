@@ -93,7 +93,7 @@ void Print_Dimension_Line_Horizontal_Mirrored(FILE* fp, double y, double x1, dou
     char text[32];
     Decimal_Snprintf(text, sizeof text, "%.2f", value);
     const double w = Zone_Value_Width(text, 3);
-    if (x2 - x1 < std::max(0.65, w + 0.3))
+    if (Dimension_Value_Raised(x2 - x1, text))
         Print_Graphic_Line(fp, " 9 %.3f %.3f %.3f %.3f %d «%.2f»\n"_cp, x1, y + 0.3,
                            Raised_Value_Start(fp, y, x1, x2, w) + w, y + 0.3, SEGMENT_TEXT_BESIDE, value);
     else

@@ -103,7 +103,7 @@ void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, d
     char text[32];
     Decimal_Snprintf(text, sizeof text, "%.2f", value);
     const double w = Zone_Value_Width(text, 3);
-    if (x2 - x1 < std::max(0.65, w + 0.3)) {
+    if (Dimension_Value_Raised(x2 - x1, text)) {
         double end = (x1 + x2 + w) / 2;
         const bool above = x2 - x1 < Dimension_Value_Least_Width(text) - 1e-6;
         double foot = Raised_Foot(fp, y, x1, end - w, end, above ? y + 0.52 : y + 0.3);
@@ -119,3 +119,7 @@ void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, d
 }
 
 double Dimension_Value_Least_Width(const char* text) { return Zone_Value_Width(text, 3) + 0.2; }
+bool Dimension_Value_Raised(double length, const char* text)
+{
+    return length < std::max(0.65, Zone_Value_Width(text, 3) + 0.3);
+}

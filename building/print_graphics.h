@@ -75,6 +75,10 @@ void Print_Dimension_Line_Horizontal(FILE* fp, double y, double x1, double x2, d
 // The least width of a horizontal dimension line whose value ("%.2f") stands
 // between its ticks, clear of them (units).
 double Dimension_Value_Least_Width(const char* text);
+// Whether a horizontal dimension line `length` long has its value ("%.2f")
+// raised beside it rather than on it: shorter than the value's width and
+// 0.3, and than 0.65 (Print_Dimension_Line_Horizontal).
+bool Dimension_Value_Raised(double length, const char* text);
 // Where a value `width` wide raised 0.3 above a chain's line x1..x2 at y,
 // clear of its ticks (a chain whose ticks hang below it), starts: in the
 // line's middle, or a blank after the value raised over the line before it

@@ -817,7 +817,7 @@ void Print_Hipped_Plan(FILE* fp, int32_t front)
         char text[32];
         Decimal_Snprintf(text, sizeof text, "%.2f", chain[1] - chain[0]);
         const double w = Zone_Value_Width(text, 3), x1 = X(chain[0]), x2 = X(chain[1]);
-        const bool raised = x2 - x1 < std::max(0.65, w + 0.3);
+        const bool raised = Dimension_Value_Raised(x2 - x1, text);
         Margin(count, X(0) - 1.2, X(0) - 0.15, raised ? (x1 + x2 - w) / 2 - 0.1 : 1e30, Y(0) - 0.2);
     }
     Hipped_Mark preferred[HIPPED_PLAN_ZONE_MAX + 1];

@@ -126,20 +126,21 @@ double Plan_U(const Roof_Plan_Frame& f, double u)
 }
 int32_t Plan_X(const Roof_Plan_Frame& f, double u) { return Sketch_Pixel(Plan_U(f, u)); }
 
+// A side plan's strip that holds a zone's badge: its disc and a pixel to
+// each side of it (pixels).
+static constexpr double SIDE_PLAN_BADGE_ROOM = 15.0;
+
 double Side_Plan_Scale_Along(double scale, const double* strips, int32_t count)
 {
-    // A badge's disc and a pixel to each side of it.
-    constexpr double ROOM = 15.0, MOST = 1.3;
+    constexpr double MOST = 1.3;
     double narrowest = 0;
     for (int32_t i = 0; i < count; ++i)
         if (strips[i] > 0 && (narrowest == 0 || strips[i] < narrowest)) narrowest = strips[i];
-    if (!(narrowest > 0) || scale * narrowest >= ROOM) return scale;
-    return std::min(ROOM / narrowest, MOST * scale);
+    if (!(narrowest > 0) || scale * narrowest >= SIDE_PLAN_BADGE_ROOM) return scale;
+    return std::min(SIDE_PLAN_BADGE_ROOM / narrowest, MOST * scale);
 }
 double Side_Plan_Scale_Enclosed(double scale_along, const double* strips, int32_t count)
 {
-    // A badge's disc, as Side_Plan_Scale_Along gives it.
-    constexpr double ROOM = 15.0;
     double t[8];
     int32_t n = 0;
     for (int32_t i = 0; i < count && n < 8; ++i)
@@ -147,7 +148,7 @@ double Side_Plan_Scale_Enclosed(double scale_along, const double* strips, int32_
     double scale = scale_along;
     for (int32_t i = 1; i + 1 < n; ++i) {
         const double widest = std::max({t[i - 1], t[i], t[i + 1]});
-        if (scale_along * widest < ROOM) scale = std::max(scale, ROOM / widest);
+        if (scale_along * widest < SIDE_PLAN_BADGE_ROOM) scale = std::max(scale, SIDE_PLAN_BADGE_ROOM / widest);
     }
     return scale;
 }
@@ -156,13 +157,11 @@ double Side_Plan_Room() { return _NPIXEL_X - 26 - SKETCH_MARGINS[3] - SKETCH_MAR
 bool Side_Plan_Column_Pixels(double scale, double scale_along, const double* u, int32_t count, double room,
                              double* x, int32_t* broken)
 {
-    // A badge's disc, as Side_Plan_Scale_Along gives it.
-    constexpr double ROOM = 15.0;
     if (count <= 0 || count > 4 || !(u[count] > u[0]) || scale_along * (u[count] - u[0]) <= room + 1e-9) return false;
     double t[4], least[4], width[4];
     for (int32_t k = 0; k < count; ++k) {
         t[k] = u[k + 1] - u[k];
-        least[k] = ROOM;
+        least[k] = SIDE_PLAN_BADGE_ROOM;
     }
     Fit_Drawn_Row(t, least, count, scale, std::max(room, scale * (u[count] - u[0])), SKETCH_WIDTH_STEP,
                   SKETCH_BAND_ROOM, width, broken);
