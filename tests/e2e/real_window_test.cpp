@@ -535,7 +535,14 @@ TEST_F(Real_Window, TakesTheKeptSizeAgain)
     EXPECT_EQ(g.height, 700);
     const long free = SCREEN_H - g.top - g.bottom - 700;
     EXPECT_NEAR(g.y - g.top, free / 2, 1);
+    // The key goes to the manager for the window that has the focus: the
+    // window first takes it, as a user's click would give it.
     Tool({"xdotool", "windowactivate", "--sync", id}, screen.env, screen.folder);
+    EXPECT_TRUE(Within(10000, [&] {
+        if (Tool({"xdotool", "getwindowfocus"}, screen.env, screen.folder).find(id) == 0) return true;
+        Tool({"xdotool", "windowactivate", id}, screen.env, screen.folder);
+        return false;
+    })) << "the window did not take the focus";
     Tool({"xdotool", "key", "alt+F4"}, screen.env, screen.folder);   // to the manager, as a user presses it
     EXPECT_TRUE(program.Wait(15000)) << "the close request did not end the program";
     EXPECT_EQ(program.status, 0) << Read_Text(run.folder + "/program.txt");
